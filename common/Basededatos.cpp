@@ -1,0 +1,141 @@
+#include "Basededatos.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+
+#include "Plantilla.h"
+#include "Velsqlite.h"
+#include "base/Carpetas.h"
+
+namespace {
+
+bool Es_no_reservado(unsigned char byte) {
+  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+         byte == '-' || byte == '.' || byte == '_' || byte == '~';
+}
+
+bool Escribe_todo(int archivo, const unsigned char* bytes, std::size_t tamano) {
+  while (tamano > 0) {
+    const ssize_t escritos = write(archivo, bytes, tamano);
+    if (escritos < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes += escritos;
+    tamano -= static_cast<std::size_t>(escritos);
+  }
+  return true;
+}
+
+// A new file under a name nobody holds. Unlike mkstemp, which makes the file
+// private, mode 0666 lets the umask decide, so other users of a shared data
+// folder can open the database.
+int Crea_temporal(const QByteArray& carpeta, QByteArray& temporal) {
+  for (;;) {
+    temporal = carpeta + ".orvanta-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    const int archivo = open(temporal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (archivo >= 0 || errno != EEXIST) return archivo;
+  }
+}
+
+// The template is written whole to a file of its own and then linked into
+// place: no program ever opens a partly written database, and link(), unlike
+// rename(), refuses to replace one that another program put there meanwhile.
+bool Escribe_plantilla(const QByteArray& carpeta, const QByteArray& ruta) {
+  QByteArray temporal;
+  const int archivo = Crea_temporal(carpeta, temporal);
+  if (archivo < 0) return false;
+  const bool escrito = Escribe_todo(archivo, Plantilla_orvanta, Plantilla_orvanta_tamano) && fsync(archivo) == 0;
+  const bool cerrado = close(archivo) == 0;
+  const bool en_su_lugar =
+      escrito && cerrado && (link(temporal.constData(), ruta.constData()) == 0 || errno == EEXIST);
+  unlink(temporal.constData());
+  return en_su_lugar;
+}
+
+bool Tiene_columna(Velsqlite& base, const std::string& tabla, const std::string& columna) {
+  // SQLite's names ignore ASCII case: a column "cuit" already blocks "CUIT".
+  base.Ejecuta("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE;", {tabla, columna});
+  return !base.Filas.empty();
+}
+
+void Agrega_columna_si_falta(Velsqlite& base, const std::string& tabla, const std::string& columna) {
+  if (!Tiene_columna(base, tabla, columna))
+    base.Ejecuta("ALTER TABLE " + tabla + " ADD COLUMN \"" + columna + "\" VARCHAR DEFAULT('');");
+}
+
+}  // namespace
+
+QString Ruta_de_datos() {
+  const QString comun = Carpeta_datos_comunes();
+  return comun.isEmpty() ? QString() : comun + "/Velmora/Deveraz i Rarovirad/";
+}
+
+QString Ruta_base_de_datos() { return Ruta_de_datos() + "orvanta.sqlite"; }
+
+std::string URI_base_de_datos() {
+  static const char cifras[] = "0123456789ABCDEF";
+  // A file URI needs an absolute path; encodeName gives the bytes the file
+  // system knows the path by, UTF-8 here.
+  const QByteArray ruta = QFile::encodeName(QFileInfo(Ruta_base_de_datos()).absoluteFilePath());
+  std::string uri = "file://";
+  for (const char caracter : ruta) {
+    const auto byte = static_cast<unsigned char>(caracter);
+    if (Es_no_reservado(byte) || byte == '/') {
+      uri += caracter;
+    } else {
+      uri += '%';
+      uri += cifras[byte >> 4];
+      uri += cifras[byte & 0x0F];
+    }
+  }
+  return uri;
+}
+
+bool Crea_base_de_datos() {
+  // The caller only hides its directory commands when this fails, so every
+  // failure, thrown or not, ends here as false.
+  try {
+    const QString carpeta = Ruta_de_datos();
+    if (carpeta.isEmpty()) return false;
+    const QString ruta = Ruta_base_de_datos();
+    // Whatever is at the path may hold the company directory: never touched.
+    if (Hay_algo_en(ruta)) return true;
+    if (!ForceDirectories(carpeta)) return false;
+    return Escribe_plantilla(QFile::encodeName(carpeta), QFile::encodeName(ruta));
+  } catch (...) {
+    return false;
+  }
+}
+
+void Actualiza_base_de_datos(Velsqlite& base) {
+  base.Ejecuta("PRAGMA user_version;");
+  const std::string version = base.Filas.empty() ? std::string() : base.Filas[0][0];
+  if (version != "0" && version != "1") return;
+
+  // IMMEDIATE takes the write lock at once, so two programs upgrading
+  // together queue up (the second finds the columns there) instead of
+  // deadlocking when both try to turn a read lock into a write lock.
+  base.Ejecuta("BEGIN IMMEDIATE;");
+  try {
+    // Earlier builds committed the columns before setting the version, so a
+    // database may hold one or both and still say 0 or 1.
+    Agrega_columna_si_falta(base, "Entidades", "CUIT");
+    Agrega_columna_si_falta(base, "Personas", "Notas");
+    base.Ejecuta("PRAGMA user_version = 2;");
+    base.Ejecuta("COMMIT;");
+  } catch (...) {
+    // SQLite may already have rolled back by itself; then ROLLBACK fails too,
+    // and the first failure is the one worth reporting.
+    try {
+      base.Ejecuta("ROLLBACK;");
+    } catch (...) {
+    }
+    throw;
+  }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The suite's data folder and shared database: location, creation from the
+// embedded template, connection text and schema upgrade.
+#include <QString>
+#include <string>
+
+class Velsqlite;
+
+// Common data folder + "/Velmora/Deveraz i Rarovirad/"; empty when there is
+// no common data folder.
+QString Ruta_de_datos();
+QString Ruta_base_de_datos();  // Ruta_de_datos() + "orvanta.sqlite"
+// "file://" URI of the database's absolute path, UTF-8, every byte but the
+// unreserved characters and "/" percent-encoded.
+std::string URI_base_de_datos();
+// True when something is at the database path or the template was written;
+// false, silently, when there is no data folder or the template could not
+// be written. Never replaces anything at the path, also when several
+// programs start at once.
+bool Crea_base_de_datos();
+// Brings a schema of user version 0 or 1 to version 2 in one transaction,
+// adding only the columns still missing; on failure rolls back and rethrows.
+// Other versions are left alone.
+void Actualiza_base_de_datos(Velsqlite& base);

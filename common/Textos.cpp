@@ -1,0 +1,26 @@
+#include "Textos.h"
+
+std::string Convierte_a_string(const QString& texto) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(texto.size()));
+  // By UTF-16 unit: each half of a surrogate pair gives its own "?".
+  for (QChar unidad : texto) {
+    if (unidad.isNull()) break;
+    bytes += unidad.unicode() <= 0xFF ? static_cast<char>(unidad.unicode()) : '?';
+  }
+  return bytes;
+}
+
+void Divide_texto(const std::string& texto, std::vector<std::string>& piezas,
+                  const std::string& delimitadores, bool omitir_vacios) {
+  const auto agrega = [&](std::string pieza) {
+    if (!(pieza.empty() && omitir_vacios)) piezas.push_back(std::move(pieza));
+  };
+  std::size_t inicio = 0;
+  for (auto fin = texto.find_first_of(delimitadores); fin != std::string::npos;
+       fin = texto.find_first_of(delimitadores, inicio)) {
+    agrega(texto.substr(inicio, fin - inicio));
+    inicio = fin + 1;
+  }
+  agrega(texto.substr(inicio));
+}

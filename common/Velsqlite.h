@@ -1,0 +1,43 @@
+#pragma once
+// The suite's only access to SQLite: one object, one connection; the whole
+// result of the last statement text is kept as rows of single-byte texts.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+class Velsqlite {
+public:
+  Velsqlite();
+  // Opens at once, throwing as Abre does.
+  explicit Velsqlite(const std::string& uri);
+  virtual ~Velsqlite();
+  Velsqlite(const Velsqlite&) = delete;
+  Velsqlite& operator=(const Velsqlite&) = delete;
+
+  // Opens a file name or "file:" URI read-write, never creating the file.
+  // A locked database is waited for up to five seconds before a statement
+  // fails, since the four programs share one file.
+  // Throws std::runtime_error with SQLite's message.
+  void Abre(const std::string& archivo_o_uri);
+  // Runs every statement of the text; rows of all of them land in Filas.
+  // On failure throws std::runtime_error with SQLite's message; statements
+  // and rows before the failing one stay.
+  void Ejecuta(const std::string& sql);
+  // One statement whose "?" placeholders take the values, bound as text:
+  // for every statement that carries what the user typed. Throws when the
+  // count of values is not the count of placeholders or a second statement
+  // follows; then nothing has run.
+  void Ejecuta(const std::string& sql, const std::vector<std::string>& valores);
+  // Row id of the newest successful INSERT on this connection, 0 when none.
+  std::int64_t Ultimo_id() const;
+
+  sqlite3* Conexion = nullptr;
+  std::vector<std::vector<std::string>> Filas;  // NULL reads as ""
+  // Column name -> index, taken from the first row; where two columns share
+  // a name, the first one.
+  std::map<std::string, int> Columnas;
+  std::size_t Fila_actual = 0;  // every Ejecuta puts it back on the first row
+};

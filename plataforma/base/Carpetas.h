@@ -1,0 +1,23 @@
+#pragma once
+// Known folders and file tests. Paths use "/".
+#include <QString>
+
+// $PROGRAMDATA when set, else the user's XDG data folder ($XDG_DATA_HOME,
+// else ~/.local/share). A variable set to the empty text counts as not set.
+// No trailing "/". Empty when none can be found.
+QString Carpeta_datos_comunes();
+// $TMPDIR when set and not empty, else /tmp. No trailing "/".
+QString Carpeta_temporal();
+// Folder of the running executable, no trailing "/".
+QString Carpeta_del_programa();
+// A regular file is there and its attributes can be read.
+bool Existe_archivo(const QString& ruta);
+// Something (file, folder, anything, even a broken link) is at the path.
+bool Hay_algo_en(const QString& ruta);
+// Makes the folder and every missing parent; true when it is there after.
+bool ForceDirectories(const QString& carpeta);
+// Writes the bytes to a temporary file beside the path, then renames it into
+// place: the path holds either the old content or the whole new one. A file
+// replaced keeps its permissions. Throws Exception with the path and the
+// system's error text on failure.
+void Escribe_archivo_seguro(const QString& ruta, const QByteArray& bytes);

@@ -1,0 +1,53 @@
+#include "formularios/Aplicacion.h"
+
+#include "base/Excepciones.h"
+#include "formularios/Dialogos.h"
+#include "formularios/Formulario.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) { Application = this; }
+
+TApplication::~TApplication() {
+  if (Application == this) Application = nullptr;
+}
+
+QString TApplication::Title() const { return applicationDisplayName(); }
+
+void TApplication::SetTitle(const QString& titulo) { setApplicationDisplayName(titulo); }
+
+int TApplication::Run() {
+  if (!main_form_) return 0;
+  setQuitOnLastWindowClosed(false);
+  QObject::connect(main_form_, &TForm::Cerrado, this, &QApplication::quit);
+  main_form_->Show();
+  return exec();
+}
+
+QString Texto_de_excepcion(const std::exception& e) {
+  if (auto propia = dynamic_cast<const Exception*>(&e)) return propia->Message;
+  return QString::fromLatin1(e.what());
+}
+
+void TApplication::ShowException(const std::exception& e) {
+  MessageBoxW(nullptr, Texto_de_excepcion(e), Title(), MB_OK | MB_ICONERROR);
+}
+
+void TApplication::HandleException() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    ShowException(e);
+  } catch (...) {
+    MessageBoxW(nullptr, "Error desconocido.", Title(), MB_OK | MB_ICONERROR);
+  }
+}
+
+bool TApplication::notify(QObject* receptor, QEvent* evento) {
+  try {
+    return QApplication::notify(receptor, evento);
+  } catch (...) {
+    HandleException();
+    return false;
+  }
+}

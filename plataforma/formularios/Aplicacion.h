@@ -1,0 +1,54 @@
+#pragma once
+// The application object: title, main form, message loop, and the one place
+// where a failure that leaves an event handler is shown.
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <utility>
+
+class TForm;
+
+class TApplication : public QApplication {
+public:
+  TApplication(int& argc, char** argv);
+  ~TApplication() override;
+
+  void Initialize() {}
+  QString Title() const;
+  void SetTitle(const QString& titulo);
+  bool MainFormOnTaskBar = true;
+
+  // The form whose closing ends Run.
+  TForm* MainForm() const { return main_form_; }
+  void SetMainForm(TForm* formulario) { main_form_ = formulario; }
+  // Shows the main form and runs the message loop until it closes.
+  int Run();
+
+  // Inside a catch block: shows the exception being handled in an error
+  // box captioned with the title.
+  void HandleException();
+  void ShowException(const std::exception& e);
+
+  // Safety net: Qt must never see an exception cross its event loop.
+  bool notify(QObject* receptor, QEvent* evento) override;
+
+private:
+  TForm* main_form_ = nullptr;
+};
+
+extern TApplication* Application;
+
+// Runs an event handler the way the message loop does: an exception that
+// leaves it is shown and the program goes on.
+template <class Manejador>
+void Protegido(Manejador&& manejador) {
+  try {
+    std::forward<Manejador>(manejador)();
+  } catch (...) {
+    if (Application) Application->HandleException();
+  }
+}
+
+// The message text of an exception: Exception's own, a runtime error's bytes
+// read as Latin-1 (SQLite's texts and the narrowed messages of the programs).
+QString Texto_de_excepcion(const std::exception& e);

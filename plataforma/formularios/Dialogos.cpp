@@ -1,0 +1,90 @@
+#include "formularios/Dialogos.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include "formularios/Aplicacion.h"
+#include "formularios/Respondedor.h"
+
+namespace {
+
+QMessageBox::Icon Icono(unsigned tipo) {
+  switch (tipo & 0xF0) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+struct Boton {
+  const char* texto;
+  int id;
+};
+
+QList<Boton> Botones(unsigned tipo) {
+  switch (tipo & 0xF) {
+    case MB_OKCANCEL: return {{"Aceptar", IDOK}, {"Cancelar", IDCANCEL}};
+    case MB_YESNOCANCEL: return {{"Sí", IDYES}, {"No", IDNO}, {"Cancelar", IDCANCEL}};
+    case MB_YESNO: return {{"Sí", IDYES}, {"No", IDNO}};
+    default: return {{"Aceptar", IDOK}};
+  }
+}
+
+// "desc|*.ext|desc|*.ext" becomes Qt's "desc (*.ext);;desc (*.ext)".
+QString Filtro_qt(const QString& filtro) {
+  const QStringList partes = filtro.split('|');
+  QStringList filtros;
+  for (int i = 0; i + 1 < partes.size(); i += 2) {
+    QString patrones = partes[i + 1];
+    filtros << partes[i] + " (" + patrones.replace(';', ' ') + ")";
+  }
+  return filtros.join(";;");
+}
+
+}  // namespace
+
+int MessageBoxW(QWidget* propietario, const QString& texto, const QString& titulo, unsigned tipo) {
+  const QList<Boton> botones = Botones(tipo);
+  QList<int> ids;
+  for (const Boton& b : botones) ids << b.id;
+  if (Respondedor::Activo()) return Respondedor::Responde_caja(titulo, texto, tipo, ids);
+
+  QMessageBox caja(Icono(tipo), titulo, texto, QMessageBox::NoButton, propietario);
+  QList<QAbstractButton*> creados;
+  for (const Boton& b : botones)
+    creados << caja.addButton(QString::fromUtf8(b.texto),
+                              b.id == IDCANCEL || b.id == IDNO ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+  const int defecto = (tipo & MB_DEFBUTTON2) && creados.size() > 1 ? 1 : 0;
+  caja.setDefaultButton(static_cast<QPushButton*>(creados[defecto]));
+  caja.exec();
+  const int pulsado = creados.indexOf(caja.clickedButton());
+  if (pulsado >= 0) return botones[pulsado].id;
+  return ids.contains(IDCANCEL) ? IDCANCEL : ids.last();
+}
+
+void ShowMessage(const QString& texto) {
+  MessageBoxW(nullptr, texto, Application ? Application->Title() : QString(), MB_OK);
+}
+
+bool TFileDialogBase::Execute() {
+  QString elegido = Respondedor::Activo() ? Respondedor::Responde_archivo(Title) : Pregunta(Filtro_qt(Filter));
+  if (elegido.isEmpty()) return false;
+  if (!DefaultExt.isEmpty() && QFileInfo(elegido).suffix().isEmpty()) elegido += "." + DefaultExt;
+  FileName = elegido;
+  return true;
+}
+
+QString TOpenDialog::Pregunta(const QString& filtro_qt) {
+  const QString inicio = FileName.isEmpty() ? InitialDir : FileName;
+  return QFileDialog::getOpenFileName(propietario_, Title, inicio, filtro_qt);
+}
+
+QString TSaveDialog::Pregunta(const QString& filtro_qt) {
+  const QString inicio = FileName.isEmpty() ? InitialDir : FileName;
+  return QFileDialog::getSaveFileName(propietario_, Title, inicio, filtro_qt);
+}

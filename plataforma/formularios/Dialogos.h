@@ -1,0 +1,62 @@
+#pragma once
+// Message boxes and file dialogs. Under test none of them opens: the
+// answers come from Respondedor.
+#include <QString>
+#include <QWidget>
+
+enum : unsigned {
+  MB_OK = 0x0,
+  MB_OKCANCEL = 0x1,
+  MB_YESNOCANCEL = 0x3,
+  MB_YESNO = 0x4,
+  MB_ICONERROR = 0x10,
+  MB_ICONQUESTION = 0x20,
+  MB_ICONWARNING = 0x30,
+  MB_ICONINFORMATION = 0x40,
+  MB_DEFBUTTON2 = 0x100,
+};
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+// Shows the text with the caption, the icon and the buttons of `tipo`;
+// returns the ID of the button pressed (IDCANCEL when the box is closed).
+int MessageBoxW(QWidget* propietario, const QString& texto, const QString& titulo, unsigned tipo);
+// An OK box captioned with the application's title.
+void ShowMessage(const QString& texto);
+
+// Open and save dialogs. Filter: "description|*.ext|description|*.ext".
+class TFileDialogBase {
+public:
+  explicit TFileDialogBase(QWidget* propietario) : propietario_(propietario) {}
+  virtual ~TFileDialogBase() = default;
+
+  // True with FileName set when the user chose a file. A name without an
+  // extension gets DefaultExt.
+  bool Execute();
+
+  QString DefaultExt;
+  QString Filter;
+  QString Title;
+  QString FileName;
+  QString InitialDir;
+
+protected:
+  virtual QString Pregunta(const QString& filtro_qt) = 0;
+  QWidget* propietario_;
+};
+
+class TOpenDialog : public TFileDialogBase {
+public:
+  using TFileDialogBase::TFileDialogBase;
+
+protected:
+  QString Pregunta(const QString& filtro_qt) override;
+};
+
+// Asks before replacing an existing file.
+class TSaveDialog : public TFileDialogBase {
+public:
+  using TFileDialogBase::TFileDialogBase;
+
+protected:
+  QString Pregunta(const QString& filtro_qt) override;
+};

@@ -1,0 +1,100 @@
+#include "formularios/Formulario.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "formularios/Aplicacion.h"
+#include "formularios/Respondedor.h"
+
+TForm::TForm(QWidget* propietario) : QDialog(propietario) {}
+
+void TForm::Dispara_OnShow() {
+  Protegido([this] {
+    if (OnShow) OnShow(this);
+  });
+}
+
+void TForm::Show() {
+  show();
+  Dispara_OnShow();
+}
+
+int TForm::ShowModal() {
+  modal_result_ = mrNone;
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  Dispara_OnShow();
+
+  QEventLoop bucle;
+  bucle_modal_ = &bucle;
+  if (Respondedor::Activo()) {
+    // The scripted action runs inside the dialog's own loop, as a person's
+    // clicks would.
+    QTimer::singleShot(0, this, [this] {
+      Protegido([this] { Respondedor::Actua_en_modal(*this); });
+      if (modal_result_ == mrNone) SetModalResult(mrCancel);
+    });
+  }
+  if (modal_result_ == mrNone) bucle.exec();
+  bucle_modal_ = nullptr;
+  hide();
+  return modal_result_;
+}
+
+void TForm::SetModalResult(int resultado) {
+  modal_result_ = resultado;
+  // A handler that runs after the button set the result may still take it
+  // back, so the loop looks at it only once the handler is done.
+  if (bucle_modal_ && resultado != mrNone)
+    QTimer::singleShot(0, this, [this] { Termina_si_hay_resultado(); });
+}
+
+void TForm::Termina_si_hay_resultado() {
+  if (bucle_modal_ && modal_result_ != mrNone) bucle_modal_->quit();
+}
+
+void TForm::Close() { close(); }
+
+void TForm::closeEvent(QCloseEvent* evento) {
+  bool puede_cerrar = true;
+  Protegido([&] {
+    if (OnCloseQuery) OnCloseQuery(this, puede_cerrar);
+  });
+  if (!puede_cerrar) {
+    evento->ignore();
+    return;
+  }
+  evento->accept();
+  if (bucle_modal_) {
+    if (modal_result_ == mrNone) modal_result_ = mrCancel;
+    bucle_modal_->quit();
+  }
+  emit Cerrado();
+}
+
+TButton* TForm::Boton_con(bool TButton::*marca) const {
+  for (TButton* boton : findChildren<TButton*>())
+    if (boton->*marca && boton->isVisible() && boton->isEnabled()) return boton;
+  return nullptr;
+}
+
+void TForm::keyPressEvent(QKeyEvent* evento) {
+  TButton* boton = nullptr;
+  if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+    boton = dynamic_cast<TButton*>(focusWidget());
+    if (!boton) boton = Boton_con(&TButton::Default);
+  } else if (evento->key() == Qt::Key_Escape) {
+    boton = Boton_con(&TButton::Cancel);
+  }
+  if (boton) {
+    Protegido([boton] { boton->Click(); });
+    return;
+  }
+  // Esc without a Cancel button does nothing, like the class library.
+  if (evento->key() != Qt::Key_Escape) QDialog::keyPressEvent(evento);
+}
+
+void TForm::reject() {
+  // QDialog rejects on Esc; only a Cancel button closes a form that way.
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A window of the programs: the main window or a modal dialog.
+#include <QDialog>
+#include <QEventLoop>
+
+#include "formularios/Controles.h"
+
+class TForm : public QDialog, public TObject {
+  Q_OBJECT
+
+public:
+  explicit TForm(QWidget* propietario);
+
+  QString Caption() const { return windowTitle(); }
+  void SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+  // Shows the form modally until a ModalResult is set (by a button, by the
+  // program or by closing the window, which gives mrCancel) and returns it.
+  // Under test, the action the test scripted for this dialog runs inside.
+  int ShowModal();
+  void Show();
+  void Close();
+
+  int ModalResult() const { return modal_result_; }
+  void SetModalResult(int resultado);
+
+  TNotifyEvent OnShow;
+  // Asked before the form closes; setting the flag false keeps it open.
+  std::function<void(TObject* Sender, bool& CanClose)> OnCloseQuery;
+
+signals:
+  void Cerrado();
+
+protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  void reject() override;
+
+private:
+  TButton* Boton_con(bool TButton::*marca) const;
+  void Dispara_OnShow();
+  void Termina_si_hay_resultado();
+
+  int modal_result_ = mrNone;
+  QEventLoop* bucle_modal_ = nullptr;
+};

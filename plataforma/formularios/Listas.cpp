@@ -1,0 +1,101 @@
+#include "formularios/Listas.h"
+
+#include <QCollator>
+#include <QFocusEvent>
+
+#include "formularios/Aplicacion.h"
+
+namespace {
+
+void Dispara(const TNotifyEvent& evento, TObject* sender) {
+  Protegido([&] {
+    if (evento) evento(sender);
+  });
+}
+
+}  // namespace
+
+TComboBox::TComboBox(QWidget* padre, bool ordenado) : QComboBox(padre), ordenado_(ordenado) {
+  connect(this, &QComboBox::activated, [this] { Dispara(OnChange, this); });
+}
+
+int TComboBox::Add(const QString& elemento) {
+  int indice = count();
+  if (ordenado_) {
+    // Alphabetical as a person reads it: accented letters beside their
+    // plain ones, letter case aside.
+    static const QCollator orden_alfabetico = [] {
+      QCollator c(QLocale(QLocale::Spanish, QLocale::Argentina));
+      c.setCaseSensitivity(Qt::CaseInsensitive);
+      return c;
+    }();
+    indice = 0;
+    while (indice < count() && orden_alfabetico.compare(itemText(indice), elemento) <= 0) ++indice;
+  }
+  const int elegido = currentIndex();
+  insertItem(indice, elemento);
+  // Inserting must not move the chosen item, as a sorted list box keeps it.
+  if (elegido >= indice) setCurrentIndex(elegido + 1);
+  else if (elegido < 0) setCurrentIndex(-1);
+  return indice;
+}
+
+int TComboBox::IndexOf(const QString& texto) const {
+  for (int i = 0; i < count(); ++i)
+    if (QString::compare(itemText(i), texto, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+void TComboBox::focusOutEvent(QFocusEvent* evento) {
+  QComboBox::focusOutEvent(evento);
+  if (evento->reason() != Qt::PopupFocusReason) Dispara(OnExit, this);
+}
+
+TListBox::TListBox(QWidget* padre) : QListWidget(padre) {
+  connect(this, &QListWidget::itemClicked, [this] { Dispara(OnClick, this); });
+}
+
+void TListBox::SetItemIndex(int indice) {
+  setCurrentRow(indice);
+  if (indice < 0) clearSelection();
+}
+
+TCheckListBox::TCheckListBox(QWidget* padre) : QListWidget(padre) {
+  connect(this, &QListWidget::itemClicked, [this] { Dispara(OnClick, this); });
+  connect(this, &QListWidget::itemChanged, [this] {
+    if (!llenando_) Dispara(OnClickCheck, this);
+  });
+}
+
+void TCheckListBox::Add(const QString& elemento, int clave) {
+  llenando_ = true;
+  auto nuevo = new QListWidgetItem(elemento, this);
+  nuevo->setData(Qt::UserRole, clave);
+  nuevo->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+  nuevo->setCheckState(Qt::Unchecked);
+  llenando_ = false;
+}
+
+void TCheckListBox::Clear() {
+  llenando_ = true;
+  clear();
+  llenando_ = false;
+}
+
+int TCheckListBox::Clave(int indice) const { return item(indice)->data(Qt::UserRole).toInt(); }
+
+bool TCheckListBox::Checked(int indice) const { return item(indice)->checkState() == Qt::Checked; }
+
+void TCheckListBox::SetChecked(int indice, bool marcado) {
+  QListWidgetItem* elemento = item(indice);
+  if (elemento->flags() & Qt::ItemIsUserCheckable) elemento->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+}
+
+void TCheckListBox::SetItemEnabled(int indice, bool habilitado) {
+  llenando_ = true;
+  QListWidgetItem* elemento = item(indice);
+  elemento->setFlags(habilitado ? elemento->flags() | Qt::ItemIsUserCheckable
+                                : elemento->flags() & ~Qt::ItemIsUserCheckable);
+  if (!habilitado) elemento->setForeground(Qt::gray);
+  llenando_ = false;
+}

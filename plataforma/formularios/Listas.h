@@ -1,0 +1,69 @@
+#pragma once
+// Lists of items: the drop-down list, the list box and the check list.
+// Choosing an item by the program never fires the user's events.
+#include <QComboBox>
+#include <QListWidget>
+
+#include "formularios/Controles.h"
+
+// A drop-down list (no typing). Sorted lists keep their items in
+// alphabetical order, letter case aside.
+class TComboBox : public QComboBox, public TObject {
+public:
+  explicit TComboBox(QWidget* padre, bool ordenado = false);
+  int Add(const QString& elemento);  // index where it landed
+  int Count() const { return count(); }
+  QString Item(int indice) const { return itemText(indice); }
+  void Clear() { clear(); }
+  // Exact text, letter case aside; -1 when none.
+  int IndexOf(const QString& texto) const;
+  int ItemIndex() const { return currentIndex(); }
+  void SetItemIndex(int indice) { setCurrentIndex(indice); }
+  QString Text() const { return currentText(); }
+  void SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+  TNotifyEvent OnChange;  // the user chose an item
+  TNotifyEvent OnExit;
+
+protected:
+  void focusOutEvent(QFocusEvent* evento) override;
+
+private:
+  bool ordenado_;
+};
+
+class TListBox : public QListWidget, public TObject {
+public:
+  explicit TListBox(QWidget* padre);
+  void Add(const QString& elemento) { addItem(elemento); }
+  void Clear() { clear(); }
+  int Count() const { return count(); }
+  QString Item(int indice) const { return item(indice)->text(); }
+  int ItemIndex() const { return currentRow(); }
+  void SetItemIndex(int indice);
+
+  TNotifyEvent OnClick;  // the user picked an item
+};
+
+// Items with a tick and an integer key each.
+class TCheckListBox : public QListWidget, public TObject {
+public:
+  explicit TCheckListBox(QWidget* padre);
+  void Add(const QString& elemento, int clave = 0);
+  void Clear();
+  int Count() const { return count(); }
+  QString Item(int indice) const { return item(indice)->text(); }
+  int Clave(int indice) const;
+  int ItemIndex() const { return currentRow(); }
+  bool Checked(int indice) const;
+  // Ticks as the user does: OnClickCheck runs.
+  void SetChecked(int indice, bool marcado);
+  // A disabled item can be picked but not ticked.
+  void SetItemEnabled(int indice, bool habilitado);
+
+  TNotifyEvent OnClick;       // the user picked an item
+  TNotifyEvent OnClickCheck;  // the user changed a tick
+
+private:
+  bool llenando_ = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Character keys as the programs' key filters see them: one character per
+// key, control keys as their control characters (Backspace 8, Ctrl+C 3,
+// Ctrl+V 22, Ctrl+X 24), the character 0 meaning "drop the key".
+#include <QChar>
+#include <functional>
+
+class QKeyEvent;
+class TObject;
+
+using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
+
+// The character of a key press; 0 when the key is no character key.
+QChar Caracter_de_tecla(const QKeyEvent* evento);

@@ -1,0 +1,23 @@
+#!/bin/bash
+# Installs the Debian 12 packages that building, running and testing need,
+# only those that are missing.
+set -euo pipefail
+
+paquetes=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-image-formats-plugins
+  libsqlite3-dev sqlite3 libhpdf-dev libpng-dev zlib1g-dev
+  p7zip-full libgtest-dev poppler-utils xdg-utils
+)
+
+faltan=()
+for paquete in "${paquetes[@]}"; do
+  dpkg-query -W -f='${Status}' "$paquete" 2>/dev/null | grep -q "install ok installed" || faltan+=("$paquete")
+done
+
+if ((${#faltan[@]})); then
+  echo "Instalando: ${faltan[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+fi

@@ -1,0 +1,40 @@
+#include "Entorno_de_prueba.h"
+
+#include <QDir>
+
+#include "base/Conversiones.h"
+
+namespace {
+const char* const variables[] = {"PROGRAMDATA", "XDG_DATA_HOME", "TMPDIR", "HOME"};
+}
+
+Carpeta_de_prueba::Carpeta_de_prueba() : carpeta_(QDir::tempPath() + "/velmora-prueba-XXXXXX") {
+  for (int i = 0; i < 4; ++i) {
+    previos_[i] = qgetenv(variables[i]);
+    QDir().mkpath(Ruta(variables[i]));
+    qputenv(variables[i], Ruta(variables[i]).toUtf8());
+  }
+}
+
+Carpeta_de_prueba::~Carpeta_de_prueba() {
+  for (int i = 0; i < 4; ++i) qputenv(variables[i], previos_[i]);
+}
+
+QString Carpeta_de_prueba::Ruta() const { return carpeta_.path(); }
+
+QString Carpeta_de_prueba::Ruta(const QString& relativa) const { return carpeta_.path() + "/" + relativa; }
+
+Separador_de_prueba::Separador_de_prueba(QChar separador) : previo_(FormatSettings.DecimalSeparator) {
+  FormatSettings.DecimalSeparator = separador;
+}
+
+Separador_de_prueba::~Separador_de_prueba() { FormatSettings.DecimalSeparator = previo_; }
+
+std::string Mensaje_de(const std::function<void()>& accion) {
+  try {
+    accion();
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+  return "(nothing thrown)";
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Every test works in a fresh folder: the common data folder, the XDG data
+// folder and the temporary folder all point inside it while it lives.
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <string>
+
+#include "Impresion.h"
+
+class Carpeta_de_prueba {
+public:
+  Carpeta_de_prueba();
+  ~Carpeta_de_prueba();
+  Carpeta_de_prueba(const Carpeta_de_prueba&) = delete;
+  Carpeta_de_prueba& operator=(const Carpeta_de_prueba&) = delete;
+
+  QString Ruta() const;                         // no trailing "/"
+  QString Ruta(const QString& relativa) const;  // Ruta() + "/" + relativa
+
+private:
+  QTemporaryDir carpeta_;
+  QByteArray previos_[4];
+};
+
+// Sets the locale's decimal separator for the life of the object.
+class Separador_de_prueba {
+public:
+  explicit Separador_de_prueba(QChar separador);
+  ~Separador_de_prueba();
+
+private:
+  QChar previo_;
+};
+
+// The message of the runtime error that the action throws.
+std::string Mensaje_de(const std::function<void()>& accion);

@@ -1,0 +1,204 @@
+#include "Velsqlite.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "apoyo/Entorno_de_prueba.h"
+
+namespace {
+
+using Filas = std::vector<std::vector<std::string>>;
+
+// An empty file is a valid, empty SQLite database, and Abre never creates one.
+std::string Base_vacia(const Carpeta_de_prueba& carpeta) {
+  QFile archivo(carpeta.Ruta("prueba.sqlite"));
+  archivo.open(QIODevice::WriteOnly);
+  return QFile::encodeName(archivo.fileName()).toStdString();
+}
+
+class VelsqliteTest : public ::testing::Test {
+protected:
+  Carpeta_de_prueba carpeta;
+  Velsqlite base;
+  void SetUp() override { base.Abre(Base_vacia(carpeta)); }
+};
+
+TEST_F(VelsqliteTest, ValuesArriveAsTextWithNullAsEmptyAndTheColumnMapFromTheFirstRow) {
+  base.Ejecuta(
+      "CREATE TABLE t (n INTEGER, r REAL, x TEXT, nada TEXT);"
+      "INSERT INTO t VALUES (7, 2.5, 'uno', NULL), (-3, 0.125, '', 'algo');");
+  base.Fila_actual = 1;
+
+  base.Ejecuta("SELECT n, r, x, nada FROM t ORDER BY rowid;");
+
+  EXPECT_EQ(base.Filas, (Filas{{"7", "2.5", "uno", ""}, {"-3", "0.125", "", "algo"}}));
+  EXPECT_EQ(base.Columnas, (std::map<std::string, int>{{"n", 0}, {"r", 1}, {"x", 2}, {"nada", 3}}));
+  EXPECT_EQ(base.Fila_actual, 0u);
+}
+
+TEST_F(VelsqliteTest, ATextWithoutRowsLeavesNoTraceOfThePreviousResult) {
+  for (const char* sql : {"SELECT 1 WHERE 0;", "CREATE TABLE t (a);", "PRAGMA user_version = 4;", ""}) {
+    base.Ejecuta("SELECT 1 AS a;");
+    base.Ejecuta(sql);
+    EXPECT_TRUE(base.Filas.empty()) << sql;
+    EXPECT_TRUE(base.Columnas.empty()) << sql;
+  }
+}
+
+TEST_F(VelsqliteTest, SeveralStatementsDeliverTheRowsOfAllInOrder) {
+  base.Ejecuta("SELECT 1 AS a; CREATE TABLE t (b); SELECT 2 AS b, 3 AS c UNION ALL SELECT 4, 5;");
+
+  EXPECT_EQ(base.Filas, (Filas{{"1"}, {"2", "3"}, {"4", "5"}}));
+  EXPECT_EQ(base.Columnas, (std::map<std::string, int>{{"a", 0}}));
+}
+
+TEST_F(VelsqliteTest, ColumnsSharingANameMapToTheFirst) {
+  base.Ejecuta("SELECT 1 AS id, 2 AS id, 3 AS otra;");
+  EXPECT_EQ(base.Columnas, (std::map<std::string, int>{{"id", 0}, {"otra", 2}}));
+}
+
+TEST_F(VelsqliteTest, AFailureCarriesSqlitesMessageAndKeepsWhatRanBefore) {
+  base.Ejecuta("CREATE TABLE t (a);");
+
+  const std::string mensaje = Mensaje_de([&] {
+    base.Ejecuta("INSERT INTO t VALUES ('hecho'); SELECT 'x' UNION ALL SELECT 'y'; SELECT * FROM no_existe;");
+  });
+
+  EXPECT_EQ(mensaje, "no such table: no_existe");
+  EXPECT_EQ(base.Filas, (Filas{{"x"}, {"y"}}));
+  base.Ejecuta("SELECT a FROM t;");
+  EXPECT_EQ(base.Filas, (Filas{{"hecho"}}));
+}
+
+TEST_F(VelsqliteTest, AStatementFailingHalfwayKeepsItsEarlierRows) {
+  base.Ejecuta("CREATE TABLE t (v); INSERT INTO t VALUES (1), (2);");
+
+  const std::string mensaje = Mensaje_de([&] {
+    base.Ejecuta("SELECT CASE WHEN v = 2 THEN abs(-9223372036854775807 - 1) ELSE v END FROM t;");
+  });
+
+  EXPECT_EQ(mensaje, "integer overflow");
+  EXPECT_EQ(base.Filas, (Filas{{"1"}}));
+}
+
+TEST_F(VelsqliteTest, BoundValuesAreStoredLiterallyWhateverTheyHold) {
+  base.Ejecuta("CREATE TABLE t (id INTEGER PRIMARY KEY, nombre TEXT, nota TEXT);");
+  const std::string comilla = "O'Higgins \"el Libertador\"";
+  const std::string inyeccion = "x'); DROP TABLE t; --";
+  const std::string latin1 = "Cami\xF3n ?";
+
+  base.Ejecuta("INSERT INTO t (nombre, nota) VALUES (?, ?);", {comilla, inyeccion});
+  base.Ejecuta("INSERT INTO t (nombre, nota) VALUES (?, ?);", {latin1, ""});
+  base.Ejecuta("SELECT id, nombre, nota FROM t WHERE nombre = ? OR nota = ? ORDER BY id;", {latin1, inyeccion});
+
+  EXPECT_EQ(base.Filas, (Filas{{"1", comilla, inyeccion}, {"2", latin1, ""}}));
+  EXPECT_EQ(base.Columnas, (std::map<std::string, int>{{"id", 0}, {"nombre", 1}, {"nota", 2}}));
+}
+
+TEST_F(VelsqliteTest, BoundStatementsRefuseWhatWouldRunUnchecked) {
+  base.Ejecuta("CREATE TABLE t (a UNIQUE);");
+  struct Caso {
+    const char* sql;
+    std::vector<std::string> valores;
+  };
+  const Caso casos[] = {
+      {"INSERT INTO t VALUES (?);", {}},
+      {"INSERT INTO t VALUES (?);", {"1", "2"}},
+      {"INSERT INTO t VALUES (?); DROP TABLE t;", {"1"}},
+      {"INSERT INTO t VALUES (1); DROP TABLE t;", {}},
+      {"INSERT INTO t VALUES (?", {"1"}},
+  };
+  for (const Caso& caso : casos) {
+    EXPECT_THROW(base.Ejecuta(caso.sql, caso.valores), std::runtime_error) << caso.sql;
+    base.Ejecuta("SELECT count(*) FROM t;");
+    EXPECT_EQ(base.Filas, (Filas{{"0"}})) << caso.sql;
+  }
+}
+
+TEST_F(VelsqliteTest, BoundStatementsAcceptTrailingBlanksAndReportSqlitesFailures) {
+  base.Ejecuta("CREATE TABLE t (a UNIQUE);");
+  base.Ejecuta("INSERT INTO t VALUES (?);  \n\t", {"uno"});
+
+  EXPECT_EQ(Mensaje_de([&] { base.Ejecuta("INSERT INTO t VALUES (?);", {"uno"}); }),
+            "UNIQUE constraint failed: t.a");
+  EXPECT_EQ(Mensaje_de([&] { base.Ejecuta("SELECT * FROM no_existe WHERE a = ?;", {"uno"}); }),
+            "no such table: no_existe");
+}
+
+TEST_F(VelsqliteTest, UltimoIdFollowsTheNewestInsertWithoutTouchingTheResult) {
+  EXPECT_EQ(base.Ultimo_id(), 0);
+  base.Ejecuta("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, a);"
+               "INSERT INTO sqlite_sequence (name, seq) VALUES ('t', 41);");
+  base.Ejecuta("INSERT INTO t (a) VALUES ('x'); SELECT 'fila';");
+  EXPECT_EQ(base.Ultimo_id(), 42);
+  EXPECT_EQ(base.Filas, (Filas{{"fila"}}));
+
+  base.Ejecuta("INSERT INTO t (a) VALUES (?);", {"y"});
+  EXPECT_EQ(base.Ultimo_id(), 43);
+  EXPECT_THROW(base.Ejecuta("INSERT INTO t (id, a) VALUES (43, 'repetido');"), std::runtime_error);
+  EXPECT_EQ(base.Ultimo_id(), 43);
+
+  EXPECT_EQ(Velsqlite().Ultimo_id(), 0);
+}
+
+TEST(Velsqlite, OpeningAMissingFileFailsAndCreatesNothing) {
+  Carpeta_de_prueba carpeta;
+  const std::string ruta = QFile::encodeName(carpeta.Ruta("falta.sqlite")).toStdString();
+  const struct {
+    std::string nombre;
+    std::string mensaje;
+  } casos[] = {
+      {ruta, "unable to open database file"},
+      {"file://" + ruta, "unable to open database file"},
+      {"file:" + ruta + "?mode=rwc", "access mode not allowed: rwc"},
+  };
+  for (const auto& caso : casos) {
+    Velsqlite base;
+    EXPECT_EQ(Mensaje_de([&] { base.Abre(caso.nombre); }), caso.mensaje) << caso.nombre;
+    EXPECT_NE(base.Conexion, nullptr);
+    EXPECT_EQ(Mensaje_de([&] { Velsqlite abierta(caso.nombre); }), caso.mensaje) << caso.nombre;
+    EXPECT_FALSE(QFile::exists(carpeta.Ruta("falta.sqlite"))) << caso.nombre;
+  }
+}
+
+TEST(Velsqlite, TheConstructorWithAUriOpensAtOnce) {
+  Carpeta_de_prueba carpeta;
+  Velsqlite base("file://" + Base_vacia(carpeta));
+  base.Ejecuta("CREATE TABLE t (a); INSERT INTO t VALUES (1); SELECT a FROM t;");
+  EXPECT_EQ(base.Filas, (Filas{{"1"}}));
+}
+
+TEST(Velsqlite, AStatementWithoutAConnectionThrows) {
+  Velsqlite base;
+  EXPECT_THROW(base.Ejecuta("SELECT 1;"), std::runtime_error);
+  EXPECT_THROW(base.Ejecuta("SELECT ?;", {"1"}), std::runtime_error);
+}
+
+// The four programs share the file: a write lock held briefly by one of them
+// must be waited for, not fail the other's statement at once.
+TEST(Velsqlite, ALockHeldByAnotherConnectionIsWaitedFor) {
+  Carpeta_de_prueba carpeta;
+  const std::string ruta = Base_vacia(carpeta);
+  Velsqlite otro_programa(ruta);
+  Velsqlite base(ruta);
+  base.Ejecuta("CREATE TABLE t (a);");
+
+  otro_programa.Ejecuta("BEGIN EXCLUSIVE; INSERT INTO t VALUES ('otro');");
+  std::thread suelta([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    otro_programa.Ejecuta("COMMIT;");
+  });
+  EXPECT_NO_THROW(base.Ejecuta("INSERT INTO t VALUES ('este');"));
+  suelta.join();
+
+  base.Ejecuta("SELECT a FROM t ORDER BY rowid;");
+  EXPECT_EQ(base.Filas, (Filas{{"otro"}, {"este"}}));
+}
+
+}  // namespace

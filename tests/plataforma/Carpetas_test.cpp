@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <QDir>
+#include <QFile>
+
+#include "apoyo/Entorno_de_prueba.h"
+#include "base/Carpetas.h"
+#include "base/Excepciones.h"
+
+namespace {
+
+QByteArray Lee(const QString& ruta) {
+  QFile archivo(ruta);
+  return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+}
+
+QStringList Archivos_en(const QString& carpeta) {
+  return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+TEST(Carpetas, DatosComunesSegunElEntorno) {
+  Carpeta_de_prueba carpeta;  // restores the variables it points
+  const struct {
+    const char* programdata;
+    const char* xdg_data_home;
+    const char* home;
+    const char* carpeta;
+  } casos[] = {
+      {"/datos/comunes/", "/xdg", "/casa", "/datos/comunes"},
+      {"", "/xdg//", "/casa", "/xdg"},
+      {"", "", "/casa/", "/casa/.local/share"},
+      {"", "", "", ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.carpeta);
+    qputenv("PROGRAMDATA", caso.programdata);
+    qputenv("XDG_DATA_HOME", caso.xdg_data_home);
+    qputenv("HOME", caso.home);
+    EXPECT_EQ(Carpeta_datos_comunes().toStdString(), caso.carpeta);
+  }
+}
+
+TEST(Carpetas, TemporalSegunElEntorno) {
+  Carpeta_de_prueba carpeta;
+  qputenv("TMPDIR", "/var/tmp/");
+  EXPECT_EQ(Carpeta_temporal().toStdString(), "/var/tmp");
+  qputenv("TMPDIR", "");
+  EXPECT_EQ(Carpeta_temporal().toStdString(), "/tmp");
+}
+
+TEST(Carpetas, ElProgramaEstaEnSuCarpeta) {
+  const QString carpeta = Carpeta_del_programa();
+  EXPECT_FALSE(carpeta.endsWith('/'));
+  EXPECT_TRUE(Existe_archivo(carpeta + "/" + program_invocation_short_name)) << carpeta.toStdString();
+}
+
+TEST(Carpetas, DistingueArchivosDeCualquierOtraCosa) {
+  Carpeta_de_prueba carpeta;
+  const QString archivo = carpeta.Ruta("archivo.txt");
+  QFile(archivo).open(QIODevice::WriteOnly);
+  QFile::link(archivo, carpeta.Ruta("enlace"));
+  QFile::link(carpeta.Ruta("no-existe"), carpeta.Ruta("enlace-roto"));
+
+  const struct {
+    QString ruta;
+    bool es_archivo;
+    bool hay_algo;
+  } casos[] = {
+      {archivo, true, true},
+      {carpeta.Ruta("enlace"), true, true},
+      {carpeta.Ruta(), false, true},
+      {carpeta.Ruta("enlace-roto"), false, true},
+      {carpeta.Ruta("no-existe"), false, false},
+      {"", false, false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.ruta.toStdString());
+    EXPECT_EQ(Existe_archivo(caso.ruta), caso.es_archivo);
+    EXPECT_EQ(Hay_algo_en(caso.ruta), caso.hay_algo);
+  }
+}
+
+TEST(Carpetas, ForceDirectoriesCreaLaCadenaEntera) {
+  Carpeta_de_prueba carpeta;
+  const QString anidada = carpeta.Ruta("a/b/c");
+  EXPECT_TRUE(ForceDirectories(anidada));
+  EXPECT_TRUE(QDir(anidada).exists());
+  EXPECT_TRUE(ForceDirectories(anidada));
+
+  QFile(carpeta.Ruta("archivo")).open(QIODevice::WriteOnly);
+  EXPECT_FALSE(ForceDirectories(carpeta.Ruta("archivo")));
+  EXPECT_FALSE(ForceDirectories(carpeta.Ruta("archivo/d")));
+  EXPECT_FALSE(ForceDirectories(""));
+}
+
+class Escritura_segura : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_TRUE(QDir().mkpath(destino)); }
+
+  Carpeta_de_prueba carpeta;
+  QString destino = carpeta.Ruta("destino");
+  QString ruta = destino + "/datos.bin";
+};
+
+TEST_F(Escritura_segura, ReemplazaElContenidoYConservaLosPermisos) {
+  Escribe_archivo_seguro(ruta, "primero");
+  ASSERT_TRUE(QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+  const QByteArray binario("a\0\r\n\xFF", 5);
+  Escribe_archivo_seguro(ruta, binario);
+
+  EXPECT_EQ(Lee(ruta), binario);
+  EXPECT_EQ(QFile::permissions(ruta), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                          QFile::ReadGroup);
+  EXPECT_EQ(Archivos_en(destino), QStringList({"datos.bin"}));
+}
+
+TEST_F(Escritura_segura, UnFalloLanzaConLaRutaYElErrorDelSistema) {
+  const QString sin_carpeta = destino + "/falta/datos.bin";
+  try {
+    Escribe_archivo_seguro(sin_carpeta, "x");
+    FAIL() << "no lanzó";
+  } catch (const Exception& error) {
+    EXPECT_TRUE(error.Message.contains(sin_carpeta)) << error.Message.toStdString();
+    EXPECT_TRUE(error.Message.contains(QString::fromLocal8Bit(std::strerror(ENOENT))))
+        << error.Message.toStdString();
+  }
+}
+
+TEST_F(Escritura_segura, SiNoPuedeReemplazarNoDejaNadaAMedias) {
+  const QString ocupada = destino + "/ocupada";
+  ASSERT_TRUE(QDir().mkpath(ocupada + "/dentro"));
+  EXPECT_THROW(Escribe_archivo_seguro(ocupada, "x"), Exception);
+  EXPECT_EQ(Archivos_en(destino), QStringList({"ocupada"}));
+  EXPECT_EQ(Archivos_en(ocupada), QStringList({"dentro"}));
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include <QTest>
+
+#include "Prueba_de_formulario.h"
+#include "base/Excepciones.h"
+#include "formularios/Aplicacion.h"
+#include "formularios/Dialogos.h"
+#include "formularios/Formulario.h"
+
+namespace {
+
+// A dialog as the programs build them: an edit and the two usual buttons.
+struct Dialogo : TForm {
+  Dialogo() : TForm(nullptr) {
+    SetCaption("Prueba");
+    Aceptar->ModalResult = mrOk;
+    Aceptar->Default = true;
+    Cancelar->ModalResult = mrCancel;
+    Cancelar->Cancel = true;
+    Cancelar->move(0, 40);
+    Edit1->move(0, 80);
+  }
+  TButton* Aceptar = new TButton(this, "Aceptar");
+  TButton* Cancelar = new TButton(this, "Cancelar");
+  TEdit* Edit1 = new TEdit(this);
+};
+
+using Formularios = Prueba_de_formulario;
+
+TEST_F(Formularios, ButtonsGiveTheirModalResultThroughTheModalLoop) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(Dialogo&)> accion;
+    int esperado;
+  };
+  const Caso casos[] = {
+      {"click Aceptar", [](Dialogo& d) { QTest::mouseClick(d.Aceptar, Qt::LeftButton); }, mrOk},
+      {"click Cancelar", [](Dialogo& d) { QTest::mouseClick(d.Cancelar, Qt::LeftButton); }, mrCancel},
+      {"Enter in the edit", [](Dialogo& d) { QTest::keyClick(d.Edit1, Qt::Key_Return); }, mrOk},
+      {"Esc", [](Dialogo& d) { QTest::keyClick(d.Edit1, Qt::Key_Escape); }, mrCancel},
+      {"window closed", [](Dialogo& d) { d.close(); }, mrCancel},
+  };
+  for (const Caso& caso : casos) {
+    Dialogo dialogo;
+    int mostrado = 0;
+    dialogo.OnShow = [&](TObject*) { ++mostrado; };
+    Respondedor::Al_mostrar([&](TForm& f) { caso.accion(static_cast<Dialogo&>(f)); });
+    EXPECT_EQ(dialogo.ShowModal(), caso.esperado) << caso.nombre;
+    EXPECT_EQ(mostrado, 1) << caso.nombre;
+    EXPECT_FALSE(dialogo.isVisible()) << caso.nombre;
+  }
+}
+
+TEST_F(Formularios, AHandlerCanKeepTheDialogOpenAndEscNeedsACancelButton) {
+  Dialogo dialogo;
+  int intentos = 0;
+  dialogo.Aceptar->OnClick = [&](TObject*) {
+    if (++intentos == 1) dialogo.SetModalResult(mrNone);
+  };
+  dialogo.Cancelar->Cancel = false;
+  Respondedor::Al_mostrar([&](TForm&) {
+    QTest::mouseClick(dialogo.Aceptar, Qt::LeftButton);
+    QTest::keyClick(dialogo.Edit1, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogo.isVisible());
+    QTest::mouseClick(dialogo.Aceptar, Qt::LeftButton);
+  });
+  EXPECT_EQ(dialogo.ShowModal(), mrOk);
+  EXPECT_EQ(intentos, 2);
+}
+
+TEST_F(Formularios, ProgrammaticTextChangeFiresOnChangeOnceAndLeavesTheCaretAtTheStart) {
+  Dialogo dialogo;
+  QStringList vistos;
+  dialogo.Edit1->OnChange = [&](TObject* sender) {
+    EXPECT_EQ(sender, static_cast<TObject*>(dialogo.Edit1));
+    vistos << dialogo.Edit1->Text();
+  };
+  dialogo.Edit1->SetText("12,5");
+  dialogo.Edit1->SetText("12,5");
+  // The caret stands at the start of a text set by the program.
+  QTest::keyClicks(dialogo.Edit1, "0");
+  EXPECT_EQ(vistos, QStringList({"12,5", "012,5"}));
+}
+
+TEST_F(Formularios, AnExceptionLeavingAHandlerIsShownAndTheDialogGoesOn) {
+  Application->SetTitle("Pirandel");
+  Dialogo dialogo;
+  dialogo.Aceptar->OnClick = [](TObject*) { throw Exception("Valor inválido"); };
+  dialogo.Cancelar->OnClick = [](TObject*) { throw std::runtime_error("no such table: Entidades"); };
+  Respondedor::Al_mostrar([&](TForm&) {
+    QTest::mouseClick(dialogo.Aceptar, Qt::LeftButton);
+    QTest::mouseClick(dialogo.Cancelar, Qt::LeftButton);
+  });
+  // Aceptar's result stands although its handler failed, as the class
+  // library does; the later Cancelar then wins.
+  EXPECT_EQ(dialogo.ShowModal(), mrCancel);
+  ASSERT_EQ(Respondedor::Cajas().size(), 2);
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Pirandel");
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto, "Valor inválido");
+  EXPECT_EQ(Respondedor::Cajas()[0].Tipo, unsigned(MB_OK | MB_ICONERROR));
+  EXPECT_EQ(Respondedor::Cajas()[1].Texto, "no such table: Entidades");
+}
+
+TEST_F(Formularios, MessageBoxesTakeTheScriptedAnswer) {
+  Respondedor::Responde_mensaje(IDNO);
+  EXPECT_EQ(MessageBoxW(nullptr, "¿Guarda los cambios antes de salir?", "Saliendo", MB_YESNO | MB_ICONQUESTION), IDNO);
+  ShowMessage("Listo");
+  ASSERT_EQ(Respondedor::Cajas().size(), 2);
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Saliendo");
+  EXPECT_EQ(Respondedor::Cajas()[1].Texto, "Listo");
+}
+
+TEST_F(Formularios, AQuestionWithNoScriptedAnswerIsAFault) {
+  MessageBoxW(nullptr, "¿Seguro?", "Borrar", MB_YESNO);
+  EXPECT_EQ(Respondedor::Faltas().size(), 1);
+  Respondedor::Activa(true);
+}
+
+TEST_F(Formularios, FileDialogsAddTheDefaultExtensionAndCanBeCancelled) {
+  TSaveDialog dialogo(nullptr);
+  dialogo.DefaultExt = "qf";
+  dialogo.Filter = "Proyecto de carga de fuego (*.qf)|*.qf";
+  Respondedor::Elige_archivo("/tmp/estudio");
+  Respondedor::Elige_archivo("/tmp/informe.pdf");
+  Respondedor::Elige_archivo("");
+  ASSERT_TRUE(dialogo.Execute());
+  EXPECT_EQ(dialogo.FileName, "/tmp/estudio.qf");
+  ASSERT_TRUE(dialogo.Execute());
+  EXPECT_EQ(dialogo.FileName, "/tmp/informe.pdf");
+  EXPECT_FALSE(dialogo.Execute());
+  EXPECT_EQ(dialogo.FileName, "/tmp/informe.pdf");
+}
+
+}  // namespace

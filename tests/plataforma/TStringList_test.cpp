@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "apoyo/Entorno_de_prueba.h"
+#include "base/Excepciones.h"
+#include "base/TStringList.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+void Escribe(const QString& ruta, const QByteArray& bytes) {
+  QFile archivo(ruta);
+  ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+  ASSERT_EQ(archivo.write(bytes), bytes.size());
+}
+
+QByteArray Lee(const QString& ruta) {
+  QFile archivo(ruta);
+  return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+}
+
+QByteArray Utf16(const char16_t* texto, bool big_endian) {
+  QByteArray bytes;
+  for (; *texto; ++texto) {
+    const char alto = static_cast<char>(*texto >> 8);
+    const char bajo = static_cast<char>(*texto & 0xFF);
+    bytes += big_endian ? alto : bajo;
+    bytes += big_endian ? bajo : alto;
+  }
+  return bytes;
+}
+
+QStringList Archivos_en(const QString& carpeta) {
+  return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+class Lista_de_texto : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_TRUE(QDir().mkpath(textos)); }
+
+  Carpeta_de_prueba carpeta;
+  QString textos = carpeta.Ruta("textos");
+  QString ruta = textos + "/lineas.txt";
+};
+
+TEST_F(Lista_de_texto, LaMarcaDecideLaCodificacionYSeEscribeIgual) {
+  const struct {
+    const char* nombre;
+    QByteArray bytes;
+    TEncoding codificacion;
+  } casos[] = {
+      {"UTF-8", "\xEF\xBB\xBF" "a\xC3\xB1o\r\n\xE2\x82\xAC\r\n", TEncoding::UTF8},
+      {"UTF-16 LE", "\xFF\xFE" + Utf16(u"año\r\n€\r\n", false), TEncoding::Unicode},
+      {"UTF-16 BE", "\xFE\xFF" + Utf16(u"año\r\n€\r\n", true), TEncoding::BigEndianUnicode},
+      {"Windows-1252", "a\xF1o\r\n\x80\r\n", TEncoding::Ansi},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Escribe(ruta, caso.bytes);
+    TStringList lista;
+    lista.LoadFromFile(ruta);
+    EXPECT_EQ(lista.Encoding, caso.codificacion);
+    EXPECT_EQ(lista.Strings, QStringList({u"año"_s, u"€"_s}));
+
+    const QString copia = textos + "/copia.txt";
+    lista.SaveToFile(copia);
+    EXPECT_EQ(Lee(copia), caso.bytes);
+  }
+}
+
+TEST_F(Lista_de_texto, SoloLaPrimeraMarcaSeQuita) {
+  const QByteArray bytes = "\xEF\xBB\xBF\xEF\xBB\xBF" "x\r\n";
+  Escribe(ruta, bytes);
+  TStringList lista;
+  lista.LoadFromFile(ruta);
+  EXPECT_EQ(lista.Strings, QStringList({u"\uFEFFx"_s}));
+  lista.SaveToFile(ruta);
+  EXPECT_EQ(Lee(ruta), bytes);
+}
+
+TEST_F(Lista_de_texto, SinMarcaElUtf8SeLeeComoWindows1252) {
+  Escribe(ruta, "a\xC3\xB1o");
+  TStringList lista;
+  lista.LoadFromFile(ruta);
+  EXPECT_EQ(lista.Encoding, TEncoding::Ansi);
+  EXPECT_EQ(lista.Strings, QStringList({u"aÃ±o"_s}));
+}
+
+TEST_F(Lista_de_texto, CortaLasLineasEnCrLfLfYCr) {
+  const struct {
+    QByteArray bytes;
+    QStringList lineas;
+  } casos[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},
+      {"a\r\n\n", {"a", ""}},
+      {"\r\n", {""}},
+      {"", {}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.bytes.toStdString());
+    Escribe(ruta, caso.bytes);
+    TStringList lista;
+    lista.LoadFromFile(ruta);
+    EXPECT_EQ(lista.Strings, caso.lineas);
+  }
+}
+
+TEST_F(Lista_de_texto, UnArchivoWindows1252VuelveByteAByte) {
+  QByteArray todos_los_bytes;
+  for (int byte = 1; byte < 256; ++byte)
+    if (byte != '\r' && byte != '\n') todos_los_bytes += static_cast<char>(byte);
+  const QByteArray bytes = "Ca\xF1" "er\xED" "a de \x80 10\r\n" + todos_los_bytes + "\r\n";
+  Escribe(ruta, bytes);
+
+  TStringList lista;
+  lista.LoadFromFile(ruta);
+  ASSERT_EQ(lista.Count(), 2);
+  EXPECT_EQ(lista[0], u"Cañería de € 10"_s);
+  lista.SaveToFile(ruta);
+  EXPECT_EQ(Lee(ruta), bytes);
+}
+
+TEST_F(Lista_de_texto, GuardaCadaLineaConCrLfSinDejarTemporales) {
+  TStringList lista;
+  lista.Add("uno");
+  lista.Add(u"Ā y ñ"_s);
+  lista.Add("");
+  lista.SaveToFile(ruta);
+  EXPECT_EQ(Lee(ruta), "uno\r\n? y \xF1\r\n\r\n");
+
+  lista.SaveToFile(ruta, TEncoding::UTF8);
+  EXPECT_EQ(Lee(ruta), "\xEF\xBB\xBF" "uno\r\n\xC4\x80 y \xC3\xB1\r\n\r\n");
+  EXPECT_EQ(lista.Encoding, TEncoding::UTF8);
+  EXPECT_EQ(Archivos_en(textos), QStringList({"lineas.txt"}));
+}
+
+TEST_F(Lista_de_texto, LaCodificacionDadaSeUsaConMarcaOSinElla) {
+  for (const QByteArray& bytes : {QByteArray("a\xC3\xB1o\n"), QByteArray("\xEF\xBB\xBF" "a\xC3\xB1o\n")}) {
+    SCOPED_TRACE(bytes.toStdString());
+    Escribe(ruta, bytes);
+    TStringList lista;
+    lista.LoadFromFile(ruta, TEncoding::UTF8);
+    EXPECT_EQ(lista.Strings, QStringList({u"año"_s}));
+    EXPECT_EQ(lista.Encoding, TEncoding::UTF8);
+  }
+}
+
+TEST_F(Lista_de_texto, UnArchivoQueNoSePuedeLeerLanzaConSuRuta) {
+  TStringList lista;
+  lista.Add("previa");
+  const QString falta = textos + "/no-existe.txt";
+  try {
+    lista.LoadFromFile(falta);
+    FAIL() << "no lanzó";
+  } catch (const Exception& error) {
+    EXPECT_TRUE(error.Message.contains(falta)) << error.Message.toStdString();
+  }
+  EXPECT_EQ(lista.Strings, QStringList({"previa"}));
+  EXPECT_THROW(lista.LoadFromFile(textos), Exception);
+}
+
+TEST(TStringList, OperacionesDeLista) {
+  TStringList lista;
+  EXPECT_EQ(lista.Add("b"), 0);
+  EXPECT_EQ(lista.Add("d"), 1);
+  lista.Insert(0, "a");
+  lista.Insert(2, "c");
+  lista.Insert(4, "e");
+  EXPECT_EQ(lista.Strings, QStringList({"a", "b", "c", "d", "e"}));
+  lista.Delete(4);
+  lista[0] = "A";
+  EXPECT_EQ(lista.Text(), "A\r\nb\r\nc\r\nd\r\n");
+  EXPECT_EQ(lista.IndexOf("c"), 2);
+  EXPECT_EQ(lista.IndexOf("a"), -1);
+  EXPECT_THROW(lista[4], Exception);
+  EXPECT_THROW(lista[-1], Exception);
+  EXPECT_THROW(lista.Insert(5, "x"), Exception);
+  EXPECT_THROW(lista.Delete(4), Exception);
+  lista.Clear();
+  EXPECT_EQ(lista.Count(), 0);
+}
+
+}  // namespace
