@@ -1,0 +1,271 @@
+#include <QLineEdit>
+#include <QTest>
+
+#include "CalcularSector.h"
+#include "Lector_falso.h"
+#include "base/Carpetas.h"
+#include "Prueba_de_formulario.h"
+#include "Selector_de_condiciones.h"
+
+namespace {
+
+// A number written here with "." as the locale shows it.
+QString Con_marca(const char* numero, QChar marca) { return QString(numero).replace('.', marca); }
+
+class Dialogo_de_sector : public Prueba_de_formulario {
+protected:
+  // A dialog for sector 2 of the given area, shown as its creator shows it.
+  std::unique_ptr<TFCalcular> Abre(double superficie) {
+    auto dialogo = std::make_unique<TFCalcular>(nullptr, superficie);
+    dialogo->Id_de_sector = "2";
+    dialogo->Lista_del_sector = &bloque;
+    return dialogo;
+  }
+
+  static void Clic(TStringGrid* rejilla, int columna, int fila, Qt::MouseButton boton = Qt::LeftButton) {
+    QTest::mouseClick(rejilla->viewport(), boton, {}, rejilla->CellRect(columna, fila).center());
+  }
+
+  // A name cell clicked and a material chosen in the picker, as a person does.
+  static void Elige_materia(TFCalcular& d, int fila, const QString& materia, Qt::MouseButton boton = Qt::LeftButton) {
+    Clic(d.StringGrid1, 0, fila, boton);
+    ASSERT_TRUE(d.ComboBox1->isVisible());
+    const int indice = d.ComboBox1->IndexOf(materia);
+    ASSERT_GE(indice, 0) << materia.toStdString();
+    d.ComboBox1->setCurrentIndex(indice);
+    emit d.ComboBox1->activated(indice);
+    d.StringGrid1->setFocus();
+    QCoreApplication::processEvents();
+  }
+
+  static void Escribe_peso(TFCalcular& d, int fila, const QString& teclas) {
+    Clic(d.StringGrid1, 1, fila);
+    QTest::keyClicks(d.StringGrid1, teclas.left(1));
+    if (teclas.size() > 1) QTest::keyClicks(d.StringGrid1->viewport()->findChild<QLineEdit*>(), teclas.mid(1));
+  }
+
+  static void Escribe_area(TFCalcular& d, const QString& teclas) {
+    d.EditArea->SelectAll();
+    QTest::keyClicks(d.EditArea, teclas);
+  }
+
+  static QStringList Resultados(const TFCalcular& d) {
+    return {d.Edit1->Text(), d.Edit4->Text(), d.Edit5->Text(), d.Edit6->Text()};
+  }
+
+  TStringList bloque;
+};
+
+TEST_F(Dialogo_de_sector, ANewSectorShowsTheDefaultStateInEitherLocale) {
+  for (QChar marca : {QChar('.'), QChar(',')}) {
+    Separador_de_prueba separador(marca);
+    auto d = Abre(12.5);
+    EXPECT_EQ(d->EditArea->Text(), Con_marca("12.5", marca));
+    EXPECT_EQ(d->Edit3->Text(), "3");
+    EXPECT_EQ(d->StringGrid2->Row(), 3);
+    EXPECT_EQ(d->ComboBox2->Text(), "Natural");
+    EXPECT_EQ(d->StringGrid1->RowCount(), 129);
+    EXPECT_EQ(d->ComboBox1->Item(0), " ");
+    EXPECT_EQ(d->Label9->Caption(), QString::fromUtf8("Condiciones específicas de\nConstrucción y de Extinción\n(opcional)"));
+    EXPECT_EQ(Resultados(*d), QStringList({Con_marca("0.00", marca), "1 A", "4 B", "F 30"}));
+  }
+  EXPECT_EQ(Abre(0)->EditArea->Text(), "0");
+}
+
+TEST_F(Dialogo_de_sector, UserInputIsComputedAndWrittenToTheBlockLineByLine) {
+  for (QChar marca : {QChar('.'), QChar(',')}) {
+    Separador_de_prueba separador(marca);
+    bloque.Clear();
+    auto d = Abre(80);
+    Respondedor::Al_mostrar([&](TForm&) {
+      Elige_materia(*d, 1, "Madera");
+      Escribe_peso(*d, 1, "11");
+      // 4000 kcal/kg x 11 kg / 4400 / 80 m2 = 0.125, rounded away from zero.
+      EXPECT_EQ(d->Edit1->Text(), Con_marca("0.13", marca));
+      Elige_materia(*d, 2, "Papel");
+      Escribe_peso(*d, 2, "1.5");
+      EXPECT_EQ(d->StringGrid1->Cells(1, 2), Con_marca("1.5", marca));
+      Escribe_area(*d, "0,5");  // either mark is typed as the locale's
+      Clic(d->StringGrid2, 1, 4);
+      d->ComboBox2->setCurrentIndex(1);
+      emit d->ComboBox2->activated(1);
+      QTest::keyClicks(d->Edit2, "a");
+      QTest::keyClicks(d->Edit7, "c1");
+      QTest::keyClicks(d->Edit8, "e8");
+      QTest::mouseClick(d->Button1, Qt::LeftButton);
+    });
+    ASSERT_EQ(d->ShowModal(), mrOk);
+    // Madera 4000 x 11 + Papel 4000 x 1.5 = 50000 kcal / 4400 / 0.5 m2.
+    const QStringList esperado = {"#------------------------------",
+                                  "<sector>2",
+                                  "<clase de fuego>A",
+                                  "<grado de riesgo>4",
+                                  "<materia>",
+                                  "Madera|11",
+                                  Con_marca("Papel|1.5", marca),
+                                  "<materia />",
+                                  Con_marca("<carga de fuego>22.73", marca),
+                                  "<potencial extintor a>1 A",
+                                  "<potencial extintor b>",
+                                  "<resistencia al fuego>F 60",
+                                  "<tipo de ventilacion>1",
+                                  "<condiciones_especificas>C1~E8"};
+    EXPECT_EQ(bloque.Strings, esperado) << "separator " << marca.toLatin1();
+  }
+}
+
+TEST_F(Dialogo_de_sector, ReopeningFromTheBlockRestoresTheSameState) {
+  bloque.Strings = {"#------------------------------", "<sector>2", "<clase de fuego>B", "<grado de riesgo>2",
+                    "<materia>", "Aceite mineral|2200", "<materia />", "<carga de fuego>50.00",
+                    "<potencial extintor a>", "<potencial extintor b>10 B", "<resistencia al fuego>NP",
+                    "<tipo de ventilacion>1", "<condiciones_especificas>C1 C8 ~ E7 "};
+  const QStringList antes = bloque.Strings;
+  auto d = Abre(100);
+  Respondedor::Al_mostrar([&](TForm&) {
+    EXPECT_EQ(d->Edit2->Text(), "B");
+    EXPECT_EQ(d->Edit3->Text(), "2");
+    EXPECT_EQ(d->StringGrid2->Row(), 2);
+    EXPECT_EQ(d->StringGrid1->Cells(0, 1), "Aceite mineral");
+    EXPECT_EQ(d->StringGrid1->Cells(1, 1), "2200");
+    EXPECT_EQ(Resultados(*d), QStringList({"50.00", "", "10 B", "NP"}));
+    EXPECT_EQ(d->ComboBox2->ItemIndex(), 1);
+    EXPECT_EQ(d->Edit7->Text(), "C1 C8 ");
+    EXPECT_EQ(d->Edit8->Text(), " E7 ");
+    QTest::mouseClick(d->Button1, Qt::LeftButton);
+  });
+  Separador_de_prueba punto('.');
+  ASSERT_EQ(d->ShowModal(), mrOk);
+  EXPECT_EQ(bloque.Strings, antes);
+}
+
+TEST_F(Dialogo_de_sector, CancelLeavesTheBlockUntouched) {
+  bloque.Strings = {"#------------------------------", "<sector>2", "<clase de fuego>A"};
+  auto d = Abre(10);
+  Respondedor::Al_mostrar([&](TForm&) {
+    Elige_materia(*d, 1, "Madera");
+    Escribe_peso(*d, 1, "500");
+    QTest::keyClick(d->Edit2, Qt::Key_Escape);
+  });
+  EXPECT_EQ(d->ShowModal(), mrCancel);
+  EXPECT_EQ(bloque.Strings, QStringList({"#------------------------------", "<sector>2", "<clase de fuego>A"}));
+  EXPECT_TRUE(Respondedor::Cajas().isEmpty()) << "a short block is read without an error box";
+}
+
+TEST_F(Dialogo_de_sector, RiskCodesShowCanonicallyAndAlwaysRecompute) {
+  Separador_de_prueba punto('.');
+  auto d = Abre(100);
+  Respondedor::Al_mostrar([&](TForm& f) {
+    Elige_materia(*d, 1, "Madera");
+    Escribe_peso(*d, 1, "1100");  // 10 kg/m2
+    d->Edit3->SelectAll();
+    QTest::keyClicks(d->Edit3, "9");
+    EXPECT_EQ(d->Edit3->Text(), "NP");
+    EXPECT_EQ(d->StringGrid2->Row(), 8);
+    EXPECT_EQ(Resultados(*d), QStringList({"10.00", "", "", ""})) << "NP has no table entries";
+    d->Edit3->SetText("03");
+    EXPECT_EQ(d->Edit3->Text(), "3");
+    EXPECT_EQ(d->StringGrid2->Row(), 3);
+    EXPECT_EQ(Resultados(*d), QStringList({"10.00", "1 A", "4 B", "F 30"}));
+    d->Edit3->SetText(" 5");
+    EXPECT_EQ(d->Edit3->Text(), "5");
+    EXPECT_EQ(Resultados(*d), QStringList({"10.00", "1 A", "", ""}));
+    Clic(d->StringGrid2, 0, 0);
+    EXPECT_EQ(d->Edit3->Text(), "5") << "the header row is no risk";
+    f.SetModalResult(mrCancel);
+  });
+  d->ShowModal();
+}
+
+TEST_F(Dialogo_de_sector, KeyFiltersJudgeTheTextAsItWouldBe) {
+  Separador_de_prueba coma(',');
+  auto d = Abre(50);
+  Respondedor::Al_mostrar([&](TForm& f) {
+    Elige_materia(*d, 1, "Madera");
+    Escribe_peso(*d, 1, "-1x.5");
+    EXPECT_EQ(d->StringGrid1->Cells(1, 1), "1,5") << "no sign, no letters";
+    Escribe_peso(*d, 2, "12345678901");
+    EXPECT_EQ(d->StringGrid1->Cells(1, 2), "1234567890") << "a weight fits the stored width";
+
+    Escribe_area(*d, "15");
+    d->EditArea->SetSelStart(1);
+    QTest::keyClicks(d->EditArea, "e");
+    EXPECT_EQ(d->EditArea->Text(), "1E5");
+    d->EditArea->SelectAll();
+    QTest::keyClicks(d->EditArea, "7");
+    EXPECT_EQ(d->EditArea->Text(), "7") << "a selection is replaced by the key";
+    QTest::keyClicks(d->EditArea, "a +");
+    EXPECT_EQ(d->EditArea->Text(), "7");
+    d->EditArea->SelectAll();
+    QTest::keyClick(d->EditArea, Qt::Key_Backspace);
+    EXPECT_EQ(d->EditArea->Text(), "0");
+    EXPECT_EQ(d->Superficie_de_sector, 0);
+    EXPECT_EQ(Resultados(*d), QStringList({"", "", "", ""}));
+
+    QTest::keyClicks(d->Edit7, "C1~C2");
+    EXPECT_EQ(d->Edit7->Text(), "C1C2") << "the block's separator cannot be typed";
+    f.SetModalResult(mrCancel);
+  });
+  d->ShowModal();
+}
+
+TEST_F(Dialogo_de_sector, ThePickerWritesIntoTheCellItWasOpenedOn) {
+  auto d = Abre(50);
+  Respondedor::Al_mostrar([&](TForm& f) {
+    Elige_materia(*d, 1, "Madera");
+    Elige_materia(*d, 3, "Papel", Qt::RightButton);
+    EXPECT_EQ(d->StringGrid1->Cells(0, 1), "Madera");
+    EXPECT_EQ(d->StringGrid1->Cells(0, 3), "Papel");
+    // Opened and left without a choice: the cell keeps its material.
+    Clic(d->StringGrid1, 0, 1);
+    d->StringGrid1->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d->StringGrid1->Cells(0, 1), "Madera");
+    EXPECT_FALSE(d->ComboBox1->isVisible());
+    f.SetModalResult(mrCancel);
+  });
+  d->ShowModal();
+}
+
+TEST_F(Dialogo_de_sector, ABlockWithMoreMaterialsThanRowsGrowsTheGrid) {
+  bloque.Strings = {"#------------------------------", "<sector>2", "<clase de fuego>A", "<grado de riesgo>3",
+                    "<materia>"};
+  for (int i = 1; i <= 200; ++i) bloque.Add(QString("Madera|%1").arg(i));
+  bloque.Add("<materia />");
+  auto d = Abre(1000);
+  Respondedor::Al_mostrar([&](TForm&) {
+    EXPECT_GE(d->StringGrid1->RowCount(), 201);
+    EXPECT_EQ(d->StringGrid1->Cells(1, 200), "200");
+    QTest::mouseClick(d->Button1, Qt::LeftButton);
+  });
+  ASSERT_EQ(d->ShowModal(), mrOk);
+  EXPECT_EQ(bloque.Strings.count("Madera|200"), 1);
+  // 4000 x (1 + ... + 200) / 4400 / 1000 m2 = 18.27: band 2.
+  EXPECT_TRUE(bloque.Strings.contains("<carga de fuego>18.27") || bloque.Strings.contains("<carga de fuego>18,27"));
+}
+
+TEST_F(Dialogo_de_sector, TheConditionsChooserFillsBothCodeEdits) {
+  auto d = Abre(50);
+  Respondedor::Al_mostrar([&](TForm& f) {
+    Respondedor::Al_mostrar([](TForm& c) {
+      auto& condiciones = dynamic_cast<TFCondiciones&>(c);
+      QTest::mouseClick(condiciones.Panel[4], Qt::LeftButton);  // Actividades administrativas
+      condiciones.CheckListBox1->SetChecked(0, true);
+      condiciones.CheckListBox2->SetChecked(1, true);
+      QTest::mouseClick(condiciones.Button1, Qt::LeftButton);
+    });
+    d->SpeedButton1->Click();
+    EXPECT_EQ(d->Edit7->Text(), "C1 ");
+    EXPECT_EQ(d->Edit8->Text(), " E11 ");
+    f.SetModalResult(mrCancel);
+  });
+  d->ShowModal();
+}
+
+TEST_F(Dialogo_de_sector, TheHelpButtonOpensTheHelpFileBesideTheProgram) {
+  Lector_falso lector(carpeta.Ruta());
+  auto d = Abre(10);
+  d->SpeedButton2->Click();
+  EXPECT_EQ(lector.Abiertos(), QStringList({Carpeta_del_programa() + "/Ayuda de Pirandel.pdf"}));
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <QTest>
+
+#include "Condiciones.h"
+#include "Prueba_de_formulario.h"
+#include "Selector_de_condiciones.h"
+
+namespace {
+
+using Selector_de_condiciones = Prueba_de_formulario;
+
+QStringList Elementos(const TCheckListBox* lista) {
+  QStringList textos;
+  for (int i = 0; i < lista->Count(); ++i) textos << lista->Item(i);
+  return textos;
+}
+
+// "Aceptar" at once returns what Edit1 holds: nothing ticked, nothing chosen.
+TEST_F(Selector_de_condiciones, OpensWithTheFirstUseAndReturnsNothingUntouched) {
+  TFCondiciones d(nullptr);
+  EXPECT_EQ(d.Panel[1]->Color(), 15000777u);
+  EXPECT_EQ(Elementos(d.CheckListBox1), QStringList({"C1"}));
+  EXPECT_EQ(d.ListBox1->Item(0), " 3");
+  Respondedor::Al_mostrar([&](TForm&) { QTest::mouseClick(d.Button1, Qt::LeftButton); });
+  ASSERT_EQ(d.ShowModal(), mrOk);
+  EXPECT_EQ(d.Edit1->Text(), "");
+}
+
+TEST_F(Selector_de_condiciones, UsesOfferTheirCodesAndTicksBuildTheResultLine) {
+  TFCondiciones d(nullptr);
+  QTest::mouseClick(d.Panel[4], Qt::LeftButton);  // Actividades administrativas
+  EXPECT_EQ(Elementos(d.CheckListBox1), QStringList({"C1"}));
+  EXPECT_EQ(Elementos(d.CheckListBox2), QStringList({"E8", "E11", "E13"}));
+  d.CheckListBox1->SetChecked(0, true);
+  EXPECT_EQ(d.Edit1->Text(), "C1 ");
+  d.CheckListBox2->SetChecked(0, true);
+  d.CheckListBox2->SetChecked(1, true);
+  EXPECT_EQ(d.Edit1->Text(), "C1 - E8 E11 ");
+  d.CheckListBox1->SetChecked(0, false);
+  EXPECT_EQ(d.Edit1->Text(), "- E8 E11 ");
+  d.CheckListBox2->SetChecked(0, false);
+  d.CheckListBox2->SetChecked(1, false);
+  EXPECT_EQ(d.Edit1->Text(), "- ");
+
+  // Another use empties the lists but keeps the line until a tick changes.
+  QTest::mouseClick(d.Panel[9], Qt::LeftButton);  // Depósito de garrafas
+  EXPECT_EQ(d.ListBox1->Item(0), " 1");
+  EXPECT_EQ(Elementos(d.CheckListBox1), QStringList());
+  EXPECT_EQ(d.Edit1->Text(), "- ");
+  d.CheckListBox2->SetChecked(0, true);
+  EXPECT_EQ(d.Edit1->Text(), "- E1 ");
+}
+
+TEST_F(Selector_de_condiciones, UsesWithThreeRisksTakeTheirCodesFromTheRisk) {
+  TFCondiciones d(nullptr);
+  const auto elige_riesgo = [&](int fila) {
+    d.ListBox1->setCurrentRow(fila);
+    QTest::mouseClick(d.ListBox1->viewport(), Qt::LeftButton, {}, d.ListBox1->visualItemRect(d.ListBox1->item(fila)).center());
+  };
+  QTest::mouseClick(d.Panel[10], Qt::LeftButton);  // Depósito
+  EXPECT_EQ(Elementos(d.CheckListBox1), QStringList());
+  elige_riesgo(0);
+  EXPECT_EQ(Elementos(d.CheckListBox1), QStringList({"C8"}));
+  EXPECT_EQ(Elementos(d.CheckListBox2), QStringList({"Infl."}));
+  d.CheckListBox2->SetChecked(0, true);
+  EXPECT_FALSE(d.CheckListBox2->Checked(0)) << "Infl. cannot be ticked";
+  QTest::mouseClick(d.CheckListBox2->viewport(), Qt::LeftButton, {},
+                    d.CheckListBox2->visualItemRect(d.CheckListBox2->item(0)).center());
+  EXPECT_EQ(d.Memo1->Text(), Condiciones_de_extincion().value(0));
+  d.CheckListBox1->SetChecked(0, true);
+  EXPECT_EQ(d.Edit1->Text(), "C8 ");
+  elige_riesgo(1);
+  EXPECT_EQ(Elementos(d.CheckListBox1), QStringList({"C1", "C3", "C7"}));
+  EXPECT_EQ(Elementos(d.CheckListBox2), QStringList({"E3", "E11", "E12", "E13"}));
+
+  QTest::mouseClick(d.Panel[24], Qt::LeftButton);
+  for (int riesgo = 0; riesgo < 3; ++riesgo) {
+    elige_riesgo(riesgo);
+    EXPECT_EQ(Elementos(d.CheckListBox1), QStringList());
+    EXPECT_EQ(Elementos(d.CheckListBox2), QStringList({"E1", "E9"}));
+  }
+}
+
+TEST_F(Selector_de_condiciones, HeadingsDoNothingAndACodeShowsItsText) {
+  TFCondiciones d(nullptr);
+  QTest::mouseClick(d.Panel[13], Qt::LeftButton);  // Cine - Teatro
+  QTest::mouseClick(d.Panel[12], Qt::LeftButton);  // the heading beside it
+  EXPECT_EQ(d.Panel[13]->Color(), 15000777u);
+  EXPECT_EQ(d.Panel[12]->Color(), 0xFFFFFFu);
+  EXPECT_EQ(Elementos(d.CheckListBox1), QStringList({"C1", "C5", "C10", "C11"}));
+  QTest::mouseClick(d.CheckListBox1->viewport(), Qt::LeftButton, {},
+                    d.CheckListBox1->visualItemRect(d.CheckListBox1->item(2)).center());
+  EXPECT_EQ(d.Memo1->Text(), Condiciones_de_construccion().value(10));
+  EXPECT_TRUE(d.Memo1->Text().startsWith(QString::fromUtf8("Condición C 10:")));
+}
+
+}  // namespace
