@@ -1,11 +1,9 @@
-// Pirandel's start: until its main window is built, the start prepares the
-// shared database and shows an empty window.
-#include <memory>
-
-#include "Basededatos.h"
-#include "Velsqlite.h"
+// Pirandel's start: the application object, the main window and the
+// message loop. A failure while the window is built (the shared database
+// cannot be opened, the study named on the command line cannot be read) is
+// shown and ends the program with a non-zero exit code.
+#include "UInterfaz.h"
 #include "formularios/Aplicacion.h"
-#include "formularios/Formulario.h"
 
 int main(int argc, char** argv) {
   TApplication aplicacion(argc, argv);
@@ -13,15 +11,8 @@ int main(int argc, char** argv) {
     Application->Initialize();
     Application->MainFormOnTaskBar = true;
     Application->SetTitle("Pirandel");
-    auto base = std::make_unique<Velsqlite>();
-    if (Crea_base_de_datos()) {
-      base->Abre(URI_base_de_datos());
-      Actualiza_base_de_datos(*base);
-    }
-    TForm ventana(nullptr);
-    ventana.SetCaption("Pirandel");
-    ventana.resize(800, 600);
-    Application->SetMainForm(&ventana);
+    TFInterfaz FInterfaz(nullptr, QApplication::arguments().mid(1));
+    Application->SetMainForm(&FInterfaz);
     return Application->Run();
   } catch (...) {
     Application->HandleException();

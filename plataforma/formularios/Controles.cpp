@@ -117,6 +117,9 @@ void TPanel::mousePressEvent(QMouseEvent* evento) {
 
 TMemo::TMemo(QWidget* padre) : QPlainTextEdit(padre) {}
 
-TImage::TImage(QWidget* padre) : QLabel(padre) { setScaledContents(true); }
+TImage::TImage(QWidget* padre) : QLabel(padre) {
+  setScaledContents(true);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
 
 void TImage::SetPicture(const QPixmap& imagen) { setPixmap(imagen); }

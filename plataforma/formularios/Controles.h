@@ -128,9 +128,12 @@ public:
   void Clear() { clear(); }
 };
 
-// A picture drawn stretched to the control's size.
+// A picture, drawn stretched to the control's size or, when not
+// stretched, as it is at the top left.
 class TImage : public QLabel, public TObject {
 public:
   explicit TImage(QWidget* padre);
   void SetPicture(const QPixmap& imagen);
+  void SetStretch(bool estirar) { setScaledContents(estirar); }
+  bool Vacia() const { return pixmap().isNull(); }
 };

@@ -1,0 +1,29 @@
+#pragma once
+// Pictures of a study: read from a file of any supported kind, and shown in
+// an image control shrunk to fit.
+#include <QImage>
+#include <QString>
+#include <stdexcept>
+#include <utility>
+
+class TImage;
+
+// A picture file whose kind the program cannot read.
+class ImageFormatException : public std::runtime_error {
+public:
+  ImageFormatException() : std::runtime_error("Unsupported image file format.") {}
+  const char* what() const noexcept override { return "Image Format Exception"; }
+};
+
+// The picture at its full pixel size, transparent areas over white. The kind
+// is taken from the extension, in any letter case: .gif, .jpg, .jpeg, .png,
+// .bmp, .tif, .tiff. An empty path gives an empty picture. Throws
+// ImageFormatException for any other extension and Exception for a file that
+// cannot be read as its kind.
+QImage Carga_imagen(const QString& ruta);
+
+// Shows the picture in the control, shrunk to fit with its proportions (never
+// enlarged), centred across and at the top, on white. Returns the picture's
+// own width and height. The control is cleared first, so it shows nothing
+// when the picture cannot be read.
+std::pair<int, int> LoadTImageFromFile(const QString& ruta, TImage* imagen);

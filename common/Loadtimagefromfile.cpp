@@ -1,0 +1,29 @@
+#include <QPainter>
+
+#include "Loadimage.h"
+#include "formularios/Controles.h"
+
+std::pair<int, int> LoadTImageFromFile(const QString& ruta, TImage* imagen) {
+  imagen->clear();
+  const QImage leida = Carga_imagen(ruta);
+  const int ancho_control = imagen->width(), alto_control = imagen->height();
+  int ancho = leida.width(), alto = leida.height();
+  if (ancho > ancho_control) {
+    ancho = ancho_control;
+    alto = qRound(double(leida.height()) * ancho_control / leida.width());
+  }
+  if (alto > alto_control) {
+    alto = alto_control;
+    ancho = qRound(double(leida.width()) * alto_control / leida.height());
+  }
+  QPixmap lienzo(ancho_control, alto_control);
+  lienzo.fill(Qt::white);
+  if (!leida.isNull()) {
+    QPainter pintor(&lienzo);
+    pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int x = ancho_control > ancho ? (ancho_control - ancho) / 2 : 0;
+    pintor.drawImage(QRect(x, 0, ancho, alto), leida);
+  }
+  imagen->SetPicture(lienzo);
+  return {leida.width(), leida.height()};
+}

@@ -1,0 +1,33 @@
+#include "UAgregarSector.h"
+
+TFAgregar::TFAgregar(QWidget* propietario) : TForm(propietario) {
+  SetCaption("Agregar nuevo sector");
+  setWindowFlag(Qt::Tool);
+  setFixedSize(265, 116);
+  QFont tahoma("Tahoma");
+  tahoma.setPixelSize(11);
+  setFont(tahoma);
+
+  Label1 = new TLabel(this, "Sector Número ");
+  Label1->setGeometry(18, 12, 74, 13);
+  Edit1 = new TEdit(this);
+  Edit1->setGeometry(98, 9, 41, 21);
+  Edit1->SetReadOnly(true);
+  Label2 = new TLabel(this, QString::fromUtf8("Denominación"));
+  Label2->setGeometry(18, 45, 66, 13);
+  Edit2 = new TEdit(this);
+  Edit2->setGeometry(98, 42, 137, 21);
+  Button1 = new TButton(this, "Aceptar");
+  Button1->setGeometry(98, 76, 57, 24);
+  Button1->Default = true;
+  Button1->ModalResult = mrOk;
+  Button2 = new TButton(this, "Cancelar");
+  Button2->setGeometry(177, 76, 58, 24);
+  Button2->Cancel = true;
+  Button2->ModalResult = mrCancel;
+
+  setTabOrder(Edit2, Button1);
+  setTabOrder(Button1, Button2);
+  setTabOrder(Button2, Edit1);
+  OnShow = [this](TObject*) { Edit2->setFocus(); };
+}

@@ -1,0 +1,52 @@
+#pragma once
+// What the writer and the reader of "*.qf" files share: the tags, the widest
+// value the reader takes after each, the sector line and the comment's
+// coding.
+#include <QString>
+#include <array>
+
+#include "Proyecto.h"
+
+// The client header's text lines, in the order they are written.
+struct Campo_de_caratula {
+  const char* Etiqueta;
+  QString Proyecto::*Valor;
+  qsizetype Maximo;
+};
+extern const std::array<Campo_de_caratula, 8> Campos_de_caratula;
+
+inline constexpr char Etiqueta_incluye_materias[] = "<incluye materias>";
+inline constexpr qsizetype Maximo_incluye_materias = 80;
+inline constexpr char Etiqueta_imagen[] = "<imagen>";
+inline constexpr qsizetype Maximo_imagen = 256;
+inline constexpr char Etiqueta_conclusion[] = "<conclusion>";
+inline constexpr qsizetype Maximo_conclusion = 16384;
+inline constexpr char Etiqueta_condicion_situacion[] = "<condicion_situacion>";
+inline constexpr qsizetype Maximo_condicion_situacion = 100;
+inline constexpr char Separador_de_bloque[] = "#------------------------------";
+inline constexpr char Etiqueta_sector_de_bloque[] = "<sector>";
+
+// A value is one line of the file: a line break inside it would start
+// another line, which the reader could take for a tag of its own. Each line
+// break becomes a blank.
+QString En_una_linea(const QString& valor);
+
+// "<n>", the start of the line of sector n.
+QString Etiqueta_de_sector(int numero);
+
+// The sector line of a grid row: "<" + number + ">" and nine fields joined by
+// "|", the potentials of column 6 split into their class A and class B parts.
+QString Linea_de_sector(const Fila_de_sector& fila);
+
+// Reads a sector line into the row as the program always has: a field is
+// taken only when a "|" follows it, reading stops at the first one that has
+// none or where the line ends after a "|", and the cells after that keep
+// their values; a line ending within the class B potential empties columns 7
+// and 8, and everything after the eighth "|" goes to column 8.
+void Carga_linea_de_sector(const QString& linea, Fila_de_sector& fila);
+
+// The comment on one line: every line break becomes "||".
+QString Codifica_conclusion(const QString& comentario);
+// Back to lines: each pair of "|" is one CR LF, scanning from the start, and
+// a "|" left alone stays.
+QString Decodifica_conclusion(const QString& texto);

@@ -1,0 +1,301 @@
+#include "UInterfaz.h"
+
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTextCursor>
+
+#include "Basededatos.h"
+#include "base/Carpetas.h"
+#include "base/Excepciones.h"
+#include "formularios/Aplicacion.h"
+#include "formularios/Sistema.h"
+
+namespace {
+
+const char* const titulos_de_columna[] = {"N°",
+                                          "Sector",
+                                          "Superficie [m²]",
+                                          "Clase de fuego",
+                                          "Grado de riesgo",
+                                          "Carga de fuego [kg/m²]",
+                                          "Potencial extintor",
+                                          "Resistencia al F.",
+                                          "Condiciones específicas"};
+const int anchos_de_columna[] = {37, 151, 91, 91, 91, 132, 101, 95, 143};
+constexpr int largo_del_comentario = 16384;
+
+}  // namespace
+
+TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos) : TForm(propietario) {
+  SetCaption("Pirandel - Velmora - Estudio de Carga de Fuego y Potencial Extintor");
+  QFont segoe("Segoe UI");
+  segoe.setPixelSize(12);
+  setFont(segoe);
+  Construye_menus();
+  const int arriba = MainMenu1->sizeHint().height();
+  setFixedSize(1012, 636 + arriba);
+
+  Panel1 = new TPanel(this);
+  Panel1->setGeometry(0, arriba, 1012, 28);
+  PageControl1 = new TPageControl(this);
+  PageControl1->setGeometry(8, arriba + 34, 996, 594);
+  HojaCliente = PageControl1->AgregaPagina("Datos del Cliente");
+  TabSheet2 = PageControl1->AgregaPagina("Sectores de Incendio");
+  TabImagen = PageControl1->AgregaPagina("Imagen");
+  Construye_pagina_cliente();
+  Construye_pagina_sectores();
+  Construye_pagina_imagen();
+
+  OpenDialog1 = new TOpenDialog(this);
+  OpenDialog1->Title = "Abrir archivo de proyecto";
+  OpenDialog1->Filter = "Archivo de proyecto QF (*.qf)|*.qf";
+  SaveDialog1 = new TSaveDialog(this);
+  SaveDialog1->Title = "Guardar Archivo de Proyecto QF";
+  SaveDialog1->DefaultExt = "qf";
+  SaveDialog1->Filter = "Archivo de Proyecto QF (*.qf)|*.qf";
+  OpenPictureDialog1 = new TOpenDialog(this);
+  OpenPictureDialog1->Filter = QString::fromUtf8(
+      "Tipo de Imagen Compatible (*.png; *.jpg; *.jpeg; *.bmp; *.tif; *.tiff; *.gif)|"
+      "*.png; *.jpg; *.jpeg; *.bmp; *.tif; *.tiff; *.gif|PNG (*.png)|*.png|JPG (*.jpg; *.jpeg)|*.jpg; *.jpeg|"
+      "Bitmap (*.bmp)|*.bmp|TIFF (*.tif; *.tiff)|*.tif; *.tiff|GIF (*.gif)|*.gif");
+
+  setAcceptDrops(true);
+  PageControl1->SetActivePageIndex(0);
+  for (int columna = 0; columna < 9; ++columna) {
+    StringGrid1->SetCells(columna, 0, QString::fromUtf8(titulos_de_columna[columna]));
+    StringGrid1->SetColWidth(columna, anchos_de_columna[columna]);
+  }
+  Ruta_imagen_temporal = Carpeta_temporal() + "/QFImg_tmp.png";
+  OnCloseQuery = [this](TObject* s, bool& puede) { FormCloseQuery(s, puede); };
+  connect(PageControl1, &QTabWidget::tabBarClicked, this, [this] {
+    QMetaObject::invokeMethod(this, [this] { Protegido([this] { PageControl1Change(PageControl1); }); },
+                              Qt::QueuedConnection);
+  });
+
+  if (argumentos.size() == 1) Abrir_proyecto(argumentos[0]);
+  Prepara_base_de_datos();
+}
+
+TFInterfaz::~TFInterfaz() = default;
+
+void TFInterfaz::Prepara_base_de_datos() {
+  URI_de_conexion = URI_base_de_datos();
+  Base_de_datos = std::make_unique<Velsqlite>();
+  Hay_base_de_datos = Crea_base_de_datos();
+  if (Hay_base_de_datos) {
+    Base_de_datos->Abre(URI_de_conexion);
+    Actualiza_base_de_datos(*Base_de_datos);
+  } else {
+    Directoriodeempresas1->setVisible(false);
+    BBDEmpresas->hide();
+  }
+}
+
+void TFInterfaz::Construye_menus() {
+  MainMenu1 = new TMainMenu(this);
+  AbrirArchivo = new TAction(this, "&Abrir...");
+  AbrirArchivo->setStatusTip("Abre un archivo de proyecto QF");
+  Guardar = new TAction(this, "&Guardar");
+  Guardar->setShortcut(QKeySequence("Ctrl+S"));
+  GuardarComo = new TAction(this, "&Guardar Como...");
+  GenerarInforme = new TAction(this, "Generar Informe");
+  Salir = new TAction(this, "Salir");
+
+  QMenu* archivo = MainMenu1->addMenu("Archivo");
+  archivo->addActions({AbrirArchivo, Guardar, GuardarComo, GenerarInforme});
+  archivo->addSeparator();
+  archivo->addAction(Salir);
+
+  QMenu* edicion = MainMenu1->addMenu(QString::fromUtf8("Edición"));
+  Directoriodeempresas1 = new TMenuItem(this, "Directorio de empresas");
+  Aadirunnuevosector1 = new TMenuItem(this, QString::fromUtf8("Añadir un nuevo sector"));
+  Editarelsector1 = new TMenuItem(this, "Editar el sector");
+  Eliminarunsector1 = new TMenuItem(this, "Eliminar el sector");
+  Eliminarunsector1->setShortcut(QKeySequence("Ctrl+Del"));
+  for (TMenuItem* item : {Aadirunnuevosector1, Editarelsector1, Eliminarunsector1}) item->setEnabled(false);
+  Editarlalistadematerias1 = new TMenuItem(this, "Editar la lista de materias");
+  edicion->addActions({Directoriodeempresas1, Aadirunnuevosector1, Editarelsector1, Eliminarunsector1});
+  edicion->addSeparator();
+  edicion->addAction(Editarlalistadematerias1);
+
+  QMenu* ayuda = MainMenu1->addMenu("Ayuda");
+  Contenidodelaayuda1 = new TMenuItem(this, "Contenido de la ayuda");
+  Contenidodelaayuda1->setShortcut(QKeySequence("F1"));
+  AcercadePirandel1 = new TMenuItem(this, "Acerca de Pirandel");
+  ayuda->addActions({Contenidodelaayuda1, AcercadePirandel1});
+  // Shortcuts of the menu bar act wherever the focus is in the window.
+  addActions({Guardar, Eliminarunsector1, Contenidodelaayuda1});
+
+  AbrirArchivo->OnExecute = [this](TObject* s) { AbrirArchivoExecute(s); };
+  Guardar->OnExecute = [this](TObject* s) { GuardarExecute(s); };
+  GuardarComo->OnExecute = [this](TObject* s) { GuardarComoExecute(s); };
+  Salir->OnExecute = [this](TObject* s) { SalirExecute(s); };
+  Aadirunnuevosector1->OnClick = [this](TObject* s) { Aadirsector1Click(s); };
+  Editarelsector1->OnClick = [this](TObject* s) { Editar2Click(s); };
+  Eliminarunsector1->OnClick = [this](TObject* s) { Eliminar1Click(s); };
+  Contenidodelaayuda1->OnClick = [this](TObject* s) { Contenidodelaayuda1Click(s); };
+}
+
+void TFInterfaz::Construye_pagina_cliente() {
+  const struct {
+    TLabel** etiqueta;
+    TEdit** edit;
+    const char* rotulo;
+    int ancho;  // what the project file gives back
+  } campos[] = {{&Label1, &Edit1, "Empresa", 200},
+                {&Label10, &Edit9, "Identificación Tributaria", 50},
+                {&Label2, &Edit2, "Dirección", 200},
+                {&Label3, &Edit3, "Localidad", 200},
+                {&Label4, &Edit4, "Feha de relevamiento", 80},
+                {&Label5, &Edit5, "Fecha de confección", 80},
+                {&Label7, &Edit6, "Confeccionado por", 80},
+                {&Label8, &Edit7, "Firmado por", 80}};
+  int arriba = 40;
+  for (const auto& campo : campos) {
+    *campo.etiqueta = new TLabel(HojaCliente, QString::fromUtf8(campo.rotulo));
+    (*campo.etiqueta)->setGeometry(40, arriba + 3, 160, 17);
+    *campo.edit = new TEdit(HojaCliente);
+    (*campo.edit)->setGeometry(210, arriba, 520, 23);
+    (*campo.edit)->OnExit = [this](TObject* s) { Edit1Exit(s); };
+    (*campo.edit)->SetMaxLength(campo.ancho);
+    arriba += 40;
+  }
+  Edit9->setToolTip("Número de CUIT o NIF o NIT, etc.");
+  BBDEmpresas = new TSpeedButton(HojaCliente, "...");
+  BBDEmpresas->setGeometry(740, 40, 27, 23);
+  BBDEmpresas->setToolTip("Directorio de empresas");
+}
+
+void TFInterfaz::Construye_pagina_sectores() {
+  StringGrid1 = new TStringGrid(TabSheet2, 9, 10);
+  StringGrid1->setGeometry(8, 8, 976, 300);
+  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->OnMouseDown = [this](TObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    StringGrid1MouseDown(s, b, m, x, y);
+  };
+  connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
+          [this] { Protegido([this] { StringGrid1DblClick(StringGrid1); }); });
+
+  PopupMenu1 = new TPopupMenu(StringGrid1);
+  Aadirsector1 = new TMenuItem(StringGrid1, QString::fromUtf8("Añadir un nuevo sector"));
+  Editar2 = new TMenuItem(StringGrid1, "Editar el sector");
+  Eliminar1 = new TMenuItem(StringGrid1, "Eliminar el sector");
+  Eliminar1->setShortcut(QKeySequence(Qt::Key_Delete));
+  Eliminar1->setShortcutContext(Qt::WidgetShortcut);
+  PopupMenu1->addActions({Aadirsector1, Editar2, Eliminar1});
+  StringGrid1->addAction(Eliminar1);
+  StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(StringGrid1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& punto) { PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(punto)); });
+  Aadirsector1->OnClick = [this](TObject* s) { Aadirsector1Click(s); };
+  Editar2->OnClick = [this](TObject* s) { Editar2Click(s); };
+  Eliminar1->OnClick = [this](TObject* s) { Eliminar1Click(s); };
+
+  BotonAgregarSector = new TButton(TabSheet2, QString::fromUtf8("Añadir Sector"));
+  BotonAgregarSector->setGeometry(8, 316, 110, 27);
+  BotonAgregarSector->OnClick = [this](TObject* s) { BotonAgregarSectorClick(s); };
+  Button2 = new TButton(TabSheet2, QString::fromUtf8("Parámetros"));
+  Button2->setGeometry(126, 316, 110, 27);
+  Button2->OnClick = [this](TObject* s) { Button2Click(s); };
+
+  Label6 = new TLabel(TabSheet2, "Comentario");
+  Label6->setGeometry(8, 352, 200, 17);
+  Memo1 = new TMemo(TabSheet2);
+  Memo1->setGeometry(8, 372, 976, 120);
+  QFont verdana("Verdana");
+  verdana.setItalic(true);
+  Memo1->setFont(verdana);
+  connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { Protegido([this] { Memo1Change(Memo1); }); });
+  Label9 = new TLabel(TabSheet2, QString::fromUtf8("Condición específica de situación (opcional)"));
+  Label9->setGeometry(8, 502, 400, 17);
+  Edit8 = new TEdit(TabSheet2);
+  Edit8->setGeometry(8, 522, 940, 23);
+  Edit8->SetMaxLength(100);
+  SpeedButton1 = new TSpeedButton(TabSheet2, "...");
+  SpeedButton1->setGeometry(954, 522, 27, 23);
+  SpeedButton1->setToolTip("Sugerencias");
+}
+
+void TFInterfaz::Construye_pagina_imagen() {
+  Image1 = new TImage(TabImagen);
+  Image1->setGeometry(8, 8, 740, 540);
+  Image1->SetStretch(false);
+  BotonIncluirImagen = new TButton(TabImagen, "Incluir una imagen");
+  BotonIncluirImagen->setGeometry(760, 8, 220, 40);
+  BotonBorrarImagen = new TButton(TabImagen, "Borrar la imagen");
+  BotonBorrarImagen->setGeometry(760, 56, 220, 40);
+  ImgPath = new TEdit(TabImagen);
+  ImgPath->setGeometry(8, 552, 740, 20);
+  ImgPath->SetReadOnly(true);
+  ImgPath->setFrame(false);
+  ImgPath->setAlignment(Qt::AlignCenter);
+  ImgInfo = new TPanel(TabImagen);
+  ImgInfo->setGeometry(760, 104, 220, 24);
+}
+
+void TFInterfaz::Mostrar_error(QWidget* formulario, const QString& operacion) {
+  QString texto;
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    texto = "Se ha producido un error:\n\n" + Texto_de_excepcion(e);
+  } catch (...) {
+    texto = "Error desconocido.\n\n";
+  }
+  MessageBoxW(formulario, texto, operacion, MB_OK | MB_ICONERROR);
+}
+
+void TFInterfaz::FormCloseQuery(TObject*, bool& CanClose) { CanClose = Guarda_cambios_si_se_quiere(); }
+
+bool TFInterfaz::Guarda_cambios_si_se_quiere() {
+  if (Proyecto_guardado) return true;
+  if (MessageBoxW(this, QString::fromUtf8("¿Guarda los cambios antes de salir?"), "Saliendo",
+                  MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return true;
+  // A save that did not happen (dialog cancelled, write failed) keeps the
+  // study open rather than losing it.
+  return GuardarExecute(this);
+}
+
+void TFInterfaz::SalirExecute(TObject*) { Close(); }
+
+void TFInterfaz::Contenidodelaayuda1Click(TObject*) { Abre_documento(Carpeta_del_programa() + "/Ayuda de Pirandel.pdf"); }
+
+void TFInterfaz::Edit1Exit(TObject* Sender) {
+  auto edit = dynamic_cast<TEdit*>(Sender);
+  if (edit && edit->isModified()) {
+    Proyecto_guardado = false;
+    edit->setModified(false);
+  }
+}
+
+void TFInterfaz::Memo1Change(TObject*) {
+  if (!Memo1->document()->isModified()) return;
+  Proyecto_guardado = false;
+  // The file gives back 16384 characters of the comment, each line break
+  // written as two.
+  // What goes beyond is taken from what was just typed or pasted, which
+  // ends at the caret.
+  const auto largo = [this] { return Memo1->Text().size() + Memo1->Text().count('\n'); };
+  if (largo() <= largo_del_comentario) return;
+  QTextCursor cursor = Memo1->textCursor();
+  while (largo() > largo_del_comentario && cursor.position() > 0) cursor.deletePreviousChar();
+}
+
+void TFInterfaz::dragEnterEvent(QDragEnterEvent* evento) {
+  if (evento->mimeData()->hasUrls()) evento->acceptProposedAction();
+}
+
+void TFInterfaz::dropEvent(QDropEvent* evento) {
+  const QList<QUrl> urls = evento->mimeData()->urls();
+  evento->acceptProposedAction();
+  if (!urls.isEmpty() && urls.first().isLocalFile())
+    Protegido([&] { Suelta_archivo(urls.first().toLocalFile()); });
+}
+
+void TFInterfaz::Suelta_archivo(const QString& ruta) {
+  if (QFileInfo(ruta).suffix().toLower() != "qf") return;
+  if (!Guarda_cambios_si_se_quiere()) return;
+  Abrir_proyecto(ruta);
+}

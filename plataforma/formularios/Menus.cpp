@@ -1,0 +1,19 @@
+#include "formularios/Menus.h"
+
+#include "formularios/Aplicacion.h"
+
+TAction::TAction(QObject* duenio, const QString& caption) : QAction(caption, duenio) {
+  connect(this, &QAction::triggered, [this] { Protegido([this] { Execute(); }); });
+}
+
+void TAction::Execute() {
+  if (OnExecute) OnExecute(this);
+}
+
+TMenuItem::TMenuItem(QObject* duenio, const QString& caption) : QAction(caption, duenio) {
+  connect(this, &QAction::triggered, [this] { Protegido([this] { Click(); }); });
+}
+
+void TMenuItem::Click() {
+  if (OnClick) OnClick(this);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Menus, pop-up menus, menu items and actions. A menu item that stands for
+// an action is the action itself placed in the menu.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "formularios/Controles.h"
+
+class TAction : public QAction, public TObject {
+public:
+  TAction(QObject* duenio, const QString& caption);
+  // Runs OnExecute as choosing it does.
+  void Execute();
+  TNotifyEvent OnExecute;
+};
+
+class TMenuItem : public QAction, public TObject {
+public:
+  TMenuItem(QObject* duenio, const QString& caption);
+  void Click();
+  TNotifyEvent OnClick;
+};
+
+class TMainMenu : public QMenuBar, public TObject {
+public:
+  using QMenuBar::QMenuBar;
+};
+
+class TPopupMenu : public QMenu, public TObject {
+public:
+  using QMenu::QMenu;
+};

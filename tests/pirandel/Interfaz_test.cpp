@@ -1,0 +1,290 @@
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "Basededatos.h"
+#include "CalcularSector.h"
+#include "Prueba_de_formulario.h"
+#include "UAgregarSector.h"
+#include "UInterfaz.h"
+#include "base/Carpetas.h"
+#include "base/Excepciones.h"
+
+namespace {
+
+const QString fixture_original = QString(DATOS_DE_PRUEBA) + "/estudio_original.qf";
+
+class Ventana_principal : public Prueba_de_formulario {
+protected:
+  std::unique_ptr<TFInterfaz> Abre(const QStringList& argumentos = {}) {
+    auto ventana = std::make_unique<TFInterfaz>(nullptr, argumentos);
+    ventana->show();
+    QApplication::setActiveWindow(ventana.get());
+    return ventana;
+  }
+
+  // A sector added through its dialog, as a person names it.
+  static void Agrega_sector(TFInterfaz& v, const QString& nombre) {
+    Respondedor::Al_mostrar([nombre](TForm& f) {
+      auto& dialogo = dynamic_cast<TFAgregar&>(f);
+      dialogo.Edit2->SetText(nombre);
+      QTest::keyClick(dialogo.Edit2, Qt::Key_Return);
+    });
+    v.BotonAgregarSectorClick(nullptr);
+  }
+
+  static QStringList Fila(const TFInterfaz& v, int fila) {
+    QStringList celdas;
+    for (int columna = 0; columna < 9; ++columna) celdas << v.StringGrid1->Cells(columna, fila);
+    return celdas;
+  }
+
+  static QStringList Bloque(int sector, const QString& clase) {
+    return {"#------------------------------", "<sector>" + QString::number(sector), "<clase de fuego>" + clase};
+  }
+
+  static QByteArray Bytes(const QString& ruta) {
+    QFile archivo(ruta);
+    archivo.open(QIODevice::ReadOnly);
+    return archivo.readAll();
+  }
+};
+
+TEST_F(Ventana_principal, StartsWithTheGridHeadingsAndCreatesTheSharedDatabase) {
+  auto v = Abre();
+  EXPECT_EQ(Fila(*v, 0), QStringList({"N°", "Sector", "Superficie [m²]", "Clase de fuego", "Grado de riesgo",
+                                      "Carga de fuego [kg/m²]", "Potencial extintor", "Resistencia al F.",
+                                      "Condiciones específicas"}));
+  EXPECT_EQ(v->StringGrid1->RowCount(), 10);
+  EXPECT_TRUE(v->Proyecto_guardado);
+  EXPECT_TRUE(v->Hay_base_de_datos);
+  EXPECT_TRUE(Existe_archivo(Ruta_base_de_datos()));
+  EXPECT_TRUE(v->Directoriodeempresas1->isVisible());
+  v->Close();
+}
+
+TEST_F(Ventana_principal, AFailedStartThrowsInsteadOfShowingAHalfBuiltWindow) {
+  EXPECT_THROW(Abre({carpeta.Ruta("no_existe.qf")}), Exception);
+  ASSERT_TRUE(QDir().mkpath(Ruta_base_de_datos()));  // a folder where the database should be
+  EXPECT_THROW(Abre(), std::runtime_error);
+}
+
+TEST_F(Ventana_principal, SectorsAreAddedRenamedAndDeletedWithTheirBlocksRenumbered) {
+  auto v = Abre();
+  for (const char* nombre : {"Depósito", "Taller", "Oficinas", "Garaje"}) Agrega_sector(*v, QString::fromUtf8(nombre));
+  EXPECT_EQ(v->StringGrid1->Cells(1, 4), "Garaje");
+  EXPECT_FALSE(v->Proyecto_guardado);
+  // Sector 3 has no block: the one that moves into its place keeps none.
+  v->Bloques_de_sector[1].Strings = Bloque(1, "A");
+  v->Bloques_de_sector[2].Strings = Bloque(2, "B");
+  v->Bloques_de_sector[4].Strings = Bloque(4, "D");
+  v->StringGrid1->SetCells(5, 4, "12,50");
+
+  v->StringGrid1->SetRow(2);
+  v->StringGrid1->SetCol(1);
+  Respondedor::Al_mostrar([](TForm& f) {
+    auto& dialogo = dynamic_cast<TFAgregar&>(f);
+    EXPECT_EQ(dialogo.Caption(), "Editar el sector");
+    EXPECT_EQ(dialogo.Edit1->Text(), "2");
+    dialogo.Edit2->SetText("Taller mecánico");
+    dialogo.Button1->Click();
+  });
+  v->Editar2Click(nullptr);
+  EXPECT_EQ(v->StringGrid1->Cells(1, 2), "Taller mecánico");
+
+  v->StringGrid1->setFocus();
+  Respondedor::Responde_mensaje(IDOK);
+  v->Eliminar1Click(nullptr);
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+            QString::fromUtf8("Esta acción eliminará el sector 2 \"Taller mecánico\".\n¿Desea continuar?"));
+  EXPECT_EQ(Fila(*v, 2), QStringList({"2", "Oficinas", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(Fila(*v, 3), QStringList({"3", "Garaje", "", "", "", "12,50", "", "", ""}));
+  EXPECT_EQ(Fila(*v, 4), QStringList({"", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(v->Bloques_de_sector.count(2), 0u);
+  EXPECT_EQ(v->Bloques_de_sector.at(3).Strings, Bloque(3, "D"));
+  EXPECT_EQ(v->Bloques_de_sector.count(4), 0u);
+
+  // Without the grid's focus, or answered with Cancel, nothing is deleted.
+  v->Memo1->setFocus();
+  v->Eliminar1Click(nullptr);
+  v->StringGrid1->setFocus();
+  Respondedor::Responde_mensaje(IDCANCEL);
+  v->Eliminar1Click(nullptr);
+  EXPECT_EQ(v->StringGrid1->Cells(1, 2), "Oficinas");
+  v->Proyecto_guardado = true;
+  v->Close();
+}
+
+TEST_F(Ventana_principal, TheSectorDialogWritesItsResultsIntoTheRow) {
+  Separador_de_prueba coma(',');
+  auto v = Abre();
+  Agrega_sector(*v, QString::fromUtf8("Depósito"));
+  v->StringGrid1->SetCells(2, 1, "100");
+  v->StringGrid1->SetRow(1);
+  v->Proyecto_guardado = true;
+  Respondedor::Al_mostrar([](TForm& f) {
+    auto& d = dynamic_cast<TFCalcular&>(f);
+    EXPECT_EQ(d.Panel1->Caption(), QString::fromUtf8("Sector 1 - Depósito"));
+    d.StringGrid1->SetCells(0, 1, "Madera");
+    d.StringGrid1->SetCells(1, 1, "1100");
+    d.Edit7->SetText("C1 ");
+    d.CheckBox1->SetChecked(false);
+    d.Button1->Click();
+  });
+  v->Button2Click(nullptr);
+  EXPECT_EQ(Fila(*v, 1), QStringList({"1", "Depósito", "100", "", "3", "10,00", "1 A - 4 B", "F 30", "C1 ~"}));
+  EXPECT_FALSE(v->Incluye_materias);
+  EXPECT_FALSE(v->Proyecto_guardado);
+  EXPECT_TRUE(v->Bloques_de_sector.at(1).Strings.contains("Madera|1100"));
+
+  // Cancelled the first time it opens: an empty block, nothing else changes.
+  Agrega_sector(*v, "Taller");
+  v->StringGrid1->SetRow(2);
+  v->Proyecto_guardado = true;
+  Respondedor::Al_mostrar([](TForm& f) { f.SetModalResult(mrCancel); });
+  v->Button2Click(nullptr);
+  EXPECT_TRUE(v->Proyecto_guardado);
+  EXPECT_EQ(v->Bloques_de_sector.at(2).Count(), 0);
+  EXPECT_EQ(v->StringGrid1->Cells(5, 2), "");
+  v->Close();
+}
+
+TEST_F(Ventana_principal, AStudySavedAndOpenedAgainIsTheSame) {
+  auto v = Abre();
+  Agrega_sector(*v, QString::fromUtf8("Depósito"));
+  Agrega_sector(*v, "Taller");
+  v->Edit1->SetText(QString::fromUtf8("Panadería Ñandú"));
+  v->Edit8->SetText(QString::fromUtf8("Condición S 2"));
+  v->Memo1->SetText(QString::fromUtf8("Primera línea\nSegunda línea"));
+  v->StringGrid1->SetCells(6, 2, "6 B");
+  v->Bloques_de_sector[2].Strings = Bloque(2, "B");  // sector 1 has none
+  const QString ruta = carpeta.Ruta("estudio.qf");
+  Respondedor::Elige_archivo(carpeta.Ruta("estudio"));
+  ASSERT_TRUE(v->GuardarExecute(nullptr));
+  EXPECT_TRUE(v->Proyecto_guardado);
+  EXPECT_EQ(v->Panel1->Caption(), "estudio");
+  EXPECT_TRUE(Existe_archivo(ruta));
+
+  auto otra = Abre({ruta});
+  EXPECT_EQ(otra->Edit1->Text(), QString::fromUtf8("Panadería Ñandú"));
+  EXPECT_EQ(otra->Edit8->Text(), QString::fromUtf8("Condición S 2"));
+  EXPECT_EQ(otra->Memo1->Text(), QString::fromUtf8("Primera línea\nSegunda línea"));
+  for (int fila = 1; fila <= 2; ++fila) EXPECT_EQ(Fila(*otra, fila), Fila(*v, fila));
+  EXPECT_EQ(otra->Bloques_de_sector.count(1), 0u);
+  EXPECT_EQ(otra->Bloques_de_sector.at(2).Strings, Bloque(2, "B"));
+  EXPECT_TRUE(otra->Proyecto_guardado);
+  // A plain save writes the same bytes again to the same file.
+  const QByteArray antes = Bytes(ruta);
+  ASSERT_TRUE(otra->GuardarExecute(nullptr));
+  EXPECT_EQ(Bytes(ruta), antes);
+  v->Close();
+  otra->Close();
+}
+
+TEST_F(Ventana_principal, AFileOfTheOriginalProgramOpensAndSavesBackByteForByte) {
+  const QString copia = carpeta.Ruta("estudio_original.qf");
+  ASSERT_TRUE(QFile::copy(fixture_original, copia));
+  auto v = Abre({copia});
+  EXPECT_EQ(v->Panel1->Caption(), "estudio_original");
+  EXPECT_EQ(v->Edit1->Text(), QString::fromUtf8("Panadería La Espiga S.R.L."));
+  EXPECT_EQ(v->StringGrid1->Cells(1, 1), QString::fromUtf8("Depósito de harinas"));
+  EXPECT_EQ(v->StringGrid1->Cells(6, 1), "6 A - 10 B");
+  EXPECT_EQ(v->StringGrid1->Cells(1, 3), "Oficinas administrativas");
+  // The picture was on the author's Windows disk: the study shows none.
+  EXPECT_EQ(v->Ruta_imagen, "");
+  EXPECT_EQ(v->ImgInfo->Caption(), "0 x 0");
+  EXPECT_TRUE(v->Proyecto_guardado);
+  v->Close();
+}
+
+TEST_F(Ventana_principal, ADroppedProjectFileOpensAndOtherFilesAreIgnored) {
+  const QString copia = carpeta.Ruta("Dos Sectores.QF");
+  ASSERT_TRUE(QFile::copy(fixture_original, copia));
+  auto v = Abre();
+  const auto suelta = [&](const QString& ruta) {
+    QMimeData datos;
+    datos.setUrls({QUrl::fromLocalFile(ruta)});
+    QDragEnterEvent entra(QPoint(10, 10), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(v.get(), &entra);
+    QDropEvent suelta(QPointF(10, 10), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(v.get(), &suelta);
+    for (const auto& caja : Respondedor::Cajas()) ADD_FAILURE() << caja.Texto.toStdString();
+  };
+  suelta(carpeta.Ruta("foto.png"));
+  EXPECT_EQ(v->Panel1->Caption(), "");
+  suelta(copia);
+  EXPECT_EQ(v->Panel1->Caption(), "Dos Sectores");
+  EXPECT_EQ(v->Ruta_proyecto, copia);
+  v->Close();
+}
+
+TEST_F(Ventana_principal, ClosingWithUnsavedChangesAsksAndNeverLosesTheStudy) {
+  const QString ruta = carpeta.Ruta("cierre.qf");
+  struct Caso {
+    const char* nombre;
+    std::function<void()> respuestas;
+    bool cierra;
+    bool escrito;
+  };
+  const Caso casos[] = {
+      {"No closes without saving", [] { Respondedor::Responde_mensaje(IDNO); }, true, false},
+      {"Sí with the dialog cancelled stays open",
+       [] {
+         Respondedor::Responde_mensaje(IDYES);
+         Respondedor::Elige_archivo("");
+       },
+       false, false},
+      {"Sí with a file saves and closes",
+       [&] {
+         Respondedor::Responde_mensaje(IDYES);
+         Respondedor::Elige_archivo(ruta);
+       },
+       true, true},
+  };
+  for (const Caso& caso : casos) {
+    QFile::remove(ruta);
+    auto v = Abre();
+    Agrega_sector(*v, "Nave");
+    caso.respuestas();
+    v->Close();
+    EXPECT_EQ(!v->isVisible(), caso.cierra) << caso.nombre;
+    EXPECT_EQ(Existe_archivo(ruta), caso.escrito) << caso.nombre;
+    v->Proyecto_guardado = true;
+    v->Close();
+  }
+  auto sin_cambios = Abre();
+  sin_cambios->Close();
+  EXPECT_FALSE(sin_cambios->isVisible());
+  EXPECT_TRUE(Respondedor::Cajas().size() == 3) << "an unchanged study closes without a question";
+}
+
+TEST_F(Ventana_principal, EditsTypedByTheUserMarkTheStudyUnsaved) {
+  auto v = Abre();
+  v->Edit1->SetText("Cargada por el programa");
+  v->Edit1->setFocus();
+  v->Edit9->setFocus();
+  EXPECT_TRUE(v->Proyecto_guardado);
+  QTest::keyClicks(v->Edit9, "30-1");
+  v->Edit2->setFocus();
+  EXPECT_FALSE(v->Proyecto_guardado);
+  v->Proyecto_guardado = true;
+  QTest::keyClicks(v->Memo1, "x");
+  EXPECT_FALSE(v->Proyecto_guardado);
+  v->Proyecto_guardado = true;
+
+  // What is typed fits what the project file gives back.
+  QTest::keyClicks(v->Edit9, QString(60, '7'));
+  EXPECT_EQ(v->Edit9->Text().size(), 50);
+  v->Memo1->SetText(QString(16380, 'a') + "\n");  // a line break is stored as two characters
+  v->Memo1->moveCursor(QTextCursor::End);
+  QTest::keyClicks(v->Memo1, "bcd");
+  EXPECT_TRUE(v->Memo1->Text().endsWith("a\nbc")) << v->Memo1->Text().right(5).toStdString();
+  EXPECT_EQ(v->Memo1->Text().size(), 16383);
+  v->Proyecto_guardado = true;
+  v->Close();
+}
+
+}  // namespace
