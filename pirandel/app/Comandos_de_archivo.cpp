@@ -82,7 +82,7 @@ void TFInterfaz::Muestra_proyecto(const Proyecto& estudio, const QString& ruta) 
   Muestra_nombre_del_proyecto();
 }
 
-void TFInterfaz::Muestra_imagen(const QString& ruta) {
+void TFInterfaz::Muestra_imagen(QString ruta) {
   Ruta_imagen.clear();
   Image1->clear();
   int ancho = 0, alto = 0;

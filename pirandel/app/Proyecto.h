@@ -17,6 +17,11 @@
 // conditions (construction codes, "~", extinction codes).
 using Fila_de_sector = std::array<QString, 9>;
 
+// The titles of the nine columns: the grid's heading row and the report's.
+inline const std::array<const char*, 9> Titulos_de_columna = {
+    "N°", "Sector", "Superficie [m²]", "Clase de fuego", "Grado de riesgo", "Carga de fuego [kg/m²]",
+    "Potencial extintor", "Resistencia al F.", "Condiciones específicas"};
+
 struct Proyecto {
   QString Empresa;
   QString CUIT;

@@ -13,15 +13,6 @@
 
 namespace {
 
-const char* const titulos_de_columna[] = {"N°",
-                                          "Sector",
-                                          "Superficie [m²]",
-                                          "Clase de fuego",
-                                          "Grado de riesgo",
-                                          "Carga de fuego [kg/m²]",
-                                          "Potencial extintor",
-                                          "Resistencia al F.",
-                                          "Condiciones específicas"};
 const int anchos_de_columna[] = {37, 151, 91, 91, 91, 132, 101, 95, 143};
 constexpr int largo_del_comentario = 16384;
 
@@ -63,7 +54,7 @@ TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos) : TF
   setAcceptDrops(true);
   PageControl1->SetActivePageIndex(0);
   for (int columna = 0; columna < 9; ++columna) {
-    StringGrid1->SetCells(columna, 0, QString::fromUtf8(titulos_de_columna[columna]));
+    StringGrid1->SetCells(columna, 0, QString::fromUtf8(Titulos_de_columna[columna]));
     StringGrid1->SetColWidth(columna, anchos_de_columna[columna]);
   }
   Ruta_imagen_temporal = Carpeta_temporal() + "/QFImg_tmp.png";
@@ -135,6 +126,10 @@ void TFInterfaz::Construye_menus() {
   Editarelsector1->OnClick = [this](TObject* s) { Editar2Click(s); };
   Eliminarunsector1->OnClick = [this](TObject* s) { Eliminar1Click(s); };
   Contenidodelaayuda1->OnClick = [this](TObject* s) { Contenidodelaayuda1Click(s); };
+  AcercadePirandel1->OnClick = [this](TObject* s) { AcercadePirandel1Click(s); };
+  GenerarInforme->OnExecute = [this](TObject* s) { GenerarInformeExecute(s); };
+  Directoriodeempresas1->OnClick = [this](TObject* s) { Directoriodeempresas1Click(s); };
+  Editarlalistadematerias1->OnClick = [this](TObject* s) { Editarlalistadematerias1Click(s); };
 }
 
 void TFInterfaz::Construye_pagina_cliente() {
@@ -165,6 +160,7 @@ void TFInterfaz::Construye_pagina_cliente() {
   BBDEmpresas = new TSpeedButton(HojaCliente, "...");
   BBDEmpresas->setGeometry(740, 40, 27, 23);
   BBDEmpresas->setToolTip("Directorio de empresas");
+  BBDEmpresas->OnClick = [this](TObject* s) { BBDEmpresasClick(s); };
 }
 
 void TFInterfaz::Construye_pagina_sectores() {
@@ -215,6 +211,8 @@ void TFInterfaz::Construye_pagina_sectores() {
   SpeedButton1 = new TSpeedButton(TabSheet2, "...");
   SpeedButton1->setGeometry(954, 522, 27, 23);
   SpeedButton1->setToolTip("Sugerencias");
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  Edit8->OnExit = [this](TObject* s) { Edit1Exit(s); };
 }
 
 void TFInterfaz::Construye_pagina_imagen() {
@@ -225,6 +223,8 @@ void TFInterfaz::Construye_pagina_imagen() {
   BotonIncluirImagen->setGeometry(760, 8, 220, 40);
   BotonBorrarImagen = new TButton(TabImagen, "Borrar la imagen");
   BotonBorrarImagen->setGeometry(760, 56, 220, 40);
+  BotonIncluirImagen->OnClick = [this](TObject* s) { BotonIncluirImagenClick(s); };
+  BotonBorrarImagen->OnClick = [this](TObject* s) { BotonBorrarImagenClick(s); };
   ImgPath = new TEdit(TabImagen);
   ImgPath->setGeometry(8, 552, 740, 20);
   ImgPath->SetReadOnly(true);

@@ -120,6 +120,16 @@ public:
   bool GuardarComoExecute(TObject* Sender);
   void Suelta_archivo(const QString& ruta);
 
+  // Study header, picture, directory, report.
+  void BBDEmpresasClick(TObject* Sender);
+  void Directoriodeempresas1Click(TObject* Sender);
+  void SpeedButton1Click(TObject* Sender);
+  void BotonIncluirImagenClick(TObject* Sender);
+  void BotonBorrarImagenClick(TObject* Sender);
+  void GenerarInformeExecute(TObject* Sender);
+  void Editarlalistadematerias1Click(TObject* Sender);
+  void AcercadePirandel1Click(TObject* Sender);
+
   // Window.
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void SalirExecute(TObject* Sender);
@@ -138,7 +148,7 @@ private:
   void Construye_menus();
   void Prepara_base_de_datos();
   void Muestra_proyecto(const Proyecto& estudio, const QString& ruta);
-  void Muestra_imagen(const QString& ruta);
+  void Muestra_imagen(QString ruta);
   bool Escribe_proyecto(const QString& ruta, const QString& operacion);
   // Asks to save unsaved changes; false when the study must stay open.
   bool Guarda_cambios_si_se_quiere();

@@ -59,6 +59,14 @@ QPixmap Pictogramas_de_clases() {
   return imagen;
 }
 
+// Labels end a few pixels before the edit they name, whatever the font.
+TLabel* Rotulo(QWidget* hoja, const char* texto, int arriba) {
+  auto rotulo = new TLabel(hoja, QString::fromUtf8(texto));
+  rotulo->setGeometry(0, arriba - 2, 135, 17);
+  rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return rotulo;
+}
+
 template <class Control>
 Control* Coloca(Control* control, int izquierda, int arriba, int ancho = -1, int alto = -1) {
   control->move(izquierda, arriba);
@@ -99,21 +107,21 @@ void TFCalcular::Construye_controles() {
   TabSheet1 = PageControl1->AgregaPagina(QString::fromUtf8("Parámetros"));
   QWidget* hoja = TabSheet1;
 
-  LArea = Coloca(new TLabel(hoja, "Superficie:"), 81, 40);
+  LArea = Rotulo(hoja, "Superficie:", 40);
   EditArea = Coloca(new TEdit(hoja), 139, 37, 110, 21);
   EditArea->SetCharCase(TEditCharCase::ecUpperCase);
   Label6 = Coloca(new TLabel(hoja, QString::fromUtf8("m²")), 264, 40);
-  Label7 = Coloca(new TLabel(hoja, QString::fromUtf8("Tipo de ventilación:")), 39, 80);
+  Label7 = Rotulo(hoja, "Tipo de ventilación:", 80);
   ComboBox2 = Coloca(new TComboBox(hoja), 139, 77, 110, 21);
   ComboBox2->Add("Natural");
   ComboBox2->Add("Forzada");
-  Label2 = Coloca(new TLabel(hoja, "Clase de fuego:"), 56, 149);
+  Label2 = Rotulo(hoja, "Clase de fuego:", 149);
   Edit2 = Coloca(new TEdit(hoja), 139, 146, 110, 21);
   Edit2->SetCharCase(TEditCharCase::ecUpperCase);
   Edit2->SetMaxLength(ancho_de_clase);
   Image1 = Coloca(new TImage(hoja), 262, 122, 129, 53);
   Image1->SetPicture(Pictogramas_de_clases());
-  Label3 = Coloca(new TLabel(hoja, "Grado de riesgo:"), 52, 216);
+  Label3 = Rotulo(hoja, "Grado de riesgo:", 216);
   Edit3 = Coloca(new TEdit(hoja), 139, 213, 33, 21);
   Edit3->SetText("1");
 
@@ -144,7 +152,7 @@ void TFCalcular::Construye_controles() {
   Edit5 = resultado(433, "Potencial extintor B", Label5);
   Edit6 = resultado(460, "Resistencia al Fuego", Label8);
 
-  Label9 = Coloca(new TLabel(hoja, QString::fromUtf8("Condiciones específicas:")), 21, 494, 150, 40);
+  Label9 = Coloca(new TLabel(hoja, QString::fromUtf8("Condiciones específicas:")), 0, 488, 175, 54);
   Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label9->setWordWrap(true);
   Edit7 = Coloca(new TEdit(hoja), 183, 505, 94, 21);

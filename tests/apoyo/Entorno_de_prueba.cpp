@@ -1,6 +1,7 @@
 #include "Entorno_de_prueba.h"
 
 #include <QDir>
+#include <csignal>
 
 #include "base/Conversiones.h"
 
@@ -37,4 +38,16 @@ std::string Mensaje_de(const std::function<void()>& accion) {
     return error.what();
   }
   return "(nothing thrown)";
+}
+
+Limite_de_archivos::Limite_de_archivos(rlim_t bytes) : senal_previa_(std::signal(SIGXFSZ, SIG_IGN)) {
+  getrlimit(RLIMIT_FSIZE, &previo_);
+  rlimit limite = previo_;
+  limite.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limite);
+}
+
+Limite_de_archivos::~Limite_de_archivos() {
+  setrlimit(RLIMIT_FSIZE, &previo_);
+  std::signal(SIGXFSZ, senal_previa_);
 }

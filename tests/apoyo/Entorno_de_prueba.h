@@ -3,6 +3,7 @@
 // folder and the temporary folder all point inside it while it lives.
 #include <QString>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 #include <functional>
 #include <string>
 
@@ -35,3 +36,18 @@ private:
 
 // The message of the runtime error that the action throws.
 std::string Mensaje_de(const std::function<void()>& accion);
+
+// While it lives, no file of this process may grow beyond `bytes`: the
+// write that would pass the limit fails as on a full disk, instead of
+// ending the process.
+class Limite_de_archivos {
+public:
+  explicit Limite_de_archivos(rlim_t bytes);
+  ~Limite_de_archivos();
+  Limite_de_archivos(const Limite_de_archivos&) = delete;
+  Limite_de_archivos& operator=(const Limite_de_archivos&) = delete;
+
+private:
+  rlimit previo_{};
+  void (*senal_previa_)(int) = nullptr;
+};

@@ -493,26 +493,6 @@ TEST_F(Archivo_qf, ASaveWhereNoFileCanBeMadeFailsWithThePath) {
   EXPECT_EQ(Bytes_de(archivo_comun), "contenido");
 }
 
-// Files written by this process cannot grow past the limit while it lives;
-// a write beyond it fails instead of ending the process.
-class Limite_de_archivos {
-public:
-  explicit Limite_de_archivos(rlim_t bytes) : senal_previa_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &previo_);
-    rlimit limite = previo_;
-    limite.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limite);
-  }
-  ~Limite_de_archivos() {
-    setrlimit(RLIMIT_FSIZE, &previo_);
-    std::signal(SIGXFSZ, senal_previa_);
-  }
-
-private:
-  void (*senal_previa_)(int);
-  rlimit previo_{};
-};
-
 TEST_F(Archivo_qf, ASaveThatFailsHalfwayLeavesThePreviousFileAsItWas) {
   QDir().mkpath(carpeta.Ruta("estudios"));
   const QString destino = carpeta.Ruta("estudios/estudio.qf");

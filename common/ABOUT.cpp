@@ -1,0 +1,123 @@
+#include "ABOUT.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include "formularios/Sistema.h"
+
+const char* const Pagina_del_fabricante = "https://www.velmora.com.ar";
+
+namespace {
+
+QFont Fuente(const QString& familia, int alto, bool negrita = false) {
+  QFont fuente(familia);
+  fuente.setPixelSize(alto);
+  fuente.setBold(negrita);
+  return fuente;
+}
+
+// The program's emblem: a white flame on a red shield.
+QPixmap Emblema() {
+  QPixmap imagen(189, 189);
+  imagen.fill(Qt::transparent);
+  QPainter pintor(&imagen);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  QPainterPath escudo;
+  escudo.moveTo(20, 14);
+  escudo.lineTo(169, 14);
+  escudo.lineTo(169, 100);
+  escudo.quadTo(169, 150, 94.5, 180);
+  escudo.quadTo(20, 150, 20, 100);
+  escudo.closeSubpath();
+  pintor.fillPath(escudo, QColor(190, 30, 30));
+  QPainterPath llama;
+  llama.moveTo(94, 36);
+  llama.cubicTo(130, 80, 140, 110, 118, 140);
+  llama.cubicTo(108, 154, 80, 154, 70, 140);
+  llama.cubicTo(56, 120, 64, 96, 80, 84);
+  llama.cubicTo(80, 100, 88, 108, 96, 110);
+  llama.cubicTo(92, 86, 100, 60, 94, 36);
+  pintor.fillPath(llama, Qt::white);
+  return imagen;
+}
+
+}  // namespace
+
+Version_de_programa Version_desde_texto(const QString& texto) {
+  static const QRegularExpression forma(R"(^[0-9]{1,9}(\.[0-9]{1,9}){0,3}$)");
+  Version_de_programa version;
+  if (!forma.match(texto).hasMatch()) return version;
+  const QStringList numeros = texto.split('.');
+  int* const campos[] = {&version.Mayor, &version.Menor, &version.Revision, &version.Compilacion};
+  for (int i = 0; i < numeros.size(); ++i) *campos[i] = numeros[i].toInt();
+  return version;
+}
+
+Version_de_programa Version_del_programa() { return Version_desde_texto(VERSION_DEL_CONJUNTO); }
+
+QString Texto_de_version(const Version_de_programa& version) {
+  return QString("Versión %1.%2.%3.%4")
+      .arg(version.Mayor)
+      .arg(version.Menor)
+      .arg(version.Revision)
+      .arg(version.Compilacion);
+}
+
+TAboutBox::TAboutBox(QWidget* propietario) : TForm(propietario) {
+  SetCaption("Acerca de Pirandel Velmora");
+  setFixedSize(500, 280);
+  setFont(Fuente("Segoe UI", 12));
+
+  Panel1 = new TPanel(this);
+  Panel1->setGeometry(8, 8, 484, 234);
+  Panel1->setFrameShadow(QFrame::Sunken);
+  const auto etiqueta = [this](const QString& texto, const QRect& lugar, const QFont& fuente) {
+    auto nueva = new TLabel(Panel1, texto);
+    nueva->setGeometry(lugar);
+    nueva->setFont(fuente);
+    return nueva;
+  };
+
+  ProgramIcon = new TImage(Panel1);
+  ProgramIcon->setGeometry(12, 12, 189, 189);
+  ProgramIcon->SetPicture(Emblema());
+  ProductName = etiqueta("Pirandel", {216, 6, 150, 30}, Fuente("Segoe UI", 21, true));
+  Version = etiqueta(Texto_de_version(Version_del_programa()), {216, 36, 200, 20}, Fuente("Segoe UI", 15, true));
+  Copyright = etiqueta("Copyright © Velmora", {218, 73, 185, 15}, Fuente("Segoe UI", 12));
+  Derechos = etiqueta("Todos los derechos reservados.", {218, 94, 185, 15}, Fuente("Segoe UI", 12));
+
+  QFont enlace = Fuente("Arial", 13);
+  enlace.setUnderline(true);
+  Label1 = etiqueta(QUrl(Pagina_del_fabricante).host(), {218, 117, 160, 16}, enlace);
+  QPalette azul = Label1->palette();
+  azul.setColor(QPalette::WindowText, Qt::blue);
+  Label1->setPalette(azul);
+  Label1->setCursor(Qt::PointingHandCursor);
+  Label1->installEventFilter(this);
+
+  Comments = etiqueta(
+      "Cálculo analítico conforme a la Ley 19587 de Deveraz i Rarovirad en el Trabajo, dec. 351/79, Capítulo 18 - "
+      "Anexo VII",
+      {207, 153, 247, 45}, Fuente("Segoe UI", 12));
+  Comments->setWordWrap(true);
+
+  OKButton = new TButton(this, "Aceptar");
+  OKButton->setGeometry(417, 248, 75, 25);
+  OKButton->Default = true;
+  OKButton->ModalResult = mrOk;
+}
+
+bool TAboutBox::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == Label1 && evento->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+    Label1Click(Label1);
+    return true;
+  }
+  return TForm::eventFilter(objeto, evento);
+}
+
+void TAboutBox::Label1Click(TObject*) { Abre_documento(Pagina_del_fabricante); }

@@ -1,0 +1,40 @@
+#include "Hoja_de_informe.h"
+
+#include <QString>
+
+#include "Textos.h"
+
+void Hoja_de_informe::Agrega_pagina() {
+  pagina = HPDF_AddPage(documento.Handle());
+  HPDF_Page_SetSize(pagina, Pagina_tamano, HPDF_PAGE_PORTRAIT);
+  documento.Comprueba();
+}
+
+void Hoja_de_informe::Pon_fuente(const char* nombre, HPDF_REAL tamano) {
+  fuente = HPDF_GetFont(documento.Handle(), nombre, "WinAnsiEncoding");
+  HPDF_Page_SetFontAndSize(pagina, fuente, tamano);
+  documento.Comprueba();
+}
+
+void Hoja_de_informe::Escribe_linea(HPDF_REAL x, HPDF_REAL y, const std::string& texto) {
+  HPDF_Page_BeginText(pagina);
+  HPDF_Page_TextOut(pagina, x, y, texto.c_str());
+  HPDF_Page_EndText(pagina);
+  documento.Comprueba();
+}
+
+void Hoja_de_informe::Escribe_en_caja(const HPDF_Rect& caja, const std::string& texto, HPDF_TextAlignment alineacion) {
+  HPDF_Page_BeginText(pagina);
+  // Running out of room is a status, not an error: the rest is left out.
+  HPDF_Page_TextRect(pagina, caja.left, caja.top, caja.right, caja.bottom, texto.c_str(), alineacion, nullptr);
+  HPDF_Page_EndText(pagina);
+  documento.Comprueba();
+}
+
+void Hoja_de_informe::Traza_rectangulo(HPDF_REAL x, HPDF_REAL y, HPDF_REAL ancho, HPDF_REAL alto) {
+  HPDF_Page_Rectangle(pagina, x, y, ancho, alto);
+  HPDF_Page_Stroke(pagina);
+  documento.Comprueba();
+}
+
+std::string Ansi(const char* utf8) { return Convierte_a_string(QString::fromUtf8(utf8)); }

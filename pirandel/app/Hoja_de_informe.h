@@ -1,0 +1,37 @@
+#pragma once
+// Pirandel's report while it is written: the document, the current page and
+// font, the writing frame, and the few ways the report draws on a page.
+// Every drawing checks libharu at once and throws its error as Exception.
+#include <hpdf.h>
+
+#include <string>
+
+#include "Documento_pdf.h"
+#include "Marco_de_escritura.h"
+
+// Every page of the report is A4 portrait.
+inline constexpr HPDF_PageSizes Pagina_tamano = HPDF_PAGE_SIZE_A4;
+inline constexpr HPDF_REAL Pagina_alto = 841.89f;
+
+struct Hoja_de_informe {
+  Documento_pdf& documento;
+  HPDF_Page pagina = nullptr;
+  HPDF_Font fuente = nullptr;
+  Marco_de_escritura marco{};
+
+  // Adds a blank page and makes it the current one.
+  void Agrega_pagina();
+  // Makes the base-14 font `nombre`, in WinAnsiEncoding, the current font
+  // at `tamano` points.
+  void Pon_fuente(const char* nombre, HPDF_REAL tamano);
+  // One line, from x on the baseline y, in a text object of its own.
+  void Escribe_linea(HPDF_REAL x, HPDF_REAL y, const std::string& texto);
+  // The text laid out in the box, in a text object of its own; what does not
+  // fit is left out.
+  void Escribe_en_caja(const HPDF_Rect& caja, const std::string& texto, HPDF_TextAlignment alineacion);
+  // Strokes the rectangle with its lower left corner at (x, y).
+  void Traza_rectangulo(HPDF_REAL x, HPDF_REAL y, HPDF_REAL ancho, HPDF_REAL alto);
+};
+
+// A fixed text of the report in the PDF's single-byte encoding.
+std::string Ansi(const char* utf8);

@@ -1,0 +1,23 @@
+#pragma once
+// The report's new text pages and its last page with the study picture.
+#include <QString>
+
+#include "Hoja_de_informe.h"
+
+// Adds a page and makes it the current one, with the frame's top at the
+// standard height (Pagina_alto - 72), its bottom 20 lower, left and right
+// unchanged, and Helvetica 10 as the font.
+void Nueva_pagina(Hoja_de_informe& hoja);
+
+// Where a picture is drawn on a page: one pixel a point, shrunk to the
+// page less the margin on all four sides keeping its proportions (never
+// enlarged), centred on the whole page.
+struct Lugar_de_imagen {
+  HPDF_REAL x, y, ancho, alto;
+};
+Lugar_de_imagen Coloca_imagen(HPDF_REAL ancho_de_pagina, HPDF_REAL alto_de_pagina, HPDF_REAL margen,
+                              HPDF_REAL ancho_de_imagen, HPDF_REAL alto_de_imagen);
+
+// Adds a page (as Nueva_pagina) holding only the PNG, placed by
+// Coloca_imagen with the frame's left as the margin.
+void Agrega_pagina_con_imagen(Hoja_de_informe& hoja, const QString& ruta_png);

@@ -1,0 +1,70 @@
+#include "Portada_de_informe.h"
+
+#include "Textos.h"
+
+namespace {
+
+constexpr HPDF_REAL izquierda = 70;
+constexpr HPDF_REAL derecha = 550;
+constexpr HPDF_REAL alto_del_titulo = 60;
+constexpr HPDF_REAL tamano_del_titulo = 19;
+constexpr HPDF_REAL x_de_etiqueta = 90;
+constexpr HPDF_REAL x_de_valor = 240;
+constexpr int entre_lineas = 15;
+
+struct Linea_de_cliente {
+  const char* etiqueta;
+  QString Proyecto::*campo;
+};
+
+const Linea_de_cliente lineas_de_cliente[] = {
+    {"Empresa", &Proyecto::Empresa},
+    {"Id. Tributaria", &Proyecto::CUIT},
+    {"Domicilio", &Proyecto::Direccion},
+    {"Localidad", &Proyecto::Localidad},
+    {"Fecha de relevamiento", &Proyecto::Fecha_de_relevamiento},
+    {"Fecha de confección", &Proyecto::Fecha_de_confeccion},
+    {"Confeccionado por", &Proyecto::Confeccionado_por},
+    {"Firmado por", &Proyecto::Firmado_por},
+};
+
+void Escribe_titulo(Hoja_de_informe& hoja) {
+  Marco_de_escritura& marco = hoja.marco;
+  marco.left = izquierda;
+  marco.right = derecha;
+  marco.top = Pagina_alto - 120;
+  marco.bottom = marco.top - alto_del_titulo;
+  hoja.Traza_rectangulo(izquierda, marco.bottom, derecha - izquierda, alto_del_titulo);
+
+  HPDF_Page_SetFontAndSize(hoja.pagina, hoja.fuente, tamano_del_titulo);
+  const HPDF_Box caja = HPDF_Font_GetBBox(hoja.fuente);
+  hoja.documento.Comprueba();
+  // One line centred up and down inside the frame.
+  const HPDF_REAL alto_de_linea = (caja.top - caja.bottom) * tamano_del_titulo / 1000;
+  hoja.Escribe_en_caja({izquierda, marco.bottom, derecha, marco.top - (alto_del_titulo - alto_de_linea) / 2},
+                       "Carga de Fuego y Potencial Extintor", HPDF_TALIGN_CENTER);
+
+  hoja.Pon_fuente("Helvetica-Bold", 12);
+  marco.top -= 40;
+  marco.bottom = marco.top - 20;
+  hoja.Escribe_en_caja({izquierda, marco.bottom, derecha, marco.top - 5}, Ansi("Informe Técnico"), HPDF_TALIGN_CENTER);
+}
+
+}  // namespace
+
+int Escribe_portada(Hoja_de_informe& hoja, const Proyecto& estudio) {
+  hoja.Agrega_pagina();
+  Escribe_titulo(hoja);
+
+  int y = static_cast<int>(hoja.marco.bottom - 70);
+  hoja.Pon_fuente("Helvetica", 10);
+  for (const Linea_de_cliente& linea : lineas_de_cliente) {
+    const QString& valor = estudio.*linea.campo;
+    if (valor.isEmpty()) continue;
+    // The company, the first line, stands at the starting height.
+    if (linea.campo != &Proyecto::Empresa) y -= entre_lineas;
+    hoja.Escribe_linea(x_de_etiqueta, y, Ansi(linea.etiqueta));
+    hoja.Escribe_linea(x_de_valor, y, Convierte_a_string(valor));
+  }
+  return y;
+}

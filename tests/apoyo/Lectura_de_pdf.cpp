@@ -1,0 +1,89 @@
+#include "Lectura_de_pdf.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+QString Salida_de(const QString& programa, const QStringList& argumentos) {
+  QProcess proceso;
+  proceso.start(programa, argumentos);
+  const bool terminado = proceso.waitForFinished(60000);
+  EXPECT_TRUE(terminado && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0)
+      << programa.toStdString() << ": " << proceso.readAllStandardError().toStdString();
+  return QString::fromUtf8(proceso.readAllStandardOutput());
+}
+
+int Paginas_de(const QString& pdf) {
+  const auto encontrado =
+      QRegularExpression(R"(^Pages:\s+(\d+)$)", QRegularExpression::MultilineOption).match(Salida_de("pdfinfo", {pdf}));
+  return encontrado.hasMatch() ? encontrado.captured(1).toInt() : -1;
+}
+
+QString Texto_de(const QString& pdf) { return Salida_de("pdftotext", {"-enc", "UTF-8", pdf, "-"}); }
+
+QStringList Texto_por_pagina(const QString& pdf) {
+  QStringList paginas = Texto_de(pdf).split('\f');
+  if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) paginas.removeLast();
+  return paginas;
+}
+
+QStringList Renglones_de(const QString& pdf) {
+  QStringList renglones;
+  for (const QString& linea : Salida_de("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"}).split('\n')) {
+    const QString limpio = linea.simplified();
+    if (!limpio.isEmpty()) renglones << limpio;
+  }
+  return renglones;
+}
+
+QStringList Fuentes_de(const QString& pdf) {
+  // Two heading lines, then: name, type (one or two words), encoding, emb,
+  // sub, uni, object, ID.
+  QStringList fuentes;
+  const QStringList lineas = Salida_de("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts);
+  for (qsizetype i = 2; i < lineas.size(); ++i) {
+    const QStringList campos = lineas[i].split(' ', Qt::SkipEmptyParts);
+    if (campos.size() >= 8) fuentes << campos[0] + " " + campos[campos.size() - 6];
+  }
+  return fuentes;
+}
+
+std::vector<Imagen_en_pdf> Imagenes_de(const QString& pdf) {
+  std::vector<Imagen_en_pdf> imagenes;
+  const QStringList lineas = Salida_de("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+  for (qsizetype i = 2; i < lineas.size(); ++i) {
+    const QStringList campos = lineas[i].split(' ', Qt::SkipEmptyParts);
+    if (campos.size() >= 5 && campos[2] == "image")
+      imagenes.push_back({campos[0].toInt(), campos[3].toInt(), campos[4].toInt()});
+  }
+  return imagenes;
+}
+
+std::vector<Linea_en_pdf> Lineas_de(const QString& pdf) {
+  std::vector<Linea_en_pdf> lineas;
+  QXmlStreamReader xml(Salida_de("pdftotext", {"-bbox-layout", pdf, "-"}));
+  int pagina = 0;
+  double alto_de_pagina = 0;
+  Linea_en_pdf linea{};
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement()) {
+      const auto a = xml.attributes();
+      if (xml.name() == u"page") {
+        ++pagina;
+        alto_de_pagina = a.value("height").toDouble();
+      } else if (xml.name() == u"line") {
+        linea = {pagina, a.value("xMin").toDouble(), alto_de_pagina - a.value("yMax").toDouble(),
+                 alto_de_pagina - a.value("yMin").toDouble(), QString()};
+      } else if (xml.name() == u"word") {
+        const QString palabra = xml.readElementText();
+        linea.texto += (linea.texto.isEmpty() ? "" : " ") + palabra;
+      }
+    } else if (xml.isEndElement() && xml.name() == u"line") {
+      lineas.push_back(linea);
+    }
+  }
+  return lineas;
+}

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <thread>
+
+#include "Abrirpdf.h"
+#include "Entorno_de_prueba.h"
+#include "Lector_falso.h"
+#include "Mime_falso.h"
+
+namespace {
+
+const QString sin_lector = QString::fromUtf8(
+    "Para poder abrir el archivo es necesario tener instalado algún programa lector de archivos PDF.\r\n\r\n"
+    "Nosotros usamos \"Sumatra PDF\", que se encuentra en \r\nhttps://www.sumatrapdfreader.org/");
+
+// A reader that was started has written down its file well within this time.
+QStringList Abiertos_tras_un_momento(const Lector_falso& lector) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  return lector.Abiertos(0);
+}
+
+void Crea(const QString& ruta) {
+  QFile archivo(ruta);
+  ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+  archivo.write("%PDF-1.3\n");
+}
+
+class Abrir_pdf_ : public ::testing::Test {
+protected:
+  Carpeta_de_prueba carpeta;
+  Lector_falso lector{carpeta.Ruta()};
+};
+
+TEST_F(Abrir_pdf_, AWrittenFileGoesToTheReaderAndTheMessageIsLeftAlone) {
+  Mime_falso mime(carpeta.Ruta(), "lector.desktop");
+  const QString ruta = carpeta.Ruta("Informe de carga ñ.pdf");
+  Crea(ruta);
+  QString mensaje = "previo";
+  EXPECT_TRUE(Abrir_pdf(ruta, mensaje));
+  EXPECT_EQ(mensaje, "previo");
+  EXPECT_EQ(lector.Abiertos(), QStringList{ruta});
+}
+
+TEST_F(Abrir_pdf_, WithoutADefaultPdfApplicationTheReaderIsNotStarted) {
+  Mime_falso mime(carpeta.Ruta(), "");
+  const QString ruta = carpeta.Ruta("informe.pdf");
+  Crea(ruta);
+  QString mensaje;
+  EXPECT_FALSE(Abrir_pdf(ruta, mensaje));
+  EXPECT_EQ(mensaje, sin_lector);
+  EXPECT_TRUE(Abiertos_tras_un_momento(lector).isEmpty());
+}
+
+TEST_F(Abrir_pdf_, WhenTheDesktopCannotBeAskedTheFileIsStillHandedToTheReader) {
+  // Nothing on PATH but the fake reader: there is no xdg-mime to ask.
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(QFileInfo(QStandardPaths::findExecutable("xdg-open")).path()));
+  const QString ruta = carpeta.Ruta("informe.pdf");
+  Crea(ruta);
+  QString mensaje;
+  const bool abierto = Abrir_pdf(ruta, mensaje);
+  qputenv("PATH", path);
+  EXPECT_TRUE(abierto) << mensaje.toStdString();
+  EXPECT_EQ(lector.Abiertos(), QStringList{ruta});
+}
+
+TEST_F(Abrir_pdf_, AMissingFileOrFolderIsNamedAfterAShortWait) {
+  Mime_falso mime(carpeta.Ruta(), "lector.desktop");
+  struct Caso {
+    QString ruta, mensaje;
+  };
+  const Caso casos[] = {
+      {carpeta.Ruta("falta.pdf"), QString::fromUtf8("No se encontró el archivo ") + carpeta.Ruta("falta.pdf")},
+      {carpeta.Ruta("no-hay/falta.pdf"),
+       QString::fromUtf8("No se encontró la ruta especificada: ") + carpeta.Ruta("no-hay/")},
+  };
+  for (const Caso& caso : casos) {
+    QElapsedTimer reloj;
+    reloj.start();
+    QString mensaje;
+    EXPECT_FALSE(Abrir_pdf(caso.ruta, mensaje));
+    EXPECT_EQ(mensaje, caso.mensaje);
+    EXPECT_GE(reloj.elapsed(), 90);
+  }
+  EXPECT_TRUE(Abiertos_tras_un_momento(lector).isEmpty());
+}
+
+TEST_F(Abrir_pdf_, AFileThatAppearsWhileWaitingIsOpened) {
+  Mime_falso mime(carpeta.Ruta(), "lector.desktop");
+  const QString ruta = carpeta.Ruta("tardio.pdf");
+  std::thread escritor([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    Crea(ruta);
+  });
+  QString mensaje;
+  const bool abierto = Abrir_pdf(ruta, mensaje);
+  escritor.join();
+  EXPECT_TRUE(abierto) << mensaje.toStdString();
+  EXPECT_EQ(lector.Abiertos(), QStringList{ruta});
+}
+
+}  // namespace

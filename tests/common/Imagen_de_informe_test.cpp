@@ -1,0 +1,100 @@
+#include "Imagen_de_informe.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include "Entorno_de_prueba.h"
+#include "base/Carpetas.h"
+
+namespace {
+
+// A picture half red and half transparent.
+QImage Imagen_de_prueba(int ancho, int alto) {
+  QImage imagen(ancho, alto, QImage::Format_ARGB32);
+  imagen.fill(Qt::transparent);
+  for (int y = 0; y < alto; ++y)
+    for (int x = 0; x < ancho / 2; ++x) imagen.setPixelColor(x, y, Qt::red);
+  return imagen;
+}
+
+QString Guarda(const QImage& imagen, const QString& ruta) {
+  EXPECT_TRUE(imagen.save(ruta)) << ruta.toStdString();
+  return ruta;
+}
+
+QStringList Temporales() { return QDir(Carpeta_temporal()).entryList({"QFImg_tmp*"}, QDir::Files); }
+
+TEST(Reduce_imagen_a_png, WritesThePictureAtItsFullSizeWithTransparencyOverWhite) {
+  Carpeta_de_prueba carpeta;
+  struct Caso {
+    const char* extension;
+    bool con_transparencia;
+  };
+  for (const Caso& caso : {Caso{"png", true}, Caso{"TIFF", true}, Caso{"JPG", false}, Caso{"Bmp", false}}) {
+    const QString origen = Guarda(Imagen_de_prueba(1200, 30), carpeta.Ruta(QString("foto.") + caso.extension));
+    const QString png = carpeta.Ruta("salida.png");
+    Reduce_imagen_a_png(origen, png);
+    const QImage escrita(png, "PNG");
+    ASSERT_FALSE(escrita.isNull()) << caso.extension;
+    EXPECT_EQ(escrita.size(), QSize(1200, 30)) << caso.extension;
+    EXPECT_FALSE(escrita.hasAlphaChannel()) << caso.extension;
+    EXPECT_GT(qRed(escrita.pixel(10, 15)), 200) << caso.extension;
+    EXPECT_LT(qGreen(escrita.pixel(10, 15)), 60) << caso.extension;
+    if (caso.con_transparencia) {
+      EXPECT_EQ(QColor(escrita.pixel(1100, 15)), QColor(Qt::white)) << caso.extension;
+    }
+  }
+}
+
+TEST(Imagen_de_informe, EachReportGetsAPngOfItsOwnThatIsRemovedAfterwards) {
+  Carpeta_de_prueba carpeta;
+  const QString origen = Guarda(Imagen_de_prueba(40, 20), carpeta.Ruta("foto.png"));
+  QString primera, segunda;
+  {
+    Imagen_de_informe una(origen);
+    Imagen_de_informe otra(origen);
+    primera = una.Ruta_png();
+    segunda = otra.Ruta_png();
+    EXPECT_TRUE(una.Falla().isEmpty()) << una.Falla().toStdString();
+    EXPECT_NE(primera, segunda);
+    EXPECT_TRUE(primera.startsWith(Carpeta_temporal() + "/QFImg_tmp"));
+    EXPECT_EQ(QImage(primera).size(), QSize(40, 20));
+    EXPECT_EQ(QImage(segunda).size(), QSize(40, 20));
+  }
+  EXPECT_FALSE(QFile::exists(primera));
+  EXPECT_FALSE(QFile::exists(segunda));
+  EXPECT_TRUE(Temporales().isEmpty());
+}
+
+TEST(Imagen_de_informe, AFailureGivesItsMessageAndNoPicture) {
+  Carpeta_de_prueba carpeta;
+  QFile pcx(carpeta.Ruta("foto.pcx"));
+  ASSERT_TRUE(pcx.open(QIODevice::WriteOnly));
+  pcx.write("no importa");
+  pcx.close();
+  QFile roto(carpeta.Ruta("rota.png"));
+  ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
+  roto.write("esto no es un PNG");
+  roto.close();
+
+  struct Caso {
+    QString ruta;
+    QString empieza;
+  };
+  const Caso casos[] = {
+      {carpeta.Ruta("foto.pcx"), "Image Format Exception"},
+      {carpeta.Ruta("falta.jpg"), QString::fromUtf8("No se pudo leer la imagen \"%1\"").arg(carpeta.Ruta("falta.jpg"))},
+      {carpeta.Ruta("rota.png"), QString::fromUtf8("No se pudo leer la imagen \"%1\"").arg(carpeta.Ruta("rota.png"))},
+  };
+  for (const Caso& caso : casos) {
+    Imagen_de_informe imagen(caso.ruta);
+    EXPECT_TRUE(imagen.Falla().startsWith(caso.empieza)) << imagen.Falla().toStdString();
+    EXPECT_TRUE(imagen.Ruta_png().isEmpty());
+  }
+  EXPECT_TRUE(Temporales().isEmpty());
+}
+
+}  // namespace

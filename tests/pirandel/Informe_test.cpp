@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include "Documento_de_informe.h"
+#include "Entorno_de_prueba.h"
+#include "Estudio_de_prueba.h"
+#include "Lectura_de_pdf.h"
+#include "Paginas_de_informe.h"
+#include "base/Excepciones.h"
+
+namespace {
+
+const QString separador = "#" + QString(30, QChar('-'));
+
+class Informe : public ::testing::Test {
+protected:
+  QString Escribe(const Proyecto& estudio, const QString& png = {}) {
+    Escribe_informe(estudio, ruta, png);
+    return ruta;
+  }
+
+  Carpeta_de_prueba carpeta;
+  const QString ruta = carpeta.Ruta("informe.pdf");
+};
+
+// The first line that reads exactly `texto`, or none.
+const Linea_en_pdf* Linea(const std::vector<Linea_en_pdf>& lineas, const QString& texto) {
+  for (const Linea_en_pdf& linea : lineas)
+    if (linea.texto == texto) return &linea;
+  return nullptr;
+}
+
+// pdftotext's layout drops the blanks between short words such as "1 A - 4
+// B" in a narrow cell: lines are compared without blanks.
+QStringList Sin_blancos(QStringList renglones) {
+  for (QString& renglon : renglones) renglon.remove(' ');
+  return renglones;
+}
+
+// The lines `seguidos` stand one right after the other somewhere in
+// `renglones`.
+::testing::AssertionResult Seguidos(const QStringList& renglones, const QStringList& seguidos) {
+  const QStringList todos = Sin_blancos(renglones);
+  const QStringList buscados = Sin_blancos(seguidos);
+  for (qsizetype i = 0; i + buscados.size() <= todos.size(); ++i)
+    if (todos.mid(i, buscados.size()) == buscados) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "not found in a row:\n  " << seguidos.join("\n  ").toStdString()
+                                       << "\nin:\n  " << renglones.join("\n  ").toStdString();
+}
+
+int Veces(const QStringList& renglones, const QString& renglon) {
+  return static_cast<int>(Sin_blancos(renglones).count(QString(renglon).remove(' ')));
+}
+
+TEST_F(Informe, TheCoverHoldsTheTitleAndOneLineForEachFilledClientField) {
+  struct Cliente {
+    const char* que;
+    Proyecto estudio;
+    std::vector<std::pair<QString, double>> lineas;  // label and value lines with their baselines
+    double sectores_de_incendio;
+  };
+  Proyecto completo;
+  completo.Empresa = QString::fromUtf8("Metalúrgica del Sur S.A.");
+  completo.CUIT = "30-12345678-9";
+  completo.Direccion = QString::fromUtf8("Av. Colón 1234");
+  completo.Localidad = QString::fromUtf8("Córdoba");
+  completo.Fecha_de_relevamiento = "01/02/2024";
+  completo.Fecha_de_confeccion = "03/02/2024";
+  completo.Confeccionado_por = QString::fromUtf8("Ing. Núñez");
+  completo.Firmado_por = QString::fromUtf8("Lic. Peña €");
+  Proyecto solo_cuit;
+  solo_cuit.CUIT = "30-1";
+  const Cliente casos[] = {
+      {"every field",
+       completo,
+       {{"Empresa", 591},
+        {QString::fromUtf8("Metalúrgica del Sur S.A."), 591},
+        {"Id. Tributaria", 576},
+        {QString::fromUtf8("Av. Colón 1234"), 561},
+        {QString::fromUtf8("Córdoba"), 546},
+        {"Fecha de relevamiento", 531},
+        {QString::fromUtf8("Fecha de confección"), 516},
+        {QString::fromUtf8("Ing. Núñez"), 501},
+        {"Firmado por", 486},
+        {"Lic. Peña ?", 486}},
+       486 - 60},
+      {"only the tax id", solo_cuit, {{"Id. Tributaria", 576}, {"30-1", 576}}, 576 - 60},
+      {"no client data", Proyecto{}, {}, 591 - 60},
+  };
+  for (const Cliente& caso : casos) {
+    const auto lineas = Lineas_de(Escribe(caso.estudio));
+    ASSERT_NE(Linea(lineas, "Carga de Fuego y Potencial Extintor"), nullptr) << caso.que;
+    EXPECT_NEAR(Linea(lineas, "Carga de Fuego y Potencial Extintor")->Tamano(), 19, 0.1);
+    ASSERT_NE(Linea(lineas, QString::fromUtf8("Informe Técnico")), nullptr) << caso.que;
+    for (const auto& [texto, base] : caso.lineas) {
+      const Linea_en_pdf* linea = Linea(lineas, texto);
+      ASSERT_NE(linea, nullptr) << caso.que << ": " << texto.toStdString();
+      EXPECT_NEAR(linea->Base(), base, 0.05) << caso.que << ": " << texto.toStdString();
+      const bool es_etiqueta =
+          texto == "Empresa" || texto.startsWith("Id.") || texto.startsWith("Fecha") || texto == "Firmado por";
+      EXPECT_NEAR(linea->izquierda, es_etiqueta ? 90 : 240, 0.05) << texto.toStdString();
+    }
+    EXPECT_EQ(Linea(lineas, "Empresa") != nullptr, !caso.estudio.Empresa.isEmpty()) << caso.que;
+    const Linea_en_pdf* sectores = Linea(lineas, "Sectores de Incendio");
+    ASSERT_NE(sectores, nullptr) << caso.que;
+    EXPECT_NEAR(sectores->Base(), caso.sectores_de_incendio, 0.05) << caso.que;
+    EXPECT_EQ(sectores->pagina, 1);
+  }
+}
+
+TEST_F(Informe, ASectorGetsItsMaterialsAndARowInEveryTable) {
+  Proyecto estudio;
+  Agrega_sector(estudio, 1, QString::fromUtf8("Depósito"), {"Madera|1200", "Papel|300", "Desconocida|5"},
+                "C1 C3~E3 E11");
+  estudio.Condicion_situacion = QString::fromUtf8("S1 - Separación mínima");
+  const QStringList r = Renglones_de(Escribe(estudio));
+  EXPECT_TRUE(Seguidos(r, {"Sectores de Incendio", "Materias", QString::fromUtf8("Sector 1 «Depósito»"),
+                           QString::fromUtf8("Materia Poder calorífico [kcal/kg] Peso [kg]"), "Madera 4000 1200",
+                           "Papel 4000 300", "Desconocida 5"}));
+  EXPECT_TRUE(Seguidos(r, {"Riesgo", QString::fromUtf8("N° Sector Grado de riesgo"),
+                           QString::fromUtf8("1 Depósito 3 Muy combustible")}));
+  EXPECT_TRUE(Seguidos(r, {"Carga de fuego", QString::fromUtf8("N° Sector Superficie [m²] Carga de fuego [kg/m²]"),
+                           QString::fromUtf8("1 Depósito 120 12,35")}));
+  EXPECT_TRUE(Seguidos(r, {"Potencial extintor y resistencia al fuego",
+                           QString::fromUtf8("N° Sector Clase de fuego Potencial extintor Resistencia al fuego"),
+                           QString::fromUtf8("1 Depósito A 1 A - 4 B F 30")}));
+  EXPECT_TRUE(Seguidos(
+      r, {QString::fromUtf8("Condiciones específicas de situación"), QString::fromUtf8("S1 - Separación mínima")}));
+  EXPECT_TRUE(Seguidos(
+      r, {QString::fromUtf8("Condiciones específicas de construcción y de extinción"),
+          QString::fromUtf8("N° Sector Construcción Extinción"), QString::fromUtf8("1 Depósito C1 C3 E3 E11")}));
+}
+
+TEST_F(Informe, TheMaterialsPartIsLeftOutWhenTheStudyDoesNotIncludeIt) {
+  Proyecto estudio = Estudio_con_sectores(1);
+  estudio.Incluye_materias = false;
+  const auto lineas = Lineas_de(Escribe(estudio));
+  EXPECT_EQ(Linea(lineas, "Materias"), nullptr);
+  EXPECT_EQ(Linea(lineas, "Madera"), nullptr);
+  ASSERT_NE(Linea(lineas, "Riesgo"), nullptr);
+  EXPECT_NEAR(Linea(lineas, "Riesgo")->Base(), Linea(lineas, "Sectores de Incendio")->Base() - 30, 0.05);
+}
+
+TEST_F(Informe, AStudyWithoutSectorsPrintsTheTablesHeadingRowsOnly) {
+  Proyecto estudio;
+  estudio.Sectores.push_back({"", "Sin número"});
+  const QStringList r = Renglones_de(Escribe(estudio));
+  EXPECT_TRUE(Seguidos(r, {"Materias", "Riesgo", QString::fromUtf8("N° Sector Grado de riesgo"), "Carga de fuego"}));
+  EXPECT_FALSE(r.join("\n").contains(QString::fromUtf8("Sin número")));
+  EXPECT_FALSE(r.join("\n").contains(QString::fromUtf8("construcción y de extinción")));
+  EXPECT_EQ(Paginas_de(ruta), 1);
+}
+
+TEST_F(Informe, ASectorWithoutABlockOfItsOwnPrintsItsHeadingWithoutMaterials) {
+  Proyecto estudio;
+  Agrega_sector(estudio, 1, "Nunca calculado", {"Madera|1"});
+  Agrega_sector(estudio, 2, "Bloque ajeno", {"Madera|2"});
+  Agrega_sector(estudio, 3, "Propio", {"Papel|3"});
+  estudio.Bloques_de_sector.erase(1);
+  estudio.Bloques_de_sector[2] = estudio.Bloques_de_sector[3];
+  const QStringList r = Renglones_de(Escribe(estudio));
+  const QString encabezado = QString::fromUtf8("Materia Poder calorífico [kcal/kg] Peso [kg]");
+  EXPECT_TRUE(Seguidos(
+      r, {QString::fromUtf8("Sector 1 «Nunca calculado»"), encabezado, QString::fromUtf8("Sector 2 «Bloque ajeno»"),
+          encabezado, QString::fromUtf8("Sector 3 «Propio»"), encabezado, "Papel 4000 3", "Riesgo"}));
+}
+
+TEST_F(Informe, TheConditionsTableTakesConstructionAndExtinctionFromEachRow) {
+  struct Caso {
+    const char* que;
+    QStringList condiciones;  // column 8 of sectors 1, 2, ...
+    QStringList filas;        // the table's rows after its heading row; none when it is left out
+  };
+  const Caso casos[] = {
+      {"pairs and empty rows", {"C1 C3~E3 E11", "", "C2"}, {"1 A C1 C3 E3 E11", "2 B", "3 C C2"}},
+      {"three parts give no extinction", {"C1~E2~E3"}, {"1 A C1"}},
+      {"only a tilde is no condition", {"~", " "}, {}},
+  };
+  for (const Caso& caso : casos) {
+    Proyecto estudio;
+    for (int i = 0; i < caso.condiciones.size(); ++i)
+      Agrega_sector(estudio, i + 1, QString(QChar('A' + i)), {}, caso.condiciones[i]);
+    const QStringList r = Renglones_de(Escribe(estudio));
+    const QString titulo = QString::fromUtf8("Condiciones específicas de construcción y de extinción");
+    if (caso.filas.isEmpty()) {
+      EXPECT_FALSE(r.contains(titulo)) << caso.que;
+    } else {
+      EXPECT_TRUE(Seguidos(r, QStringList{titulo, QString::fromUtf8("N° Sector Construcción Extinción")} + caso.filas))
+          << caso.que;
+    }
+  }
+}
+
+TEST_F(Informe, ARiskCellPrintsItsCodeAndTheRiskName) {
+  struct Caso {
+    QString codigo, impreso;
+  };
+  const Caso casos[] = {{"1", "Explosivo"},
+                        {"2", "Inflamable"},
+                        {"3", "Muy combustible"},
+                        {"4", "Combustible"},
+                        {"5", "Poco combustible"},
+                        {"6", "Incombustible"},
+                        {"7", "Refractario"},
+                        {"NP", "No permitido"},
+                        {" 3", ""},
+                        {"8", ""}};
+  Proyecto estudio;
+  for (int i = 0; i < static_cast<int>(std::size(casos)); ++i) {
+    Agrega_sector(estudio, i + 1, "S", {});
+    estudio.Sectores.back()[4] = casos[i].codigo;
+  }
+  const QStringList r = Renglones_de(Escribe(estudio));
+  QStringList filas = {QString::fromUtf8("N° Sector Grado de riesgo")};
+  for (int i = 0; i < static_cast<int>(std::size(casos)); ++i)
+    filas << QString("%1 S %2 %3").arg(i + 1).arg(casos[i].codigo, casos[i].impreso).simplified();
+  EXPECT_TRUE(Seguidos(r, filas));
+}
+
+TEST_F(Informe, ManySectorsRunOverSeveralPagesWithoutRepeatingHeadingRows) {
+  const Proyecto estudio = Estudio_con_sectores(60);
+  const QString pdf = Escribe(estudio);
+  EXPECT_GE(Paginas_de(pdf), 8);
+  const QStringList r = Renglones_de(pdf);
+  EXPECT_EQ(Veces(r, QString::fromUtf8("Materia Poder calorífico [kcal/kg] Peso [kg]")), 60);
+  EXPECT_EQ(Veces(r, "Madera 4000 1200"), 60);
+  EXPECT_EQ(Veces(r, QString::fromUtf8("N° Sector Grado de riesgo")), 1);
+  for (int sector : {1, 37, 60}) {
+    const QString nombre = QString("Sector de trabajo %1").arg(sector);
+    EXPECT_EQ(Veces(r, QString::fromUtf8("Sector %1 «%2»").arg(sector).arg(nombre)), 1);
+    EXPECT_EQ(Veces(r, QString("%1 %2 3 Muy combustible").arg(sector).arg(nombre)), 1);
+    EXPECT_EQ(Veces(r, QString("%1 %2 120 12,35").arg(sector).arg(nombre)), 1);
+    EXPECT_EQ(Veces(r, QString("%1 %2 A 1 A - 4 B F 30").arg(sector).arg(nombre)), 1);
+  }
+  // Text pages start at the standard top and nothing is written into the
+  // bottom margin.
+  const auto lineas = Lineas_de(pdf);
+  double mas_alta = 0;
+  for (const Linea_en_pdf& linea : lineas) {
+    EXPECT_GT(linea.abajo, 30) << linea.texto.toStdString();
+    if (linea.pagina > 1) mas_alta = std::max(mas_alta, linea.Base());
+  }
+  EXPECT_LE(mas_alta, 769.9);
+}
+
+TEST_F(Informe, TheFontsAreTheHelveticaFamilyInWinAnsiEncoding) {
+  Proyecto estudio = Estudio_con_sectores(2);
+  estudio.Comentario = "Comentario.";
+  EXPECT_EQ(Fuentes_de(Escribe(estudio)),
+            QStringList({"Helvetica-Bold WinAnsi", "Helvetica WinAnsi", "Helvetica-Oblique WinAnsi"}));
+}
+
+TEST_F(Informe, AnyCommentEndsInACompleteReport) {
+  const std::string palabra(2000, 'x');
+  std::string largo;
+  for (int i = 0; largo.size() < 100000; ++i) largo += "renglon" + std::to_string(i) + (i % 12 ? " " : "\r\n");
+  struct Caso {
+    const char* que;
+    std::string comentario;
+  };
+  const Caso casos[] = {
+      {"accented, in lines", "Primera l\xEDnea del comentario.\r\nSegunda: \xE1\xE9\xED\xF3\xFA \xF1."},
+      {"one unbroken word of 2,000 characters", palabra},
+      {"100,000 bytes", largo},
+  };
+  for (const Caso& caso : casos) {
+    Proyecto estudio = Estudio_con_sectores(3);
+    estudio.Comentario = QString::fromLatin1(caso.comentario);
+    const QString pdf = Escribe(estudio);
+    EXPECT_GE(Paginas_de(pdf), 2) << caso.que;
+    const QString escrito = Texto_de(pdf).simplified().remove(' ');
+    EXPECT_TRUE(escrito.contains(QString::fromLatin1(caso.comentario).simplified().remove(' '))) << caso.que;
+  }
+}
+
+TEST_F(Informe, ThePictureFillsTheLastPageAtItsPixelSize) {
+  QImage imagen(1000, 500, QImage::Format_RGB32);
+  imagen.fill(Qt::darkGreen);
+  const QString png = carpeta.Ruta("imagen.png");
+  ASSERT_TRUE(imagen.save(png));
+  const QString pdf = Escribe(Estudio_con_sectores(1), png);
+  const int paginas = Paginas_de(pdf);
+  const auto imagenes = Imagenes_de(pdf);
+  ASSERT_EQ(imagenes.size(), 1u);
+  EXPECT_EQ(imagenes[0].pagina, paginas);
+  EXPECT_EQ(imagenes[0].ancho, 1000);
+  EXPECT_EQ(imagenes[0].alto, 500);
+  EXPECT_TRUE(Texto_por_pagina(pdf).value(paginas - 1).trimmed().isEmpty());
+}
+
+TEST(Coloca_imagen, APictureIsShrunkToTheMarginsKeepingItsProportionsAndCentred) {
+  struct Caso {
+    HPDF_REAL ancho, alto;
+    Lugar_de_imagen lugar;
+  };
+  const Caso casos[] = {
+      {1000, 500, {70, 307.126f, 455.276f, 227.638f}},
+      {200, 100, {197.638f, 370.945f, 200, 100}},
+      {400, 2000, {227.449f, 70, 140.378f, 701.89f}},
+      {455.276f, 10, {70, 415.945f, 455.276f, 10}},
+  };
+  for (const Caso& caso : casos) {
+    const Lugar_de_imagen lugar = Coloca_imagen(595.276f, 841.89f, 70, caso.ancho, caso.alto);
+    EXPECT_NEAR(lugar.x, caso.lugar.x, 0.001) << caso.ancho << "x" << caso.alto;
+    EXPECT_NEAR(lugar.y, caso.lugar.y, 0.001) << caso.ancho << "x" << caso.alto;
+    EXPECT_NEAR(lugar.ancho, caso.lugar.ancho, 0.001) << caso.ancho << "x" << caso.alto;
+    EXPECT_NEAR(lugar.alto, caso.lugar.alto, 0.001) << caso.ancho << "x" << caso.alto;
+  }
+}
+
+TEST_F(Informe, AReportThatCannotBeWrittenGivesLibharusErrorAndKeepsTheOldFile) {
+  try {
+    Escribe_informe(Estudio_con_sectores(1), carpeta.Ruta("no-existe/informe.pdf"), {});
+    ADD_FAILURE() << "nothing thrown";
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.Message,
+              "Ha ocurrido un error al generar el archivo de informe.\nError 4119 - 2\n(HPDF_FILE_OPEN_ERROR)");
+  }
+
+  // A picture libharu rejects ends the report before anything is written.
+  QFile previo(ruta);
+  ASSERT_TRUE(previo.open(QIODevice::WriteOnly));
+  previo.write("informe anterior");
+  previo.close();
+  QFile roto(carpeta.Ruta("rota.png"));
+  ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
+  roto.write("no es un PNG");
+  roto.close();
+  EXPECT_THROW(Escribe(Estudio_con_sectores(1), carpeta.Ruta("rota.png")), Exception);
+  ASSERT_TRUE(previo.open(QIODevice::ReadOnly));
+  EXPECT_EQ(previo.readAll(), "informe anterior");
+  EXPECT_EQ(QDir(carpeta.Ruta()).entryList({"informe*"}, QDir::Files), QStringList{"informe.pdf"});
+}
+
+}  // namespace

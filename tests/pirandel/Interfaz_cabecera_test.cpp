@@ -1,0 +1,147 @@
+#include <QTest>
+
+#include "Basededatos.h"
+#include "Lector_falso.h"
+#include "Mime_falso.h"
+#include "Prueba_de_formulario.h"
+#include "Textos.h"
+#include "UEntidades.h"
+#include "UInterfaz.h"
+#include "Usituacion.h"
+#include "base/Carpetas.h"
+
+namespace {
+
+class Cabecera_del_estudio : public Prueba_de_formulario {
+protected:
+  void SetUp() override {
+    Prueba_de_formulario::SetUp();
+    v = std::make_unique<TFInterfaz>(nullptr, QStringList());
+    v->show();
+  }
+  void TearDown() override {
+    v->Proyecto_guardado = true;
+    v->Close();
+    Prueba_de_formulario::TearDown();
+  }
+
+  QString Imagen_de_prueba(const QString& nombre, int ancho, int alto) {
+    QImage imagen(ancho, alto, QImage::Format_ARGB32);
+    imagen.fill(Qt::transparent);
+    const QString ruta = carpeta.Ruta(nombre);
+    EXPECT_TRUE(imagen.save(ruta)) << nombre.toStdString();
+    return ruta;
+  }
+
+  std::unique_ptr<TFInterfaz> v;
+};
+
+TEST_F(Cabecera_del_estudio, TheCompanyChosenFromTheDirectoryFillsTheClientData) {
+  {
+    Velsqlite base(URI_base_de_datos());
+    base.Ejecuta("INSERT INTO Entidades (id, nombre, rol, CUIT) VALUES (7, ?, 1, '30-70000001-5');",
+                 {Convierte_a_string(QString::fromUtf8("Panadería O'Brien"))});
+    base.Ejecuta("INSERT INTO Domicilios (entidad, calle, ciudad, codigopostal, provincia, pais) "
+                 "VALUES (7, ?, ?, '4000', ?, 'Argentina');",
+                 {Convierte_a_string(QString::fromUtf8("Av. Belgrano 1450")),
+                  Convierte_a_string(QString::fromUtf8("San Miguel de Tucumán")), "Tucumán"});
+  }
+  QString domicilio, localidad;
+  Respondedor::Al_mostrar([&](TForm& f) {
+    auto& directorio = dynamic_cast<TFormEntidades&>(f);
+    ASSERT_EQ(directorio.ListBox1->count(), 1);
+    directorio.ListBox1->setCurrentRow(0);
+    directorio.ListBox1Click(directorio.ListBox1);
+    directorio.ListBox2->setCurrentRow(0);
+    emit directorio.ListBox2->itemClicked(directorio.ListBox2->item(0));
+    directorio.BAceptar->Click();
+    domicilio = directorio.Domicilio_elegido;
+    localidad = directorio.Localidad_elegida;
+  });
+  v->BBDEmpresas->Click();
+  EXPECT_EQ(v->Edit1->Text(), QString::fromUtf8("Panadería O'Brien"));
+  EXPECT_EQ(v->Edit9->Text(), "30-70000001-5");
+  EXPECT_EQ(v->Edit2->Text(), domicilio);
+  EXPECT_EQ(v->Edit3->Text(), localidad);
+  EXPECT_TRUE(v->Edit2->Text().contains("Belgrano"));
+  EXPECT_FALSE(v->Proyecto_guardado) << "a chosen client is a change to save";
+}
+
+TEST_F(Cabecera_del_estudio, TheSituationConditionComesFromItsChooser) {
+  Respondedor::Al_mostrar([](TForm& f) {
+    auto& situacion = dynamic_cast<TFSituacion&>(f);
+    situacion.Edit1->SetText("S2");
+    situacion.Button1->Click();
+  });
+  v->SpeedButton1->Click();
+  EXPECT_EQ(v->Edit8->Text(), "S2");
+  EXPECT_FALSE(v->Proyecto_guardado);
+}
+
+TEST_F(Cabecera_del_estudio, EverySupportedPictureIsShownShrunkAndMarksTheStudy) {
+  // Qt writes no GIF: the smallest one, made by hand.
+  QFile gif(carpeta.Ruta("planta.gif"));
+  ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
+  gif.write(QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c000000000100"
+                                "01000002024401003b"));
+  gif.close();
+  const struct {
+    QString ruta;
+    const char* tamano;
+  } imagenes[] = {{Imagen_de_prueba("planta.png", 1600, 400), "1600 x 400"},
+                  {Imagen_de_prueba("planta.JPG", 1600, 400), "1600 x 400"},
+                  {Imagen_de_prueba("planta.bmp", 1600, 400), "1600 x 400"},
+                  {Imagen_de_prueba("planta.tiff", 1600, 400), "1600 x 400"},
+                  {carpeta.Ruta("planta.gif"), "1 x 1"}};
+  for (const auto& imagen : imagenes) {
+    const std::string formato = imagen.ruta.toStdString();
+    v->Proyecto_guardado = true;
+    Respondedor::Elige_archivo(imagen.ruta);
+    QTest::mouseClick(v->BotonIncluirImagen, Qt::LeftButton);
+    EXPECT_EQ(v->Ruta_imagen, imagen.ruta) << formato;
+    EXPECT_EQ(v->ImgPath->Text(), imagen.ruta) << formato;
+    EXPECT_EQ(v->ImgInfo->Caption(), imagen.tamano) << formato;
+    EXPECT_EQ(v->Image1->pixmap().size(), v->Image1->size()) << formato;
+    EXPECT_FALSE(v->Proyecto_guardado) << formato;
+  }
+  v->BotonBorrarImagen->Click();
+  EXPECT_EQ(v->Ruta_imagen, "");
+  EXPECT_TRUE(v->Image1->pixmap().isNull());
+}
+
+TEST_F(Cabecera_del_estudio, APictureThatCannotBeReadLeavesTheStudyAsItWas) {
+  const QString buena = Imagen_de_prueba("buena.png", 200, 100);
+  Respondedor::Elige_archivo(buena);
+  v->BotonIncluirImagen->Click();
+  v->Proyecto_guardado = true;
+
+  QFile rota(carpeta.Ruta("rota.png"));
+  ASSERT_TRUE(rota.open(QIODevice::WriteOnly));
+  rota.write("esto no es una imagen");
+  rota.close();
+  Respondedor::Elige_archivo(carpeta.Ruta("rota.png"));
+  Respondedor::Elige_archivo(carpeta.Ruta("plano.wmf"));
+  QTest::mouseClick(v->BotonIncluirImagen, Qt::LeftButton);
+  QTest::mouseClick(v->BotonIncluirImagen, Qt::LeftButton);
+  ASSERT_EQ(Respondedor::Cajas().size(), 2);
+  EXPECT_TRUE(Respondedor::Cajas()[0].Texto.contains("rota.png"));
+  EXPECT_EQ(Respondedor::Cajas()[1].Texto, "Image Format Exception");
+  EXPECT_EQ(v->Ruta_imagen, buena);
+  EXPECT_EQ(v->ImgInfo->Caption(), "200 x 100");
+  EXPECT_FALSE(v->Image1->pixmap().isNull());
+  EXPECT_TRUE(v->Proyecto_guardado);
+}
+
+TEST_F(Cabecera_del_estudio, TheReportIsWrittenAndOpenedFromTheMenu) {
+  Lector_falso lector(carpeta.Ruta());
+  Mime_falso escritorio(carpeta.Ruta(), "lector-pdf.desktop");
+  v->Edit1->SetText(QString::fromUtf8("Panadería La Espiga"));
+  const QString pdf = carpeta.Ruta("informe.pdf");
+  Respondedor::Elige_archivo(pdf);
+  v->GenerarInforme->trigger();
+  EXPECT_TRUE(Existe_archivo(pdf));
+  EXPECT_EQ(lector.Abiertos(), QStringList({pdf}));
+  for (const auto& caja : Respondedor::Cajas()) ADD_FAILURE() << caja.Titulo.toStdString() << ": " << caja.Texto.toStdString();
+}
+
+}  // namespace
