@@ -275,6 +275,14 @@ TEST_F(Ventana_principal, EditsTypedByTheUserMarkTheStudyUnsaved) {
   EXPECT_FALSE(v->Proyecto_guardado);
   v->Proyecto_guardado = true;
 
+  // One press of Delete takes one character.
+  v->Memo1->SetText("abc");
+  v->Memo1->moveCursor(QTextCursor::Start);
+  QTest::keyClick(v->Memo1, Qt::Key_Delete);
+  EXPECT_EQ(v->Memo1->Text(), "bc");
+  EXPECT_FALSE(v->Proyecto_guardado);
+  v->Proyecto_guardado = true;
+
   // What is typed fits what the project file gives back.
   QTest::keyClicks(v->Edit9, QString(60, '7'));
   EXPECT_EQ(v->Edit9->Text().size(), 50);
