@@ -69,8 +69,8 @@ QString Texto_de_version(const Version_de_programa& version) {
 
 TAboutBox::TAboutBox(QWidget* propietario) : TForm(propietario) {
   SetCaption("Acerca de Pirandel Velmora");
-  setFixedSize(500, 280);
-  setFont(Fuente("Segoe UI", 12));
+  SetClientSize(500, 280);
+  SetFont("Segoe UI", 12);
 
   Panel1 = new TPanel(this);
   Panel1->setGeometry(8, 8, 484, 234);

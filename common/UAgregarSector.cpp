@@ -3,10 +3,8 @@
 TFAgregar::TFAgregar(QWidget* propietario) : TForm(propietario) {
   SetCaption("Agregar nuevo sector");
   setWindowFlag(Qt::Tool);
-  setFixedSize(265, 116);
-  QFont tahoma("Tahoma");
-  tahoma.setPixelSize(11);
-  setFont(tahoma);
+  SetClientSize(265, 116);
+  SetFont("Tahoma", 11);
 
   Label1 = new TLabel(this, "Sector Número ");
   Label1->setGeometry(18, 12, 74, 13);

@@ -45,10 +45,8 @@ TFormEntidades::TFormEntidades(Velsqlite& base, QWidget* propietario)
 
 void TFormEntidades::Construye_controles() {
   SetCaption("Directorio de Empresas");
-  setFixedSize(696, 472);
-  QFont tahoma("Tahoma");
-  tahoma.setPixelSize(11);
-  setFont(tahoma);
+  SetClientSize(696, 472);
+  SetFont("Tahoma", 11);
 
   GroupBox2 = new TGroupBox(this, "Buscar ");
   GroupBox2->setGeometry(8, 8, 457, 57);

@@ -20,12 +20,10 @@ constexpr int largo_del_comentario = 16384;
 
 TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos) : TForm(propietario) {
   SetCaption("Pirandel - Velmora - Estudio de Carga de Fuego y Potencial Extintor");
-  QFont segoe("Segoe UI");
-  segoe.setPixelSize(12);
-  setFont(segoe);
+  SetFont("Segoe UI", 12);
   Construye_menus();
   const int arriba = MainMenu1->sizeHint().height();
-  setFixedSize(1012, 636 + arriba);
+  SetClientSize(1012, 636 + arriba);
 
   Panel1 = new TPanel(this);
   Panel1->setGeometry(0, arriba, 1012, 28);

@@ -94,10 +94,8 @@ TFCalcular::TFCalcular(QWidget* propietario, double superficie)
 
 void TFCalcular::Construye_controles() {
   SetCaption(QString::fromUtf8("Pirandel - Velmora - Cálculo de Carga de fuego y Potencial Extintor "));
-  setFixedSize(893, 668);
-  QFont tahoma("Tahoma");
-  tahoma.setPixelSize(11);
-  setFont(tahoma);
+  SetClientSize(893, 668);
+  SetFont("Tahoma", 11);
 
   Panel1 = Coloca(new TPanel(this), 0, 0, 893, 28);
   Panel3 = Coloca(new TPanel(this), 0, 28, 893, 640);

@@ -67,7 +67,7 @@ TFormListaDeMaterias::TFormListaDeMaterias(QWidget* propietario) : TForm(propiet
 
 void TFormListaDeMaterias::Construye_controles() {
   SetCaption("Edición de la lista de materias");
-  setFixedSize(321, 486);
+  SetClientSize(321, 486);
   setFont(Fuente(12));
 
   Label3 = new TLabel(this,

@@ -61,10 +61,8 @@ TFSelector_de_uso::TFSelector_de_uso(QWidget* propietario, const QString& captio
                                      const char* rotulo)
     : TForm(propietario) {
   SetCaption(caption);
-  setFixedSize(545, 532);
-  QFont tahoma("Tahoma");
-  tahoma.setPixelSize(11);
-  setFont(tahoma);
+  SetClientSize(545, 532);
+  SetFont("Tahoma", 11);
 
   PanelBase = new TPanel(this);
   PanelBase->setGeometry(0, 0, 545, 489);
@@ -85,7 +83,7 @@ TFSelector_de_uso::TFSelector_de_uso(QWidget* propietario, const QString& captio
   Memo1->setReadOnly(true);
   Memo1->setFrameShape(QFrame::NoFrame);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QFont italica = tahoma;
+  QFont italica = font();
   italica.setItalic(true);
   Memo1->setFont(italica);
 

@@ -9,6 +9,12 @@
 
 TForm::TForm(QWidget* propietario) : QDialog(propietario) {}
 
+void TForm::SetFont(const QString& familia, int alto_en_pixeles) {
+  QFont letra(familia);
+  letra.setPixelSize(alto_en_pixeles);
+  setFont(letra);
+}
+
 void TForm::Dispara_OnShow() {
   Protegido([this] {
     if (OnShow) OnShow(this);

@@ -11,6 +11,11 @@ class TForm : public QDialog, public TObject {
 public:
   explicit TForm(QWidget* propietario);
 
+  // The size of the window's inside, which the user cannot change, and the
+  // typeface of every control, its height in pixels.
+  void SetClientSize(int ancho, int alto) { setFixedSize(ancho, alto); }
+  void SetFont(const QString& familia, int alto_en_pixeles);
+
   QString Caption() const { return windowTitle(); }
   void SetCaption(const QString& caption) { setWindowTitle(caption); }
 
