@@ -7,7 +7,7 @@ paquetes=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-image-formats-plugins
   libsqlite3-dev sqlite3 libhpdf-dev libpng-dev zlib1g-dev
-  p7zip-full libgtest-dev poppler-utils xdg-utils
+  p7zip-full libgtest-dev poppler-utils xdg-utils fonts-dejavu-core
 )
 
 faltan=()
