@@ -28,9 +28,10 @@ void TEdit::Texto_cambiado() {
 }
 
 void TEdit::SetText(const QString& texto) {
-  if (texto == text()) return;
+  const QString nuevo = char_case_ == TEditCharCase::ecUpperCase ? texto.toUpper() : texto;
+  if (nuevo == text()) return;
   cambiando_ = true;
-  setText(char_case_ == TEditCharCase::ecUpperCase ? texto.toUpper() : texto);
+  setText(nuevo);
   setCursorPosition(0);
   cambiando_ = false;
   Texto_cambiado();

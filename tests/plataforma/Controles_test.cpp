@@ -90,8 +90,12 @@ TEST_F(Controles, EditKeyFilterReplacesOrDropsAtTheCaret) {
   QTest::keyClicks(&edit, "999");
   EXPECT_EQ(edit.Text(), "1,95");
   edit.SetCharCase(TEditCharCase::ecUpperCase);
+  int cambios = 0;
+  edit.OnChange = [&](TObject*) { ++cambios; };
+  edit.SetText("c1");
   edit.SetText("c1");
   EXPECT_EQ(edit.Text(), "C1");
+  EXPECT_EQ(cambios, 1) << "the same text again is no change";
 }
 
 TEST_F(Controles, SortedComboKeepsAlphabeticalOrderAndProgramChoicesStaySilent) {
