@@ -12,10 +12,6 @@ TApplication::~TApplication() {
   if (Application == this) Application = nullptr;
 }
 
-QString TApplication::Title() const { return applicationDisplayName(); }
-
-void TApplication::SetTitle(const QString& titulo) { setApplicationDisplayName(titulo); }
-
 int TApplication::Run() {
   if (!main_form_) return 0;
   setQuitOnLastWindowClosed(false);

@@ -14,8 +14,10 @@ public:
   ~TApplication() override;
 
   void Initialize() {}
-  QString Title() const;
-  void SetTitle(const QString& titulo);
+  // The program's name, the caption of its error boxes. Kept apart from
+  // Qt's display name, which Qt would add to every window's title.
+  QString Title() const { return titulo_; }
+  void SetTitle(const QString& titulo) { titulo_ = titulo; }
   bool MainFormOnTaskBar = true;
 
   // The form whose closing ends Run.
@@ -34,6 +36,7 @@ public:
 
 private:
   TForm* main_form_ = nullptr;
+  QString titulo_;
 };
 
 extern TApplication* Application;
