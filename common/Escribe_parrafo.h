@@ -14,7 +14,7 @@
 // frame's top and bottom for it and returns it.
 using Nueva_pagina_de_informe = std::function<HPDF_Page(Marco_de_escritura&)>;
 
-// The text is single-byte WinAnsiEncoding (Convierte_a_string) and may hold
+// The text is single-byte WinAnsiEncoding (Texto_pdf) and may hold
 // line breaks. It begins at the frame's top, between its left and right
 // with an inner margin of 5; each page gets its own rectangle, and the
 // frame's top is left 30 below the last rectangle. A page is started first

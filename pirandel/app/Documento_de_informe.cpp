@@ -4,7 +4,7 @@
 #include "Paginas_de_informe.h"
 #include "Portada_de_informe.h"
 #include "Tablas_de_sectores.h"
-#include "Textos.h"
+#include "Texto_pdf.h"
 
 void Escribe_informe(const Proyecto& estudio, const QString& ruta_pdf, const QString& ruta_png) {
   Documento_pdf documento;
@@ -21,7 +21,7 @@ void Escribe_informe(const Proyecto& estudio, const QString& ruta_pdf, const QSt
   hoja.marco.left = 70;
   hoja.marco.right = 550;
   hoja.marco.top -= 60;
-  Escribe_parrafo(documento, hoja.pagina, hoja.marco, Convierte_a_string(estudio.Comentario),
+  Escribe_parrafo(documento, hoja.pagina, hoja.marco, Texto_pdf(estudio.Comentario),
                   [&hoja](Marco_de_escritura&) {
                     Nueva_pagina(hoja);
                     return hoja.pagina;

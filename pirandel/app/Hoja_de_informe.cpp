@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "Textos.h"
+#include "Texto_pdf.h"
 
 void Hoja_de_informe::Agrega_pagina() {
   pagina = HPDF_AddPage(documento.Handle());
@@ -37,4 +37,4 @@ void Hoja_de_informe::Traza_rectangulo(HPDF_REAL x, HPDF_REAL y, HPDF_REAL ancho
   documento.Comprueba();
 }
 
-std::string Ansi(const char* utf8) { return Convierte_a_string(QString::fromUtf8(utf8)); }
+std::string Ansi(const char* utf8) { return Texto_pdf(QString::fromUtf8(utf8)); }

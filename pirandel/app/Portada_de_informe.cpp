@@ -1,6 +1,6 @@
 #include "Portada_de_informe.h"
 
-#include "Textos.h"
+#include "Texto_pdf.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ int Escribe_portada(Hoja_de_informe& hoja, const Proyecto& estudio) {
     // The company, the first line, stands at the starting height.
     if (linea.campo != &Proyecto::Empresa) y -= entre_lineas;
     hoja.Escribe_linea(x_de_etiqueta, y, Ansi(linea.etiqueta));
-    hoja.Escribe_linea(x_de_valor, y, Convierte_a_string(valor));
+    hoja.Escribe_linea(x_de_valor, y, Texto_pdf(valor));
   }
   return y;
 }

@@ -5,6 +5,7 @@
 
 #include "Materias_de_sector.h"
 #include "Paginas_de_informe.h"
+#include "Texto_pdf.h"
 #include "Textos.h"
 #include "base/Conversiones.h"
 
@@ -109,7 +110,7 @@ void Escribe_tabla(Hoja_de_informe& hoja, const Rejilla& rejilla, int filas, std
   for (int fila = 0; fila < filas; ++fila) {
     std::vector<std::string> textos;
     for (const Columna& c : columnas)
-      textos.push_back(Convierte_a_string(texto(c.indice, rejilla.Celda(fila, c.indice))));
+      textos.push_back(Texto_pdf(texto(c.indice, rejilla.Celda(fila, c.indice))));
     Escribe_fila(hoja, bordes, textos);
   }
 }
@@ -139,7 +140,7 @@ void Escribe_materias(Hoja_de_informe& hoja, const Rejilla& rejilla, int filas) 
 
     hoja.Escribe_linea(
         90, marco.top,
-        "Sector " + std::to_string(sector) + "  \xAB" + Convierte_a_string(rejilla.Celda(sector, 1)) + "\xBB");
+        "Sector " + std::to_string(sector) + "  \xAB" + Texto_pdf(rejilla.Celda(sector, 1)) + "\xBB");
     marco.top -= alto_de_fila;
     marco.bottom = marco.top - alto_de_fila;
     if (marco.top < 40) Nueva_pagina(hoja);
@@ -169,7 +170,7 @@ Condiciones_de_sectores Lee_condiciones(const Rejilla& rejilla, int filas) {
     const QString limpio = Trim(texto);
     if (!limpio.isEmpty() && limpio != "~") c.alguna = true;
     std::vector<std::string> partes;
-    Divide_texto(Convierte_a_string(texto), partes, "~", false);
+    Divide_texto(Texto_pdf(texto), partes, "~", false);
     c.construccion[static_cast<std::size_t>(fila)] = partes.front();
     // More than one "~" is no pair of codes: the extinction cell stays empty.
     if (partes.size() == 2) c.extincion[static_cast<std::size_t>(fila)] = partes[1];
@@ -187,7 +188,7 @@ void Escribe_condiciones(Hoja_de_informe& hoja, const Rejilla& rejilla, int fila
   for (int fila = 1; fila < filas; ++fila) {
     const auto i = static_cast<std::size_t>(fila);
     Escribe_fila(hoja, bordes,
-                 {Convierte_a_string(rejilla.Celda(fila, 0)), Convierte_a_string(rejilla.Celda(fila, 1)),
+                 {Texto_pdf(rejilla.Celda(fila, 0)), Texto_pdf(rejilla.Celda(fila, 1)),
                   c.construccion[i], c.extincion[i]});
   }
 }
@@ -229,7 +230,7 @@ void Escribe_sectores(Hoja_de_informe& hoja, const Proyecto& estudio, int y) {
     Abre_seccion(hoja, "Condiciones específicas de situación");
     marco.top -= alto_de_fila;
     if (marco.top < 60) Nueva_pagina(hoja);
-    hoja.Escribe_linea(90, marco.top, Convierte_a_string(estudio.Condicion_situacion));
+    hoja.Escribe_linea(90, marco.top, Texto_pdf(estudio.Condicion_situacion));
   }
 
   Escribe_condiciones(hoja, rejilla, filas);

@@ -70,7 +70,7 @@ TEST_F(Informe, TheCoverHoldsTheTitleAndOneLineForEachFilledClientField) {
   completo.Fecha_de_relevamiento = "01/02/2024";
   completo.Fecha_de_confeccion = "03/02/2024";
   completo.Confeccionado_por = QString::fromUtf8("Ing. Núñez");
-  completo.Firmado_por = QString::fromUtf8("Lic. Peña €");
+  completo.Firmado_por = QString::fromUtf8("Lic. Peña € “Ñandú” – Ω");
   Proyecto solo_cuit;
   solo_cuit.CUIT = "30-1";
   const Cliente casos[] = {
@@ -85,7 +85,7 @@ TEST_F(Informe, TheCoverHoldsTheTitleAndOneLineForEachFilledClientField) {
         {QString::fromUtf8("Fecha de confección"), 516},
         {QString::fromUtf8("Ing. Núñez"), 501},
         {"Firmado por", 486},
-        {"Lic. Peña ?", 486}},
+        {"Lic. Peña € “Ñandú” – ?", 486}},
        486 - 60},
       {"only the tax id", solo_cuit, {{"Id. Tributaria", 576}, {"30-1", 576}}, 576 - 60},
       {"no client data", Proyecto{}, {}, 591 - 60},

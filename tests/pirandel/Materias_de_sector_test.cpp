@@ -48,7 +48,8 @@ TEST(Materias_de_sector, JoinsEachMaterialOfTheBlockWithItsCalorificValueInBlock
       {"the weight is cut to 10 characters", {"Papel|1234567890123"}, {{"Papel", "4000", "1234567890"}}},
       {"split at the last bar", {"Caja|Papel|20"}, {{"Caja|Papel", "", "20"}}},
       {"blanks count in the name", {"Papel |5"}, {{"Papel ", "", "5"}}},
-      {"a character beyond Latin-1 becomes ?", {QString::fromUtf8("Madera€|5")}, {{"Madera?", "", "5"}}},
+      {"the PDF font's own characters stay, others become ?", {QString::fromUtf8("Madera€Ω|5")},
+       {{"Madera\x80?", "", "5"}}},
       {"Latin-1 stays single-byte", {QString::fromUtf8("Aguarrás|2")}, {{"Aguarr\xE1s", "10000", "2"}}},
   };
   for (const Caso& caso : casos) EXPECT_EQ(Materias_de(Bloque_con(caso.lineas)), caso.filas) << caso.que;
