@@ -13,13 +13,6 @@ const char* const Pagina_del_fabricante = "https://www.velmora.com.ar";
 
 namespace {
 
-QFont Fuente(const QString& familia, int alto, bool negrita = false) {
-  QFont fuente(familia);
-  fuente.setPixelSize(alto);
-  fuente.setBold(negrita);
-  return fuente;
-}
-
 // The program's emblem: a white flame on a red shield.
 QPixmap Emblema() {
   QPixmap imagen(189, 189);

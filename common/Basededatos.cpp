@@ -1,12 +1,7 @@
 #include "Basededatos.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <cerrno>
 
 #include "Plantilla.h"
 #include "Velsqlite.h"
@@ -17,45 +12,6 @@ namespace {
 bool Es_no_reservado(unsigned char byte) {
   return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
          byte == '-' || byte == '.' || byte == '_' || byte == '~';
-}
-
-bool Escribe_todo(int archivo, const unsigned char* bytes, std::size_t tamano) {
-  while (tamano > 0) {
-    const ssize_t escritos = write(archivo, bytes, tamano);
-    if (escritos < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes += escritos;
-    tamano -= static_cast<std::size_t>(escritos);
-  }
-  return true;
-}
-
-// A new file under a name nobody holds. Unlike mkstemp, which makes the file
-// private, mode 0666 lets the umask decide, so other users of a shared data
-// folder can open the database.
-int Crea_temporal(const QByteArray& carpeta, QByteArray& temporal) {
-  for (;;) {
-    temporal = carpeta + ".orvanta-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-    const int archivo = open(temporal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (archivo >= 0 || errno != EEXIST) return archivo;
-  }
-}
-
-// The template is written whole to a file of its own and then linked into
-// place: no program ever opens a partly written database, and link(), unlike
-// rename(), refuses to replace one that another program put there meanwhile.
-bool Escribe_plantilla(const QByteArray& carpeta, const QByteArray& ruta) {
-  QByteArray temporal;
-  const int archivo = Crea_temporal(carpeta, temporal);
-  if (archivo < 0) return false;
-  const bool escrito = Escribe_todo(archivo, Plantilla_orvanta, Plantilla_orvanta_tamano) && fsync(archivo) == 0;
-  const bool cerrado = close(archivo) == 0;
-  const bool en_su_lugar =
-      escrito && cerrado && (link(temporal.constData(), ruta.constData()) == 0 || errno == EEXIST);
-  unlink(temporal.constData());
-  return en_su_lugar;
 }
 
 bool Tiene_columna(Velsqlite& base, const std::string& tabla, const std::string& columna) {
@@ -107,7 +63,12 @@ bool Crea_base_de_datos() {
     // Whatever is at the path may hold the company directory: never touched.
     if (Hay_algo_en(ruta)) return true;
     if (!ForceDirectories(carpeta)) return false;
-    return Escribe_plantilla(QFile::encodeName(carpeta), QFile::encodeName(ruta));
+    // Written whole and then linked into place: no program ever opens a
+    // partly written database, and one that another program put there
+    // meanwhile stays.
+    Escribe_archivo_nuevo(
+        ruta, QByteArray::fromRawData(reinterpret_cast<const char*>(Plantilla_orvanta), Plantilla_orvanta_tamano));
+    return true;
   } catch (...) {
     return false;
   }

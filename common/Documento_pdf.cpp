@@ -1,58 +1,13 @@
 #include "Documento_pdf.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QFile>
-#include <QRandomGenerator>
-#include <cerrno>
-
 #include "Errores_pdf.h"
+#include "base/Carpetas.h"
 #include "base/Excepciones.h"
 
 namespace {
 
 [[noreturn]] void Falla(HPDF_STATUS codigo, int error) {
   throw Exception(Mensaje_de_error_pdf(codigo, static_cast<HPDF_STATUS>(error)));
-}
-
-bool Escribe_todo(int archivo, const QByteArray& bytes) {
-  for (qsizetype hecho = 0; hecho < bytes.size();) {
-    const ssize_t escritos =
-        ::write(archivo, bytes.constData() + hecho, static_cast<std::size_t>(bytes.size() - hecho));
-    if (escritos < 0 && errno == EINTR) continue;
-    if (escritos <= 0) return false;
-    hecho += escritos;
-  }
-  return true;
-}
-
-// Writes a new file beside `ruta` and renames it into place. Failures are
-// told with libharu's codes, as when libharu writes a file itself.
-void Escribe_en_su_lugar(const QString& ruta, const QByteArray& bytes) {
-  const QByteArray destino = QFile::encodeName(ruta);
-  const QByteArray temporal = destino + "." + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".tmp";
-  const int archivo = ::open(temporal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (archivo < 0) Falla(HPDF_FILE_OPEN_ERROR, errno);
-
-  struct stat previo {};
-  const bool reemplaza = ::stat(destino.constData(), &previo) == 0;
-  bool escrito = Escribe_todo(archivo, bytes) && (!reemplaza || ::fchmod(archivo, previo.st_mode & 07777) == 0) &&
-                 ::fsync(archivo) == 0;
-  int error = errno;
-  if (::close(archivo) != 0 && escrito) {
-    escrito = false;
-    error = errno;
-  }
-  if (escrito && ::rename(temporal.constData(), destino.constData()) != 0) {
-    escrito = false;
-    error = errno;
-  }
-  if (!escrito) {
-    ::unlink(temporal.constData());
-    Falla(HPDF_FILE_IO_ERROR, error);
-  }
 }
 
 }  // namespace
@@ -77,7 +32,12 @@ void Documento_pdf::Guarda(const QString& ruta) const {
   auto leidos = static_cast<HPDF_UINT32>(contenido.size());
   Comprueba(HPDF_ReadFromStream(documento_, reinterpret_cast<HPDF_BYTE*>(contenido.data()), &leidos));
   contenido.truncate(leidos);
-  Escribe_en_su_lugar(ruta, contenido);
+  try {
+    Escribe_archivo_seguro(ruta, contenido);
+  } catch (const EEscritura& falla) {
+    // Told with libharu's codes, as when libharu writes a file itself.
+    Falla(falla.Paso == EEscritura::Etapa::Apertura ? HPDF_FILE_OPEN_ERROR : HPDF_FILE_IO_ERROR, falla.Error);
+  }
 }
 
 void Documento_pdf::Manejador_de_errores_pdf(HPDF_STATUS codigo, HPDF_STATUS detalle, void* documento) noexcept {

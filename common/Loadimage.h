@@ -24,6 +24,6 @@ QImage Carga_imagen(const QString& ruta);
 
 // Shows the picture in the control, shrunk to fit with its proportions (never
 // enlarged), centred across and at the top, on white. Returns the picture's
-// own width and height. The control is cleared first, so it shows nothing
-// when the picture cannot be read.
+// own width and height. A picture that cannot be read leaves the control as
+// it was.
 std::pair<int, int> LoadTImageFromFile(const QString& ruta, TImage* imagen);

@@ -4,7 +4,6 @@
 #include "formularios/Controles.h"
 
 std::pair<int, int> LoadTImageFromFile(const QString& ruta, TImage* imagen) {
-  imagen->clear();
   const QImage leida = Carga_imagen(ruta);
   const int ancho_control = imagen->width(), alto_control = imagen->height();
   int ancho = leida.width(), alto = leida.height();

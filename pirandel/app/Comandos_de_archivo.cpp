@@ -47,7 +47,7 @@ void TFInterfaz::Abrir_proyecto(const QString& ruta) {
   // Read first: a file that cannot be read leaves the open study as it was.
   const Proyecto_leido leido = Lee_archivo_qf(ruta);
   Ruta_proyecto = ruta;
-  Muestra_proyecto(leido.Estudio, ruta);
+  Muestra_proyecto(leido.Estudio);
   if (leido.Hay_incluye_materias) Incluye_materias = leido.Estudio.Incluye_materias;
   if (leido.Hay_conclusion) {
     Memo1->SetText(Memo_del_comentario(leido.Estudio.Comentario));
@@ -58,7 +58,7 @@ void TFInterfaz::Abrir_proyecto(const QString& ruta) {
   Proyecto_guardado = true;
 }
 
-void TFInterfaz::Muestra_proyecto(const Proyecto& estudio, const QString& ruta) {
+void TFInterfaz::Muestra_proyecto(const Proyecto& estudio) {
   Pon_texto(Edit1, estudio.Empresa);
   Pon_texto(Edit9, estudio.CUIT);
   Pon_texto(Edit2, estudio.Direccion);
@@ -78,7 +78,6 @@ void TFInterfaz::Muestra_proyecto(const Proyecto& estudio, const QString& ruta) 
   Bloques_de_sector.clear();
   for (const auto& [numero, lineas] : estudio.Bloques_de_sector) Bloques_de_sector[numero].Strings = lineas;
   Codificacion_del_archivo = estudio.Codificacion;
-  Ruta_proyecto = ruta;
   Muestra_nombre_del_proyecto();
 }
 
@@ -92,7 +91,6 @@ void TFInterfaz::Muestra_imagen(QString ruta) {
       Ruta_imagen = ruta;
     } catch (...) {
       // The study goes on without its picture; the user is told once.
-      Image1->clear();
       Mostrar_error(this, "Imagen");
     }
   }

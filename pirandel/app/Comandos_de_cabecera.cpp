@@ -62,11 +62,10 @@ void TFInterfaz::BotonIncluirImagenClick(TObject*) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::pair<int, int> tamano;
   try {
+    // A picture that cannot be read leaves the study's picture on show.
     tamano = LoadTImageFromFile(elegida, Image1);
   } catch (...) {
     QApplication::restoreOverrideCursor();
-    // The study keeps the picture it had.
-    Muestra_imagen(Ruta_imagen);
     throw;
   }
   QApplication::restoreOverrideCursor();

@@ -147,7 +147,7 @@ private:
   void Construye_pagina_imagen();
   void Construye_menus();
   void Prepara_base_de_datos();
-  void Muestra_proyecto(const Proyecto& estudio, const QString& ruta);
+  void Muestra_proyecto(const Proyecto& estudio);
   void Muestra_imagen(QString ruta);
   bool Escribe_proyecto(const QString& ruta, const QString& operacion);
   // Asks to save unsaved changes; false when the study must stay open.

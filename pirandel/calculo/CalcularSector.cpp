@@ -219,11 +219,17 @@ void TFCalcular::Llena_tabla_de_riesgos() {
     for (int fila = 0; fila < 9; ++fila) StringGrid2->SetCells(columna, fila, QString::fromUtf8(riesgos[fila][columna]));
 }
 
+std::vector<Fila_de_materia> TFCalcular::Materias_de_la_rejilla() const {
+  std::vector<Fila_de_materia> materias;
+  for (int fila = 1; fila < StringGrid1->RowCount(); ++fila)
+    materias.push_back({StringGrid1->Cells(0, fila), StringGrid1->Cells(1, fila)});
+  return materias;
+}
+
 void TFCalcular::Calcula_carga_de_fuego() {
   Datos_de_carga datos;
   datos.Superficie = Superficie_de_sector;
-  for (int fila = 1; fila < StringGrid1->RowCount(); ++fila)
-    datos.Materias.push_back({StringGrid1->Cells(0, fila), StringGrid1->Cells(1, fila)});
+  datos.Materias = Materias_de_la_rejilla();
   datos.Grado_de_riesgo = Edit3->Text();
   datos.Ventilacion = ComboBox2->ItemIndex();
   const Resultado_de_carga resultado = ::Calcula_carga_de_fuego(datos, Poder_calorifico);
@@ -239,8 +245,7 @@ void TFCalcular::Guarda_bloque_de_sector() {
   datos.Id_de_sector = Id_de_sector;
   datos.Clase_de_fuego = Edit2->Text();
   datos.Grado_de_riesgo = Edit3->Text();
-  for (int fila = 1; fila < StringGrid1->RowCount(); ++fila)
-    datos.Materias.push_back({StringGrid1->Cells(0, fila), StringGrid1->Cells(1, fila)});
+  datos.Materias = Materias_de_la_rejilla();
   datos.Carga_de_fuego = Edit1->Text();
   datos.Potencial_extintor_a = Edit4->Text();
   datos.Potencial_extintor_b = Edit5->Text();

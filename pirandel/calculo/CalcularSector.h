@@ -3,6 +3,7 @@
 // ventilation, with the fire load and what the regulation derives from it
 // recomputed on every change, and the sector's block read on show and
 // rewritten on "Aceptar".
+#include "Fila_de_materia.h"
 #include "Poder_calorifico.h"
 #include "base/TStringList.h"
 #include "formularios/Formulario.h"
@@ -84,6 +85,8 @@ private:
   void Carga_materias();
   void Llena_tabla_de_riesgos();
   void Lee_bloque_de_sector();
+  // Rows 1 on of the materials grid.
+  std::vector<Fila_de_materia> Materias_de_la_rejilla() const;
 
   // The name cell that the material picker stands over.
   int fila_del_selector_ = -1;

@@ -20,13 +20,6 @@ namespace {
 
 constexpr int ancho_de_valor = 20;  // what every reader of the list takes
 
-QFont Fuente(int alto, bool negrita = false) {
-  QFont fuente("Segoe UI");
-  fuente.setPixelSize(alto);
-  fuente.setBold(negrita);
-  return fuente;
-}
-
 // Every reader splits a line at its last ";" and takes a line that begins
 // with ";" for the empty material: a ";" in a value, or at the start of a
 // name, would come back as another material.
@@ -68,7 +61,7 @@ TFormListaDeMaterias::TFormListaDeMaterias(QWidget* propietario) : TForm(propiet
 void TFormListaDeMaterias::Construye_controles() {
   SetCaption("Edición de la lista de materias");
   SetClientSize(321, 486);
-  setFont(Fuente(12));
+  SetFont("Segoe UI", 12);
 
   Label3 = new TLabel(this,
                       "Desde aquí puede editar el nombre o el poder calorífico de alguna de las materias o agregar "
@@ -80,10 +73,10 @@ void TFormListaDeMaterias::Construye_controles() {
   Label3->setPalette(azul_oscuro);
   Label1 = new TLabel(this, "Materia");
   Label1->move(11, 68);
-  Label1->setFont(Fuente(13, true));
+  Label1->setFont(Fuente("Segoe UI", 13, true));
   Label2 = new TLabel(this, "Poder calorífico");
   Label2->move(183, 68);
-  Label2->setFont(Fuente(13, true));
+  Label2->setFont(Fuente("Segoe UI", 13, true));
 
   Panel1 = new TPanel(this);
   Panel1->setGeometry(8, 88, 308, 350);

@@ -23,9 +23,6 @@ QString Sin_barra_final(QString carpeta) {
 
 QString Variable(const char* nombre) { return qEnvironmentVariable(nombre); }
 
-[[noreturn]] void Falla_escritura(const QString& ruta, int error) {
-  throw Exception(QString("No se pudo escribir el archivo \"%1\": %2").arg(ruta, QString::fromLocal8Bit(std::strerror(error))));
-}
 
 // Creates a new file beside the target under a name nobody else holds. The
 // mode 0666 lets the umask decide the permissions, as for any new file.
@@ -99,23 +96,54 @@ bool ForceDirectories(const QString& carpeta) {
   return !carpeta.isEmpty() && QDir().mkpath(carpeta) && QFileInfo(carpeta).isDir();
 }
 
-void Escribe_archivo_seguro(const QString& ruta, const QByteArray& bytes) {
+EEscritura::EEscritura(const QString& ruta, Etapa etapa, int error)
+    : Exception(QString("No se pudo escribir el archivo \"%1\": %2").arg(ruta, QString::fromLocal8Bit(std::strerror(error)))),
+      Paso(etapa),
+      Error(error) {}
+
+namespace {
+
+// The bytes written whole and synced to a new file beside the target;
+// `prepara` may adjust the open file first. Returns the temporary file's
+// name; throws EEscritura, leaving nothing behind.
+QByteArray Escribe_temporal(const QString& ruta, const QByteArray& bytes, bool (*prepara)(const QByteArray&, int)) {
   const QByteArray destino = QFile::encodeName(ruta);
   QByteArray temporal;
   const int archivo = Crea_temporal(destino, temporal);
-  if (archivo < 0) Falla_escritura(ruta, errno);
+  if (archivo < 0) throw EEscritura(ruta, EEscritura::Etapa::Apertura, errno);
 
-  const bool escrito = Escribe_todo(archivo, bytes) && Copia_permisos(destino, archivo) && ::fsync(archivo) == 0;
+  const bool escrito = Escribe_todo(archivo, bytes) && prepara(destino, archivo) && ::fsync(archivo) == 0;
   const int error_de_escritura = errno;
   if (::close(archivo) != 0 || !escrito) {
     const int error = escrito ? errno : error_de_escritura;
     ::unlink(temporal.constData());
-    Falla_escritura(ruta, error);
+    throw EEscritura(ruta, EEscritura::Etapa::Escritura, error);
   }
+  return temporal;
+}
+
+bool Sin_preparar(const QByteArray&, int) { return true; }
+
+}  // namespace
+
+void Escribe_archivo_seguro(const QString& ruta, const QByteArray& bytes) {
+  const QByteArray destino = QFile::encodeName(ruta);
+  const QByteArray temporal = Escribe_temporal(ruta, bytes, Copia_permisos);
   if (::rename(temporal.constData(), destino.constData()) != 0) {
     const int error = errno;
     ::unlink(temporal.constData());
-    Falla_escritura(ruta, error);
+    throw EEscritura(ruta, EEscritura::Etapa::Escritura, error);
   }
+  Asienta_carpeta(destino);
+}
+
+void Escribe_archivo_nuevo(const QString& ruta, const QByteArray& bytes) {
+  const QByteArray destino = QFile::encodeName(ruta);
+  const QByteArray temporal = Escribe_temporal(ruta, bytes, Sin_preparar);
+  // link(), unlike rename(), never replaces what is at the path.
+  const bool en_su_lugar = ::link(temporal.constData(), destino.constData()) == 0 || errno == EEXIST;
+  const int error = errno;
+  ::unlink(temporal.constData());
+  if (!en_su_lugar) throw EEscritura(ruta, EEscritura::Etapa::Escritura, error);
   Asienta_carpeta(destino);
 }

@@ -2,6 +2,8 @@
 // Known folders and file tests. Paths use "/".
 #include <QString>
 
+#include "base/Excepciones.h"
+
 // $PROGRAMDATA when set, else the user's XDG data folder ($XDG_DATA_HOME,
 // else ~/.local/share). A variable set to the empty text counts as not set.
 // No trailing "/". Empty when none can be found.
@@ -16,8 +18,24 @@ bool Existe_archivo(const QString& ruta);
 bool Hay_algo_en(const QString& ruta);
 // Makes the folder and every missing parent; true when it is there after.
 bool ForceDirectories(const QString& carpeta);
+// A write of Escribe_archivo_seguro or Escribe_archivo_nuevo that failed:
+// the message holds the path and the system's error text; Paso and Error
+// tell the step and the system's error number to callers that word it
+// their own way.
+class EEscritura : public Exception {
+public:
+  enum class Etapa { Apertura, Escritura };
+  EEscritura(const QString& ruta, Etapa etapa, int error);
+  Etapa Paso;
+  int Error;
+};
+
 // Writes the bytes to a temporary file beside the path, then renames it into
 // place: the path holds either the old content or the whole new one. A file
-// replaced keeps its permissions. Throws Exception with the path and the
-// system's error text on failure.
+// replaced keeps its permissions. Throws EEscritura on failure.
 void Escribe_archivo_seguro(const QString& ruta, const QByteArray& bytes);
+// Writes a file that must not replace anything: the bytes go whole to a
+// temporary file that is then linked into place. When another program put a
+// file there meanwhile, that one stays and counts as written. Throws
+// EEscritura on failure.
+void Escribe_archivo_nuevo(const QString& ruta, const QByteArray& bytes);

@@ -5,6 +5,13 @@
 #include "formularios/Aplicacion.h"
 #include "formularios/Formulario.h"
 
+QFont Fuente(const QString& familia, int alto_en_pixeles, bool negrita) {
+  QFont fuente(familia);
+  fuente.setPixelSize(alto_en_pixeles);
+  fuente.setBold(negrita);
+  return fuente;
+}
+
 TLabel::TLabel(QWidget* padre, const QString& caption) : QLabel(caption, padre) {}
 
 TEdit::TEdit(QWidget* padre) : QLineEdit(padre) {
@@ -37,10 +44,7 @@ void TEdit::SetText(const QString& texto) {
   Texto_cambiado();
 }
 
-QString TEdit::Texto_con_tecla(QChar tecla) const {
-  QString texto = text();
-  return texto.replace(SelStart(), SelLength(), QString(tecla));
-}
+QString TEdit::Texto_con_tecla(QChar tecla) const { return ::Texto_con_tecla(this, tecla); }
 
 int TEdit::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 

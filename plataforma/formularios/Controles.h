@@ -18,6 +18,9 @@ public:
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// A typeface of the forms, its height in pixels, as the form designs give it.
+QFont Fuente(const QString& familia, int alto_en_pixeles, bool negrita = false);
+
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 class TLabel : public QLabel, public TObject {

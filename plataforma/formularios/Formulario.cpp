@@ -9,11 +9,7 @@
 
 TForm::TForm(QWidget* propietario) : QDialog(propietario) {}
 
-void TForm::SetFont(const QString& familia, int alto_en_pixeles) {
-  QFont letra(familia);
-  letra.setPixelSize(alto_en_pixeles);
-  setFont(letra);
-}
+void TForm::SetFont(const QString& familia, int alto_en_pixeles) { setFont(Fuente(familia, alto_en_pixeles)); }
 
 void TForm::Dispara_OnShow() {
   Protegido([this] {

@@ -1,19 +1,12 @@
 #include "formularios/Lista_ordenada.h"
 
-#include <QCollator>
-
 #include "formularios/Aplicacion.h"
+#include "formularios/Orden_alfabetico.h"
 
 TSortedListBox::TSortedListBox(QWidget* padre) : TListBox(padre) {}
 
 int TSortedListBox::Add(const QString& elemento, int dato) {
-  static const QCollator orden_alfabetico = [] {
-    QCollator c(QLocale(QLocale::Spanish, QLocale::Argentina));
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    return c;
-  }();
-  int indice = 0;
-  while (indice < count() && orden_alfabetico.compare(item(indice)->text(), elemento) <= 0) ++indice;
+  const int indice = Lugar_alfabetico(count(), [this](int i) { return item(i)->text(); }, elemento);
   auto nuevo = new QListWidgetItem(elemento);
   nuevo->setData(Qt::UserRole, dato);
   insertItem(indice, nuevo);

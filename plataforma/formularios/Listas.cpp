@@ -1,9 +1,9 @@
 #include "formularios/Listas.h"
 
-#include <QCollator>
 #include <QFocusEvent>
 
 #include "formularios/Aplicacion.h"
+#include "formularios/Orden_alfabetico.h"
 
 namespace {
 
@@ -20,18 +20,7 @@ TComboBox::TComboBox(QWidget* padre, bool ordenado) : QComboBox(padre), ordenado
 }
 
 int TComboBox::Add(const QString& elemento) {
-  int indice = count();
-  if (ordenado_) {
-    // Alphabetical as a person reads it: accented letters beside their
-    // plain ones, letter case aside.
-    static const QCollator orden_alfabetico = [] {
-      QCollator c(QLocale(QLocale::Spanish, QLocale::Argentina));
-      c.setCaseSensitivity(Qt::CaseInsensitive);
-      return c;
-    }();
-    indice = 0;
-    while (indice < count() && orden_alfabetico.compare(itemText(indice), elemento) <= 0) ++indice;
-  }
+  const int indice = ordenado_ ? Lugar_alfabetico(count(), [this](int i) { return itemText(i); }, elemento) : count();
   const int elegido = currentIndex();
   insertItem(indice, elemento);
   // Inserting must not move the chosen item, as a sorted list box keeps it.

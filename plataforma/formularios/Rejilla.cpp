@@ -110,11 +110,7 @@ void TStringGrid::SetEditing(bool editing) {
 bool TStringGrid::EditorMode() const { return editor_ && editor_->isVisible(); }
 
 QString TStringGrid::Texto_con_tecla(QChar tecla) const {
-  if (!EditorMode()) return QString(tecla);
-  QString texto = editor_->text();
-  const int inicio = editor_->hasSelectedText() ? editor_->selectionStart() : editor_->cursorPosition();
-  texto.replace(inicio, editor_->selectedText().size(), QString(tecla));
-  return texto;
+  return EditorMode() ? ::Texto_con_tecla(editor_, tecla) : QString(tecla);
 }
 
 void TStringGrid::SetRowSelect(bool filas_enteras) {

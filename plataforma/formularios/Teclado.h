@@ -3,12 +3,18 @@
 // key, control keys as their control characters (Backspace 8, Ctrl+C 3,
 // Ctrl+V 22, Ctrl+X 24), the character 0 meaning "drop the key".
 #include <QChar>
+#include <QString>
 #include <functional>
 
 class QKeyEvent;
+class QLineEdit;
 class TObject;
 
 using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
 
 // The character of a key press; 0 when the key is no character key.
 QChar Caracter_de_tecla(const QKeyEvent* evento);
+
+// The text the edit would hold if the key were typed now: the key at the
+// caret, in place of the selection.
+QString Texto_con_tecla(const QLineEdit* edit, QChar tecla);

@@ -4,17 +4,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "Programa_falso.h"
+
 class Lector_falso {
 public:
   explicit Lector_falso(const QString& carpeta);
-  ~Lector_falso();
-  Lector_falso(const Lector_falso&) = delete;
-  Lector_falso& operator=(const Lector_falso&) = delete;
 
   // The documents opened so far; waits a little for a start in flight.
   QStringList Abiertos(int esperados = 1) const;
 
 private:
   QString registro_;
-  QByteArray path_previo_;
+  Programa_falso programa_;
 };

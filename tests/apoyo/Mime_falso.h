@@ -4,13 +4,12 @@
 // PDF reader.
 #include <QString>
 
+#include "Programa_falso.h"
+
 class Mime_falso {
 public:
   Mime_falso(const QString& carpeta, const QString& aplicacion);
-  ~Mime_falso();
-  Mime_falso(const Mime_falso&) = delete;
-  Mime_falso& operator=(const Mime_falso&) = delete;
 
 private:
-  QByteArray path_previo_;
+  Programa_falso programa_;
 };
