@@ -1,6 +1,7 @@
 #include "Pinta_metarchivo.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QtEndian>
 #include <cmath>
@@ -131,12 +132,18 @@ QImage Pinta_wmf(const QByteArray& datos) {
   svg->bbox = marco;
   svg->width = unsigned(ancho);
   svg->height = unsigned(alto);
+  svg->flags |= WMF_SVG_INLINE_IMAGES;  // bitmaps inside the SVG, never as files beside it
   const wmf_error_t error = wmf_play(api, 0, &marco);
   char* texto = nullptr;
   unsigned long largo = 0;
   wmf_stream_destroy(api, svg->out, &texto, &largo);  // the text stays the library's
   if (error != wmf_E_None || !texto) Falla("el archivo no es un metarchivo de Windows (WMF) que se pueda leer");
-  return Pinta_svg(QByteArray(texto, qsizetype(largo)), QSize(int(ancho), int(alto)));
+  // The library places each bitmap twice: by its box, and again by a matrix
+  // that scales and moves it from there, off the picture. The box alone is
+  // where the file puts it.
+  static const QRegularExpression matriz_de_mapa(R"((<image\b[^>]*?)\s*transform="[^"]*")");
+  const QString dibujo = QString::fromUtf8(texto, qsizetype(largo)).replace(matriz_de_mapa, "\\1");
+  return Pinta_svg(dibujo.toUtf8(), QSize(int(ancho), int(alto)));
 }
 
 }  // namespace

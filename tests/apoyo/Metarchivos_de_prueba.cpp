@@ -33,6 +33,31 @@ struct Campos {
   }
 };
 
+// A bottom-up 24-bit device-independent bitmap of 4 x 4 pixels of the
+// colour: its header, then its pixels.
+constexpr int lado_del_mapa = 4;
+QByteArray Cabecera_de_mapa() {
+  return Campos()
+      .u32(40)
+      .i32(lado_del_mapa)
+      .i32(lado_del_mapa)
+      .u16(1)
+      .u16(24)
+      .u32(0)
+      .u32(0)
+      .i32(0)
+      .i32(0)
+      .u32(0)
+      .u32(0)
+      .bytes;
+}
+QByteArray Pixeles_de_mapa(const QColor& color) {
+  Campos pixeles;
+  for (int i = 0; i < lado_del_mapa * lado_del_mapa; ++i)
+    pixeles.u8(quint8(color.blue())).u8(quint8(color.green())).u8(quint8(color.red()));
+  return pixeles.bytes;  // rows of 12 bytes need no padding
+}
+
 quint32 Colorref(const QColor& color) {
   return quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16;
 }
@@ -50,6 +75,7 @@ class Registros_emf {
 };
 
 enum : quint32 {
+  EMR_STRETCHDIBITS = 81,
   EMR_HEADER = 1,
   EMR_EOF = 14,
   EMR_SETBKMODE = 18,
@@ -61,7 +87,7 @@ enum : quint32 {
   EMR_EXTCREATEFONTINDIRECTW = 82,
   EMR_EXTTEXTOUTW = 84
 };
-constexpr quint32 NULL_PEN = 0x80000008, TRANSPARENT = 1;
+constexpr quint32 NULL_PEN = 0x80000008, TRANSPARENT = 1, SRCCOPY = 0x00CC0020;
 
 void Texto_emf(Registros_emf& r, const Figura_de_prueba& f) {
   const quint32 fuente = r.Nuevo_objeto();
@@ -107,6 +133,7 @@ enum : quint16 {
   META_CREATEBRUSHINDIRECT = 0x02FC,
   META_ELLIPSE = 0x0418,
   META_RECTANGLE = 0x041B,
+  META_STRETCHDIB = 0x0F43,
   META_TEXTOUT = 0x0521
 };
 constexpr quint16 PS_NULL = 5;
@@ -121,14 +148,25 @@ QByteArray Emf_de_prueba::Bytes() const {
       Texto_emf(r, f);
       continue;
     }
+    const QRect& c = f.caja;
+    dibujado |= c;
+    if (f.tipo == Figura_de_prueba::Mapa_de_bits) {
+      const QByteArray cabecera = Cabecera_de_mapa(), pixeles = Pixeles_de_mapa(f.color);
+      Campos mapa;
+      mapa.i32(c.left()).i32(c.top()).i32(c.right()).i32(c.bottom());
+      mapa.i32(c.left()).i32(c.top()).i32(0).i32(0).i32(lado_del_mapa).i32(lado_del_mapa);
+      mapa.u32(80).u32(quint32(cabecera.size())).u32(80 + quint32(cabecera.size())).u32(quint32(pixeles.size()));
+      mapa.u32(0).u32(SRCCOPY).i32(c.width()).i32(c.height());
+      mapa.bytes += cabecera + pixeles;
+      r.Agrega(EMR_STRETCHDIBITS, mapa);
+      continue;
+    }
     const quint32 pincel = r.Nuevo_objeto();
     r.Agrega(EMR_CREATEBRUSHINDIRECT, Campos().u32(pincel).u32(0).u32(Colorref(f.color)).u32(0));
     r.Agrega(EMR_SELECTOBJECT, Campos().u32(pincel));
     r.Agrega(EMR_SELECTOBJECT, Campos().u32(NULL_PEN));
-    const QRect& c = f.caja;
     r.Agrega(f.tipo == Figura_de_prueba::Rectangulo ? EMR_RECTANGLE : EMR_ELLIPSE,
              Campos().i32(c.left()).i32(c.top()).i32(c.right() + 1).i32(c.bottom() + 1));
-    dibujado |= c;
   }
   r.Agrega(EMR_EOF, Campos().u32(0).u32(16).u32(20));
 
@@ -177,6 +215,14 @@ QByteArray Wmf_de_prueba::Bytes() const {
       r.Agrega(META_TEXTOUT, texto.i16(y(c.top())).i16(x(c.left())));
       continue;
     }
+    if (f.tipo == Figura_de_prueba::Mapa_de_bits) {
+      Campos mapa;
+      mapa.u32(0x00CC0020).u16(0).i16(lado_del_mapa).i16(lado_del_mapa).i16(0).i16(0);
+      mapa.i16(unidades(c.height())).i16(unidades(c.width())).i16(y(c.top())).i16(x(c.left()));
+      mapa.bytes += Cabecera_de_mapa() + Pixeles_de_mapa(f.color);
+      r.Agrega(META_STRETCHDIB, mapa);
+      continue;
+    }
     r.Agrega(META_CREATEBRUSHINDIRECT, Campos().u16(0).u32(Colorref(f.color)).u16(0));
     r.Agrega(META_SELECTOBJECT, Campos().u16(r.Nuevo_objeto()));
     r.Agrega(META_CREATEPENINDIRECT, Campos().u16(PS_NULL).i16(0).i16(0).u32(0));
@@ -202,5 +248,6 @@ QByteArray Wmf_de_prueba::Bytes() const {
 std::vector<Figura_de_prueba> Plano_de_prueba() {
   return {{Figura_de_prueba::Rectangulo, QRect(10, 10, 100, 60), Qt::red},
           {Figura_de_prueba::Elipse, QRect(150, 40, 120, 120), Qt::blue},
-          {Figura_de_prueba::Texto, QRect(20, 150, 0, 24), Qt::black, "Planta baja"}};
+          {Figura_de_prueba::Texto, QRect(20, 150, 0, 24), Qt::black, "Planta baja"},
+          {Figura_de_prueba::Mapa_de_bits, QRect(240, 170, 60, 20), Qt::green}};
 }

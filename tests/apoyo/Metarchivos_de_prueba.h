@@ -1,6 +1,7 @@
 #pragma once
 // Small Windows metafiles written record by record for the picture tests:
-// shapes filled with a solid brush and no outline, and lines of text.
+// shapes filled with a solid brush and no outline, lines of text, and
+// bitmaps of one colour stretched over their box.
 // Coordinates are pixels of the picture at 96 per inch.
 #include <QByteArray>
 #include <QColor>
@@ -11,7 +12,7 @@
 #include <vector>
 
 struct Figura_de_prueba {
-  enum Tipo { Rectangulo, Elipse, Texto } tipo;
+  enum Tipo { Rectangulo, Elipse, Texto, Mapa_de_bits } tipo;
   QRect caja;  // for text: its top left corner and the letters' height
   QColor color;
   QString texto = {};
@@ -40,6 +41,6 @@ struct Wmf_de_prueba {
 };
 
 // A red rectangle at (10, 10) 100 x 60, a blue circle centred on (210, 100)
-// with radius 60, and "Planta baja" in black at (20, 150), 24 pixels high,
-// in a picture of 320 x 200.
+// with radius 60, "Planta baja" in black at (20, 150), 24 pixels high, and
+// a green bitmap at (240, 170) 60 x 20, in a picture of 320 x 200.
 std::vector<Figura_de_prueba> Plano_de_prueba();

@@ -35,10 +35,12 @@ void Comprueba_plano(const QImage& imagen, const std::string& caso) {
   EXPECT_EQ(QColor(imagen.pixel(60, 40)), QColor(Qt::red));
   EXPECT_EQ(QColor(imagen.pixel(210, 100)), QColor(Qt::blue));
   EXPECT_EQ(QColor(imagen.pixel(155, 45)), QColor(Qt::white)) << "outside the circle, inside its box";
-  for (const QPoint punto : {QPoint(0, 0), QPoint(300, 10), QPoint(315, 195), QPoint(130, 30), QPoint(200, 180)})
+  for (const QPoint punto : {QPoint(0, 0), QPoint(300, 10), QPoint(315, 195), QPoint(130, 30), QPoint(200, 180),
+                             QPoint(235, 180), QPoint(270, 165)})
     EXPECT_EQ(QColor(imagen.pixel(punto)), QColor(Qt::white)) << punto.x() << "," << punto.y();
+  EXPECT_EQ(QColor(imagen.pixel(270, 180)), QColor(Qt::green)) << "the bitmap";
   EXPECT_GT(Oscuros(imagen, QRect(20, 145, 160, 40)), 40) << "the text is drawn";
-  EXPECT_EQ(Oscuros(imagen, QRect(200, 170, 120, 30)), 0);
+  EXPECT_EQ(Oscuros(imagen, QRect(200, 165, 30, 30)), 0);
 }
 
 TEST(Metarchivo, EveryKindIsDrawnAtItsOwnSizeOnWhite) {
@@ -69,9 +71,9 @@ TEST(Metarchivo, AWindowsMetafileWithoutPlaceableHeaderTakesTheSizeOfItsDrawing)
   Carpeta_de_prueba carpeta;
   const Wmf_de_prueba wmf{.tamano = QSize(320, 200), .figuras = Plano_de_prueba(), .colocable = false};
   const QImage imagen = Carga_imagen(Escribe(carpeta.Ruta("sin_cabecera.wmf"), wmf.Bytes()));
-  // From the rectangle's left edge to the circle's right one; down to the
+  // From the rectangle's left edge to the bitmap's right one; down to the
   // text's foot, which depends on the typeface.
-  ASSERT_EQ(imagen.width(), 260);
+  ASSERT_EQ(imagen.width(), 290);
   EXPECT_GT(imagen.height(), 150);
   EXPECT_EQ(QColor(imagen.pixel(50, 30)), QColor(Qt::red));
   EXPECT_EQ(QColor(imagen.pixel(200, 90)), QColor(Qt::blue));
