@@ -2,14 +2,16 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "Carga_metarchivo.h"
 #include "Loadimage.h"
 #include "base/Excepciones.h"
 
 QImage Carga_imagen(const QString& ruta) {
   if (ruta.isEmpty()) return {};
-  static const QStringList extensiones = {"gif", "jpg", "jpeg", "png", "bmp", "tif", "tiff"};
+  static const QStringList extensiones = {"gif", "jpg", "jpeg", "png", "bmp", "tif", "tiff", "wmf", "emf"};
   const QString extension = QFileInfo(ruta).suffix().toLower();
   if (!extensiones.contains(extension)) throw ImageFormatException();
+  if (extension == "wmf" || extension == "emf") return Carga_metarchivo(ruta);
 
   QImageReader lector(ruta);
   lector.setDecideFormatFromContent(true);

@@ -17,9 +17,10 @@ public:
 
 // The picture at its full pixel size, transparent areas over white. The kind
 // is taken from the extension, in any letter case: .gif, .jpg, .jpeg, .png,
-// .bmp, .tif, .tiff. An empty path gives an empty picture. Throws
-// ImageFormatException for any other extension and Exception for a file that
-// cannot be read as its kind.
+// .bmp, .tif, .tiff, and the Windows metafiles .wmf and .emf (drawn at their
+// own size on white, see Carga_metarchivo). An empty path gives an empty
+// picture. Throws ImageFormatException for any other extension and Exception
+// for a file that cannot be read as its kind.
 QImage Carga_imagen(const QString& ruta);
 
 // Shows the picture in the control, shrunk to fit with its proportions (never

@@ -45,9 +45,10 @@ TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos) : TF
   SaveDialog1->Filter = "Archivo de Proyecto QF (*.qf)|*.qf";
   OpenPictureDialog1 = new TOpenDialog(this);
   OpenPictureDialog1->Filter = QString::fromUtf8(
-      "Tipo de Imagen Compatible (*.png; *.jpg; *.jpeg; *.bmp; *.tif; *.tiff; *.gif)|"
-      "*.png; *.jpg; *.jpeg; *.bmp; *.tif; *.tiff; *.gif|PNG (*.png)|*.png|JPG (*.jpg; *.jpeg)|*.jpg; *.jpeg|"
-      "Bitmap (*.bmp)|*.bmp|TIFF (*.tif; *.tiff)|*.tif; *.tiff|GIF (*.gif)|*.gif");
+      "Tipo de Imagen Compatible (*.png; *.jpg; *.jpeg; *.bmp; *.tif; *.tiff; *.wmf; *.emf; *.gif)|"
+      "*.png; *.jpg; *.jpeg; *.bmp; *.tif; *.tiff; *.wmf; *.emf; *.gif|PNG (*.png)|*.png|JPG (*.jpg; *.jpeg)|"
+      "*.jpg; *.jpeg|Bitmap (*.bmp)|*.bmp|TIFF (*.tif; *.tiff)|*.tif; *.tiff|EMF (*.emf)|*.emf|WMF (*.wmf)|*.wmf|"
+      "GIF (*.gif)|*.gif");
 
   setAcceptDrops(true);
   PageControl1->SetActivePageIndex(0);

@@ -34,7 +34,7 @@ Separador_de_prueba::~Separador_de_prueba() { FormatSettings.DecimalSeparator = 
 std::string Mensaje_de(const std::function<void()>& accion) {
   try {
     accion();
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     return error.what();
   }
   return "(nothing thrown)";

@@ -34,7 +34,7 @@ private:
   QChar previo_;
 };
 
-// The message of the runtime error that the action throws.
+// The message of the exception that the action throws.
 std::string Mensaje_de(const std::function<void()>& accion);
 
 // While it lives, no file of this process may grow beyond `bytes`: the

@@ -1,7 +1,10 @@
 #include <QTest>
 
 #include "Basededatos.h"
+#include "Archivo_qf.h"
 #include "Lector_falso.h"
+#include "Lectura_de_pdf.h"
+#include "Metarchivos_de_prueba.h"
 #include "Mime_falso.h"
 #include "Prueba_de_formulario.h"
 #include "Textos.h"
@@ -85,6 +88,10 @@ TEST_F(Cabecera_del_estudio, EverySupportedPictureIsShownShrunkAndMarksTheStudy)
   gif.write(QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c000000000100"
                                 "01000002024401003b"));
   gif.close();
+  QFile wmf(carpeta.Ruta("planta.wmf"));
+  ASSERT_TRUE(wmf.open(QIODevice::WriteOnly));
+  wmf.write(Wmf_de_prueba{.tamano = QSize(320, 200), .figuras = Plano_de_prueba()}.Bytes());
+  wmf.close();
   const struct {
     QString ruta;
     const char* tamano;
@@ -92,7 +99,8 @@ TEST_F(Cabecera_del_estudio, EverySupportedPictureIsShownShrunkAndMarksTheStudy)
                   {Imagen_de_prueba("planta.JPG", 1600, 400), "1600 x 400"},
                   {Imagen_de_prueba("planta.bmp", 1600, 400), "1600 x 400"},
                   {Imagen_de_prueba("planta.tiff", 1600, 400), "1600 x 400"},
-                  {carpeta.Ruta("planta.gif"), "1 x 1"}};
+                  {carpeta.Ruta("planta.gif"), "1 x 1"},
+                  {carpeta.Ruta("planta.wmf"), "320 x 200"}};
   for (const auto& imagen : imagenes) {
     const std::string formato = imagen.ruta.toStdString();
     v->Proyecto_guardado = true;
@@ -119,17 +127,60 @@ TEST_F(Cabecera_del_estudio, APictureThatCannotBeReadLeavesTheStudyAsItWas) {
   ASSERT_TRUE(rota.open(QIODevice::WriteOnly));
   rota.write("esto no es una imagen");
   rota.close();
+  const QByteArray emf = Emf_de_prueba{.tamano = QSize(320, 200), .figuras = Plano_de_prueba()}.Bytes();
+  QFile cortado(carpeta.Ruta("cortado.emf"));
+  ASSERT_TRUE(cortado.open(QIODevice::WriteOnly));
+  cortado.write(emf.left(emf.size() / 2));
+  cortado.close();
   Respondedor::Elige_archivo(carpeta.Ruta("rota.png"));
-  Respondedor::Elige_archivo(carpeta.Ruta("plano.wmf"));
-  QTest::mouseClick(v->BotonIncluirImagen, Qt::LeftButton);
-  QTest::mouseClick(v->BotonIncluirImagen, Qt::LeftButton);
-  ASSERT_EQ(Respondedor::Cajas().size(), 2);
+  Respondedor::Elige_archivo(carpeta.Ruta("cortado.emf"));
+  Respondedor::Elige_archivo(carpeta.Ruta("plano.pcx"));
+  for (int vez = 0; vez < 3; ++vez) QTest::mouseClick(v->BotonIncluirImagen, Qt::LeftButton);
+  ASSERT_EQ(Respondedor::Cajas().size(), 3);
   EXPECT_TRUE(Respondedor::Cajas()[0].Texto.contains("rota.png"));
-  EXPECT_EQ(Respondedor::Cajas()[1].Texto, "Image Format Exception");
+  EXPECT_TRUE(Respondedor::Cajas()[1].Texto.contains("cortado.emf\": el archivo no es un metarchivo mejorado (EMF)"))
+      << Respondedor::Cajas()[1].Texto.toStdString();
+  EXPECT_EQ(Respondedor::Cajas()[2].Texto, "Image Format Exception");
   EXPECT_EQ(v->Ruta_imagen, buena);
   EXPECT_EQ(v->ImgInfo->Caption(), "200 x 100");
   EXPECT_FALSE(v->Image1->pixmap().isNull());
   EXPECT_TRUE(v->Proyecto_guardado);
+}
+
+TEST_F(Cabecera_del_estudio, AStudyWhosePictureIsAMetafileShowsItAndPrintsIt) {
+  // Written on Windows, moved here with its picture beside it.
+  const QString planta = carpeta.Ruta("planta.emf");
+  QFile archivo(planta);
+  ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+  archivo.write(Emf_de_prueba{.tamano = QSize(320, 200), .figuras = Plano_de_prueba()}.Bytes());
+  archivo.close();
+  Proyecto estudio;
+  estudio.Empresa = QString::fromUtf8("Panadería La Espiga");
+  estudio.Ruta_imagen = "C:\\Estudios\\planta.emf";
+  const QString ruta = carpeta.Ruta("estudio.qf");
+  Guarda_archivo_qf(estudio, ruta);
+
+  TFInterfaz abierto(nullptr, {ruta});
+  EXPECT_EQ(abierto.Ruta_imagen, planta);
+  EXPECT_EQ(abierto.ImgInfo->Caption(), "320 x 200");
+  const QImage visto = abierto.Image1->pixmap().toImage();
+  const int izquierda = (visto.width() - 320) / 2;  // smaller than the control: centred, not enlarged
+  EXPECT_EQ(QColor(visto.pixel(izquierda + 60, 40)), QColor(Qt::red));
+  EXPECT_EQ(QColor(visto.pixel(izquierda + 210, 100)), QColor(Qt::blue));
+
+  Lector_falso lector(carpeta.Ruta());
+  Mime_falso escritorio(carpeta.Ruta(), "lector-pdf.desktop");
+  const QString pdf = carpeta.Ruta("informe.pdf");
+  Respondedor::Elige_archivo(pdf);
+  abierto.GenerarInforme->trigger();
+  const auto imagenes = Imagenes_de(pdf);
+  ASSERT_EQ(imagenes.size(), 1u);
+  EXPECT_EQ(imagenes[0].pagina, Paginas_de(pdf));
+  EXPECT_EQ(imagenes[0].ancho, 320);
+  EXPECT_EQ(imagenes[0].alto, 200);
+  for (const auto& caja : Respondedor::Cajas()) ADD_FAILURE() << caja.Titulo.toStdString() << ": " << caja.Texto.toStdString();
+  abierto.Proyecto_guardado = true;
+  abierto.Close();
 }
 
 TEST_F(Cabecera_del_estudio, TheReportIsWrittenAndOpenedFromTheMenu) {
