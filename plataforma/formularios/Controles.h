@@ -43,6 +43,9 @@ public:
   int MaxLength() const { return max_length_; }
   void SetCharCase(TEditCharCase caso) { char_case_ = caso; }
   void SetReadOnly(bool solo_lectura) { setReadOnly(solo_lectura); }
+  // The edit's own number-only mode: a typed character that is no digit is
+  // refused, after OnKeyPress has seen it.
+  void SetNumbersOnly(bool solo_cifras) { numbers_only_ = solo_cifras; }
 
   // The text the edit would hold if the key were typed now: the key at the
   // caret, in place of the selection.
@@ -67,6 +70,7 @@ private:
   void Texto_cambiado();
   bool cambiando_ = false;
   int max_length_ = 0;
+  bool numbers_only_ = false;
   TEditCharCase char_case_ = TEditCharCase::ecNormal;
 };
 
