@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "Bloque_de_sector.h"
+#include "Campo_numerico.h"
 #include "Cargalistadematerias.h"
 #include "Selector_de_condiciones.h"
 #include "Textos.h"
@@ -367,35 +368,10 @@ void TFCalcular::Edit3Change(TObject*) {
   Calcula_carga_de_fuego();
 }
 
-void TFCalcular::EditAreaKeyPress(TObject*, QChar& Key) {
-  if (Key == retroceso) return;
-  if (Key == '\'' || Key == ',' || Key == '.') Key = Separador_decimal();
-  if (Key == 'e') Key = 'E';
-  if (!(Key.isDigit() || Key == ',' || Key == '-' || Key == '.' || Key == 'E')) {
-    Key = QChar(0);
-    return;
-  }
-  try {
-    StrToFloat(EditArea->Texto_con_tecla(Key));
-  } catch (const EConvertError&) {
-    Key = QChar(0);
-  }
-}
+void TFCalcular::EditAreaKeyPress(TObject*, QChar& Key) { Filtra_tecla_de_numero(*EditArea, Key); }
 
 void TFCalcular::EditAreaChange(TObject*) {
-  if (EditArea->Text() == "0") {
-    Superficie_de_sector = 0;
-    EditArea->SetSelLength(1);
-  } else {
-    try {
-      Superficie_de_sector = StrToFloat(EditArea->Text());
-    } catch (const EConvertError&) {
-      EditArea->SetText("0");
-      EditArea->SetFocus();
-      return;
-    }
-  }
-  Calcula_carga_de_fuego();
+  if (Toma_superficie(*EditArea, Superficie_de_sector)) Calcula_carga_de_fuego();
 }
 
 void TFCalcular::CondicionesKeyPress(TObject* Sender, QChar& Key) {
