@@ -5,7 +5,6 @@
 #include "Textos.h"
 #include "base/Codificacion.h"
 #include "base/Conversiones.h"
-#include "base/Excepciones.h"
 
 namespace {
 
@@ -48,14 +47,6 @@ bool Toma(const QStringList& lineas, qsizetype k, const QString& etiqueta, int a
   return true;
 }
 
-int Entero_o_cero(const QString& texto) {
-  try {
-    return StrToInt(texto);
-  } catch (const EConvertError&) {
-    return 0;
-  }
-}
-
 // The codes end up in the report's single-byte text; splitting them as such
 // shows in the dialog what the report will print: a character it cannot
 // hold comes back as "?". Only a value of exactly two pieces gives the
@@ -96,7 +87,7 @@ qsizetype Lee_valores(const QStringList& lineas, qsizetype i, Lectura_de_sector&
 
   std::optional<QString> valor;
   if (!Toma(lineas, m + 5, etiqueta_ventilacion, ancho_largo, valor)) return fin;
-  if (valor) lectura.Ventilacion = Entero_o_cero(*valor);
+  if (valor) lectura.Ventilacion = StrToIntDef(*valor, 0);
   if (!Toma(lineas, m + 6, etiqueta_condiciones, ancho_condiciones, valor)) return fin;
   if (valor) Lee_condiciones(*valor, lectura);
   return m + 7;

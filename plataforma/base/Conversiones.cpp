@@ -242,6 +242,14 @@ int StrToInt(const QString& texto) {
   return valor;
 }
 
+int StrToIntDef(const QString& texto, int defecto) {
+  try {
+    return StrToInt(texto);
+  } catch (const EConvertError&) {
+    return defecto;
+  }
+}
+
 QString Format(const QString& patron, std::initializer_list<QVariant> argumentos) {
   const auto rechaza = [&patron]() {
     throw EConvertError(QString("Formato '%1' no válido o incompatible con el argumento").arg(patron));

@@ -37,6 +37,7 @@ QString UpperCase(const QString& texto);  // whole text, every letter
 QString LowerCase(const QString& texto);
 QString IntToStr(long long valor);
 int StrToInt(const QString& texto);       // EConvertError when not an integer
+int StrToIntDef(const QString& texto, int defecto);  // the default when not an integer
 
 // Format with "%i"/"%d" (integers), "%s" (texts) and "%%"; arguments are
 // taken in order. A missing or mismatched argument, or any other "%"

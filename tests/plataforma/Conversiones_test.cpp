@@ -206,7 +206,9 @@ TEST(StrToInt, LeeEnterosConBlancosAlrededor) {
   for (const char* texto : {"", " ", "-", "4.2", "1e3", "abc", "2147483648", "- 1", "\t1", "1 2", "0x10"}) {
     SCOPED_TRACE(texto);
     EXPECT_THROW(StrToInt(texto), EConvertError);
+    EXPECT_EQ(StrToIntDef(texto, -9), -9);
   }
+  EXPECT_EQ(StrToIntDef(" 12 ", -9), 12);
 }
 
 TEST(IntToStr, EscribeEnterosLargos) {
