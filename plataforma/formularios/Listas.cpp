@@ -19,8 +19,13 @@ void Dispara(const TNotifyEvent& evento, TObject* sender) {
 TComboBox::TComboBox(QWidget* padre, bool ordenado) : QComboBox(padre), ordenado_(ordenado) {
   connect(this, &QComboBox::activated, [this] {
     escrito_ = false;
+    Muestra_el_principio();
     Dispara(OnChange, this);
   });
+}
+
+void TComboBox::Muestra_el_principio() {
+  if (isEditable()) lineEdit()->setCursorPosition(0);
 }
 
 void TComboBox::SetStyle(TComboBoxStyle estilo) {
@@ -40,6 +45,7 @@ void TComboBox::SetStyle(TComboBoxStyle estilo) {
 void TComboBox::SetItemIndex(int indice) {
   escrito_ = false;
   setCurrentIndex(indice);
+  Muestra_el_principio();
 }
 
 void TComboBox::SetText(const QString& texto) {

@@ -39,6 +39,8 @@ protected:
   void focusOutEvent(QFocusEvent* evento) override;
 
 private:
+  // A long item chosen shows its beginning, as a text set in an edit does.
+  void Muestra_el_principio();
   bool ordenado_;
   bool escrito_ = false;  // the text was typed or set, not chosen
 };

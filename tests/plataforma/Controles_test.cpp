@@ -150,6 +150,7 @@ TEST_F(Controles, ATypedTextInADropDownIsNoItemAndIsNeverAddedOrCompleted) {
   lista.setCurrentIndex(1);
   emit lista.activated(1);
   EXPECT_EQ(lista.Text(), "Madera - 5 m2");
+  EXPECT_EQ(lista.lineEdit()->cursorPosition(), 0) << "a long item shows its beginning";
   lista.SetText("-10");
   EXPECT_EQ(lista.ItemIndex(), -1);
   lista.SetItemIndex(0);
