@@ -68,13 +68,6 @@ TLabel* Rotulo(QWidget* hoja, const char* texto, int arriba) {
   return rotulo;
 }
 
-template <class Control>
-Control* Coloca(Control* control, int izquierda, int arriba, int ancho = -1, int alto = -1) {
-  control->move(izquierda, arriba);
-  if (ancho > 0) control->resize(ancho, alto);
-  return control;
-}
-
 }  // namespace
 
 TFCalcular::TFCalcular(QWidget* propietario, double superficie)

@@ -21,6 +21,15 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 // A typeface of the forms, its height in pixels, as the form designs give it.
 QFont Fuente(const QString& familia, int alto_en_pixeles, bool negrita = false);
 
+// Moves a new control to its place in its parent and, when a width is
+// given, sizes it: a form builds and places each control in one line.
+template <class Control>
+Control* Coloca(Control* control, int izquierda, int arriba, int ancho = -1, int alto = -1) {
+  control->move(izquierda, arriba);
+  if (ancho > 0) control->resize(ancho, alto);
+  return control;
+}
+
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 class TLabel : public QLabel, public TObject {
