@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 
+#include "Bloques_de_sector.h"
 #include "Proyecto.h"
 #include "Textos.h"
 
@@ -24,8 +25,6 @@ inline constexpr char Etiqueta_conclusion[] = "<conclusion>";
 inline constexpr qsizetype Maximo_conclusion = 16384;
 inline constexpr char Etiqueta_condicion_situacion[] = "<condicion_situacion>";
 inline constexpr qsizetype Maximo_condicion_situacion = 100;
-inline constexpr char Separador_de_bloque[] = "#------------------------------";
-inline constexpr char Etiqueta_sector_de_bloque[] = "<sector>";
 
 // "<n>", the start of the line of sector n.
 QString Etiqueta_de_sector(int numero);

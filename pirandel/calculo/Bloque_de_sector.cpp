@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "Bloques_de_sector.h"
 #include "Textos.h"
 #include "base/Codificacion.h"
 #include "base/Conversiones.h"
 
 namespace {
 
-const QString separador = "#" + QString(30, QChar('-'));
-const QString etiqueta_sector = "<sector>";
+const QString separador = Separador_de_bloque;
+const QString etiqueta_sector = Etiqueta_sector_de_bloque;
 const QString etiqueta_clase = "<clase de fuego>";
 const QString etiqueta_riesgo = "<grado de riesgo>";
 const QString inicio_materias = "<materia>";
