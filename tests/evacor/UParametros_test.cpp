@@ -29,11 +29,13 @@ protected:
     return dialogo;
   }
 
-  // Keys typed one by one; "\b" is Backspace.
+  // Keys typed one by one; "\b" is Backspace and "\x7f" Delete.
   static void Teclea(QWidget* control, const QString& teclas) {
     for (QChar tecla : teclas) {
       if (tecla == '\b')
         QTest::keyClick(control, Qt::Key_Backspace);
+      else if (tecla == '\x7f')
+        QTest::keyClick(control, Qt::Key_Delete);
       else
         QTest::keyClicks(control, QString(tecla));
     }
@@ -235,6 +237,7 @@ TEST_F(Dialogo_de_parametros, TheNumberEditsTakeKeysAsATableOfKeystrokesShows) {
       {"a selection is replaced", Transitable, '.', "1.5", todo, "2", "2", 2, "2"},
       {"emptied: 0 selected, replaced by the next key", Transitable, '.', "7", todo, "\b4", "4", 4, "4"},
       {"emptied", Transitable, '.', "7", 1, "\b", "0", 0, ""},
+      {"one Delete takes one character", Transitable, '.', "12.5", 0, "\x7f", "2.5", 2.5, "3"},
       {"a comma in the total", Total, '.', "", todo, "3,5", "3.5", sin_cambio, ""},
       {"a lone minus in the total", Total, '.', "", todo, "-", "", sin_cambio, ""},
       {"digits only in the actual means", Medios_actuales, '.', "", todo, "1.5-e3", "153", sin_cambio, ""},
