@@ -41,26 +41,23 @@ QString Carpeta_de(const QString& ruta) { return ruta.left(ruta.lastIndexOf('/')
 
 }  // namespace
 
+int Abre_con_lector_de_pdf(const QString& ruta) {
+  const QFileInfo archivo(ruta);
+  if (!archivo.exists()) return QDir(archivo.absolutePath()).exists() ? Sin_archivo : Sin_carpeta;
+  if (!archivo.isReadable()) return Acceso_denegado;
+  if (Falta_lector_de_pdf()) return Sin_aplicacion_asociada;
+  return Abre_documento(ruta) ? Documento_abierto : Fallo_de_arranque;
+}
+
 bool Abrir_pdf(const QString& ruta, QString& mensaje) {
   Espera_el_archivo(ruta);
-  if (Falta_lector_de_pdf()) {
-    mensaje = QString::fromUtf8(sin_lector);
-    return false;
+  switch (Abre_con_lector_de_pdf(ruta)) {
+    case Documento_abierto: return true;
+    case Sin_archivo: mensaje = QString::fromUtf8("No se encontró el archivo ") + ruta; break;
+    case Sin_carpeta: mensaje = QString::fromUtf8("No se encontró la ruta especificada: ") + Carpeta_de(ruta); break;
+    case Acceso_denegado: mensaje = QString::fromUtf8("El sistema operativo negó el acceso al archivo ") + ruta; break;
+    case Sin_aplicacion_asociada: mensaje = QString::fromUtf8(sin_lector); break;
+    default: mensaje = QString::fromUtf8("Ha ocurrido un error al intentar abrir el archivo: ") + ruta;
   }
-  const QFileInfo archivo(ruta);
-  if (!archivo.exists()) {
-    mensaje = QDir(archivo.absolutePath()).exists()
-                  ? QString::fromUtf8("No se encontró el archivo ") + ruta
-                  : QString::fromUtf8("No se encontró la ruta especificada: ") + Carpeta_de(ruta);
-    return false;
-  }
-  if (!archivo.isReadable()) {
-    mensaje = QString::fromUtf8("El sistema operativo negó el acceso al archivo ") + ruta;
-    return false;
-  }
-  if (!Abre_documento(ruta)) {
-    mensaje = QString::fromUtf8("Ha ocurrido un error al intentar abrir el archivo: ") + ruta;
-    return false;
-  }
-  return true;
+  return false;
 }

@@ -24,3 +24,13 @@ void Divide_texto(const std::string& texto, std::vector<std::string>& piezas,
   }
   agrega(texto.substr(inicio));
 }
+
+QString Cambia_saltos_de_linea(const QString& texto, const QString& por) {
+  QString cambiado = texto;
+  cambiado.replace("\r\n", por);
+  cambiado.replace('\r', por);
+  cambiado.replace('\n', por);
+  return cambiado;
+}
+
+QString En_una_linea(const QString& valor) { return Cambia_saltos_de_linea(valor, " "); }

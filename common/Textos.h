@@ -1,5 +1,6 @@
 #pragma once
-// Single-byte texts for SQLite, the PDF writer and runtime errors.
+// Single-byte texts for SQLite, the PDF writer and runtime errors, and
+// values for the lines of the project files.
 #include <QString>
 #include <string>
 #include <vector>
@@ -10,3 +11,11 @@ std::string Convierte_a_string(const QString& texto);
 // Appends the pieces between delimiter bytes to `piezas`.
 void Divide_texto(const std::string& texto, std::vector<std::string>& piezas,
                   const std::string& delimitadores, bool omitir_vacios);
+
+// Each line break of the text (CR LF, a lone CR or a lone LF) replaced.
+QString Cambia_saltos_de_linea(const QString& texto, const QString& por);
+
+// A value of a project file is one line: a line break inside it would start
+// another line, which the reader could take for a tag of its own. Each line
+// break becomes a blank.
+QString En_una_linea(const QString& valor);

@@ -14,13 +14,12 @@ bool Es_numero(const QString& texto) {
   }
 }
 
-double A_numero(const QString& texto) {
+std::optional<double> Numero_con_cualquier_marca(const QString& texto) {
   try {
     return StrToFloat(texto);
   } catch (const EConvertError&) {
   }
-  // A number typed with the other decimal mark: the first "." or "," becomes
-  // the locale's. The last character is left alone, so "12." stays no number.
+  // The last character is left alone, so "12." stays no number.
   QString copia = texto;
   for (qsizetype i = 0; i + 1 < copia.size(); ++i) {
     if (copia[i] == QChar('.') || copia[i] == QChar(',')) {
@@ -31,6 +30,8 @@ double A_numero(const QString& texto) {
   try {
     return StrToFloat(copia);
   } catch (const EConvertError&) {
-    return 0.0;
+    return std::nullopt;
   }
 }
+
+double A_numero(const QString& texto) { return Numero_con_cualquier_marca(texto).value_or(0.0); }

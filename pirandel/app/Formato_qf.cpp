@@ -35,14 +35,6 @@ QString Campo_de_sector(const QString& valor) { return En_una_linea(valor).repla
 
 }  // namespace
 
-QString En_una_linea(const QString& valor) {
-  QString linea = valor;
-  linea.replace("\r\n", " ");
-  linea.replace('\r', ' ');
-  linea.replace('\n', ' ');
-  return linea;
-}
-
 QString Etiqueta_de_sector(int numero) { return "<" + QString::number(numero) + ">"; }
 
 QString Linea_de_sector(const Fila_de_sector& fila) {
@@ -85,13 +77,9 @@ void Carga_linea_de_sector(const QString& linea, Fila_de_sector& fila) {
 }
 
 QString Codifica_conclusion(const QString& comentario) {
-  QString texto = comentario;
-  texto.replace("\r\n", "||");
   // A lone CR or LF is a line break too (Qt's editors break lines with LF):
   // one "|" would come back as a "|", not as a new line.
-  texto.replace('\r', "||");
-  texto.replace('\n', "||");
-  return texto;
+  return Cambia_saltos_de_linea(comentario, "||");
 }
 
 QString Decodifica_conclusion(const QString& texto) {

@@ -5,7 +5,9 @@
 #include <QString>
 #include <array>
 
+#include "Bloques_de_sector.h"
 #include "Proyecto.h"
+#include "Textos.h"
 
 // The client header's text lines, in the order they are written.
 struct Campo_de_caratula {
@@ -23,13 +25,6 @@ inline constexpr char Etiqueta_conclusion[] = "<conclusion>";
 inline constexpr qsizetype Maximo_conclusion = 16384;
 inline constexpr char Etiqueta_condicion_situacion[] = "<condicion_situacion>";
 inline constexpr qsizetype Maximo_condicion_situacion = 100;
-inline constexpr char Separador_de_bloque[] = "#------------------------------";
-inline constexpr char Etiqueta_sector_de_bloque[] = "<sector>";
-
-// A value is one line of the file: a line break inside it would start
-// another line, which the reader could take for a tag of its own. Each line
-// break becomes a blank.
-QString En_una_linea(const QString& valor);
 
 // "<n>", the start of the line of sector n.
 QString Etiqueta_de_sector(int numero);

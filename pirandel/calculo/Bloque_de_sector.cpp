@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "Bloques_de_sector.h"
 #include "Textos.h"
 #include "base/Codificacion.h"
 #include "base/Conversiones.h"
-#include "base/Excepciones.h"
 
 namespace {
 
-const QString separador = "#" + QString(30, QChar('-'));
-const QString etiqueta_sector = "<sector>";
+const QString separador = Separador_de_bloque;
+const QString etiqueta_sector = Etiqueta_sector_de_bloque;
 const QString etiqueta_clase = "<clase de fuego>";
 const QString etiqueta_riesgo = "<grado de riesgo>";
 const QString inicio_materias = "<materia>";
@@ -46,14 +46,6 @@ bool Toma(const QStringList& lineas, qsizetype k, const QString& etiqueta, int a
   if (k >= lineas.size()) return false;
   campo = Valor(lineas[k], etiqueta, ancho);
   return true;
-}
-
-int Entero_o_cero(const QString& texto) {
-  try {
-    return StrToInt(texto);
-  } catch (const EConvertError&) {
-    return 0;
-  }
 }
 
 // The codes end up in the report's single-byte text; splitting them as such
@@ -96,7 +88,7 @@ qsizetype Lee_valores(const QStringList& lineas, qsizetype i, Lectura_de_sector&
 
   std::optional<QString> valor;
   if (!Toma(lineas, m + 5, etiqueta_ventilacion, ancho_largo, valor)) return fin;
-  if (valor) lectura.Ventilacion = Entero_o_cero(*valor);
+  if (valor) lectura.Ventilacion = StrToIntDef(*valor, 0);
   if (!Toma(lineas, m + 6, etiqueta_condiciones, ancho_condiciones, valor)) return fin;
   if (valor) Lee_condiciones(*valor, lectura);
   return m + 7;

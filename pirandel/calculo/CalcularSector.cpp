@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "Bloque_de_sector.h"
+#include "Campo_numerico.h"
 #include "Cargalistadematerias.h"
 #include "Selector_de_condiciones.h"
 #include "Textos.h"
@@ -65,13 +66,6 @@ TLabel* Rotulo(QWidget* hoja, const char* texto, int arriba) {
   rotulo->setGeometry(0, arriba - 2, 135, 17);
   rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return rotulo;
-}
-
-template <class Control>
-Control* Coloca(Control* control, int izquierda, int arriba, int ancho = -1, int alto = -1) {
-  control->move(izquierda, arriba);
-  if (ancho > 0) control->resize(ancho, alto);
-  return control;
 }
 
 }  // namespace
@@ -367,35 +361,10 @@ void TFCalcular::Edit3Change(TObject*) {
   Calcula_carga_de_fuego();
 }
 
-void TFCalcular::EditAreaKeyPress(TObject*, QChar& Key) {
-  if (Key == retroceso) return;
-  if (Key == '\'' || Key == ',' || Key == '.') Key = Separador_decimal();
-  if (Key == 'e') Key = 'E';
-  if (!(Key.isDigit() || Key == ',' || Key == '-' || Key == '.' || Key == 'E')) {
-    Key = QChar(0);
-    return;
-  }
-  try {
-    StrToFloat(EditArea->Texto_con_tecla(Key));
-  } catch (const EConvertError&) {
-    Key = QChar(0);
-  }
-}
+void TFCalcular::EditAreaKeyPress(TObject*, QChar& Key) { Filtra_tecla_de_numero(*EditArea, Key); }
 
 void TFCalcular::EditAreaChange(TObject*) {
-  if (EditArea->Text() == "0") {
-    Superficie_de_sector = 0;
-    EditArea->SetSelLength(1);
-  } else {
-    try {
-      Superficie_de_sector = StrToFloat(EditArea->Text());
-    } catch (const EConvertError&) {
-      EditArea->SetText("0");
-      EditArea->SetFocus();
-      return;
-    }
-  }
-  Calcula_carga_de_fuego();
+  if (Toma_superficie(*EditArea, Superficie_de_sector)) Calcula_carga_de_fuego();
 }
 
 void TFCalcular::CondicionesKeyPress(TObject* Sender, QChar& Key) {

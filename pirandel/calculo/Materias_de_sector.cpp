@@ -1,5 +1,6 @@
 #include "Materias_de_sector.h"
 
+#include "Bloques_de_sector.h"
 #include "Cargalistadematerias.h"
 #include "Texto_pdf.h"
 #include "base/Conversiones.h"
@@ -10,10 +11,10 @@ namespace {
 constexpr int ancho_del_valor = 20;
 constexpr int ancho_del_peso = 10;
 
-const QString separador = "#" + QString(30, QChar('-'));
+const QString separador = Separador_de_bloque;
 
 bool Es_encabezado(const QString& linea) {
-  return linea == separador || linea.contains("<sector>") || linea.contains("<clase de fuego>") ||
+  return linea == separador || linea.contains(Etiqueta_sector_de_bloque) || linea.contains("<clase de fuego>") ||
          linea.contains("<grado de riesgo>") || linea == "<materia>";
 }
 

@@ -1,5 +1,6 @@
 #include "base/Conversiones.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -74,25 +75,29 @@ locale_t Locale_c() {
   throw EConvertError(QString("'%1' no es un valor entero válido").arg(texto));
 }
 
-QString Con_separador(const char* texto) {
-  QString resultado = QString::fromLatin1(texto);
-  resultado.replace(QChar('.'), FormatSettings.DecimalSeparator);
-  return resultado;
-}
-
 QString No_finito(double valor) {
   if (std::isnan(valor)) return "NAN";
   return valor < 0 ? "-INF" : "INF";
 }
 
-// "E+15" -> "E15", "E-05" -> "E-5".
-QString Exponente_compacto(QString texto) {
-  const qsizetype e = texto.indexOf(QChar('E'));
-  if (e < 0) return texto;
-  const QString signo = texto[e + 1] == QChar('-') ? "-" : "";
-  qsizetype cifras = e + 2;
-  while (cifras < texto.size() - 1 && texto[cifras] == QChar('0')) ++cifras;
-  return texto.left(e + 1) + signo + texto.mid(cifras);
+// Adds one to the last decimal digit; a carry out of the first digit puts a
+// "1" in front.
+void Suma_uno(std::string& cifras) {
+  qsizetype i = static_cast<qsizetype>(cifras.size()) - 1;
+  for (; i >= 0 && cifras[i] == '9'; --i) cifras[i] = '0';
+  if (i >= 0)
+    ++cifras[i];
+  else
+    cifras.insert(cifras.begin(), '1');
+}
+
+// The value's first 15 significant digits and the power of ten of the
+// first one: 1234.5 gives "123450000000000" and 3.
+std::pair<std::string, int> Quince_cifras(double valor_absoluto) {
+  char cientifico[32];
+  std::snprintf(cientifico, sizeof cientifico, "%.14e", valor_absoluto);
+  const std::string texto = cientifico;
+  return {texto.substr(0, 1) + texto.substr(2, 14), std::atoi(texto.c_str() + texto.find('e') + 1)};
 }
 
 // Number of decimals of a pattern "0" or "0.0...0"; -1 for any other text.
@@ -109,11 +114,7 @@ int Decimales_del_patron(const QString& patron) {
 // those digits: 1.005 rounds up to 1.01 although its binary form lies just
 // below 1.005.
 std::string Cifras_redondeadas(double valor_absoluto, int decimales) {
-  char cientifico[32];
-  std::snprintf(cientifico, sizeof cientifico, "%.14e", valor_absoluto);
-  const std::string texto = cientifico;
-  const std::string mantisa = texto.substr(0, 1) + texto.substr(2, 14);
-  const int exponente = std::atoi(texto.c_str() + texto.find('e') + 1);
+  const auto [mantisa, exponente] = Quince_cifras(valor_absoluto);
 
   const int desplazamiento = exponente - 14 + decimales;
   if (desplazamiento >= 0) return mantisa + std::string(desplazamiento, '0');
@@ -122,14 +123,7 @@ std::string Cifras_redondeadas(double valor_absoluto, int decimales) {
   const int conservadas = descartadas <= 15 ? 15 - descartadas : 0;
   std::string cifras = mantisa.substr(0, conservadas);
   const char primera_descartada = descartadas <= 15 ? mantisa[conservadas] : '0';
-  if (primera_descartada >= '5') {
-    qsizetype i = static_cast<qsizetype>(cifras.size()) - 1;
-    for (; i >= 0 && cifras[i] == '9'; --i) cifras[i] = '0';
-    if (i >= 0)
-      ++cifras[i];
-    else
-      cifras.insert(cifras.begin(), '1');
-  }
+  if (primera_descartada >= '5') Suma_uno(cifras);
   return cifras;
 }
 
@@ -166,12 +160,36 @@ double StrToFloat(const QString& texto) {
   return valor;
 }
 
-QString FloatToStr(double valor) {
+QString FloatToStr(double valor) { return Formato_general(valor, 15); }
+
+QString Formato_general(double valor, int cifras) {
   if (!std::isfinite(valor)) return No_finito(valor);
   if (valor == 0) return "0";
-  char texto[32];
-  std::snprintf(texto, sizeof texto, "%.15G", valor);
-  return Exponente_compacto(Con_separador(texto));
+  cifras = std::clamp(cifras, 1, 15);
+  auto [mantisa, exponente] = Quince_cifras(std::fabs(valor));
+  std::string significativas = mantisa.substr(0, cifras);
+  if (cifras < 15 && mantisa[cifras] >= '5') {
+    Suma_uno(significativas);
+    if (significativas.size() > static_cast<std::size_t>(cifras)) {
+      significativas.pop_back();
+      ++exponente;
+    }
+  }
+  const auto ultima = significativas.find_last_not_of('0');
+  significativas.erase(ultima + 1);
+  const QString cifras_texto = QString::fromLatin1(significativas);
+
+  QString texto = valor < 0 ? "-" : "";
+  if (exponente < -4 || exponente >= cifras) {
+    texto += cifras_texto.left(1);
+    if (cifras_texto.size() > 1) texto += FormatSettings.DecimalSeparator + cifras_texto.mid(1);
+    return texto + "E" + QString::number(exponente);
+  }
+  if (exponente < 0) return texto + "0" + FormatSettings.DecimalSeparator + QString(-exponente - 1, '0') + cifras_texto;
+  const qsizetype enteras = exponente + 1;
+  texto += cifras_texto.left(enteras).leftJustified(enteras, '0');
+  if (cifras_texto.size() > enteras) texto += FormatSettings.DecimalSeparator + cifras_texto.mid(enteras);
+  return texto;
 }
 
 QString FormatFloat(const QString& patron, double valor) {
@@ -222,6 +240,14 @@ int StrToInt(const QString& texto) {
   const int valor = numero.toInt(&correcto);
   if (!correcto) Rechaza_entero(texto);
   return valor;
+}
+
+int StrToIntDef(const QString& texto, int defecto) {
+  try {
+    return StrToInt(texto);
+  } catch (const EConvertError&) {
+    return defecto;
+  }
 }
 
 QString Format(const QString& patron, std::initializer_list<QVariant> argumentos) {

@@ -21,6 +21,11 @@ double StrToFloat(const QString& texto);
 // General format with 15 significant digits: "0.1", "12", "1E15", "1E-5",
 // the locale's decimal separator; "INF", "-INF" and "NAN" for the rest.
 QString FloatToStr(double valor);
+// The same general format with at most `cifras` significant digits (1 to
+// 15), rounded half away from zero on the value's first 15 digits: a number
+// goes to the exponent form once its integral digits exceed them ("1.23E10"
+// for 12345678901 with 3).
+QString Formato_general(double valor, int cifras);
 
 // Patterns "0" and "0." followed by zeros ("0.00"): the value is taken to 15
 // significant digits and rounded half away from zero ("0.125" -> "0.13").
@@ -32,6 +37,7 @@ QString UpperCase(const QString& texto);  // whole text, every letter
 QString LowerCase(const QString& texto);
 QString IntToStr(long long valor);
 int StrToInt(const QString& texto);       // EConvertError when not an integer
+int StrToIntDef(const QString& texto, int defecto);  // the default when not an integer
 
 // Format with "%i"/"%d" (integers), "%s" (texts) and "%%"; arguments are
 // taken in order. A missing or mismatched argument, or any other "%"

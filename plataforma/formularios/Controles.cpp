@@ -51,12 +51,19 @@ int TEdit::SelStart() const { return hasSelectedText() ? selectionStart() : curs
 void TEdit::keyPressEvent(QKeyEvent* evento) {
   QChar tecla = Caracter_de_tecla(evento);
   if (tecla.isNull()) return QLineEdit::keyPressEvent(evento);
+  // Enter and Esc press the form's Default and Cancel buttons before any
+  // key filter sees them.
+  if (auto formulario = qobject_cast<TForm*>(window()); formulario && formulario->Boton_de_tecla(evento->key())) {
+    evento->ignore();
+    return;
+  }
   if (OnKeyPress) {
     Protegido([&] { OnKeyPress(this, tecla); });
     if (tecla.isNull()) return;
   }
   if (!tecla.isPrint()) return QLineEdit::keyPressEvent(evento);
   if (isReadOnly()) return;
+  if (numbers_only_ && !(tecla >= QChar('0') && tecla <= QChar('9'))) return;
   if (max_length_ > 0 && text().size() - selectedText().size() >= max_length_) return;
   insert(QString(tecla));
 }

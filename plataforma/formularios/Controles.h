@@ -21,6 +21,15 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 // A typeface of the forms, its height in pixels, as the form designs give it.
 QFont Fuente(const QString& familia, int alto_en_pixeles, bool negrita = false);
 
+// Moves a new control to its place in its parent and, when a width is
+// given, sizes it: a form builds and places each control in one line.
+template <class Control>
+Control* Coloca(Control* control, int izquierda, int arriba, int ancho = -1, int alto = -1) {
+  control->move(izquierda, arriba);
+  if (ancho > 0) control->resize(ancho, alto);
+  return control;
+}
+
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 class TLabel : public QLabel, public TObject {
@@ -43,6 +52,9 @@ public:
   int MaxLength() const { return max_length_; }
   void SetCharCase(TEditCharCase caso) { char_case_ = caso; }
   void SetReadOnly(bool solo_lectura) { setReadOnly(solo_lectura); }
+  // The edit's own number-only mode: a typed character that is no digit is
+  // refused, after OnKeyPress has seen it.
+  void SetNumbersOnly(bool solo_cifras) { numbers_only_ = solo_cifras; }
 
   // The text the edit would hold if the key were typed now: the key at the
   // caret, in place of the selection.
@@ -67,6 +79,7 @@ private:
   void Texto_cambiado();
   bool cambiando_ = false;
   int max_length_ = 0;
+  bool numbers_only_ = false;
   TEditCharCase char_case_ = TEditCharCase::ecNormal;
 };
 

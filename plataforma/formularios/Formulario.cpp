@@ -81,14 +81,16 @@ TButton* TForm::Boton_con(bool TButton::*marca) const {
   return nullptr;
 }
 
+TButton* TForm::Boton_de_tecla(int tecla) const {
+  if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) return Boton_con(&TButton::Default);
+  if (tecla == Qt::Key_Escape) return Boton_con(&TButton::Cancel);
+  return nullptr;
+}
+
 void TForm::keyPressEvent(QKeyEvent* evento) {
   TButton* boton = nullptr;
-  if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-    boton = dynamic_cast<TButton*>(focusWidget());
-    if (!boton) boton = Boton_con(&TButton::Default);
-  } else if (evento->key() == Qt::Key_Escape) {
-    boton = Boton_con(&TButton::Cancel);
-  }
+  if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) boton = dynamic_cast<TButton*>(focusWidget());
+  if (!boton) boton = Boton_de_tecla(evento->key());
   if (boton) {
     Protegido([boton] { boton->Click(); });
     return;

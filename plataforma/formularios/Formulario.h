@@ -26,6 +26,10 @@ public:
   void Show();
   void Close();
 
+  // The button that a key presses wherever the focus is: Default for Enter,
+  // Cancel for Esc; none for other keys or when the form has no such button.
+  TButton* Boton_de_tecla(int tecla) const;
+
   int ModalResult() const { return modal_result_; }
   void SetModalResult(int resultado);
 

@@ -1,6 +1,7 @@
 #include "formularios/Listas.h"
 
 #include <QFocusEvent>
+#include <QLineEdit>
 
 #include "formularios/Aplicacion.h"
 #include "formularios/Orden_alfabetico.h"
@@ -16,7 +17,41 @@ void Dispara(const TNotifyEvent& evento, TObject* sender) {
 }  // namespace
 
 TComboBox::TComboBox(QWidget* padre, bool ordenado) : QComboBox(padre), ordenado_(ordenado) {
-  connect(this, &QComboBox::activated, [this] { Dispara(OnChange, this); });
+  connect(this, &QComboBox::activated, [this] {
+    escrito_ = false;
+    Muestra_el_principio();
+    Dispara(OnChange, this);
+  });
+}
+
+void TComboBox::Muestra_el_principio() {
+  if (isEditable()) lineEdit()->setCursorPosition(0);
+}
+
+void TComboBox::SetStyle(TComboBoxStyle estilo) {
+  const bool editable = estilo == TComboBoxStyle::csDropDown;
+  if (editable == isEditable()) return;
+  setEditable(editable);
+  escrito_ = false;
+  if (!editable) return;
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+    escrito_ = true;
+    Dispara(OnChange, this);
+  });
+}
+
+void TComboBox::SetItemIndex(int indice) {
+  escrito_ = false;
+  setCurrentIndex(indice);
+  Muestra_el_principio();
+}
+
+void TComboBox::SetText(const QString& texto) {
+  if (!isEditable()) return;
+  escrito_ = true;
+  lineEdit()->setText(texto);
 }
 
 int TComboBox::Add(const QString& elemento) {

@@ -6,20 +6,30 @@
 
 #include "formularios/Controles.h"
 
-// A drop-down list (no typing). Sorted lists keep their items in
-// alphabetical order, letter case aside.
+// Whether the list's text is always one of its items or may also be typed.
+enum class TComboBoxStyle { csDropDownList, csDropDown };
+
+// A drop-down list, by default with no typing. Sorted lists keep their
+// items in alphabetical order, letter case aside.
 class TComboBox : public QComboBox, public TObject {
 public:
   explicit TComboBox(QWidget* padre, bool ordenado = false);
+  // With csDropDown the user may type a text of their own: it is never
+  // added to the items nor completed to one, no item counts as chosen
+  // (ItemIndex -1) until one is chosen again, and OnChange runs at every
+  // change of the typed text.
+  void SetStyle(TComboBoxStyle estilo);
   int Add(const QString& elemento);  // index where it landed
   int Count() const { return count(); }
   QString Item(int indice) const { return itemText(indice); }
   void Clear() { clear(); }
   // Exact text, letter case aside; -1 when none.
   int IndexOf(const QString& texto) const;
-  int ItemIndex() const { return currentIndex(); }
-  void SetItemIndex(int indice) { setCurrentIndex(indice); }
+  int ItemIndex() const { return escrito_ ? -1 : currentIndex(); }
+  void SetItemIndex(int indice);
   QString Text() const { return currentText(); }
+  // csDropDown: shows the text with no item chosen; OnChange does not run.
+  void SetText(const QString& texto);
   void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
   TNotifyEvent OnChange;  // the user chose an item
@@ -29,7 +39,10 @@ protected:
   void focusOutEvent(QFocusEvent* evento) override;
 
 private:
+  // A long item chosen shows its beginning, as a text set in an edit does.
+  void Muestra_el_principio();
   bool ordenado_;
+  bool escrito_ = false;  // the text was typed or set, not chosen
 };
 
 class TListBox : public QListWidget, public TObject {

@@ -104,4 +104,33 @@ TEST_F(Abrir_pdf_, AFileThatAppearsWhileWaitingIsOpened) {
   EXPECT_EQ(lector.Abiertos(), QStringList{ruta});
 }
 
+TEST_F(Abrir_pdf_, TheOpeningAnswersWithTheShellsStartCodes) {
+  Crea(carpeta.Ruta("ayuda.pdf"));
+  Crea(carpeta.Ruta("cerrado.pdf"));
+  QFile::setPermissions(carpeta.Ruta("cerrado.pdf"), QFileDevice::WriteOwner);
+  const bool hay_permisos = !QFileInfo(carpeta.Ruta("cerrado.pdf")).isReadable();  // root reads it all the same
+  struct Caso {
+    QString ruta;
+    QString aplicacion;  // the desktop's PDF reader; none when empty
+    int codigo;
+  };
+  const Caso casos[] = {
+      {carpeta.Ruta("falta.pdf"), "lector.desktop", Sin_archivo},
+      {carpeta.Ruta("no-hay/falta.pdf"), "lector.desktop", Sin_carpeta},
+      {carpeta.Ruta("falta.pdf"), "", Sin_archivo},  // the file is looked for first
+      {carpeta.Ruta("ayuda.pdf"), "", Sin_aplicacion_asociada},
+      {carpeta.Ruta("ayuda.pdf"), "lector.desktop", Documento_abierto},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.ruta.toStdString() + " / " + caso.aplicacion.toStdString());
+    Mime_falso mime(carpeta.Ruta(), caso.aplicacion);
+    EXPECT_EQ(Abre_con_lector_de_pdf(caso.ruta), caso.codigo);
+  }
+  if (hay_permisos) {
+    Mime_falso mime(carpeta.Ruta(), "lector.desktop");
+    EXPECT_EQ(Abre_con_lector_de_pdf(carpeta.Ruta("cerrado.pdf")), Acceso_denegado);
+  }
+  EXPECT_EQ(lector.Abiertos(), QStringList{carpeta.Ruta("ayuda.pdf")});
+}
+
 }  // namespace

@@ -56,4 +56,20 @@ TEST(Divide_texto, AgregaTrasLoQueYaHabia) {
   EXPECT_EQ(piezas, (std::vector<std::string>{"previa", "C1", "E3"}));
 }
 
+TEST(En_una_linea, CadaSaltoDeLineaEsUnBlanco) {
+  const struct {
+    QString valor;
+    QString linea;
+  } casos[] = {
+      {u"a\r\nb"_s, u"a b"_s},
+      {u"a\rb\nc"_s, u"a b c"_s},
+      {u"\n\r"_s, u"  "_s},  // LF then CR is two breaks
+      {u"1,5"_s, u"1,5"_s},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.valor.toStdString());
+    EXPECT_EQ(En_una_linea(caso.valor), caso.linea);
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "Prueba_de_formulario.h"
 #include "formularios/Formulario.h"
+#include "formularios/Grupo.h"
 #include "formularios/Listas.h"
 #include "formularios/Rejilla.h"
 
@@ -96,6 +97,67 @@ TEST_F(Controles, EditKeyFilterReplacesOrDropsAtTheCaret) {
   edit.SetText("c1");
   EXPECT_EQ(edit.Text(), "C1");
   EXPECT_EQ(cambios, 1) << "the same text again is no change";
+}
+
+TEST_F(Controles, ANumbersOnlyEditRefusesWhatItsKeyFilterLetsPassUnlessADigit) {
+  TForm ventana(nullptr);
+  TEdit edit(&ventana);
+  QString vistas;
+  edit.OnKeyPress = [&](TObject*, QChar& tecla) {
+    vistas += tecla;
+    if (tecla == 'a') tecla = '7';
+  };
+  edit.SetNumbersOnly(true);
+  QTest::keyClicks(&edit, "1a.-2");
+  EXPECT_EQ(edit.Text(), "172");
+  QTest::keyClick(&edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit.Text(), "17");
+  // A form without a Cancel button leaves Esc to the filter.
+  QTest::keyClick(&edit, Qt::Key_Escape);
+  EXPECT_EQ(vistas, QString("1a.-2") + QChar(8) + QChar(27));
+}
+
+TEST_F(Controles, RadioGroupReportsEveryChangeOfChoiceByUserOrProgram) {
+  TForm ventana(nullptr);
+  TRadioGroup grupo(&ventana, "Tipo", {"Nueva", "Existente"}, 2);
+  QList<int> vistos;
+  grupo.OnClick = [&](TObject*) { vistos << grupo.ItemIndex(); };
+  EXPECT_EQ(grupo.ItemIndex(), -1);
+  grupo.SetItemIndex(0);
+  grupo.SetItemIndex(0);
+  grupo.SetItemIndex(5);
+  QTest::mouseClick(grupo.Boton(1), Qt::LeftButton);
+  QTest::mouseClick(grupo.Boton(1), Qt::LeftButton);
+  EXPECT_EQ(vistos, QList<int>({0, 1}));
+  EXPECT_EQ(grupo.Boton(1)->text(), "Existente");
+}
+
+TEST_F(Controles, ATypedTextInADropDownIsNoItemAndIsNeverAddedOrCompleted) {
+  TForm ventana(nullptr);
+  TComboBox lista(&ventana);
+  lista.SetStyle(TComboBoxStyle::csDropDown);
+  lista.Add("Papel - 3 m2");
+  lista.Add("Madera - 5 m2");
+  lista.SetItemIndex(-1);
+  QStringList cambios;
+  lista.OnChange = [&](TObject*) { cambios << QString("%1:%2").arg(lista.ItemIndex()).arg(lista.Text()); };
+  EXPECT_EQ(lista.Text(), "");
+
+  QTest::keyClicks(&lista, "Pa");
+  EXPECT_EQ(lista.Text(), "Pa");
+  QTest::keyClick(&lista, Qt::Key_Return);
+  EXPECT_EQ(lista.Count(), 2) << "Enter adds no item";
+  lista.setCurrentIndex(1);
+  emit lista.activated(1);
+  EXPECT_EQ(lista.Text(), "Madera - 5 m2");
+  EXPECT_EQ(lista.lineEdit()->cursorPosition(), 0) << "a long item shows its beginning";
+  lista.SetText("-10");
+  EXPECT_EQ(lista.ItemIndex(), -1);
+  lista.SetItemIndex(0);
+  EXPECT_EQ(lista.Text(), "Papel - 3 m2");
+  lista.SetItemIndex(-1);
+  EXPECT_EQ(lista.Text(), "");
+  EXPECT_EQ(cambios, QStringList({"-1:P", "-1:Pa", "1:Madera - 5 m2"}));
 }
 
 TEST_F(Controles, SortedComboKeepsAlphabeticalOrderAndProgramChoicesStaySilent) {

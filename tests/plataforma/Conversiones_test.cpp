@@ -100,6 +100,37 @@ TEST(FloatToStr, VuelveAlMismoNumeroPorStrToFloat) {
   }
 }
 
+TEST(Formato_general, RedondeaALasCifrasPedidasYPasaAlExponenteCuandoNoAlcanzan) {
+  const struct {
+    char separador;
+    double valor;
+    int cifras;
+    const char* texto;
+  } casos[] = {
+      {'.', 123456789.1, 10, "123456789.1"},
+      {'.', 123456789.1, 9, "123456789"},
+      {'.', 123456789.6, 9, "123456790"},
+      {'.', 12345678901.0, 9, "1.23456789E10"},
+      {'.', 12345678901.0, 3, "1.23E10"},
+      {'.', -0.000012345, 2, "-1.2E-5"},
+      {'.', 2.5, 1, "3"},
+      {',', 1234.5, 15, "1234,5"},
+      {',', 1234.5, 4, "1235"},
+      {'.', 9.96, 2, "10"},
+      {'.', 99999.5, 5, "1E5"},         // the carry adds a digit
+      {'.', 0.000099996, 4, "0.0001"},  // and brings it out of the exponent form
+      {'.', 1234.5, 0, "1E3"},  // fewer than one digit is one
+      {'.', 1.0 / 3.0, 40, "0.333333333333333"},  // more than fifteen is fifteen
+      {'.', 0.0, 3, "0"},
+      {'.', infinito, 3, "INF"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    Separador_de_prueba separador{QChar(caso.separador)};
+    EXPECT_EQ(Formato_general(caso.valor, caso.cifras).toStdString(), caso.texto);
+  }
+}
+
 TEST(FormatFloat, RedondeaLasCifrasDecimalesLejosDelCero) {
   const volatile double once = 11;  // keeps the division at run time, as the calculation does it
   const struct {
@@ -175,7 +206,9 @@ TEST(StrToInt, LeeEnterosConBlancosAlrededor) {
   for (const char* texto : {"", " ", "-", "4.2", "1e3", "abc", "2147483648", "- 1", "\t1", "1 2", "0x10"}) {
     SCOPED_TRACE(texto);
     EXPECT_THROW(StrToInt(texto), EConvertError);
+    EXPECT_EQ(StrToIntDef(texto, -9), -9);
   }
+  EXPECT_EQ(StrToIntDef(" 12 ", -9), 12);
 }
 
 TEST(IntToStr, EscribeEnterosLargos) {

@@ -37,6 +37,19 @@ TEST_F(Formularios, ButtonsGiveTheirModalResultThroughTheModalLoop) {
       {"click Cancelar", [](Dialogo& d) { QTest::mouseClick(d.Cancelar, Qt::LeftButton); }, mrCancel},
       {"Enter in the edit", [](Dialogo& d) { QTest::keyClick(d.Edit1, Qt::Key_Return); }, mrOk},
       {"Esc", [](Dialogo& d) { QTest::keyClick(d.Edit1, Qt::Key_Escape); }, mrCancel},
+      // The buttons take Enter and Esc before a key filter that drops every key.
+      {"Enter in a filtered edit",
+       [](Dialogo& d) {
+         d.Edit1->OnKeyPress = [](TObject*, QChar& tecla) { tecla = QChar(0); };
+         QTest::keyClick(d.Edit1, Qt::Key_Return);
+       },
+       mrOk},
+      {"Esc in a filtered edit",
+       [](Dialogo& d) {
+         d.Edit1->OnKeyPress = [](TObject*, QChar& tecla) { tecla = QChar(0); };
+         QTest::keyClick(d.Edit1, Qt::Key_Escape);
+       },
+       mrCancel},
       {"window closed", [](Dialogo& d) { d.close(); }, mrCancel},
   };
   for (const Caso& caso : casos) {

@@ -1,0 +1,10 @@
+#include "Ayuda.h"
+
+#include "Abrirpdf.h"
+#include "Errores_de_ejecucion.h"
+
+void Abre_ayuda(QWidget* propietario, const QString& carpeta_del_programa) {
+  const QString archivo = "Ayuda de Evacor.pdf";
+  const int resultado = Abre_con_lector_de_pdf(carpeta_del_programa + "/" + archivo);
+  if (resultado <= 32) Mostrar_mensaje(Evacor::Mensaje_error_ejecucion(resultado, archivo), "Archivo de Ayuda", propietario);
+}

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "Entorno_de_prueba.h"
+#include "Usos_de_ocupacion.h"
+
+namespace {
+
+TEST(Usos_de_ocupacion, OnlyAPositiveWholeNumberIsATypedFactor) {
+  const struct {
+    const char* texto;
+    int factor;
+  } casos[] = {
+      {"10", 10}, {" 12 ", 12}, {"+5", 5}, {"007", 7}, {"999999999", 999999999},
+      {"0", 0}, {"-5", 0}, {"2.5", 0}, {"2,5", 0}, {"1E2", 0}, {"abc", 0}, {"", 0}, {"1000000000", 0},
+      {"99999999999", 0},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(Factor_tecleado(caso.texto), caso.factor);
+  }
+}
+
+TEST(Usos_de_ocupacion, TheBlocksCodeGivesBackTheUseOrTheTypedFactorAndNothingElse) {
+  const struct {
+    const char* que;
+    int uso;
+    int tecleado;
+    int codigo;
+    Factor_de_ocupacion leido;
+  } casos[] = {
+      {"the first use", 0, 0, 0, {0, 1}},
+      {"industrial buildings", 6, 0, 6, {6, 16}},
+      {"the last use", 12, 0, 12, {12, 30}},
+      {"a chosen use wins over a text", 4, 10, 4, {4, 8}},
+      {"a typed factor", -1, 10, -10, {-1, 10}},
+      {"the largest typed factor", -1, 999999999, -999999999, {-1, 999999999}},
+      {"nothing", -1, 0, Codigo_sin_factor, {}},
+      {"a factor beyond the largest", -1, 1000000000, Codigo_sin_factor, {}},
+      {"a negative factor", -1, -5, Codigo_sin_factor, {}},
+      {"an index with no use", 13, 0, Codigo_sin_factor, {}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    const int codigo = Codigo_de_factor(caso.uso, caso.tecleado);
+    EXPECT_EQ(codigo, caso.codigo);
+    EXPECT_EQ(Factor_de_codigo(codigo), caso.leido);
+    EXPECT_LE(QString::number(codigo).size(), 10) << "the reader takes ten characters";
+  }
+}
+
+TEST(Usos_de_ocupacion, CodesFromOtherHandsReadAsNoneWhenTheyAreNoUse) {
+  for (int codigo : {13, 99, INT_MAX, -1000000000, INT_MIN}) {
+    SCOPED_TRACE(codigo);
+    EXPECT_EQ(Factor_de_codigo(codigo), Factor_de_ocupacion{});
+  }
+}
+
+}  // namespace
