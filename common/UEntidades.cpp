@@ -109,9 +109,7 @@ void TFormEntidades::Construye_controles() {
   Button2->Cancel = true;
   Button2->OnClick = [this](TObject* s) { Button2Click(s); };
 
-  const QList<QWidget*> orden = {BAceptar, Button2,  NuevaEmpresa, Edit2, BBuscar, ListBox1,
-                                 ListBox2, ListBox3, Edit1,        Edit4, Memo1,   Edit5};
-  for (int i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
+  SetTabOrder({BAceptar, Button2, NuevaEmpresa, Edit2, BBuscar, ListBox1, ListBox2, ListBox3, Edit1, Edit4, Memo1, Edit5});
   OnShow = [this](TObject*) { BAceptar->setFocus(); };
 }
 
