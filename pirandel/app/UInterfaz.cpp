@@ -168,8 +168,7 @@ void TFInterfaz::Construye_pagina_sectores() {
   StringGrid1->OnMouseDown = [this](TObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
     StringGrid1MouseDown(s, b, m, x, y);
   };
-  connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
-          [this] { Protegido([this] { StringGrid1DblClick(StringGrid1); }); });
+  StringGrid1->OnDblClick = [this](TObject* s) { StringGrid1DblClick(s); };
 
   PopupMenu1 = new TPopupMenu(StringGrid1);
   Aadirsector1 = new TMenuItem(StringGrid1, QString::fromUtf8("Añadir un nuevo sector"));
