@@ -1,7 +1,13 @@
 #pragma once
-// Pirandel's About box: emblem, name, version, legal notice, the regulation
-// the calculation follows, and a link to the maker's web page.
+// The About box of the suite's programs: the program's emblem and name, the
+// version of the running program, the rights lines, a link to the maker's
+// web page and a short description. One class; each program brings its
+// own layout, texts and emblem.
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
 #include <QString>
+#include <vector>
 
 #include "formularios/Formulario.h"
 
@@ -16,24 +22,51 @@ struct Version_de_programa {
 // "a", "a.b", "a.b.c" or "a.b.c.d" of decimal numbers (missing ones are 0);
 // anything else gives 0.0.0.0.
 Version_de_programa Version_desde_texto(const QString& texto);
-// The suite's version, as the build sets it.
+// The running program's version, as its application object holds it;
+// 0.0.0.0 when it has none.
 Version_de_programa Version_del_programa();
-// "Versión " and the four numbers joined by ".", without leading zeros.
+// The four numbers joined by ".", without leading zeros: "2.10.0.15".
 QString Texto_de_version(const Version_de_programa& version);
 
 // The maker's web page, as the box shows it and as it opens.
 extern const char* const Pagina_del_fabricante;
 
+// A label of the box: its text, its place in the panel and its typeface.
+struct Rotulo_de_acerca_de {
+  QString Texto;
+  QRect Lugar;
+  QFont Fuente;
+};
+
+// One program's About box.
+struct Disenio_de_acerca_de {
+  QString Titulo;
+  QSize Area;  // the window's inside
+  QFont Fuente;
+  QRect Panel;
+  QRect Lugar_del_emblema;
+  QPixmap Emblema;
+  Rotulo_de_acerca_de Nombre;
+  Rotulo_de_acerca_de Version;  // its text goes before the numbers
+  std::vector<Rotulo_de_acerca_de> Derechos;
+  Rotulo_de_acerca_de Enlace;  // its text is the web page's address
+  Rotulo_de_acerca_de Comentario;  // word-wrapped
+  QString Boton;
+  QRect Lugar_del_boton;  // in the window
+};
+
+// Pirandel's box.
+Disenio_de_acerca_de Acerca_de_pirandel();
+
 class TAboutBox : public TForm {
 public:
-  explicit TAboutBox(QWidget* propietario);
+  TAboutBox(QWidget* propietario, const Disenio_de_acerca_de& disenio);
 
   TPanel* Panel1;
   TImage* ProgramIcon;
   TLabel* ProductName;
   TLabel* Version;
-  TLabel* Copyright;
-  TLabel* Derechos;
+  std::vector<TLabel*> Derechos;
   TLabel* Label1;  // the web page, shown as a link
   TLabel* Comments;
   TButton* OKButton;

@@ -6,6 +6,7 @@
 #include "Plantilla.h"
 #include "Velsqlite.h"
 #include "base/Carpetas.h"
+#include "base/Excepciones.h"
 
 namespace {
 
@@ -53,21 +54,29 @@ std::string URI_base_de_datos() {
   return uri;
 }
 
+void Asegura_base_de_datos() {
+  const QString carpeta = Ruta_de_datos();
+  // A path made from an empty folder would be relative, or at the root.
+  if (carpeta.isEmpty())
+    throw Exception(
+        "No se puede determinar la carpeta de datos: no hay ni PROGRAMDATA, ni XDG_DATA_HOME, ni carpeta personal "
+        "(HOME).");
+  const QString ruta = Ruta_base_de_datos();
+  // Whatever is at the path may hold the company directory: never touched.
+  if (Hay_algo_en(ruta)) return;
+  if (!ForceDirectories(carpeta)) throw Exception(QString("No se pudo crear la carpeta de datos \"%1\".").arg(carpeta));
+  // Written whole and then linked into place: no program ever opens a
+  // partly written database, and one that another program put there
+  // meanwhile stays.
+  Escribe_archivo_nuevo(
+      ruta, QByteArray::fromRawData(reinterpret_cast<const char*>(Plantilla_orvanta), Plantilla_orvanta_tamano));
+}
+
 bool Crea_base_de_datos() {
   // The caller only hides its directory commands when this fails, so every
   // failure, thrown or not, ends here as false.
   try {
-    const QString carpeta = Ruta_de_datos();
-    if (carpeta.isEmpty()) return false;
-    const QString ruta = Ruta_base_de_datos();
-    // Whatever is at the path may hold the company directory: never touched.
-    if (Hay_algo_en(ruta)) return true;
-    if (!ForceDirectories(carpeta)) return false;
-    // Written whole and then linked into place: no program ever opens a
-    // partly written database, and one that another program put there
-    // meanwhile stays.
-    Escribe_archivo_nuevo(
-        ruta, QByteArray::fromRawData(reinterpret_cast<const char*>(Plantilla_orvanta), Plantilla_orvanta_tamano));
+    Asegura_base_de_datos();
     return true;
   } catch (...) {
     return false;

@@ -13,10 +13,12 @@ QString Ruta_base_de_datos();  // Ruta_de_datos() + "orvanta.sqlite"
 // "file://" URI of the database's absolute path, UTF-8, every byte but the
 // unreserved characters and "/" percent-encoded.
 std::string URI_base_de_datos();
-// True when something is at the database path or the template was written;
-// false, silently, when there is no data folder or the template could not
-// be written. Never replaces anything at the path, also when several
-// programs start at once.
+// Makes sure something is at the database path, writing the template when
+// nothing is. Never replaces anything at the path, also when several
+// programs start at once. Throws Exception with the reason when there is no
+// data folder, the folder cannot be made or the template cannot be written.
+void Asegura_base_de_datos();
+// Asegura_base_de_datos, with its failures given as false, silently.
 bool Crea_base_de_datos();
 // Brings a schema of user version 0 or 1 to version 2 in one transaction,
 // adding only the columns still missing; on failure rolls back and rethrows.

@@ -11,13 +11,10 @@ namespace {
 
 const char* const consulta_de_empresas = "SELECT id, nombre, CUIT FROM entidades ORDER BY nombre;";
 
-// The search text is bound, never pasted into the SQL. The names are stored
-// as single bytes, which LIKE would read as UTF-8, taking every accented
-// letter for every other; comparing the bytes keeps "ñ" apart from "é" and
-// ignores letter case for A to Z only, as UPPER does.
+// The search text is bound, never pasted into the SQL, and found by the
+// suite's search rule (Busqueda.h).
 const char* const busqueda_de_empresas =
-    "SELECT id, nombre, CUIT FROM entidades"
-    " WHERE instr(CAST(UPPER(nombre) AS BLOB), CAST(UPPER(?) AS BLOB)) > 0 ORDER BY nombre;";
+    "SELECT id, nombre, CUIT FROM entidades WHERE contiene(nombre, ?) ORDER BY nombre;";
 
 // The second column is a blank and a line feed: the memo shows the street
 // on one line and the locality on the next.
@@ -112,9 +109,7 @@ void TFormEntidades::Construye_controles() {
   Button2->Cancel = true;
   Button2->OnClick = [this](TObject* s) { Button2Click(s); };
 
-  const QList<QWidget*> orden = {BAceptar, Button2,  NuevaEmpresa, Edit2, BBuscar, ListBox1,
-                                 ListBox2, ListBox3, Edit1,        Edit4, Memo1,   Edit5};
-  for (int i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
+  SetTabOrder({BAceptar, Button2, NuevaEmpresa, Edit2, BBuscar, ListBox1, ListBox2, ListBox3, Edit1, Edit4, Memo1, Edit5});
   OnShow = [this](TObject*) { BAceptar->setFocus(); };
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Busqueda.h"
+
 namespace {
 
 constexpr int espera_por_bloqueo_ms = 5000;
@@ -36,9 +38,10 @@ void Empieza_resultado(Velsqlite& base) {
   base.Fila_actual = 0;
 }
 
-// Without a connection SQLite's calls are undefined, not merely failing.
+// Without a connection SQLite's calls are undefined, not merely failing. The
+// text reaches the user in the programs' error boxes.
 void Exige_conexion(const Velsqlite& base) {
-  if (!base.Conexion) throw std::runtime_error("no database is open");
+  if (!base.Conexion) throw std::runtime_error("No hay ninguna base de datos abierta.");
 }
 
 bool Es_blanco(const char* texto) {
@@ -95,6 +98,7 @@ void Velsqlite::Abre(const std::string& archivo_o_uri) {
   if (resultado != SQLITE_OK)
     throw std::runtime_error(Conexion ? sqlite3_errmsg(Conexion) : sqlite3_errstr(resultado));
   sqlite3_busy_timeout(Conexion, espera_por_bloqueo_ms);
+  Registra_busqueda(Conexion);
 }
 
 void Velsqlite::Ejecuta(const std::string& sql) {
@@ -136,5 +140,7 @@ void Velsqlite::Ejecuta(const std::string& sql, const std::vector<std::string>& 
     Agrega_fila_de(*this, sentencia.get());
   }
 }
+
+bool Velsqlite::En_transaccion() const { return Conexion && sqlite3_get_autocommit(Conexion) == 0; }
 
 std::int64_t Velsqlite::Ultimo_id() const { return Conexion ? sqlite3_last_insert_rowid(Conexion) : 0; }

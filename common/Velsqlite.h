@@ -19,7 +19,8 @@ public:
 
   // Opens a file name or "file:" URI read-write, never creating the file.
   // A locked database is waited for up to five seconds before a statement
-  // fails, since the four programs share one file.
+  // fails, since the four programs share one file. The suite's search rule
+  // is there as the SQL function contiene (see Busqueda.h).
   // Throws std::runtime_error with SQLite's message.
   void Abre(const std::string& archivo_o_uri);
   // Runs every statement of the text; rows of all of them land in Filas.
@@ -31,6 +32,8 @@ public:
   // count of values is not the count of placeholders or a second statement
   // follows; then nothing has run.
   void Ejecuta(const std::string& sql, const std::vector<std::string>& valores);
+  // Whether a transaction is open: ROLLBACK is only for then.
+  bool En_transaccion() const;
   // Row id of the newest successful INSERT on this connection, 0 when none.
   std::int64_t Ultimo_id() const;
 

@@ -98,6 +98,6 @@ void TFInterfaz::Editarlalistadematerias1Click(TObject*) {
 }
 
 void TFInterfaz::AcercadePirandel1Click(TObject*) {
-  TAboutBox acerca(this);
+  TAboutBox acerca(this, Acerca_de_pirandel());
   acerca.ShowModal();
 }

@@ -36,14 +36,14 @@ TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos) : TF
   Construye_pagina_sectores();
   Construye_pagina_imagen();
 
-  OpenDialog1 = new TOpenDialog(this);
+  OpenDialog1 = std::make_unique<TOpenDialog>(this);
   OpenDialog1->Title = "Abrir archivo de proyecto";
   OpenDialog1->Filter = "Archivo de proyecto QF (*.qf)|*.qf";
-  SaveDialog1 = new TSaveDialog(this);
+  SaveDialog1 = std::make_unique<TSaveDialog>(this);
   SaveDialog1->Title = "Guardar Archivo de Proyecto QF";
   SaveDialog1->DefaultExt = "qf";
   SaveDialog1->Filter = "Archivo de Proyecto QF (*.qf)|*.qf";
-  OpenPictureDialog1 = new TOpenDialog(this);
+  OpenPictureDialog1 = std::make_unique<TOpenDialog>(this);
   OpenPictureDialog1->Filter = QString::fromUtf8(
       "Tipo de Imagen Compatible (*.png; *.jpg; *.jpeg; *.bmp; *.tif; *.tiff; *.wmf; *.emf; *.gif)|"
       "*.png; *.jpg; *.jpeg; *.bmp; *.tif; *.tiff; *.wmf; *.emf; *.gif|PNG (*.png)|*.png|JPG (*.jpg; *.jpeg)|"
@@ -169,8 +169,7 @@ void TFInterfaz::Construye_pagina_sectores() {
   StringGrid1->OnMouseDown = [this](TObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
     StringGrid1MouseDown(s, b, m, x, y);
   };
-  connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
-          [this] { Protegido([this] { StringGrid1DblClick(StringGrid1); }); });
+  StringGrid1->OnDblClick = [this](TObject* s) { StringGrid1DblClick(s); };
 
   PopupMenu1 = new TPopupMenu(StringGrid1);
   Aadirsector1 = new TMenuItem(StringGrid1, QString::fromUtf8("Añadir un nuevo sector"));

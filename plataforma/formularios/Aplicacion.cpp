@@ -6,7 +6,11 @@
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) { Application = this; }
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  Application = this;
+  // Every program of the suite is built with the suite's version.
+  setApplicationVersion(VERSION_DEL_CONJUNTO);
+}
 
 TApplication::~TApplication() {
   if (Application == this) Application = nullptr;

@@ -116,9 +116,11 @@ TPanel::TPanel(QWidget* padre, const QString& caption) : QLabel(caption, padre) 
 void TPanel::SetColor(unsigned color) {
   color_ = color;
   QPalette paleta = palette();
-  paleta.setColor(QPalette::Window, QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+  paleta.setColor(QPalette::Window, Color_de(color));
   setPalette(paleta);
 }
+
+QColor Color_de(unsigned color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 void TPanel::mousePressEvent(QMouseEvent* evento) {
   QLabel::mousePressEvent(evento);

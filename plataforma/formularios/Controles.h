@@ -135,6 +135,8 @@ private:
 };
 
 constexpr unsigned clWhite = 0xFFFFFF;
+// A colour as the class library writes it: red in the low byte.
+QColor Color_de(unsigned color);
 
 class TMemo : public QPlainTextEdit, public TObject {
 public:

@@ -11,6 +11,17 @@ TForm::TForm(QWidget* propietario) : QDialog(propietario) {}
 
 void TForm::SetFont(const QString& familia, int alto_en_pixeles) { setFont(Fuente(familia, alto_en_pixeles)); }
 
+void TForm::SetTabOrder(const QList<QWidget*>& orden) {
+  for (int i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
+}
+
+void TForm::SetColor(unsigned color) {
+  QPalette paleta = palette();
+  paleta.setColor(QPalette::Window, Color_de(color));
+  setPalette(paleta);
+  setAutoFillBackground(true);
+}
+
 void TForm::Dispara_OnShow() {
   Protegido([this] {
     if (OnShow) OnShow(this);

@@ -15,6 +15,12 @@ public:
   // typeface of every control, its height in pixels.
   void SetClientSize(int ancho, int alto) { setFixedSize(ancho, alto); }
   void SetFont(const QString& familia, int alto_en_pixeles);
+  // The window's background, a colour as the class library writes it (red
+  // in the low byte).
+  void SetColor(unsigned color);
+
+  // The keyboard's order through the controls, first to last.
+  void SetTabOrder(const QList<QWidget*>& orden);
 
   QString Caption() const { return windowTitle(); }
   void SetCaption(const QString& caption) { setWindowTitle(caption); }

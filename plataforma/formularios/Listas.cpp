@@ -77,6 +77,7 @@ void TComboBox::focusOutEvent(QFocusEvent* evento) {
 
 TListBox::TListBox(QWidget* padre) : QListWidget(padre) {
   connect(this, &QListWidget::itemClicked, [this] { Dispara(OnClick, this); });
+  connect(this, &QListWidget::itemDoubleClicked, [this] { Dispara(OnDblClick, this); });
 }
 
 void TListBox::SetItemIndex(int indice) {

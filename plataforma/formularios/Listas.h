@@ -55,7 +55,8 @@ public:
   int ItemIndex() const { return currentRow(); }
   void SetItemIndex(int indice);
 
-  TNotifyEvent OnClick;  // the user picked an item
+  TNotifyEvent OnClick;     // the user picked an item
+  TNotifyEvent OnDblClick;  // the user double-clicked an item
 };
 
 // Items with a tick and an integer key each.

@@ -183,8 +183,20 @@ void TStringGrid::mousePressEvent(QMouseEvent* evento) {
   });
 }
 
+// The press is the grid's own (mousePressEvent), so the release is too.
+void TStringGrid::mouseReleaseEvent(QMouseEvent* evento) {
+  const QPoint punto = evento->position().toPoint();
+  Protegido([&] {
+    if (OnMouseUp) OnMouseUp(this, evento->button(), evento->modifiers(), punto.x(), punto.y());
+  });
+}
+
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent* evento) {
-  if (evento->button() == Qt::LeftButton) Abre_editor(Cells(Col(), Row()), Cells(Col(), Row()).size());
+  if (evento->button() != Qt::LeftButton) return;
+  Abre_editor(Cells(Col(), Row()), Cells(Col(), Row()).size());
+  Protegido([this] {
+    if (OnDblClick) OnDblClick(this);
+  });
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* evento) {

@@ -55,9 +55,12 @@ public:
   TSetEditEvent OnSetEditText;
   TKeyPressEvent OnKeyPress;
   TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TNotifyEvent OnDblClick;  // a double click of the left button, anywhere in the grid
 
 protected:
   void mousePressEvent(QMouseEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
   void mouseDoubleClickEvent(QMouseEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
 

@@ -16,6 +16,8 @@
 #include "apoyo/Entorno_de_prueba.h"
 #include "Plantilla.h"
 #include "Velsqlite.h"
+#include "base/Carpetas.h"
+#include "base/Excepciones.h"
 
 namespace {
 
@@ -171,6 +173,57 @@ TEST_F(BasededatosTest, AFolderThatCannotBeMadeGivesFalse) {
 
   EXPECT_FALSE(Crea_base_de_datos());
   EXPECT_FALSE(QFileInfo::exists(Ruta_base_de_datos()));
+}
+
+// Firmario shows why its database could not be made: each failure carries
+// its reason, and none leaves a file or a folder at the root behind.
+TEST_F(BasededatosTest, EveryFailureToMakeTheDatabaseSaysWhy) {
+  const QString previa = QDir::currentPath();
+  QDir::setCurrent(carpeta.Ruta());
+  const struct {
+    const char* caso;
+    std::function<void()> prepara;
+    QString mensaje;
+  } casos[] = {
+      {"no data folder",
+       [] {
+         for (const char* variable : {"PROGRAMDATA", "XDG_DATA_HOME", "HOME"}) qunsetenv(variable);
+       },
+       "No se puede determinar la carpeta de datos: no hay ni PROGRAMDATA, ni XDG_DATA_HOME, ni carpeta personal "
+       "(HOME)."},
+      {"a file where the folder goes",
+       [&] {
+         qputenv("PROGRAMDATA", carpeta.Ruta("PROGRAMDATA").toUtf8());
+         Escribe(carpeta.Ruta("PROGRAMDATA/Velmora"), "un archivo donde va la carpeta");
+       },
+       "No se pudo crear la carpeta de datos \"" + carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad/") +
+           "\"."},
+  };
+  for (const auto& caso : casos) {
+    caso.prepara();
+    try {
+      Asegura_base_de_datos();
+      ADD_FAILURE() << caso.caso << ": nothing thrown";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, caso.mensaje) << caso.caso;
+    }
+    EXPECT_FALSE(Crea_base_de_datos()) << caso.caso;
+    EXPECT_FALSE(QFileInfo::exists(Ruta_base_de_datos())) << caso.caso;
+    EXPECT_EQ(Contenido_de_carpeta(carpeta.Ruta()), QStringList({"HOME", "PROGRAMDATA", "TMPDIR", "XDG_DATA_HOME"}))
+        << caso.caso;
+  }
+  QDir::setCurrent(previa);
+
+  Limite_de_archivos disco_lleno(1000);
+  QFile::remove(carpeta.Ruta("PROGRAMDATA/Velmora"));
+  try {
+    Asegura_base_de_datos();
+    ADD_FAILURE() << "a full disk: nothing thrown";
+  } catch (const EEscritura& e) {
+    EXPECT_TRUE(e.Message.startsWith("No se pudo escribir el archivo \"" + Ruta_base_de_datos() + "\": "))
+        << e.Message.toStdString();
+  }
+  EXPECT_EQ(Contenido_de_carpeta(Ruta_de_datos()), QStringList());
 }
 
 TEST_F(BasededatosTest, AFolderOutsideLatin1WithUriSpecialCharactersWorksEndToEnd) {

@@ -266,7 +266,7 @@ TEST_F(Directorio, TheLocalityIsCutAtAThousandCharacters) {
 }
 
 // The search text is bound, not pasted into the SQL: quotes, wildcards and
-// statements are only text to find. Letter case counts only for A to Z.
+// statements are only text to find. Letter case never counts, accents do.
 TEST_F(Directorio, SearchFindsTheTextLiterallyAnywhereInTheName) {
   const struct {
     QString texto;
@@ -276,10 +276,12 @@ TEST_F(Directorio, SearchFindsTheTextLiterallyAnywhereInTheName) {
       {"ACME", {"acme Extintores"}},
       {"del sur", {"Matafuegos del Sur S.A."}},
       {"QUÍMICA", {"QUÍMICA DEL ÉTER"}},
-      {"química", {}},
-      {"é", {}},
-      {"ñandú", {}},
+      {"química", {"QUÍMICA DEL ÉTER"}},
+      {"quimica", {}},
+      {"é", {"QUÍMICA DEL ÉTER"}},
+      {"ñandú", {"Ñandú Seguridad"}},
       {"Ñandú", {"Ñandú Seguridad"}},
+      {"ÁBACO", {"Ábaco Ingeniería"}},
       {"O'Brien", {"Bomberos O'Brien"}},
       {"%", {"100% Protección"}},
       {"_", {"Sin_Datos SRL"}},

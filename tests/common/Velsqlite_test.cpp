@@ -174,10 +174,24 @@ TEST(Velsqlite, TheConstructorWithAUriOpensAtOnce) {
   EXPECT_EQ(base.Filas, (Filas{{"1"}}));
 }
 
-TEST(Velsqlite, AStatementWithoutAConnectionThrows) {
+// The programs show the message in their error boxes.
+TEST(Velsqlite, AStatementWithoutAConnectionThrowsAClearMessage) {
   Velsqlite base;
-  EXPECT_THROW(base.Ejecuta("SELECT 1;"), std::runtime_error);
-  EXPECT_THROW(base.Ejecuta("SELECT ?;", {"1"}), std::runtime_error);
+  EXPECT_EQ(Mensaje_de([&] { base.Ejecuta("SELECT 1;"); }), "No hay ninguna base de datos abierta.");
+  EXPECT_EQ(Mensaje_de([&] { base.Ejecuta("SELECT ?;", {"1"}); }), "No hay ninguna base de datos abierta.");
+  EXPECT_FALSE(base.En_transaccion());
+}
+
+TEST_F(VelsqliteTest, EnTransaccionTellsWhetherARollbackHasSomethingToUndo) {
+  base.Ejecuta("CREATE TABLE t (a UNIQUE);");
+  EXPECT_FALSE(base.En_transaccion());
+  base.Ejecuta("BEGIN;");
+  EXPECT_TRUE(base.En_transaccion());
+  base.Ejecuta("INSERT INTO t VALUES (1);");
+  EXPECT_THROW(base.Ejecuta("INSERT INTO t VALUES (1);"), std::runtime_error);
+  EXPECT_TRUE(base.En_transaccion());  // a failed statement leaves it open
+  base.Ejecuta("ROLLBACK;");
+  EXPECT_FALSE(base.En_transaccion());
 }
 
 // The four programs share the file: a write lock held briefly by one of them

@@ -152,6 +152,30 @@ TEST_F(Ventana_principal, TheSectorDialogWritesItsResultsIntoTheRow) {
   v->Close();
 }
 
+// The number and name columns rename the sector; the others open its
+// parameters.
+TEST_F(Ventana_principal, ADoubleClickOnASectorRenamesItOrOpensItsParameters) {
+  auto v = Abre();
+  Agrega_sector(*v, QString::fromUtf8("Depósito"));
+  const struct {
+    int columna;
+    const char* dialogo;
+  } casos[] = {{1, "Editar el sector"}, {3, "Sector 1 - Depósito"}};
+  for (const auto& caso : casos) {
+    Respondedor::Al_mostrar([&](TForm& f) {
+      auto calcular = dynamic_cast<TFCalcular*>(&f);
+      EXPECT_EQ(calcular ? calcular->Panel1->Caption() : f.Caption(), QString::fromUtf8(caso.dialogo));
+      f.SetModalResult(mrCancel);
+    });
+    const QPoint celda = v->StringGrid1->CellRect(caso.columna, 1).center();
+    QTest::mouseClick(v->StringGrid1->viewport(), Qt::LeftButton, {}, celda);
+    QTest::mouseDClick(v->StringGrid1->viewport(), Qt::LeftButton, {}, celda);
+  }
+  EXPECT_TRUE(Respondedor::Agotado());
+  v->Proyecto_guardado = true;
+  v->Close();
+}
+
 TEST_F(Ventana_principal, AStudySavedAndOpenedAgainIsTheSame) {
   auto v = Abre();
   Agrega_sector(*v, QString::fromUtf8("Depósito"));

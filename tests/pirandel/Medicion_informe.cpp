@@ -1,14 +1,13 @@
 // Time to write the report of studies of 10, 100 and 1000 sectors with
 // materials: the cost must grow in step with the sectors.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 
 #include "Documento_de_informe.h"
 #include "Estudio_de_prueba.h"
+#include "Medicion.h"
 
 int main(int argc, char** argv) {
   QCoreApplication aplicacion(argc, argv);
@@ -22,15 +21,8 @@ int main(int argc, char** argv) {
   for (int sectores : {10, 100, 1000}) {
     Proyecto estudio = Estudio_con_sectores(sectores);
     estudio.Comentario = QString("Comentario del estudio. ").repeated(200);
-    qint64 mejor = std::numeric_limits<qint64>::max();
-    for (int vez = 0; vez < 5; ++vez) {
-      QElapsedTimer reloj;
-      reloj.start();
-      Escribe_informe(estudio, pdf, {});
-      mejor = std::min(mejor, reloj.nsecsElapsed());
-    }
-    std::printf("%9d %12.1f %16.1f %10lld\n", sectores, mejor / 1e6, mejor / 1e3 / sectores,
-                QFileInfo(pdf).size() / 1024);
+    const double mejor = Mejor_tiempo_ms(5, [&] { Escribe_informe(estudio, pdf, {}); });
+    std::printf("%9d %12.1f %16.1f %10lld\n", sectores, mejor, mejor * 1e3 / sectores, QFileInfo(pdf).size() / 1024);
   }
   return 0;
 }

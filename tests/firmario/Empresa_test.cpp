@@ -1,0 +1,388 @@
+#include <QTest>
+
+#include "Basededatos.h"
+#include "Directorio.h"
+#include "Directorio_de_prueba.h"
+#include "Prueba_de_formulario.h"
+#include "UContacto.h"
+#include "UDomicilio.h"
+#include "Uempresa.h"
+#include "formularios/Dialogos.h"
+
+namespace {
+
+QStringList Lineas(const TListBox* lista) {
+  QStringList lineas;
+  for (int i = 0; i < lista->Count(); ++i) lineas << lista->Item(i);
+  return lineas;
+}
+
+// What the user types or pastes over the whole text.
+void Escribe_en(TEdit* edit, const QString& texto) {
+  edit->selectAll();
+  edit->insert(texto);
+}
+
+// As a person's pick: the list shows the item and tells the form.
+void Elige_rol(TComboBox* roles, int indice) {
+  roles->setCurrentIndex(indice);
+  emit roles->activated(indice);
+}
+
+void Pulsa(QWidget* boton) { QTest::mouseClick(boton, Qt::LeftButton); }
+
+void Elige_linea(TListBox* lista, int linea) { lista->SetItemIndex(linea); }
+
+// A stored company with a contact the list window never shows (notes
+// only) and three addresses; the record handed over carries one contact
+// only, as after a search by that contact's name.
+class Dialogo_de_empresa : public Prueba_de_formulario {
+protected:
+  void SetUp() override {
+    Prueba_de_formulario::SetUp();
+    Abre_directorio_nuevo(base);
+    id = Agrega_empresa(base, "Ñandú S.A.", "30-1", "2");
+    Agrega_persona(base, id, "José", "Pérez", "Interno 12");
+    Agrega_persona(base, id, "", "", "Llamar de mañana");
+    Agrega_persona(base, id, "Ana", "", "");
+    Agrega_domicilio(base, id, "Av. O'Higgins 1234", "Córdoba");
+    Agrega_domicilio(base, id, "", "Rosario");
+    Ejecuta_con(base, "INSERT INTO Domicilios (entidad, codigopostal) VALUES (?, 'X5000');", {id});
+    registro.id = id;
+    registro.nombre = "Ñandú S.A.";
+    registro.CUIT = "30-1";
+    registro.rol = "2";
+    registro.contactos = {{"José", "Pérez", "Interno 12"}};
+    filas_iniciales = Tablas();
+  }
+
+  Filas Tablas() {
+    Filas todas = Consulta(base, "SELECT 'E', id, nombre, CUIT, rol FROM Entidades ORDER BY id;");
+    for (const auto& fila : Consulta(base, "SELECT 'P', id, entidad, apellido, nombre, Notas FROM Personas ORDER BY id;"))
+      todas.push_back(fila);
+    for (const auto& fila : Consulta(base, "SELECT 'D', id, entidad, calle, ciudad, codigopostal, provincia, pais"
+                                           " FROM Domicilios ORDER BY id;"))
+      todas.push_back(fila);
+    return todas;
+  }
+
+  Velsqlite base;
+  QString id;
+  DatosEmpresa registro;
+  Filas filas_iniciales;
+};
+
+TEST_F(Dialogo_de_empresa, AStoredCompanyOpensWithAllItsStoredContactsAndAddresses) {
+  TFEmpresa d(nullptr, base, registro);
+  EXPECT_EQ(d.Caption(), "Alta de Empresa");
+  EXPECT_EQ(d.Edit1->Text(), "Ñandú S.A.");
+  EXPECT_EQ(d.Edit2->Text(), "30-1");
+  EXPECT_EQ(d.ComboBox1->Text(), "Proveedor");
+  EXPECT_EQ(Lineas(d.ListBox1), QStringList({"José Pérez", " ", "Ana "}));
+  EXPECT_EQ(Lineas(d.ListBox2), QStringList({"Av. O'Higgins 1234 - Córdoba", " - Rosario", " - X5000"}));
+  EXPECT_TRUE(d.Es_edicion);
+  EXPECT_FALSE(d.Datos_modificados || d.Rol_modificado || d.Contactos_modificados || d.Domicilios_modificados);
+}
+
+TEST_F(Dialogo_de_empresa, TheStoredRoleSelectsItsNameOrNone) {
+  const struct {
+    const char* rol;
+    int indice;
+  } casos[] = {{"1", 0}, {"2", 1}, {"3", 2}, {"7", -1}, {"0", -1}, {"", -1}, {"abc", -1}};
+  for (const auto& caso : casos) {
+    registro.rol = caso.rol;
+    TFEmpresa d(nullptr, base, registro);
+    EXPECT_EQ(d.ComboBox1->ItemIndex(), caso.indice) << caso.rol;
+  }
+  TFEmpresa nueva(nullptr, base, DatosEmpresa{});
+  EXPECT_EQ(nueva.ComboBox1->Text(), "Cliente");
+  EXPECT_FALSE(nueva.Es_edicion);
+  EXPECT_EQ(nueva.ListBox1->Count() + nueva.ListBox2->Count(), 0);
+}
+
+// Saving a changed contact list replaces all the company's contacts: the
+// ones the list window's record lacked must be there too.
+TEST_F(Dialogo_de_empresa, SavingAChangedContactListKeepsTheContactsTheRecordLacked) {
+  TFEmpresa d(nullptr, base, registro);
+  Respondedor::Al_mostrar([&](TForm&) {
+    Pulsa(d.BAgregarPersona);
+    Pulsa(d.BAceptar);
+  });
+  Respondedor::Al_mostrar([](TForm& f) {
+    auto& contacto = dynamic_cast<TFContacto&>(f);
+    Escribe_en(contacto.Edit1, "Luis");
+    Escribe_en(contacto.Edit2, "O'Neill");
+    contacto.Memo1->SetText("Guardia\nNoche");
+    Pulsa(contacto.Button1);
+  });
+  ASSERT_EQ(d.ShowModal(), mrOk);
+
+  EXPECT_EQ(Contactos_de(base, id),
+            (std::vector<DatosContacto>{{"José", "Pérez", "Interno 12"},
+                                        {"", "", "Llamar de mañana"},
+                                        {"Ana", "", ""},
+                                        {"Luis", "O'Neill", "Guardia\nNoche"}}));
+  EXPECT_EQ(Consulta(base, "SELECT count(*) FROM Domicilios;"), (Filas{{"3"}}));
+}
+
+TEST_F(Dialogo_de_empresa, AcceptWithoutAChangeWritesNothing) {
+  TFEmpresa d(nullptr, base, registro);
+  Respondedor::Al_mostrar([&](TForm&) { Pulsa(d.BAceptar); });
+  EXPECT_EQ(d.ShowModal(), mrCancel);
+  EXPECT_EQ(Tablas(), filas_iniciales);
+}
+
+// Each command counts as a change, even cancelled: the list is rewritten
+// as it stands, and only that table is touched.
+TEST_F(Dialogo_de_empresa, ACancelledCommandStillRewritesItsListUnchanged) {
+  TFEmpresa d(nullptr, base, registro);
+  Respondedor::Al_mostrar([&](TForm&) {
+    Pulsa(d.BAgregarDomicilio);
+    Pulsa(d.BAceptar);
+  });
+  Respondedor::Al_mostrar([](TForm& f) { Pulsa(dynamic_cast<TFDomicilio&>(f).BCancelar); });
+  ASSERT_EQ(d.ShowModal(), mrOk);
+
+  const Filas despues = Tablas();
+  ASSERT_EQ(despues.size(), filas_iniciales.size());
+  for (std::size_t i = 0; i < despues.size(); ++i) {
+    if (despues[i][0] == "D") {
+      EXPECT_NE(despues[i][1], filas_iniciales[i][1]) << "the addresses are written anew";
+      EXPECT_EQ(std::vector(despues[i].begin() + 2, despues[i].end()),
+                std::vector(filas_iniciales[i].begin() + 2, filas_iniciales[i].end()));
+    } else {
+      EXPECT_EQ(despues[i], filas_iniciales[i]);
+    }
+  }
+}
+
+TEST_F(Dialogo_de_empresa, ChangingOnlyTheRoleUpdatesOnlyTheCompanysRow) {
+  registro.rol = "7";
+  TFEmpresa d(nullptr, base, registro);
+  Respondedor::Al_mostrar([&](TForm&) {
+    Elige_rol(d.ComboBox1, 2);
+    Pulsa(d.BAceptar);
+  });
+  ASSERT_EQ(d.ShowModal(), mrOk);
+
+  Filas esperadas = filas_iniciales;
+  esperadas[0][4] = "3";
+  EXPECT_EQ(Tablas(), esperadas);
+}
+
+TEST_F(Dialogo_de_empresa, ANameWithoutARoleIsSavedWithRoleZero) {
+  registro.rol = "";
+  TFEmpresa d(nullptr, base, registro);
+  Respondedor::Al_mostrar([&](TForm&) {
+    Escribe_en(d.Edit1, "Ñandú S.R.L.");
+    Pulsa(d.BAceptar);
+  });
+  ASSERT_EQ(d.ShowModal(), mrOk);
+  EXPECT_EQ(Consulta(base, "SELECT nombre, CUIT, rol FROM Entidades;"), (Filas{{Latin1("Ñandú S.R.L."), "30-1", "0"}}));
+}
+
+TEST_F(Dialogo_de_empresa, AnEmptyNameIsAskedForAndTheDialogStaysOpen) {
+  TFEmpresa d(nullptr, base, DatosEmpresa{});
+  Respondedor::Al_mostrar([&](TForm& f) {
+    Pulsa(d.BAgregarPersona);
+    Pulsa(d.BAceptar);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.ModalResult(), mrNone);
+    ASSERT_EQ(Respondedor::Cajas().size(), 1);
+    EXPECT_EQ(Respondedor::Cajas()[0].Texto, "Escriba el nombre de la empresa.");
+    EXPECT_EQ(d.Lista_contactos.size(), 1u);
+    Escribe_en(d.Edit1, "Nueva");
+    Pulsa(d.BAceptar);
+  });
+  Respondedor::Al_mostrar([](TForm& f) {
+    Escribe_en(dynamic_cast<TFContacto&>(f).Edit1, "Ana");
+    Pulsa(dynamic_cast<TFContacto&>(f).Button1);
+  });
+  ASSERT_EQ(d.ShowModal(), mrOk);
+  EXPECT_EQ(Consulta(base, "SELECT e.nombre, p.nombre FROM Entidades e JOIN Personas p ON p.entidad = e.id"
+                           " WHERE e.nombre = 'Nueva';"),
+            (Filas{{"Nueva", "Ana"}}));
+}
+
+// SQLite opens a file it may not write read-only; "mode=ro" gives that
+// state also to root, whom file modes do not stop.
+TEST_F(Dialogo_de_empresa, AFailedSaveIsShownAndKeepsWhatWasTyped) {
+  Velsqlite solo_lectura(URI_base_de_datos() + "?mode=ro");
+  TFEmpresa d(nullptr, solo_lectura, registro);
+  Respondedor::Al_mostrar([&](TForm& f) {
+    Escribe_en(d.Edit1, "Otro nombre");
+    Elige_linea(d.ListBox2, 0);
+    Pulsa(d.BEliminarDomicilio);
+    Pulsa(d.BAceptar);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.ModalResult(), mrNone);
+    EXPECT_EQ(d.Edit1->Text(), "Otro nombre");
+    EXPECT_EQ(d.ListBox2->Count(), 2);
+    f.close();
+  });
+  EXPECT_EQ(d.ShowModal(), mrCancel);
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Guardar.");
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+            "Se produjo un error al intentar guardar los datos de la empresa.\n\nattempt to write a readonly database");
+  EXPECT_EQ(Respondedor::Cajas()[0].Tipo, unsigned(MB_OK | MB_ICONERROR));
+  EXPECT_EQ(Tablas(), filas_iniciales);
+}
+
+// A list that cannot be read cannot be changed either, so no save replaces
+// rows the dialog never saw.
+TEST_F(Dialogo_de_empresa, AListThatCannotBeReadIsShownAndLeftAlone) {
+  base.Ejecuta("ALTER TABLE Domicilios RENAME TO Otros;");
+  TFEmpresa d(nullptr, base, registro);
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Error al leer Domicilios");
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto, "no such table: Domicilios");
+  EXPECT_EQ(d.ListBox2->Count(), 0);
+  EXPECT_FALSE(d.BAgregarDomicilio->isEnabled());
+  EXPECT_EQ(d.ListBox1->Count(), 3);
+
+  Respondedor::Al_mostrar([&](TForm&) {
+    Escribe_en(d.Edit2, "30-2");
+    Pulsa(d.BAceptar);
+  });
+  ASSERT_EQ(d.ShowModal(), mrOk);
+  base.Ejecuta("ALTER TABLE Otros RENAME TO Domicilios;");
+  Filas esperadas = filas_iniciales;
+  esperadas[0][3] = "30-2";
+  EXPECT_EQ(Tablas(), esperadas);
+}
+
+TEST_F(Dialogo_de_empresa, ContactAndAddressCommandsWithoutALineSaySoOrDoNothing) {
+  const struct {
+    const char* caso;
+    TButton* TFEmpresa::*boton;
+    bool vaciar;
+    const char* titulo;
+    const char* texto;
+  } casos[] = {
+      {"edit contact", &TFEmpresa::BEditarPersona, false, "Persona de contacto.", "Seleccione la persona que desea editar."},
+      {"delete contact", &TFEmpresa::BEliminarPersona, false, "Persona de Contacto.",
+       "Seleccione la persona de quién desea eliminar los datos."},
+      {"edit address", &TFEmpresa::BEditarDomicilio, false, "Editar domicilio.",
+       "Seleccione el domicilio que desea modificar."},
+      {"delete address", &TFEmpresa::BEliminarDomicilio, false, "Eliminar domicilio.",
+       "Seleccione el domicilio que desea eliminar."},
+      {"edit address of none", &TFEmpresa::BEditarDomicilio, true, "Editar domicilio.",
+       "Seleccione el domicilio que desea modificar."},
+      {"edit contact of none", &TFEmpresa::BEditarPersona, true, nullptr, nullptr},
+  };
+  for (const auto& caso : casos) {
+    Respondedor::Activa(true);
+    TFEmpresa d(nullptr, base, caso.vaciar ? DatosEmpresa{} : registro);
+    Pulsa(d.*caso.boton);
+    if (caso.titulo) {
+      ASSERT_EQ(Respondedor::Cajas().size(), 1) << caso.caso;
+      EXPECT_EQ(Respondedor::Cajas()[0].Titulo, caso.titulo) << caso.caso;
+      EXPECT_EQ(Respondedor::Cajas()[0].Texto, caso.texto) << caso.caso;
+      EXPECT_EQ(Respondedor::Cajas()[0].Tipo, unsigned(MB_OK | MB_ICONINFORMATION)) << caso.caso;
+    } else {
+      EXPECT_TRUE(Respondedor::Cajas().isEmpty()) << caso.caso;
+    }
+    EXPECT_EQ(d.Lista_contactos.size(), caso.vaciar ? 0u : 3u) << caso.caso;
+    EXPECT_TRUE(d.Contactos_modificados || d.Domicilios_modificados) << caso.caso;
+  }
+}
+
+// Editing works on a copy: "Cancelar" leaves the line as it was, a double
+// click is "Editar", and deleting removes the selected line only.
+TEST_F(Dialogo_de_empresa, EditingAndDeletingLinesChangeOnlyTheChosenEntry) {
+  TFEmpresa d(nullptr, base, registro);
+  d.show();
+  Respondedor::Al_mostrar([](TForm& f) {
+    auto& contacto = dynamic_cast<TFContacto&>(f);
+    EXPECT_EQ(contacto.Memo1->Text(), "Llamar de mañana");  // notes alone are shown too
+    Escribe_en(contacto.Edit2, "Borrado");
+    Pulsa(contacto.Button2);
+  });
+  Elige_linea(d.ListBox1, 1);
+  Pulsa(d.BEditarPersona);
+  EXPECT_EQ(d.Lista_contactos[1], (DatosContacto{"", "", "Llamar de mañana"}));
+
+  Respondedor::Al_mostrar([](TForm& f) {
+    auto& domicilio = dynamic_cast<TFDomicilio&>(f);
+    EXPECT_EQ(domicilio.Edit2->Text(), "Rosario");
+    Escribe_en(domicilio.Edit1, "San Martín 50");
+    Escribe_en(domicilio.Edit5, "Argentina");
+    Pulsa(domicilio.BAceptar);
+  });
+  // A double click comes after a click, as the mouse gives it.
+  const QPoint segundo = d.ListBox2->visualItemRect(d.ListBox2->item(1)).center();
+  QTest::mouseClick(d.ListBox2->viewport(), Qt::LeftButton, {}, segundo);
+  QTest::mouseDClick(d.ListBox2->viewport(), Qt::LeftButton, {}, segundo);
+  EXPECT_EQ(Lineas(d.ListBox2),
+            QStringList({"Av. O'Higgins 1234 - Córdoba", "San Martín 50 - Rosario - Argentina", " - X5000"}));
+
+  Elige_linea(d.ListBox1, 0);
+  Pulsa(d.BEliminarPersona);
+  EXPECT_EQ(Lineas(d.ListBox1), QStringList({" ", "Ana "}));
+  EXPECT_TRUE(Respondedor::Cajas().isEmpty());
+}
+
+TEST_F(Dialogo_de_empresa, AnAddedContactOrAddressWithNothingInItIsDropped) {
+  TFEmpresa d(nullptr, base, registro);
+  Respondedor::Al_mostrar([](TForm& f) {
+    dynamic_cast<TFContacto&>(f).Memo1->SetText("solo notas");
+    Pulsa(dynamic_cast<TFContacto&>(f).Button1);
+  });
+  Pulsa(d.BAgregarPersona);
+  Respondedor::Al_mostrar([](TForm& f) { Pulsa(dynamic_cast<TFDomicilio&>(f).BAceptar); });
+  Pulsa(d.BAgregarDomicilio);
+  EXPECT_EQ(d.Lista_contactos.size(), 3u);
+  EXPECT_EQ(d.Lista_domicilios.size(), 3u);
+}
+
+using Dialogos_de_contacto_y_domicilio = Prueba_de_formulario;
+
+TEST_F(Dialogos_de_contacto_y_domicilio, AcceptReplacesEveryMemberAndCancelNone) {
+  const DatosContacto antes{"José", "Pérez", "Interno 12"};
+  for (bool acepta : {true, false}) {
+    DatosContacto contacto = antes;
+    TFContacto d(nullptr, &contacto);
+    EXPECT_EQ(d.Edit1->Text(), "José");
+    EXPECT_EQ(d.Edit2->Text(), "Pérez");
+    Respondedor::Al_mostrar([&](TForm& f) {
+      d.Edit1->clear();
+      d.Memo1->setFocus();
+      d.Memo1->selectAll();
+      QTest::keyClicks(d.Memo1, "Linea 1");
+      QTest::keyClick(d.Memo1, Qt::Key_Return);  // a line break in the notes, not "Aceptar"
+      QTest::keyClicks(d.Memo1, "Linea 2");
+      EXPECT_EQ(f.ModalResult(), mrNone);
+      if (acepta) QTest::keyClick(d.Edit2, Qt::Key_Return);
+      else QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    EXPECT_EQ(d.ShowModal(), acepta ? mrOk : mrCancel);
+    EXPECT_EQ(contacto, (acepta ? DatosContacto{"", "Pérez", "Linea 1\nLinea 2"} : antes));
+  }
+
+  TFContacto sin_contacto(nullptr, nullptr);
+  Respondedor::Al_mostrar([&](TForm&) { Pulsa(sin_contacto.Button1); });
+  EXPECT_EQ(sin_contacto.ShowModal(), mrOk);
+}
+
+TEST_F(Dialogos_de_contacto_y_domicilio, TheAddressDialogShowsAndWritesTheFiveMembers) {
+  EXPECT_EQ(Mensaje_de([] { TFDomicilio d(nullptr, nullptr); }), "domicilio nulo");
+
+  for (bool acepta : {true, false}) {
+    DatosDomicilio domicilio{"", "", "X5000", "", ""};
+    TFDomicilio d(nullptr, &domicilio);
+    EXPECT_EQ(d.Edit3->Text(), "X5000");
+    Respondedor::Al_mostrar([&](TForm& f) {
+      const char* textos[] = {"Av. O'Higgins 1234", "Córdoba", "5000", "Córdoba", "Argentina"};
+      TEdit* edits[] = {d.Edit1, d.Edit2, d.Edit3, d.Edit4, d.Edit5};
+      for (int i = 0; i < 5; ++i) Escribe_en(edits[i], textos[i]);
+      if (acepta) QTest::keyClick(d.Edit5, Qt::Key_Return);
+      else QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    EXPECT_EQ(d.ShowModal(), acepta ? mrOk : mrCancel);
+    EXPECT_EQ(domicilio, (acepta ? DatosDomicilio{"Av. O'Higgins 1234", "Córdoba", "5000", "Córdoba", "Argentina"}
+                                 : DatosDomicilio{"", "", "X5000", "", ""}));
+  }
+}
+
+}  // namespace

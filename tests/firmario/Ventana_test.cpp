@@ -1,0 +1,386 @@
+#include <QDir>
+#include <QTest>
+#include <memory>
+
+#include "ABOUT.h"
+#include "Basededatos.h"
+#include "Directorio.h"
+#include "Directorio_de_prueba.h"
+#include "Firmario.h"
+#include "Lector_falso.h"
+#include "Prueba_de_formulario.h"
+#include "UContacto.h"
+#include "UDomicilio.h"
+#include "Uempresa.h"
+#include "base/Carpetas.h"
+#include "formularios/Dialogos.h"
+
+namespace {
+
+void Pulsa(QWidget* boton) { QTest::mouseClick(boton, Qt::LeftButton); }
+
+void Escribe_en(TEdit* edit, const QString& texto) {
+  edit->selectAll();
+  edit->insert(texto);
+}
+
+// The directory as the list shows it: "name | role | contacts" per company row.
+QStringList Filas_de(const TFMain& v) {
+  QStringList filas;
+  for (int fila = 1; fila < v.StringGrid1->RowCount(); ++fila) {
+    const QString texto = v.StringGrid1->Cells(0, fila) + " | " + v.StringGrid1->Cells(1, fila) + " | " +
+                          v.StringGrid1->Cells(2, fila);
+    if (texto != " |  | ") filas << texto;
+  }
+  return filas;
+}
+
+const QString fila_beta = "Beta | Cliente |  Párez; ";
+const QString fila_alfa = "alfa |  | ";
+const QString fila_nandu = "Ñandú S.A. | Proveedor | José Pérez; Ana ; ";
+
+class Ventana_de_firmario : public Prueba_de_formulario {
+protected:
+  void SetUp() override {
+    Prueba_de_formulario::SetUp();
+    Abre_directorio_nuevo(base);
+  }
+  void TearDown() override {
+    v.reset();
+    Prueba_de_formulario::TearDown();
+  }
+
+  // Ñandú has a contact with notes alone, which the list never shows.
+  void Llena_directorio() {
+    nandu = Agrega_empresa(base, "Ñandú S.A.", "30-71234567-9", "2");
+    Agrega_persona(base, nandu, "José", "Pérez", "Interno 12");
+    Agrega_persona(base, nandu, "", "", "Llamar de mañana");
+    Agrega_persona(base, nandu, "Ana", "");
+    Agrega_domicilio(base, nandu, "Av. O'Higgins 1234", "Córdoba");
+    Agrega_empresa(base, "alfa", "", "7");
+    beta = Agrega_empresa(base, "Beta", "20-11111111-1", "abc");
+    Agrega_persona(base, beta, "", "Párez");
+    Agrega_domicilio(base, beta, "Mitre 1");
+  }
+
+  TFMain& Abre_ventana() {
+    v = std::make_unique<TFMain>(nullptr);
+    v->Show();
+    QApplication::setActiveWindow(v.get());
+    return *v;
+  }
+
+  void Busca(const QString& texto) {
+    Escribe_en(v->Edit1, texto);
+    QTest::keyClick(v->Edit1, Qt::Key_Return);
+  }
+
+  void Elige_fila(int fila) {
+    QTest::mouseClick(v->StringGrid1->viewport(), Qt::LeftButton, {}, v->StringGrid1->CellRect(0, fila).center());
+  }
+
+  void Doble_clic(const QPoint& punto) {
+    QTest::mouseClick(v->StringGrid1->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(v->StringGrid1->viewport(), Qt::LeftButton, {}, punto);
+  }
+
+  int Cuenta(const std::string& tabla) { return std::stoi(Consulta(base, "SELECT count(*) FROM " + tabla + ";")[0][0]); }
+
+  Velsqlite base;
+  std::unique_ptr<TFMain> v;
+  QString nandu, beta;
+};
+
+TEST_F(Ventana_de_firmario, AnEmptyDirectoryShowsTheHeaderAndFiveEmptyRows) {
+  Abre_ventana();
+  EXPECT_EQ(v->Caption(), "Directorio de Empresas - Velmora");
+  EXPECT_EQ(v->StringGrid1->RowCount(), 6);
+  EXPECT_EQ(v->StringGrid1->Cells(0, 0), " NOMBRE");
+  EXPECT_EQ(v->StringGrid1->Cells(1, 0), " ROL");
+  EXPECT_EQ(v->StringGrid1->Cells(2, 0), " PERSONA DE CONTACTO");
+  EXPECT_TRUE(Filas_de(*v).isEmpty());
+  EXPECT_EQ(v->focusWidget(), v->Edit1);
+  EXPECT_TRUE(Respondedor::Cajas().isEmpty());
+}
+
+// Names in character order (capitals first, accented letters last); the
+// role's name, none for an unknown number, "Cliente" for no number; only
+// contacts with a name or surname.
+TEST_F(Ventana_de_firmario, TheListShowsEveryCompanyWithItsRoleAndNamedContacts) {
+  Llena_directorio();
+  Abre_ventana();
+  EXPECT_EQ(Filas_de(*v), QStringList({fila_beta, fila_alfa, fila_nandu}));
+  EXPECT_EQ(v->StringGrid1->RowCount(), 3 + 6);
+  EXPECT_EQ(v->Empresas_por_fila.size(), 3u);
+  EXPECT_EQ(v->Empresas_por_fila[3].id, nandu);
+}
+
+TEST_F(Ventana_de_firmario, ASearchRunsWithEnterByTheSuitesRule) {
+  Llena_directorio();
+  Abre_ventana();
+  const struct {
+    const char* texto;
+    QStringList filas;
+  } casos[] = {
+      {"ñandú", {fila_nandu}},
+      {"PÉREZ", {"Ñandú S.A. | Proveedor | José Pérez; "}},
+      {"párez", {fila_beta}},
+      {"20-111", {fila_beta}},
+      {"  ", {fila_beta, fila_alfa, fila_nandu}},
+      {" alfa ", {fila_alfa}},
+      {"%", {}},
+      {"_", {}},
+      {"O'Higgins", {}},
+      {"'); delete from entidades; --", {}},
+      {"", {fila_beta, fila_alfa, fila_nandu}},
+  };
+  for (const auto& caso : casos) {
+    Busca(QString::fromUtf8(caso.texto));
+    EXPECT_EQ(Filas_de(*v), caso.filas) << caso.texto;
+    EXPECT_EQ(v->Edit1->Text(), QString::fromUtf8(caso.texto));
+    EXPECT_EQ(v->StringGrid1->RowCount(), int(caso.filas.size()) + 6) << caso.texto;
+  }
+  EXPECT_EQ(Cuenta("Entidades"), 3);
+  EXPECT_TRUE(Respondedor::Cajas().isEmpty());
+}
+
+// A new company is saved with its contacts and addresses, listed once in
+// the full list, and the search field is emptied.
+TEST_F(Ventana_de_firmario, ANewCompanyFromTheToolBarIsSavedAndListedOnce) {
+  Llena_directorio();
+  Abre_ventana();
+  Busca("beta");
+  Respondedor::Al_mostrar([](TForm& f) {
+    auto& d = dynamic_cast<TFEmpresa&>(f);
+    EXPECT_EQ(d.Caption(), "Alta de Empresa");
+    Escribe_en(d.Edit1, "Frigorífico Ñandú S.A.");
+    Escribe_en(d.Edit2, "30-5");
+    d.ComboBox1->setCurrentIndex(2);
+    emit d.ComboBox1->activated(2);
+    Pulsa(d.BAgregarPersona);
+    Pulsa(d.BAgregarDomicilio);
+    Pulsa(d.BAceptar);
+  });
+  Respondedor::Al_mostrar([](TForm& f) {
+    Escribe_en(dynamic_cast<TFContacto&>(f).Edit2, "O'Connor");
+    Pulsa(dynamic_cast<TFContacto&>(f).Button1);
+  });
+  Respondedor::Al_mostrar([](TForm& f) {
+    Escribe_en(dynamic_cast<TFDomicilio&>(f).Edit1, "Av. O'Higgins 1234");
+    Pulsa(dynamic_cast<TFDomicilio&>(f).BAceptar);
+  });
+  Pulsa(v->ToolBar1->widgetForAction(v->Nueva));
+
+  EXPECT_EQ(v->Edit1->Text(), "");
+  EXPECT_EQ(Filas_de(*v), QStringList({fila_beta, "Frigorífico Ñandú S.A. | Otro |  O'Connor; ", fila_alfa, fila_nandu}));
+  EXPECT_EQ(Consulta(base, "SELECT e.nombre, e.CUIT, e.rol, p.apellido, d.calle FROM Entidades e"
+                           " JOIN Personas p ON p.entidad = e.id JOIN Domicilios d ON d.entidad = e.id"
+                           " WHERE e.CUIT = '30-5';"),
+            (Filas{{Latin1("Frigorífico Ñandú S.A."), "30-5", "3", "O'Connor", "Av. O'Higgins 1234"}}));
+}
+
+// After a search by a contact the row holds that contact alone; the dialog
+// still starts from all of them, and the search stays applied.
+TEST_F(Ventana_de_firmario, EditingAfterASearchKeepsTheSearchAndEveryContact) {
+  Llena_directorio();
+  Abre_ventana();
+  Busca("josé");
+  ASSERT_EQ(Filas_de(*v), QStringList({"Ñandú S.A. | Proveedor | José Pérez; "}));
+  Elige_fila(1);
+  Respondedor::Al_mostrar([](TForm& f) {
+    auto& d = dynamic_cast<TFEmpresa&>(f);
+    EXPECT_EQ(d.Caption(), "Edición");
+    EXPECT_EQ(d.ListBox1->Count(), 3);
+    Escribe_en(d.Edit1, "Ñandú S.R.L.");
+    Pulsa(d.BEliminarDomicilio);  // no line chosen: a box, and the list counts as changed
+    Pulsa(d.BAceptar);
+  });
+  v->Editar->trigger();
+
+  EXPECT_EQ(v->Edit1->Text(), "josé");
+  EXPECT_EQ(Filas_de(*v), QStringList({"Ñandú S.R.L. | Proveedor | José Pérez; "}));
+  EXPECT_EQ(Contactos_de(base, nandu).size(), 3u);
+  EXPECT_EQ(Domicilios_de(base, nandu).size(), 1u);
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Eliminar domicilio.");
+}
+
+TEST_F(Ventana_de_firmario, DeletingAsksFirstWithNoAsTheDefault) {
+  Llena_directorio();
+  Abre_ventana();
+  Elige_fila(1);
+  Respondedor::Responde_mensaje(IDNO);
+  v->Eliminar->trigger();
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Eliminar.");
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+            "Esta operación eliminará los datos de la empresa\nBeta.\n\n¿Desea continuar?");
+  EXPECT_EQ(Respondedor::Cajas()[0].Tipo, unsigned(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+  EXPECT_EQ(Filas_de(*v).size(), 3);
+
+  Busca("a");
+  Elige_fila(1);
+  Respondedor::Responde_mensaje(IDYES);
+  Pulsa(v->ToolBar1->widgetForAction(v->Eliminar));
+  EXPECT_EQ(v->Edit1->Text(), "a");
+  EXPECT_EQ(Filas_de(*v), QStringList({fila_alfa, fila_nandu}));
+  EXPECT_EQ(Consulta(base, "SELECT count(*) FROM Personas WHERE entidad = " + beta.toStdString() + ";"), (Filas{{"0"}}));
+  EXPECT_EQ(Consulta(base, "SELECT count(*) FROM Domicilios WHERE entidad = " + beta.toStdString() + ";"),
+            (Filas{{"0"}}));
+  EXPECT_EQ(Cuenta("Personas"), 3);
+}
+
+// SQLite opens a file it may not write read-only; "mode=ro" gives that
+// state also to root, whom file modes do not stop.
+TEST_F(Ventana_de_firmario, AFailedDeleteIsShownAndRemovesNothing) {
+  Llena_directorio();
+  Abre_ventana();
+  v->Base_de_datos.Abre(URI_base_de_datos() + "?mode=ro");
+  Elige_fila(3);
+  Respondedor::Responde_mensaje(IDYES);
+  v->Eliminar->trigger();
+  ASSERT_EQ(Respondedor::Cajas().size(), 2);
+  EXPECT_EQ(Respondedor::Cajas()[1].Titulo, "Eliminar.");
+  EXPECT_EQ(Respondedor::Cajas()[1].Texto,
+            "Se produjo un error al intentar eliminar los datos de la empresa.\n\nattempt to write a readonly database");
+  EXPECT_EQ(Filas_de(*v), QStringList({fila_beta, fila_alfa, fila_nandu}));
+  EXPECT_EQ(Cuenta("Personas"), 4);
+  EXPECT_EQ(Cuenta("Domicilios"), 2);
+}
+
+TEST_F(Ventana_de_firmario, OnlyADoubleClickOnACompanysRowOpensIt) {
+  Llena_directorio();
+  Abre_ventana();
+  TStringGrid* rejilla = v->StringGrid1;
+  Doble_clic(rejilla->CellRect(1, 0).center());                                       // the header
+  Doble_clic(rejilla->CellRect(1, 5).center());                                       // an empty row
+  Doble_clic(QPoint(20, rejilla->CellRect(0, rejilla->RowCount() - 1).bottom() + 8));  // below the rows
+  EXPECT_EQ(v->Fila_pulsada, -1);
+  rejilla->SetRow(4);
+  v->Editar->trigger();
+  v->Eliminar->trigger();
+
+  Respondedor::Al_mostrar([](TForm& f) {
+    EXPECT_EQ(dynamic_cast<TFEmpresa&>(f).Edit1->Text(), "alfa");
+    f.close();
+  });
+  Doble_clic(rejilla->CellRect(2, 2).center());
+  EXPECT_TRUE(Respondedor::Cajas().isEmpty());
+}
+
+TEST_F(Ventana_de_firmario, AFailingQueryIsShownAndItsRowsOpenNothing) {
+  Llena_directorio();
+  Abre_ventana();
+  base.Ejecuta("ALTER TABLE Personas RENAME TO Otras;");
+  Busca("beta");
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Error de BD");
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+            "Se ha producido un error en la consulta a la Base de Datos:\n\nno such table: Personas");
+  EXPECT_EQ(Filas_de(*v), QStringList({fila_beta, fila_alfa, fila_nandu}));
+  EXPECT_TRUE(v->Empresas_por_fila.empty());
+  Elige_fila(1);
+  v->Editar->trigger();
+  v->Eliminar->trigger();
+  EXPECT_EQ(Respondedor::Cajas().size(), 1);
+  base.Ejecuta("ALTER TABLE Otras RENAME TO Personas;");
+}
+
+TEST_F(Ventana_de_firmario, TheAboutBoxShowsFirmarioAndTheRunningProgramsVersion) {
+  Abre_ventana();
+  for (const char* version : {"2.3.2.0", "2.10.0.15"}) {
+    QCoreApplication::setApplicationVersion(version);
+    Respondedor::Al_mostrar([&](TForm& f) {
+      auto& caja = dynamic_cast<TAboutBox&>(f);
+      EXPECT_EQ(caja.Caption(), "Acerca de Firmario Velmora");
+      EXPECT_EQ(caja.ProductName->Caption(), "Firmario Velmora");
+      EXPECT_EQ(caja.Version->Caption(), version);
+      EXPECT_EQ(caja.Comments->Caption(),
+                "Datos de empresas clientes y proveedores para uso de los programas de Deveraz i Rarovirad en el "
+                "Trabajo");
+      EXPECT_EQ(caja.OKButton->Caption(), "OK");
+      QTest::keyClick(&f, Qt::Key_Return);
+    });
+    v->AcercadeFirmario1->trigger();
+  }
+  QCoreApplication::setApplicationVersion(VERSION_DEL_CONJUNTO);
+}
+
+TEST_F(Ventana_de_firmario, F1OpensTheHelpBesideTheProgramAndSalirCloses) {
+  Lector_falso lector(carpeta.Ruta());
+  Abre_ventana();
+  QTest::keyClick(v->Edit1, Qt::Key_F1);
+  EXPECT_EQ(lector.Abiertos(), QStringList({Carpeta_del_programa() + "/Ayuda de Firmario.pdf"}));
+  v->Salir1->trigger();
+  EXPECT_FALSE(v->isVisible());
+}
+
+// Nothing is made at the root or in the current folder; every command
+// that needs the database says there is none.
+TEST_F(Ventana_de_firmario, WithoutADataFolderTheWindowOpensAndSaysSo) {
+  const QString previa = QDir::currentPath();
+  QDir::setCurrent(carpeta.Ruta("TMPDIR"));
+  for (const char* variable : {"PROGRAMDATA", "XDG_DATA_HOME", "HOME"}) qunsetenv(variable);
+  Abre_ventana();
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Error");
+  EXPECT_TRUE(Respondedor::Cajas()[0].Texto.startsWith("No se puede determinar la carpeta de datos"));
+  EXPECT_EQ(v->Base_de_datos.Conexion, nullptr);
+  EXPECT_TRUE(Filas_de(*v).isEmpty());
+
+  Busca("a");
+  Respondedor::Al_mostrar([](TForm& f) {
+    auto& d = dynamic_cast<TFEmpresa&>(f);
+    Escribe_en(d.Edit1, "Nueva");
+    Pulsa(d.BAceptar);
+    f.close();
+  });
+  v->Nueva->trigger();
+  ASSERT_EQ(Respondedor::Cajas().size(), 3);
+  EXPECT_EQ(Respondedor::Cajas()[1].Texto,
+            "Se ha producido un error en la consulta a la Base de Datos:\n\nNo hay ninguna base de datos abierta.");
+  EXPECT_EQ(Respondedor::Cajas()[2].Texto,
+            "Se produjo un error al intentar guardar los datos de la empresa.\n\nNo hay ninguna base de datos abierta.");
+  EXPECT_TRUE(QDir(carpeta.Ruta("TMPDIR")).isEmpty());
+  QDir::setCurrent(previa);
+}
+
+TEST_F(Ventana_de_firmario, ADatabaseThatCannotBeOpenedEndsTheStart) {
+  base.Ejecuta("DROP TABLE Entidades;");
+  QFile archivo(Ruta_base_de_datos());
+  ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
+  archivo.write(QByteArray(4096, 'x'));
+  archivo.close();
+  EXPECT_EQ(Mensaje_de([] { TFMain ventana(nullptr); }), "file is not a database");
+}
+
+// The data folder's path reaches SQLite in UTF-8, and an older schema is
+// brought up to date at the start.
+TEST_F(Ventana_de_firmario, AnOlderDatabaseInAFolderWithAccentsOpensUpgraded) {
+  const QString comun = carpeta.Ruta("home/muñoz/datos");
+  qputenv("PROGRAMDATA", comun.toUtf8());
+  QDir().mkpath(Ruta_de_datos());
+  {
+    QFile archivo(Ruta_base_de_datos());
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+  }
+  {
+    Velsqlite anterior(URI_base_de_datos());
+    anterior.Ejecuta(
+        "CREATE TABLE Entidades (id INTEGER PRIMARY KEY AUTOINCREMENT, nombre VARCHAR(128) NOT NULL, rol INT NOT NULL);"
+        "CREATE TABLE Personas (id INTEGER PRIMARY KEY AUTOINCREMENT, entidad INT DEFAULT (0),"
+        " apellido VARCHAR(100) DEFAULT (''), nombre VARCHAR(100) DEFAULT (''));"
+        "CREATE TABLE Domicilios (id INTEGER PRIMARY KEY AUTOINCREMENT, pais VARCHAR(60), provincia VARCHAR(60),"
+        " codigopostal VARCHAR(16), calle VARCHAR(80), entidad INT, ciudad VARCHAR(60));"
+        "INSERT INTO Entidades (nombre, rol) VALUES ('Antigua S.A.', 1);"
+        "INSERT INTO Personas (entidad, apellido, nombre) VALUES (1, 'Gil', 'Eva');"
+        "PRAGMA user_version = 1;");
+  }
+  Abre_ventana();
+  EXPECT_TRUE(Respondedor::Cajas().isEmpty());
+  EXPECT_EQ(Filas_de(*v), QStringList({"Antigua S.A. | Cliente | Eva Gil; "}));
+  Velsqlite actualizada(URI_base_de_datos());
+  EXPECT_EQ(Consulta(actualizada, "PRAGMA user_version;"), (Filas{{"2"}}));
+}
+
+}  // namespace
