@@ -94,6 +94,15 @@ QString Codifica_conclusion(const QString& comentario) {
   return texto;
 }
 
+qsizetype Largo_de_conclusion(QStringView comentario) {
+  qsizetype largo = 0;
+  for (qsizetype i = 0; i < comentario.size(); ++i) {
+    if (comentario[i] == '\r' && i + 1 < comentario.size() && comentario[i + 1] == '\n') ++i;
+    largo += comentario[i] == '\r' || comentario[i] == '\n' ? 2 : 1;
+  }
+  return largo;
+}
+
 QString Decodifica_conclusion(const QString& texto) {
   QString comentario;
   comentario.reserve(texto.size());

@@ -47,6 +47,9 @@ void Carga_linea_de_sector(const QString& linea, Fila_de_sector& fila);
 
 // The comment on one line: every line break becomes "||".
 QString Codifica_conclusion(const QString& comentario);
+// How many characters the comment takes on its line, where the reader takes
+// back Maximo_conclusion of them.
+qsizetype Largo_de_conclusion(QStringView comentario);
 // Back to lines: each pair of "|" is one CR LF, scanning from the start, and
 // a "|" left alone stays.
 QString Decodifica_conclusion(const QString& texto);

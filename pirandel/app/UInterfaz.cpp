@@ -6,6 +6,7 @@
 #include <QTextCursor>
 
 #include "Basededatos.h"
+#include "Formato_qf.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
 #include "formularios/Aplicacion.h"
@@ -14,7 +15,6 @@
 namespace {
 
 const int anchos_de_columna[] = {37, 151, 91, 91, 91, 132, 101, 95, 143};
-constexpr int largo_del_comentario = 16384;
 
 }  // namespace
 
@@ -271,14 +271,25 @@ void TFInterfaz::Edit1Exit(TObject* Sender) {
 void TFInterfaz::Memo1Change(TObject*) {
   if (!Memo1->document()->isModified()) return;
   Proyecto_guardado = false;
-  // The file gives back 16384 characters of the comment, each line break
-  // written as two.
-  // What goes beyond is taken from what was just typed or pasted, which
-  // ends at the caret.
-  const auto largo = [this] { return Memo1->Text().size() + Memo1->Text().count('\n'); };
-  if (largo() <= largo_del_comentario) return;
+  const QString texto = Memo1->Text();
+  qsizetype sobra = Largo_de_conclusion(texto) - Maximo_conclusion;
+  if (sobra <= 0) return;
+  // What goes beyond what the file gives back is taken from what was just
+  // typed or pasted, which ends at the caret, in one cut that does not run
+  // this handler again.
   QTextCursor cursor = Memo1->textCursor();
-  while (largo() > largo_del_comentario && cursor.position() > 0) cursor.deletePreviousChar();
+  const int caret = cursor.position();
+  qsizetype inicio = caret;
+  while (sobra > 0 && inicio > 0) {
+    --inicio;
+    sobra -= Largo_de_conclusion(QStringView(texto).mid(inicio, 1));
+  }
+  if (inicio > 0 && texto[inicio].isLowSurrogate() && texto[inicio - 1].isHighSurrogate()) --inicio;
+  cursor.setPosition(int(inicio));
+  cursor.setPosition(caret, QTextCursor::KeepAnchor);
+  const QSignalBlocker sin_avisos(Memo1);
+  cursor.removeSelectedText();
+  Memo1->setTextCursor(cursor);
 }
 
 void TFInterfaz::dragEnterEvent(QDragEnterEvent* evento) {

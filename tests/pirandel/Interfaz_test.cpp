@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
@@ -291,6 +292,42 @@ TEST_F(Ventana_principal, EditsTypedByTheUserMarkTheStudyUnsaved) {
   QTest::keyClicks(v->Memo1, "bcd");
   EXPECT_TRUE(v->Memo1->Text().endsWith("a\nbc")) << v->Memo1->Text().right(5).toStdString();
   EXPECT_EQ(v->Memo1->Text().size(), 16383);
+  v->Proyecto_guardado = true;
+  v->Close();
+}
+
+// A paste far beyond what the file gives back is cut at once, from the end
+// of what was pasted, whatever else the comment holds.
+TEST_F(Ventana_principal, ALongPasteIntoTheCommentIsCutOnceAtTheCaret) {
+  auto v = Abre();
+  struct Caso {
+    const char* nombre;
+    QString antes;  // the comment, the caret where "^" stands
+    QString pegado;
+    QString queda;
+  };
+  const QString x = QString(30000, 'x');
+  const Caso casos[] = {
+      {"into an empty comment", "^", x, QString(16384, 'x')},
+      {"between two words", "uno ^dos", x, "uno " + QString(16384 - 7, 'x') + "dos"},
+      {"lines count as two", "a\nb^", QString("c\n").repeated(10000), "a\nb" + QString("c\n").repeated(5460)},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    v->Memo1->SetText(QString(caso.antes).remove('^'));
+    QTextCursor cursor = v->Memo1->textCursor();
+    cursor.setPosition(int(caso.antes.indexOf('^')));
+    v->Memo1->setTextCursor(cursor);
+    v->Proyecto_guardado = true;
+    int cambios = 0;
+    const auto conexion = QObject::connect(v->Memo1, &QPlainTextEdit::textChanged, [&] { ++cambios; });
+    QApplication::clipboard()->setText(caso.pegado);
+    v->Memo1->paste();
+    QObject::disconnect(conexion);
+    EXPECT_EQ(v->Memo1->Text(), caso.queda);
+    EXPECT_EQ(cambios, 1);
+    EXPECT_FALSE(v->Proyecto_guardado);
+  }
   v->Proyecto_guardado = true;
   v->Close();
 }
