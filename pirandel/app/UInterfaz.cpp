@@ -150,7 +150,7 @@ void TFInterfaz::Construye_pagina_cliente() {
     (*campo.etiqueta)->setGeometry(40, arriba + 3, 160, 17);
     *campo.edit = new TEdit(HojaCliente);
     (*campo.edit)->setGeometry(210, arriba, 520, 23);
-    (*campo.edit)->OnExit = [this](TObject* s) { Edit1Exit(s); };
+    (*campo.edit)->OnChange = [this](TObject* s) { Edit1Change(s); };
     (*campo.edit)->SetMaxLength(campo.ancho);
     arriba += 40;
   }
@@ -210,7 +210,7 @@ void TFInterfaz::Construye_pagina_sectores() {
   SpeedButton1->setGeometry(954, 522, 27, 23);
   SpeedButton1->setToolTip("Sugerencias");
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
-  Edit8->OnExit = [this](TObject* s) { Edit1Exit(s); };
+  Edit8->OnChange = [this](TObject* s) { Edit1Change(s); };
 }
 
 void TFInterfaz::Construye_pagina_imagen() {
@@ -260,12 +260,12 @@ void TFInterfaz::SalirExecute(TObject*) { Close(); }
 
 void TFInterfaz::Contenidodelaayuda1Click(TObject*) { Abre_documento(Carpeta_del_programa() + "/Ayuda de Pirandel.pdf"); }
 
-void TFInterfaz::Edit1Exit(TObject* Sender) {
+// At once, not when the edit is left: closing the window or dropping a file
+// with the caret still in the edit must find the study unsaved. A text the
+// program sets clears the edit's modified flag and changes nothing.
+void TFInterfaz::Edit1Change(TObject* Sender) {
   auto edit = dynamic_cast<TEdit*>(Sender);
-  if (edit && edit->isModified()) {
-    Proyecto_guardado = false;
-    edit->setModified(false);
-  }
+  if (edit && edit->isModified()) Proyecto_guardado = false;
 }
 
 void TFInterfaz::Memo1Change(TObject*) {

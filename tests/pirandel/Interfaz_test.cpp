@@ -296,6 +296,34 @@ TEST_F(Ventana_principal, EditsTypedByTheUserMarkTheStudyUnsaved) {
   v->Close();
 }
 
+// The caret still in the edit: closing or dropping a study must ask all the
+// same. A text the program puts there is no change.
+TEST_F(Ventana_principal, TextTypedOrPastedMarksTheStudyUnsavedAtOnce) {
+  auto v = Abre();
+  for (TEdit* edit : {v->Edit1, v->Edit9, v->Edit2, v->Edit3, v->Edit4, v->Edit5, v->Edit6, v->Edit7, v->Edit8}) {
+    SCOPED_TRACE(edit->x());
+    v->Proyecto_guardado = true;
+    edit->SetText("puesto por el programa");
+    EXPECT_TRUE(v->Proyecto_guardado);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A);
+    EXPECT_FALSE(v->Proyecto_guardado);
+    v->Proyecto_guardado = true;
+    QApplication::clipboard()->setText("pegado");
+    edit->paste();
+    EXPECT_FALSE(v->Proyecto_guardado);
+  }
+
+  v->Proyecto_guardado = true;
+  v->PageControl1->SetActivePageIndex(0);
+  v->Edit1->setFocus();
+  QTest::keyClicks(v->Edit1, "La Espiga");
+  Respondedor::Responde_mensaje(IDNO);
+  v->Close();
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto, QString::fromUtf8("¿Guarda los cambios antes de salir?"));
+}
+
 // A paste far beyond what the file gives back is cut at once, from the end
 // of what was pasted, whatever else the comment holds.
 TEST_F(Ventana_principal, ALongPasteIntoTheCommentIsCutOnceAtTheCaret) {
