@@ -34,7 +34,6 @@ bool Lee_caratula(const QString& linea, Proyecto_leido& leido) {
   }
   if (const auto valor = Valor(linea, Etiqueta_incluye_materias, Maximo_incluye_materias)) {
     leido.Estudio.Incluye_materias = *valor == "1";
-    leido.Hay_incluye_materias = true;
     return true;
   }
   if (const auto valor = Valor(linea, Etiqueta_imagen, Maximo_imagen)) {
@@ -47,7 +46,6 @@ bool Lee_caratula(const QString& linea, Proyecto_leido& leido) {
 bool Lee_final(const QString& linea, Proyecto_leido& leido) {
   if (const auto valor = Valor(linea, Etiqueta_conclusion, Maximo_conclusion)) {
     leido.Estudio.Comentario = Decodifica_conclusion(*valor);
-    leido.Hay_conclusion = true;
     return true;
   }
   if (const auto valor = Valor(linea, Etiqueta_condicion_situacion, Maximo_condicion_situacion)) {

@@ -113,11 +113,9 @@ TEST_F(Archivo_qf, ReadsAStudyWrittenByTheOriginalProgram) {
   EXPECT_EQ(estudio.Fecha_de_confeccion, "20 de marzo de 2024");
   EXPECT_EQ(estudio.Confeccionado_por, "Lic. Martín Ibáñez");
   EXPECT_EQ(estudio.Firmado_por, "Ing. Sofía Núñez");
-  EXPECT_TRUE(leido.Hay_incluye_materias);
   EXPECT_TRUE(estudio.Incluye_materias);
   EXPECT_EQ(leido.Imagen, "C:\\Users\\Martín\\Documents\\Estudios\\planta_panadería.jpg");
   EXPECT_TRUE(estudio.Ruta_imagen.isEmpty());
-  EXPECT_TRUE(leido.Hay_conclusion);
   EXPECT_EQ(estudio.Comentario,
             "Superficie cubierta: 165 m² – sin entrepisos.\r\n"
             "El depósito requiere matafuegos ABC de 10 kg.\r\n\r\n"
@@ -219,8 +217,6 @@ TEST_F(Archivo_qf, AStudyComesBackWhole) {
   Proyecto estudio = Estudio_de_ejemplo();
   estudio.Ruta_imagen = carpeta.Ruta("planta.png");
   const Proyecto_leido leido = Guarda_y_lee(estudio);
-  EXPECT_TRUE(leido.Hay_incluye_materias);
-  EXPECT_TRUE(leido.Hay_conclusion);
   EXPECT_EQ(leido.Imagen, estudio.Ruta_imagen);
 
   Proyecto esperado = estudio;
@@ -386,7 +382,7 @@ TEST_F(Archivo_qf, HeaderLinesAreReadWhereverTheyStandAndTheLastOneWins) {
       Lee({"<CUIT>1", "una línea que nadie escribió", "<1>Uno||||||||", "<conclusion>fin", "<empresa>Tarde", "<CUIT>2"});
   EXPECT_EQ(leido.Estudio.CUIT, "2");
   EXPECT_EQ(leido.Estudio.Empresa, "Tarde");
-  EXPECT_FALSE(leido.Hay_incluye_materias);
+  EXPECT_TRUE(leido.Estudio.Incluye_materias);
   EXPECT_TRUE(leido.Imagen.isEmpty());
 }
 
@@ -399,9 +395,8 @@ TEST_F(Archivo_qf, OnlyAOneIncludesTheMaterials) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.valor);
     const Proyecto_leido leido = Lee({QString("<incluye materias>") + caso.valor});
-    EXPECT_TRUE(leido.Hay_incluye_materias);
     EXPECT_EQ(leido.Estudio.Incluye_materias, caso.incluye);
-    EXPECT_FALSE(leido.Hay_conclusion);
+    EXPECT_TRUE(leido.Estudio.Comentario.isEmpty());
   }
 }
 
@@ -441,7 +436,7 @@ TEST_F(Archivo_qf, EveryLineAfterTheFirstBlockBelongsToTheBlocks) {
   const Proyecto_leido leido =
       Lee({separador + " x", "<sector>2", "<empresa>Dentro del bloque", separador + "-", "<conclusion>también"});
   EXPECT_TRUE(leido.Estudio.Empresa.isEmpty());
-  EXPECT_FALSE(leido.Hay_conclusion);
+  EXPECT_TRUE(leido.Estudio.Comentario.isEmpty());
   const std::map<int, QStringList> esperados{
       {2, {separador + " x", "<sector>2", "<empresa>Dentro del bloque", separador + "-", "<conclusion>también"}}};
   EXPECT_EQ(leido.Estudio.Bloques_de_sector, esperados);

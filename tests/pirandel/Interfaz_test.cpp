@@ -201,6 +201,34 @@ TEST_F(Ventana_principal, AFileOfTheOriginalProgramOpensAndSavesBackByteForByte)
   v->Close();
 }
 
+// Opened after another study: what the second file lacks is not taken from
+// the first, on screen or in the next save.
+TEST_F(Ventana_principal, AnOpenedStudyHoldsOnlyWhatItsFileHolds) {
+  const QString primero = carpeta.Ruta("primero.qf");
+  const QString segundo = carpeta.Ruta("segundo.qf");
+  for (const auto& [ruta, lineas] : {std::pair{primero, QStringList{"<empresa>Primera", "<incluye materias>0",
+                                                                   "<conclusion>Nota de la primera||fin"}},
+                                     std::pair{segundo, QStringList{"<empresa>Segunda"}}}) {
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write((lineas.join("\r\n") + "\r\n").toLatin1());
+  }
+  auto v = Abre({primero});
+  EXPECT_EQ(v->Memo1->Text(), "Nota de la primera\nfin");
+  EXPECT_FALSE(v->Incluye_materias);
+
+  v->Abrir_proyecto(segundo);
+  EXPECT_EQ(v->Edit1->Text(), "Segunda");
+  EXPECT_EQ(v->Memo1->Text(), "");
+  EXPECT_TRUE(v->Incluye_materias);
+  EXPECT_TRUE(v->Proyecto_guardado);
+  ASSERT_TRUE(v->GuardarExecute(nullptr));
+  const QByteArray guardado = Bytes(segundo);
+  EXPECT_TRUE(guardado.contains("<incluye materias>1\r\n"));
+  EXPECT_TRUE(guardado.contains("<conclusion>\r\n"));
+  v->Close();
+}
+
 TEST_F(Ventana_principal, ADroppedProjectFileOpensAndOtherFilesAreIgnored) {
   const QString copia = carpeta.Ruta("Dos Sectores.QF");
   ASSERT_TRUE(QFile::copy(fixture_original, copia));
