@@ -11,7 +11,8 @@
 //                                one line per sector: number, name, area,
 //                                fire class, risk, fire load, class A and
 //                                class B potential, resistance, conditions
-//   <conclusion>uno||dos         the comment, every line break as "||"
+//   <conclusion>uno||dos<|>tres  the comment, every line break as "||",
+//                                every "|" as "<|>"
 //   <condicion_situacion>...
 //   #------------------------------
 //   <sector>1                    every sector's block, in sector order

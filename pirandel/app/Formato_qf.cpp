@@ -83,36 +83,3 @@ void Carga_linea_de_sector(const QString& linea, Fila_de_sector& fila) {
   if (!toma(fila[7])) return;
   fila[8] = resto.toString();
 }
-
-QString Codifica_conclusion(const QString& comentario) {
-  QString texto = comentario;
-  texto.replace("\r\n", "||");
-  // A lone CR or LF is a line break too (Qt's editors break lines with LF):
-  // one "|" would come back as a "|", not as a new line.
-  texto.replace('\r', "||");
-  texto.replace('\n', "||");
-  return texto;
-}
-
-qsizetype Largo_de_conclusion(QStringView comentario) {
-  qsizetype largo = 0;
-  for (qsizetype i = 0; i < comentario.size(); ++i) {
-    if (comentario[i] == '\r' && i + 1 < comentario.size() && comentario[i + 1] == '\n') ++i;
-    largo += comentario[i] == '\r' || comentario[i] == '\n' ? 2 : 1;
-  }
-  return largo;
-}
-
-QString Decodifica_conclusion(const QString& texto) {
-  QString comentario;
-  comentario.reserve(texto.size());
-  for (qsizetype i = 0; i < texto.size(); ++i) {
-    if (texto[i] == '|' && i + 1 < texto.size() && texto[i + 1] == '|') {
-      comentario += "\r\n";
-      ++i;
-    } else {
-      comentario += texto[i];
-    }
-  }
-  return comentario;
-}

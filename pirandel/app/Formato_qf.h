@@ -1,10 +1,10 @@
 #pragma once
 // What the writer and the reader of "*.qf" files share: the tags, the widest
-// value the reader takes after each, the sector line and the comment's
-// coding.
+// value the reader takes after each and the sector line.
 #include <QString>
 #include <array>
 
+#include "Conclusion.h"
 #include "Proyecto.h"
 
 // The client header's text lines, in the order they are written.
@@ -44,12 +44,3 @@ QString Linea_de_sector(const Fila_de_sector& fila);
 // their values; a line ending within the class B potential empties columns 7
 // and 8, and everything after the eighth "|" goes to column 8.
 void Carga_linea_de_sector(const QString& linea, Fila_de_sector& fila);
-
-// The comment on one line: every line break becomes "||".
-QString Codifica_conclusion(const QString& comentario);
-// How many characters the comment takes on its line, where the reader takes
-// back Maximo_conclusion of them.
-qsizetype Largo_de_conclusion(QStringView comentario);
-// Back to lines: each pair of "|" is one CR LF, scanning from the start, and
-// a "|" left alone stays.
-QString Decodifica_conclusion(const QString& texto);

@@ -256,29 +256,59 @@ TEST_F(Archivo_qf, ValuesAreWrittenWholeAndReadCutToTheirWidths) {
   EXPECT_EQ(Guarda_y_lee(estudio).Imagen, estudio.Ruta_imagen.left(256));
 }
 
-TEST_F(Archivo_qf, TheCommentKeepsItsLineBreaksAsPairsOfBars) {
+TEST_F(Archivo_qf, TheCommentComesBackAsTypedWithItsLineBreaksAndBars) {
   struct Caso {
     const char* comentario;
     const char* en_el_archivo;
-    const char* leido;
   };
   const Caso casos[] = {
-      {"uno\r\ndos", "uno||dos", "uno\r\ndos"},
-      {"uno\r\n\r\ndos", "uno||||dos", "uno\r\n\r\ndos"},
-      {"ancho|alto", "ancho|alto", "ancho|alto"},
-      // A line ending in "|" comes back with the bar at the start of the next.
-      {"termina en |\r\nsigue", "termina en |||sigue", "termina en \r\n|sigue"},
-      // The file cannot tell two typed bars from a line break.
-      {"a || b", "a || b", "a \r\n b"},
-      {"|", "|", "|"},
-      {"uno\ndos\rtres", "uno||dos||tres", "uno\r\ndos\r\ntres"},
+      {"uno\r\ndos", "uno||dos"},
+      {"uno\r\n\r\ndos", "uno||||dos"},
+      {"ancho|alto", "ancho<|>alto"},
+      {"termina en |\r\nsigue", "termina en <|>||sigue"},
+      {"uno\r\n|dos", "uno||<|>dos"},
+      {"a||b", "a<|><|>b"},
+      {"|", "<|>"},
+      {"<|>", "<<|>>"},
+      {"<\r\n>", "<||>"},
+      {"<|", "<<|>"},
+      {"|>", "<|>>"},
+      {"uno\r\ndos\r\ntres", "uno||dos||tres"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.comentario);
     Proyecto estudio = Estudio_de_ejemplo();
     estudio.Comentario = caso.comentario;
     EXPECT_TRUE(Lineas_de_archivo_qf(estudio).contains(QString("<conclusion>") + caso.en_el_archivo));
-    EXPECT_EQ(Guarda_y_lee(estudio).Estudio.Comentario, caso.leido);
+    EXPECT_EQ(Guarda_y_lee(estudio).Estudio.Comentario, caso.comentario);
+  }
+  // A lone CR or LF is written as the line break it is.
+  Proyecto estudio = Estudio_de_ejemplo();
+  estudio.Comentario = "uno\ndos\rtres";
+  EXPECT_TRUE(Lineas_de_archivo_qf(estudio).contains("<conclusion>uno||dos||tres"));
+  EXPECT_EQ(Guarda_y_lee(estudio).Estudio.Comentario, "uno\r\ndos\r\ntres");
+}
+
+// Files written before wrote each CR and each LF as "|" and a typed "|" as
+// it was; they read as they always did.
+TEST_F(Archivo_qf, ACommentOfAnEarlierFileReadsAsItAlwaysDid) {
+  struct Caso {
+    const char* en_el_archivo;
+    const char* leido;
+  };
+  const Caso casos[] = {
+      {"uno||dos", "uno\r\ndos"},
+      {"ancho|alto", "ancho|alto"},
+      {"termina en |||sigue", "termina en \r\n|sigue"},
+      {"a || b", "a \r\n b"},
+      {"||||", "\r\n\r\n"},
+      {"a<||>b", "a<\r\n>b"},
+      {"|>", "|>"},
+      {"<|", "<|"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.en_el_archivo);
+    EXPECT_EQ(Lee({QString("<conclusion>") + caso.en_el_archivo}).Estudio.Comentario, caso.leido);
   }
 }
 
