@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Archivo_qf.h"
+#include "Bloque_de_sector.h"
 #include "Formato_qf.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
@@ -83,7 +84,9 @@ std::optional<int> Sector_del_bloque(const QStringList& bloque) {
 // sector its "<sector>" line names, whatever blocks are missing before it.
 // A block without such a number, or naming a sector another block already
 // has, takes the lowest number still free, which for files that never
-// lack a block is its place in the file.
+// lack a block is its place in the file. Every block then says on its
+// "<sector>" line the sector it went to: the sector dialog finds it there,
+// and a save and a reopening keep it with that sector.
 std::map<int, QStringList> Lee_bloques(const QStringList& lineas, qsizetype primera) {
   std::vector<QStringList> bloques;
   for (qsizetype i = primera; i < lineas.size(); ++i) {
@@ -105,6 +108,7 @@ std::map<int, QStringList> Lee_bloques(const QStringList& lineas, qsizetype prim
     while (por_sector.contains(libre)) ++libre;
     por_sector.emplace(libre, std::move(*bloque));
   }
+  for (auto& [sector, bloque] : por_sector) Numera_bloque_de_sector(bloque, sector);
   return por_sector;
 }
 

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "Archivo_qf.h"
+#include "Bloque_de_sector.h"
 #include "Entorno_de_prueba.h"
 #include "base/Excepciones.h"
 
@@ -455,11 +456,33 @@ TEST_F(Archivo_qf, BlocksAreKeyedByTheSectorTheyNameAndNoneIsLost) {
   const Proyecto_leido leido = Lee(QStringList{"<1>Uno||||||||", "<conclusion>"} + Bloque(4, "Papel") + sin_numero +
                                    Bloque(1, "Harina") + con_texto + solo_separador + repetido + cero);
 
-  const std::map<int, QStringList> esperados{{4, Bloque(4, "Papel")}, {1, Bloque(1, "Harina")},
-                                             {2, sin_numero},         {3, con_texto},
-                                             {5, solo_separador},     {6, repetido},
-                                             {7, cero}};
+  // Each says on its "<sector>" line where it went.
+  const std::map<int, QStringList> esperados{{4, Bloque(4, "Papel")},
+                                             {1, Bloque(1, "Harina")},
+                                             {2, {separador, "<sector>2", "<clase de fuego>A"}},
+                                             {3, {separador, "<sector>3", "<clase de fuego>B"}},
+                                             {5, {separador, "<sector>5"}},
+                                             {6, {separador, "<sector>6", "<clase de fuego>D"}},
+                                             {7, {separador, "<sector>7", "<clase de fuego>E"}}};
   EXPECT_EQ(leido.Estudio.Bloques_de_sector, esperados);
+}
+
+TEST_F(Archivo_qf, TwoBlocksNamingOneSectorKeepTheirSectorsOverSavesAndReopenings) {
+  Lee(QStringList{"<1>Uno||||||||", "<2>Dos||||||||", "<conclusion>"} + Bloque(2, "Papel") + Bloque(2, "Harina"));
+  std::map<int, QStringList> esperados{{1, Bloque(1, "Harina")}, {2, Bloque(2, "Papel")}};
+  QByteArray guardado;
+  for (int vez = 1; vez <= 3; ++vez) {
+    SCOPED_TRACE(vez);
+    const Proyecto_leido leido = Lee_archivo_qf(ruta);
+    EXPECT_EQ(leido.Estudio.Bloques_de_sector, esperados);
+    Guarda_archivo_qf(leido.Estudio, ruta);
+    if (vez > 1) {
+      EXPECT_EQ(Bytes_de(ruta), guardado);
+    }
+    guardado = Bytes_de(ruta);
+  }
+  // The sector dialog finds the block it is given.
+  EXPECT_EQ(Lee_bloque_de_sector(esperados[1], "1").size(), 1u);
 }
 
 TEST_F(Archivo_qf, EveryLineAfterTheFirstBlockBelongsToTheBlocks) {
