@@ -14,7 +14,7 @@ bool Es_numero(const QString& texto) {
   }
 }
 
-double A_numero(const QString& texto) {
+std::optional<double> Numero_de(const QString& texto) {
   try {
     return StrToFloat(texto);
   } catch (const EConvertError&) {
@@ -31,6 +31,8 @@ double A_numero(const QString& texto) {
   try {
     return StrToFloat(copia);
   } catch (const EConvertError&) {
-    return 0.0;
+    return std::nullopt;
   }
 }
+
+double A_numero(const QString& texto) { return Numero_de(texto).value_or(0.0); }
