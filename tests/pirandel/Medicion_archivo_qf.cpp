@@ -1,19 +1,26 @@
 // Times saving and opening studies of 10, 100 and 1000 sectors, so that one
-// can see the time grow with the number of sectors and no faster. Each
-// figure is the best of several runs; saving includes flushing to disk.
+// can see the time grow with the number of sectors and no faster, and sets
+// beside each the plain Qt work on the same bytes: writing the saved file's
+// text (converted by Qt, flushed to disk as the save is) and reading it back
+// into lines. The two of a pair take turns, so that both meet the same disk
+// and the same load of the machine; each figure is the best of its runs.
+#include <unistd.h>
+
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "Archivo_qf.h"
 #include "Bloque_de_sector.h"
 
 namespace {
 
-constexpr int repeticiones = 7;
+constexpr int repeticiones = 31;
 
 Proyecto Estudio_de(int sectores) {
   Proyecto estudio;
@@ -29,15 +36,42 @@ Proyecto Estudio_de(int sectores) {
   return estudio;
 }
 
-double Mejor_tiempo_ms(const std::function<void()>& accion) {
-  double mejor = std::numeric_limits<double>::max();
+double Tiempo_ms(const std::function<void()>& accion) {
+  QElapsedTimer reloj;
+  reloj.start();
+  accion();
+  return reloj.nsecsElapsed() / 1e6;
+}
+
+// The best times of two actions run in turns.
+std::pair<double, double> Mejores_tiempos_ms(const std::function<void()>& una, const std::function<void()>& otra) {
+  double mejor_una = std::numeric_limits<double>::max();
+  double mejor_otra = std::numeric_limits<double>::max();
   for (int i = 0; i < repeticiones; ++i) {
-    QElapsedTimer reloj;
-    reloj.start();
-    accion();
-    mejor = std::min(mejor, reloj.nsecsElapsed() / 1e6);
+    mejor_una = std::min(mejor_una, Tiempo_ms(una));
+    mejor_otra = std::min(mejor_otra, Tiempo_ms(otra));
   }
-  return mejor;
+  return {mejor_una, mejor_otra};
+}
+
+QByteArray Bytes_de(const QString& ruta) {
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::ReadOnly)) std::abort();
+  return archivo.readAll();
+}
+
+void Escribe_con_qt(const QString& ruta, const QString& texto) {
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+  archivo.write(texto.toLatin1());
+  archivo.flush();
+  ::fsync(archivo.handle());
+}
+
+QStringList Lee_con_qt(const QString& ruta) {
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::ReadOnly)) std::abort();
+  return QString::fromLatin1(archivo.readAll()).split("\r\n");
 }
 
 }  // namespace
@@ -45,13 +79,29 @@ double Mejor_tiempo_ms(const std::function<void()>& accion) {
 int main() {
   QTemporaryDir carpeta;
   const QString ruta = carpeta.filePath("medicion.qf");
-  std::printf("%9s %14s %12s %14s %12s\n", "sectores", "guardar (ms)", "ms/sector", "abrir (ms)", "ms/sector");
+  const QString ruta_qt = carpeta.filePath("qt.qf");
+  std::printf("%9s %9s | %13s %13s %6s | %11s %11s %6s\n", "sectores", "bytes", "guardar (ms)", "Qt escribe", "veces",
+              "abrir (ms)", "Qt lee", "veces");
   for (const int sectores : {10, 100, 1000}) {
     const Proyecto estudio = Estudio_de(sectores);
-    const double guardar = Mejor_tiempo_ms([&] { Guarda_archivo_qf(estudio, ruta); });
-    const double abrir = Mejor_tiempo_ms([&] {
-      if (Lee_archivo_qf(ruta).Estudio.Sectores.size() != static_cast<std::size_t>(sectores)) std::abort();
-    });
-    std::printf("%9d %14.3f %12.5f %14.3f %12.5f\n", sectores, guardar, guardar / sectores, abrir, abrir / sectores);
+    Guarda_archivo_qf(estudio, ruta);
+    const QByteArray bytes = Bytes_de(ruta);
+    // Every character of this study is Latin-1, so Qt's own conversion
+    // gives the same bytes.
+    const QString texto = QString::fromLatin1(bytes);
+    if (texto.toLatin1() != bytes) std::abort();
+
+    const auto [guardar, escribir] = Mejores_tiempos_ms([&] { Guarda_archivo_qf(estudio, ruta); },
+                                                        [&] { Escribe_con_qt(ruta_qt, texto); });
+    const auto [abrir, leer] = Mejores_tiempos_ms(
+        [&] {
+          if (Lee_archivo_qf(ruta).Estudio.Sectores.size() != static_cast<std::size_t>(sectores)) std::abort();
+        },
+        [&] {
+          if (Lee_con_qt(ruta).isEmpty()) std::abort();
+        });
+    std::printf("%9d %9lld | %13.3f %13.3f %6.1f | %11.3f %11.3f %6.1f\n", sectores,
+                static_cast<long long>(bytes.size()), guardar, escribir, guardar / escribir, abrir, leer,
+                abrir / leer);
   }
 }
