@@ -1,8 +1,21 @@
 #include "Conclusion.h"
 
+#include <utility>
+
 namespace {
 
 const QString barra_escrita = "<|>";
+
+// How long the piece of the comment at `i` is, and how many units of the
+// text it takes: a line break (CR LF, or a CR or LF alone) counts two, a
+// character outside the BMP takes two units.
+std::pair<qsizetype, qsizetype> Pieza_de_conclusion(QStringView comentario, qsizetype i) {
+  const bool sigue = i + 1 < comentario.size();
+  if (comentario[i] == '\r' && sigue && comentario[i + 1] == '\n') return {2, 2};
+  if (comentario[i] == '\r' || comentario[i] == '\n') return {2, 1};
+  if (comentario[i].isHighSurrogate() && sigue && comentario[i + 1].isLowSurrogate()) return {2, 2};
+  return {1, 1};
+}
 
 }  // namespace
 
@@ -15,18 +28,6 @@ QString Codifica_conclusion(const QString& comentario) {
   texto.replace('\r', "||");
   texto.replace('\n', "||");
   return texto;
-}
-
-qsizetype Largo_de_conclusion(QStringView comentario) {
-  qsizetype largo = 0;
-  for (qsizetype i = 0; i < comentario.size(); ++i) {
-    if (comentario[i] == '\r' && i + 1 < comentario.size() && comentario[i + 1] == '\n') ++i;
-    if (comentario[i] == '|')
-      largo += barra_escrita.size();
-    else
-      largo += comentario[i] == '\r' || comentario[i] == '\n' ? 2 : 1;
-  }
-  return largo;
 }
 
 QString Decodifica_conclusion(const QString& texto) {
@@ -44,4 +45,26 @@ QString Decodifica_conclusion(const QString& texto) {
     }
   }
   return comentario;
+}
+
+qsizetype Largo_de_conclusion(QStringView comentario) {
+  qsizetype largo = 0;
+  for (qsizetype i = 0; i < comentario.size();) {
+    const auto [cuenta, unidades] = Pieza_de_conclusion(comentario, i);
+    largo += cuenta;
+    i += unidades;
+  }
+  return largo;
+}
+
+QString Recorta_conclusion(const QString& comentario, qsizetype maximo) {
+  qsizetype largo = 0;
+  qsizetype i = 0;
+  while (i < comentario.size()) {
+    const auto [cuenta, unidades] = Pieza_de_conclusion(comentario, i);
+    if (largo + cuenta > maximo) break;
+    largo += cuenta;
+    i += unidades;
+  }
+  return comentario.left(i);
 }

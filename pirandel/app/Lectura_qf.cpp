@@ -45,8 +45,10 @@ bool Lee_caratula(const QString& linea, Proyecto_leido& leido) {
 }
 
 bool Lee_final(const QString& linea, Proyecto_leido& leido) {
-  if (const auto valor = Valor(linea, Etiqueta_conclusion, Maximo_conclusion)) {
-    leido.Estudio.Comentario = Decodifica_conclusion(*valor);
+  // A "|" takes three characters of the line: the comment is cut, not the
+  // line, so that one written whole comes back whole.
+  if (const auto valor = Valor(linea, Etiqueta_conclusion, -1)) {
+    leido.Estudio.Comentario = Recorta_conclusion(Decodifica_conclusion(*valor), Maximo_conclusion);
     return true;
   }
   if (const auto valor = Valor(linea, Etiqueta_condicion_situacion, Maximo_condicion_situacion)) {

@@ -290,6 +290,27 @@ TEST_F(Archivo_qf, TheCommentComesBackAsTypedWithItsLineBreaksAndBars) {
   EXPECT_EQ(Guarda_y_lee(estudio).Estudio.Comentario, "uno\r\ndos\r\ntres");
 }
 
+// The comment is as long as the memo takes, a line break counting two and a
+// "|" one, however long its line: a full comment with bars, written now or
+// by an earlier version, survives a save and a reopening whole.
+TEST_F(Archivo_qf, AFullCommentComesBackWholeWhateverItsBarsTake) {
+  const QString lleno = QString("a|b\r\n").repeated(3276) + "a|b|";  // 16384 as the memo counts
+  Proyecto estudio = Estudio_de_ejemplo();
+  estudio.Comentario = lleno;
+  EXPECT_EQ(Guarda_y_lee(estudio).Estudio.Comentario, lleno);
+
+  // The same comment in a file of an earlier version, and saved again now.
+  const QString linea_anterior = QString("a|b||").repeated(3276) + "a|b|";
+  ASSERT_EQ(linea_anterior.size(), 16384);
+  const Proyecto_leido anterior = Lee({"<conclusion>" + linea_anterior});
+  EXPECT_EQ(anterior.Estudio.Comentario, lleno);
+  EXPECT_EQ(Guarda_y_lee(anterior.Estudio).Estudio.Comentario, lleno);
+
+  // Beyond the limit the comment is cut, never within a line break.
+  estudio.Comentario = QString(16383, 'x') + "\r\nz";
+  EXPECT_EQ(Guarda_y_lee(estudio).Estudio.Comentario, QString(16383, 'x'));
+}
+
 // Files written before wrote each CR and each LF as "|" and a typed "|" as
 // it was; they read as they always did.
 TEST_F(Archivo_qf, ACommentOfAnEarlierFileReadsAsItAlwaysDid) {

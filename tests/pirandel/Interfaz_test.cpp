@@ -367,7 +367,7 @@ TEST_F(Ventana_principal, ALongPasteIntoTheCommentIsCutOnceAtTheCaret) {
       {"into an empty comment", "^", x, QString(16384, 'x')},
       {"between two words", "uno ^dos", x, "uno " + QString(16384 - 7, 'x') + "dos"},
       {"lines count as two", "a\nb^", QString("c\n").repeated(10000), "a\nb" + QString("c\n").repeated(5460)},
-      {"bars count as three", "^", QString(6000, '|'), QString(5461, '|')},
+      {"bars count as one", "^", QString(20000, '|'), QString(16384, '|')},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
