@@ -14,7 +14,7 @@ bool Es_numero(const QString& texto) {
   }
 }
 
-std::optional<double> Numero_con_cualquier_marca(const QString& texto) {
+std::optional<double> Numero_de(const QString& texto) {
   try {
     return StrToFloat(texto);
   } catch (const EConvertError&) {
@@ -34,4 +34,4 @@ std::optional<double> Numero_con_cualquier_marca(const QString& texto) {
   }
 }
 
-double A_numero(const QString& texto) { return Numero_con_cualquier_marca(texto).value_or(0.0); }
+double A_numero(const QString& texto) { return Numero_de(texto).value_or(0.0); }

@@ -6,9 +6,8 @@
 
 QChar Separador_decimal();
 bool Es_numero(const QString& texto);
-// The number the text holds with the locale's decimal mark or, failing
-// that, with its first "." or "," read as that mark (a study written where
-// the other mark is used); none when it holds a number neither way.
-std::optional<double> Numero_con_cualquier_marca(const QString& texto);
-// That number, 0 when there is none.
+// The number, written with the locale's decimal mark or with the other one
+// of "." and ","; none when the text holds no number.
+std::optional<double> Numero_de(const QString& texto);
+// Numero_de, 0 for a text that holds no number.
 double A_numero(const QString& texto);

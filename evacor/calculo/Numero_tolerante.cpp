@@ -5,9 +5,9 @@
 #include "Uvalidanumero.h"
 
 double A_numero_con_cambio(const QString& texto) {
-  return Numero_con_cualquier_marca(texto).value_or(std::numeric_limits<double>::quiet_NaN());
+  return Numero_de(texto).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 double A_numero_o_defecto(const QString& texto, double defecto) {
-  return Numero_con_cualquier_marca(texto).value_or(defecto);
+  return Numero_de(texto).value_or(defecto);
 }

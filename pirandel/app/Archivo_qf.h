@@ -11,7 +11,8 @@
 //                                one line per sector: number, name, area,
 //                                fire class, risk, fire load, class A and
 //                                class B potential, resistance, conditions
-//   <conclusion>uno||dos         the comment, every line break as "||"
+//   <conclusion>uno||dos<|>tres  the comment, every line break as "||",
+//                                every "|" as "<|>"
 //   <condicion_situacion>...
 //   #------------------------------
 //   <sector>1                    every sector's block, in sector order
@@ -39,11 +40,8 @@ struct Proyecto_leido {
   // Every value the file holds, the encoding found included. Ruta_imagen
   // stays empty: the picture is Imagen, which the window resolves with
   // Resuelve_imagen and takes only once it has drawn it.
+  // A value whose line the file lacks is as in a new study.
   Proyecto Estudio;
-  // Opening keeps the open study's materials flag and comment unless the
-  // file has a line for them.
-  bool Hay_incluye_materias = false;
-  bool Hay_conclusion = false;
   QString Imagen;  // the "<imagen>" value as written, empty when none
 };
 

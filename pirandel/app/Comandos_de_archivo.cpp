@@ -47,12 +47,9 @@ void TFInterfaz::Abrir_proyecto(const QString& ruta) {
   // Read first: a file that cannot be read leaves the open study as it was.
   const Proyecto_leido leido = Lee_archivo_qf(ruta);
   Ruta_proyecto = ruta;
+  // Nothing of the study open before stays: a file without a comment or a
+  // materials line must not take the other study's into its next save.
   Muestra_proyecto(leido.Estudio);
-  if (leido.Hay_incluye_materias) Incluye_materias = leido.Estudio.Incluye_materias;
-  if (leido.Hay_conclusion) {
-    Memo1->SetText(Memo_del_comentario(leido.Estudio.Comentario));
-    Memo1->document()->setModified(false);
-  }
   Muestra_imagen(Resuelve_imagen(leido.Imagen, ruta));
   // The study shown now is the file's: nothing in it is unsaved.
   Proyecto_guardado = true;
@@ -68,6 +65,9 @@ void TFInterfaz::Muestra_proyecto(const Proyecto& estudio) {
   Pon_texto(Edit6, estudio.Confeccionado_por);
   Pon_texto(Edit7, estudio.Firmado_por);
   Pon_texto(Edit8, estudio.Condicion_situacion);
+  Memo1->SetText(Memo_del_comentario(estudio.Comentario));
+  Memo1->document()->setModified(false);
+  Incluye_materias = estudio.Incluye_materias;
 
   const int filas = int(estudio.Sectores.size());
   if (StringGrid1->RowCount() <= filas) StringGrid1->SetRowCount(filas + 1);

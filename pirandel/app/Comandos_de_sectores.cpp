@@ -1,5 +1,6 @@
 // The sector grid's commands: add, rename, delete (renumbering the later
 // sectors and their blocks) and the sector dialog of a row.
+#include "Bloque_de_sector.h"
 #include "CalcularSector.h"
 #include "UAgregarSector.h"
 #include "UInterfaz.h"
@@ -86,7 +87,7 @@ void TFInterfaz::Eliminar1Click(TObject*) {
       Bloques_de_sector.erase(k - 1);
       continue;
     }
-    if (bloque->second.Count() >= 2) bloque->second[1] = "<sector>" + QString::number(k - 1);
+    Numera_bloque_de_sector(bloque->second.Strings, k - 1);
     Bloques_de_sector[k - 1] = std::move(bloque->second);
     Bloques_de_sector.erase(bloque);
   }

@@ -1,13 +1,10 @@
 #include "Archivo_qf.h"
 #include "Formato_qf.h"
-#include "base/Codificacion.h"
 #include "base/TStringList.h"
 
 namespace {
 
 QString Linea_de_caratula(const char* etiqueta, const QString& valor) { return etiqueta + En_una_linea(valor); }
-
-bool Cabe_en_1252(const QString& texto) { return Desde_1252(A_1252(texto)) == texto; }
 
 }  // namespace
 
@@ -34,6 +31,5 @@ void Guarda_archivo_qf(const Proyecto& proyecto, const QString& ruta) {
   TStringList archivo;
   archivo.Strings = Lineas_de_archivo_qf(proyecto);
   archivo.Encoding = proyecto.Codificacion;
-  if (archivo.Encoding == TEncoding::Ansi && !Cabe_en_1252(archivo.Text())) archivo.Encoding = TEncoding::UTF8;
-  archivo.SaveToFile(ruta);
+  archivo.Guarda_sin_perdidas(ruta);
 }

@@ -1,6 +1,7 @@
 #include "Formato_qf.h"
 
 #include <QStringView>
+#include <numeric>
 #include <utility>
 
 const std::array<Campo_de_caratula, 8> Campos_de_caratula = {{
@@ -20,18 +21,30 @@ const QString union_de_potenciales = " - ";
 
 // Column 6 holds the class A potential, the class B one, both joined by
 // " - ", or nothing; only a class A potential has a capital "A".
-std::pair<QString, QString> Partes_de_potencial(const QString& celda) {
+std::pair<QStringView, QStringView> Partes_de_potencial(QStringView celda) {
   const qsizetype posicion = celda.indexOf(union_de_potenciales);
-  if (posicion >= 0) return {celda.left(posicion), celda.mid(posicion + union_de_potenciales.size())};
+  if (posicion >= 0) return {celda.first(posicion), celda.sliced(posicion + union_de_potenciales.size())};
   if (celda.contains('A')) return {celda, {}};
   return {{}, celda};
 }
 
-// A "|" inside a field would move every later field to another column when
-// the line is read. The broken bar looks the same and every encoding of the
-// file holds it. The last field needs none of this: it takes the rest of
-// the line.
-QString Campo_de_sector(const QString& valor) { return En_una_linea(valor).replace('|', QChar(u'¦')); }
+// Appends a value to the sector line, each line break in it as a blank (as
+// En_una_linea does). A "|" inside a field would move every later field to
+// another column when the line is read: it becomes the broken bar, which
+// looks the same and every encoding of the file holds. The last field
+// needs none of this: it takes the rest of the line.
+void Agrega_campo(QString& linea, QStringView valor, bool es_el_ultimo) {
+  qsizetype tramo = 0;  // where the run of characters that stay begins
+  for (qsizetype i = 0; i < valor.size(); ++i) {
+    const QChar caracter = valor[i];
+    if (caracter != '\r' && caracter != '\n' && (caracter != '|' || es_el_ultimo)) continue;
+    linea += valor.sliced(tramo, i - tramo);
+    linea += caracter == '|' ? QChar(u'¦') : QChar(' ');
+    if (caracter == '\r' && i + 1 < valor.size() && valor[i + 1] == '\n') ++i;
+    tramo = i + 1;
+  }
+  linea += valor.sliced(tramo);
+}
 
 }  // namespace
 
@@ -39,10 +52,20 @@ QString Etiqueta_de_sector(int numero) { return "<" + QString::number(numero) + 
 
 QString Linea_de_sector(const Fila_de_sector& fila) {
   const auto [a, b] = Partes_de_potencial(fila[6]);
-  QStringList campos;
-  for (int columna = 1; columna <= 5; ++columna) campos << Campo_de_sector(fila[columna]);
-  campos << Campo_de_sector(a) << Campo_de_sector(b) << Campo_de_sector(fila[7]) << En_una_linea(fila[8]);
-  return "<" + En_una_linea(fila[0]) + ">" + campos.join('|');
+  const QStringView campos[] = {fila[1], fila[2], fila[3], fila[4], fila[5], a, b, fila[7]};
+  // Built in place, as every save writes one per sector.
+  QString linea;
+  linea.reserve(16 + std::accumulate(fila.begin(), fila.end(), qsizetype(0),
+                                     [](qsizetype largo, const QString& celda) { return largo + celda.size(); }));
+  linea += '<';
+  Agrega_campo(linea, fila[0], true);
+  linea += '>';
+  for (QStringView campo : campos) {
+    Agrega_campo(linea, campo, false);
+    linea += '|';
+  }
+  Agrega_campo(linea, fila[8], true);
+  return linea;
 }
 
 void Carga_linea_de_sector(const QString& linea, Fila_de_sector& fila) {
@@ -74,24 +97,4 @@ void Carga_linea_de_sector(const QString& linea, Fila_de_sector& fila) {
   }
   if (!toma(fila[7])) return;
   fila[8] = resto.toString();
-}
-
-QString Codifica_conclusion(const QString& comentario) {
-  // A lone CR or LF is a line break too (Qt's editors break lines with LF):
-  // one "|" would come back as a "|", not as a new line.
-  return Cambia_saltos_de_linea(comentario, "||");
-}
-
-QString Decodifica_conclusion(const QString& texto) {
-  QString comentario;
-  comentario.reserve(texto.size());
-  for (qsizetype i = 0; i < texto.size(); ++i) {
-    if (texto[i] == '|' && i + 1 < texto.size() && texto[i + 1] == '|') {
-      comentario += "\r\n";
-      ++i;
-    } else {
-      comentario += texto[i];
-    }
-  }
-  return comentario;
 }

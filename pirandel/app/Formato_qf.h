@@ -1,11 +1,11 @@
 #pragma once
 // What the writer and the reader of "*.qf" files share: the tags, the widest
-// value the reader takes after each, the sector line and the comment's
-// coding.
+// value the reader takes after each and the sector line.
 #include <QString>
 #include <array>
 
 #include "Bloques_de_sector.h"
+#include "Conclusion.h"
 #include "Proyecto.h"
 #include "Textos.h"
 
@@ -22,6 +22,7 @@ inline constexpr qsizetype Maximo_incluye_materias = 80;
 inline constexpr char Etiqueta_imagen[] = "<imagen>";
 inline constexpr qsizetype Maximo_imagen = 256;
 inline constexpr char Etiqueta_conclusion[] = "<conclusion>";
+// The comment's, as Largo_de_conclusion counts it.
 inline constexpr qsizetype Maximo_conclusion = 16384;
 inline constexpr char Etiqueta_condicion_situacion[] = "<condicion_situacion>";
 inline constexpr qsizetype Maximo_condicion_situacion = 100;
@@ -39,9 +40,3 @@ QString Linea_de_sector(const Fila_de_sector& fila);
 // their values; a line ending within the class B potential empties columns 7
 // and 8, and everything after the eighth "|" goes to column 8.
 void Carga_linea_de_sector(const QString& linea, Fila_de_sector& fila);
-
-// The comment on one line: every line break becomes "||".
-QString Codifica_conclusion(const QString& comentario);
-// Back to lines: each pair of "|" is one CR LF, scanning from the start, and
-// a "|" left alone stays.
-QString Decodifica_conclusion(const QString& texto);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Archivo_qf.h"
+#include "Bloque_de_sector.h"
 #include "Formato_qf.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
@@ -34,7 +35,6 @@ bool Lee_caratula(const QString& linea, Proyecto_leido& leido) {
   }
   if (const auto valor = Valor(linea, Etiqueta_incluye_materias, Maximo_incluye_materias)) {
     leido.Estudio.Incluye_materias = *valor == "1";
-    leido.Hay_incluye_materias = true;
     return true;
   }
   if (const auto valor = Valor(linea, Etiqueta_imagen, Maximo_imagen)) {
@@ -45,9 +45,10 @@ bool Lee_caratula(const QString& linea, Proyecto_leido& leido) {
 }
 
 bool Lee_final(const QString& linea, Proyecto_leido& leido) {
-  if (const auto valor = Valor(linea, Etiqueta_conclusion, Maximo_conclusion)) {
-    leido.Estudio.Comentario = Decodifica_conclusion(*valor);
-    leido.Hay_conclusion = true;
+  // A "|" takes three characters of the line: the comment is cut, not the
+  // line, so that one written whole comes back whole.
+  if (const auto valor = Valor(linea, Etiqueta_conclusion, -1)) {
+    leido.Estudio.Comentario = Recorta_conclusion(Decodifica_conclusion(*valor), Maximo_conclusion);
     return true;
   }
   if (const auto valor = Valor(linea, Etiqueta_condicion_situacion, Maximo_condicion_situacion)) {
@@ -85,7 +86,9 @@ std::optional<int> Sector_del_bloque(const QStringList& bloque) {
 // sector its "<sector>" line names, whatever blocks are missing before it.
 // A block without such a number, or naming a sector another block already
 // has, takes the lowest number still free, which for files that never
-// lack a block is its place in the file.
+// lack a block is its place in the file. Every block then says on its
+// "<sector>" line the sector it went to: the sector dialog finds it there,
+// and a save and a reopening keep it with that sector.
 std::map<int, QStringList> Lee_bloques(const QStringList& lineas, qsizetype primera) {
   std::vector<QStringList> bloques;
   for (qsizetype i = primera; i < lineas.size(); ++i) {
@@ -107,6 +110,7 @@ std::map<int, QStringList> Lee_bloques(const QStringList& lineas, qsizetype prim
     while (por_sector.contains(libre)) ++libre;
     por_sector.emplace(libre, std::move(*bloque));
   }
+  for (auto& [sector, bloque] : por_sector) Numera_bloque_de_sector(bloque, sector);
   return por_sector;
 }
 

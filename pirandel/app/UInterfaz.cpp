@@ -6,6 +6,7 @@
 #include <QTextCursor>
 
 #include "Basededatos.h"
+#include "Formato_qf.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
 #include "formularios/Aplicacion.h"
@@ -14,7 +15,6 @@
 namespace {
 
 const int anchos_de_columna[] = {37, 151, 91, 91, 91, 132, 101, 95, 143};
-constexpr int largo_del_comentario = 16384;
 
 }  // namespace
 
@@ -151,7 +151,7 @@ void TFInterfaz::Construye_pagina_cliente() {
     (*campo.etiqueta)->setGeometry(40, arriba + 3, 160, 17);
     *campo.edit = new TEdit(HojaCliente);
     (*campo.edit)->setGeometry(210, arriba, 520, 23);
-    (*campo.edit)->OnExit = [this](TObject* s) { Edit1Exit(s); };
+    (*campo.edit)->OnChange = [this](TObject* s) { Edit1Change(s); };
     (*campo.edit)->SetMaxLength(campo.ancho);
     arriba += 40;
   }
@@ -210,7 +210,7 @@ void TFInterfaz::Construye_pagina_sectores() {
   SpeedButton1->setGeometry(954, 522, 27, 23);
   SpeedButton1->setToolTip("Sugerencias");
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
-  Edit8->OnExit = [this](TObject* s) { Edit1Exit(s); };
+  Edit8->OnChange = [this](TObject* s) { Edit1Change(s); };
 }
 
 void TFInterfaz::Construye_pagina_imagen() {
@@ -260,25 +260,36 @@ void TFInterfaz::SalirExecute(TObject*) { Close(); }
 
 void TFInterfaz::Contenidodelaayuda1Click(TObject*) { Abre_documento(Carpeta_del_programa() + "/Ayuda de Pirandel.pdf"); }
 
-void TFInterfaz::Edit1Exit(TObject* Sender) {
+// At once, not when the edit is left: closing the window or dropping a file
+// with the caret still in the edit must find the study unsaved. A text the
+// program sets clears the edit's modified flag and changes nothing.
+void TFInterfaz::Edit1Change(TObject* Sender) {
   auto edit = dynamic_cast<TEdit*>(Sender);
-  if (edit && edit->isModified()) {
-    Proyecto_guardado = false;
-    edit->setModified(false);
-  }
+  if (edit && edit->isModified()) Proyecto_guardado = false;
 }
 
 void TFInterfaz::Memo1Change(TObject*) {
   if (!Memo1->document()->isModified()) return;
   Proyecto_guardado = false;
-  // The file gives back 16384 characters of the comment, each line break
-  // written as two.
-  // What goes beyond is taken from what was just typed or pasted, which
-  // ends at the caret.
-  const auto largo = [this] { return Memo1->Text().size() + Memo1->Text().count('\n'); };
-  if (largo() <= largo_del_comentario) return;
+  const QString texto = Memo1->Text();
+  qsizetype sobra = Largo_de_conclusion(texto) - Maximo_conclusion;
+  if (sobra <= 0) return;
+  // What goes beyond what the file gives back is taken from what was just
+  // typed or pasted, which ends at the caret, in one cut that does not run
+  // this handler again.
   QTextCursor cursor = Memo1->textCursor();
-  while (largo() > largo_del_comentario && cursor.position() > 0) cursor.deletePreviousChar();
+  const int caret = cursor.position();
+  qsizetype inicio = caret;
+  while (sobra > 0 && inicio > 0) {
+    --inicio;
+    sobra -= Largo_de_conclusion(QStringView(texto).mid(inicio, 1));
+  }
+  if (inicio > 0 && texto[inicio].isLowSurrogate() && texto[inicio - 1].isHighSurrogate()) --inicio;
+  cursor.setPosition(int(inicio));
+  cursor.setPosition(caret, QTextCursor::KeepAnchor);
+  const QSignalBlocker sin_avisos(Memo1);
+  cursor.removeSelectedText();
+  Memo1->setTextCursor(cursor);
 }
 
 void TFInterfaz::dragEnterEvent(QDragEnterEvent* evento) {

@@ -134,7 +134,8 @@ public:
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void SalirExecute(TObject* Sender);
   void Contenidodelaayuda1Click(TObject* Sender);
-  void Edit1Exit(TObject* Sender);
+  // A client-data edit or the situation condition changed by the user.
+  void Edit1Change(TObject* Sender);
   void Memo1Change(TObject* Sender);
 
 protected:

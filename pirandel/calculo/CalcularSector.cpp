@@ -130,6 +130,12 @@ void TFCalcular::Construye_controles() {
   CheckBox1 = Coloca(new TCheckBox(hoja, "Incluir en el informe"), 536, 296, 129, 17);
   CheckBox1->setToolTip("Incluir los materiales seleccionados en el informe");
   CheckBox1->SetChecked(true);
+  Aviso_de_materias = Coloca(new TLabel(hoja), 536, 316, 281, 40);
+  Aviso_de_materias->setWordWrap(true);
+  Aviso_de_materias->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette rojo = Aviso_de_materias->palette();
+  rojo.setColor(QPalette::WindowText, QColor(160, 0, 0));
+  Aviso_de_materias->setPalette(rojo);
 
   Shape1 = Coloca(new TPanel(hoja), 536, 359, 281, 145);
   Shape1->setFrameShadow(QFrame::Sunken);
@@ -232,6 +238,19 @@ void TFCalcular::Calcula_carga_de_fuego() {
   Edit4->SetText(resultado.Potencial_extintor_a);
   Edit5->SetText(resultado.Potencial_extintor_b);
   Edit6->SetText(resultado.Resistencia_al_fuego);
+  Muestra_materias_desconocidas();
+}
+
+void TFCalcular::Muestra_materias_desconocidas() {
+  const QStringList desconocidas = ::Materias_desconocidas(Materias_de_la_rejilla(), Poder_calorifico);
+  const QString aviso =
+      desconocidas.isEmpty()
+          ? QString()
+          : QString::fromUtf8("No figuran en la lista de materias y no suman a la carga de fuego: %1.")
+                .arg(desconocidas.join(", "));
+  Aviso_de_materias->SetCaption(aviso);
+  // Three lines hold some five names; the tip holds them all.
+  Aviso_de_materias->setToolTip(aviso);
 }
 
 void TFCalcular::Guarda_bloque_de_sector() {
@@ -253,6 +272,9 @@ void TFCalcular::Guarda_bloque_de_sector() {
 void TFCalcular::FormShow(TObject*) {
   CheckBox1->SetChecked(Incluir_materias);
   if (Lista_del_sector) Lee_bloque_de_sector();
+  // The stored results stay on show, but the user sees at once which
+  // materials the next calculation will count as nothing.
+  Muestra_materias_desconocidas();
 }
 
 void TFCalcular::Lee_bloque_de_sector() {

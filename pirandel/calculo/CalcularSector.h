@@ -42,6 +42,9 @@ public:
   TStringGrid* StringGrid1;
   TComboBox* ComboBox1;
   TCheckBox* CheckBox1;
+  // Names the sector's materials that the materials list does not know:
+  // they add nothing to the fire load. Empty when there are none.
+  TLabel* Aviso_de_materias;
   TPanel* Shape1;
   TEdit* Edit1;
   TLabel* Label1;
@@ -85,6 +88,7 @@ private:
   void Carga_materias();
   void Llena_tabla_de_riesgos();
   void Lee_bloque_de_sector();
+  void Muestra_materias_desconocidas();
   // Rows 1 on of the materials grid.
   std::vector<Fila_de_materia> Materias_de_la_rejilla() const;
 

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "Cargalistadematerias.h"
+#include "Uvalidanumero.h"
 #include "base/Carpetas.h"
 #include "base/Conversiones.h"
 #include "base/Excepciones.h"
@@ -25,6 +26,18 @@ constexpr int ancho_de_valor = 20;  // what every reader of the list takes
 // name, would come back as another material.
 bool Admite_texto(int columna, const QString& texto) {
   return columna == 0 ? !Trim(texto).startsWith(';') : !texto.contains(';');
+}
+
+// A value the readers would take as 0, or cut, would lower the fire load
+// of every sector holding the material without a word; the reason, said as
+// the end of a sentence, or nothing when the value is good.
+QString Problema_de_valor(const QString& valor) {
+  if (valor.size() > ancho_de_valor)
+    return QString("tiene más de %1 caracteres: \"%2\".\nEscriba los kcal/kg con %1 caracteres a lo sumo.")
+        .arg(ancho_de_valor)
+        .arg(valor);
+  if (!Numero_de(valor)) return QString("no es un número: \"%1\".\nEscriba los kcal/kg con cifras.").arg(valor);
+  return {};
 }
 
 // Why the folder could not be made, as the system says it when making it:
@@ -135,7 +148,13 @@ bool TFormListaDeMaterias::Guarda_lista_de_materias() {
   for (int fila = 1; fila < ValueListEditor1->RowCount(); ++fila) {
     const QString nombre = Trim(ValueListEditor1->Keys(fila));
     const QString valor = Trim(ValueListEditor1->Values(fila));
-    if (!nombre.isEmpty() && !valor.isEmpty()) lineas << nombre + ";" + valor;
+    if (nombre.isEmpty() || valor.isEmpty()) continue;
+    if (const QString problema = Problema_de_valor(valor); !problema.isEmpty()) {
+      MessageBoxW(this, QString("El poder calorífico de la materia \"%1\" %2").arg(nombre, problema),
+                  "Error al guardar los cambios", MB_OK | MB_ICONWARNING);
+      return false;
+    }
+    lineas << nombre + ";" + valor;
   }
   Ordena(lineas);
   return Guarda_en_el_archivo(lineas);

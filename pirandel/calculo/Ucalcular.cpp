@@ -65,15 +65,23 @@ std::optional<int> Columna_de(const QString& grado_de_riesgo) {
   return std::nullopt;
 }
 
+// The calorific value of a named row's material; none for a material the
+// map does not know. The empty material may stand in the map, but an
+// unnamed row is no material.
+const QString* Poder_calorifico_de(const Fila_de_materia& fila, const Mapa_de_poder_calorifico& poder_calorifico) {
+  if (fila.Nombre.isEmpty()) return nullptr;
+  const auto materia = poder_calorifico.find(Clave_de_materia(fila.Nombre));
+  if (materia == poder_calorifico.end() || materia->second.isEmpty()) return nullptr;
+  return &materia->second;
+}
+
 double Calor_de(const std::vector<Fila_de_materia>& materias, const Mapa_de_poder_calorifico& poder_calorifico) {
   double calor = 0;
   for (const Fila_de_materia& fila : materias) {
-    // The empty material may stand in the map; an unnamed row is no material.
-    if (fila.Nombre.isEmpty()) continue;
-    const auto materia = poder_calorifico.find(Clave_de_materia(fila.Nombre));
-    if (materia == poder_calorifico.end() || materia->second.isEmpty()) continue;
+    const QString* valor = Poder_calorifico_de(fila, poder_calorifico);
+    if (!valor) continue;
     const double peso = fila.Peso.isEmpty() ? 0 : A_numero(fila.Peso);
-    calor += A_numero(materia->second) * peso;
+    calor += A_numero(*valor) * peso;
   }
   return calor;
 }
@@ -105,4 +113,18 @@ Resultado_de_carga Calcula_carga_de_fuego(const Datos_de_carga& datos,
   const Resistencias& resistencia = resistencias[*banda][*columna];
   resultado.Resistencia_al_fuego = datos.Ventilacion == 0 ? resistencia.natural : resistencia.forzada;
   return resultado;
+}
+
+QStringList Materias_desconocidas(const std::vector<Fila_de_materia>& materias,
+                                  const Mapa_de_poder_calorifico& poder_calorifico) {
+  QStringList desconocidas;
+  QStringList claves;
+  for (const Fila_de_materia& fila : materias) {
+    if (fila.Nombre.trimmed().isEmpty() || Poder_calorifico_de(fila, poder_calorifico)) continue;
+    const QString clave = Clave_de_materia(fila.Nombre);
+    if (claves.contains(clave)) continue;
+    claves << clave;
+    desconocidas << fila.Nombre;
+  }
+  return desconocidas;
 }

@@ -4,6 +4,7 @@
 // the extinguisher potentials for class A and class B fires and the
 // required fire resistance.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "Fila_de_materia.h"
@@ -30,3 +31,9 @@ struct Resultado_de_carga {
 // no number counts 0.
 Resultado_de_carga Calcula_carga_de_fuego(const Datos_de_carga& datos,
                                           const Mapa_de_poder_calorifico& poder_calorifico);
+
+// The named rows' materials that are not in the map, which therefore add
+// nothing to the load: each once, as its first row names it, in row order.
+// A name of blanks names nothing.
+QStringList Materias_desconocidas(const std::vector<Fila_de_materia>& materias,
+                                  const Mapa_de_poder_calorifico& poder_calorifico);

@@ -1,8 +1,7 @@
 #include "base/Codificacion.h"
 
 #include <array>
-
-#include <QList>
+#include <optional>
 
 namespace {
 
@@ -17,30 +16,52 @@ constexpr std::array<char16_t, 32> tabla_80_a_9F = {
 
 bool Es_de_la_tabla(unsigned valor) { return valor >= 0x80 && valor <= 0x9F; }
 
-char A_byte_1252(char32_t codigo) {
-  if (codigo <= 0xFF && !Es_de_la_tabla(codigo)) return static_cast<char>(codigo);
+// The byte of a UTF-16 unit that is a whole character; none when the code
+// page lacks it.
+std::optional<char> Byte_1252(char16_t unidad) {
+  if (unidad <= 0xFF && !Es_de_la_tabla(unidad)) return static_cast<char>(unidad);
   for (std::size_t i = 0; i < tabla_80_a_9F.size(); ++i)
-    if (tabla_80_a_9F[i] == codigo) return static_cast<char>(0x80 + i);
-  return '?';
+    if (tabla_80_a_9F[i] == unidad) return static_cast<char>(0x80 + i);
+  return std::nullopt;
 }
 
 }  // namespace
 
+// Both conversions fill a buffer of the final size in one pass: whole
+// project files go through them on every open and save.
 QString Desde_1252(const QByteArray& bytes) {
-  QString texto;
-  texto.reserve(bytes.size());
-  for (char c : bytes) {
-    const auto valor = static_cast<unsigned char>(c);
-    texto += Es_de_la_tabla(valor) ? QChar(tabla_80_a_9F[valor - 0x80]) : QChar(valor);
+  QString texto(bytes.size(), Qt::Uninitialized);
+  QChar* destino = texto.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto valor = static_cast<unsigned char>(bytes[i]);
+    destino[i] = Es_de_la_tabla(valor) ? QChar(tabla_80_a_9F[valor - 0x80]) : QChar(valor);
   }
   return texto;
 }
 
-QByteArray A_1252(const QString& texto) {
-  QByteArray bytes;
-  bytes.reserve(texto.size());
-  // By code point, so a character outside the BMP gives one "?", not two.
-  for (char32_t codigo : texto.toUcs4()) bytes += A_byte_1252(codigo);
+char* Escribe_1252(QStringView texto, char* destino, bool& completo) {
+  const char16_t* unidades = texto.utf16();
+  const qsizetype largo = texto.size();
+  for (qsizetype i = 0; i < largo; ++i) {
+    const char16_t unidad = unidades[i];
+    if (unidad < 0x80) {
+      *destino++ = static_cast<char>(unidad);
+      continue;
+    }
+    // A character outside the BMP is two units and one "?".
+    if (QChar::isHighSurrogate(unidad) && i + 1 < largo && QChar::isLowSurrogate(unidades[i + 1])) ++i;
+    const std::optional<char> byte = Byte_1252(unidad);
+    completo = completo && byte.has_value();
+    *destino++ = byte.value_or('?');
+  }
+  return destino;
+}
+
+QByteArray A_1252(QStringView texto, bool* completo) {
+  QByteArray bytes(texto.size(), Qt::Uninitialized);
+  bool cabe = true;
+  bytes.truncate(Escribe_1252(texto, bytes.data(), cabe) - bytes.constData());
+  if (completo) *completo = cabe;
   return bytes;
 }
 

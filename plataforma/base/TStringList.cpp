@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 #include "base/Carpetas.h"
 #include "base/Codificacion.h"
@@ -57,22 +58,58 @@ QString Decodifica(const QByteArray& bytes, TEncoding codificacion) {
   return decodificador.decode(bytes);
 }
 
-QByteArray Codifica(const QString& texto, TEncoding codificacion) {
-  if (codificacion == TEncoding::Ansi) return A_1252(texto);
-  QStringEncoder codificador(Conversor_de(codificacion));
-  return Marca_de(codificacion) + QByteArray(codificador.encode(texto));
+qsizetype Largo_de_texto(const QStringList& lineas) {
+  qsizetype largo = 0;
+  for (const QString& linea : lineas) largo += linea.size() + 2;
+  return largo;
 }
 
-QStringList Divide_en_lineas(const QString& texto) {
+// Whole files go through these on every save: each fills a buffer of its
+// final size in one pass.
+QString Texto_de(const QStringList& lineas) {
+  QString texto(Largo_de_texto(lineas), Qt::Uninitialized);
+  QChar* destino = texto.data();
+  for (const QString& linea : lineas) {
+    destino = std::copy(linea.cbegin(), linea.cend(), destino);
+    *destino++ = u'\r';
+    *destino++ = u'\n';
+  }
+  return texto;
+}
+
+// Every line followed by CR LF, in the encoding, with its mark where it has
+// one; Windows-1252 straight from the lines. `completo`, when given, tells
+// whether the encoding held every character.
+QByteArray Bytes_de(const QStringList& lineas, TEncoding codificacion, bool* completo = nullptr) {
+  if (codificacion == TEncoding::Ansi) {
+    QByteArray bytes(Largo_de_texto(lineas), Qt::Uninitialized);
+    char* destino = bytes.data();
+    bool cabe = true;
+    for (const QString& linea : lineas) {
+      destino = Escribe_1252(linea, destino, cabe);
+      *destino++ = '\r';
+      *destino++ = '\n';
+    }
+    bytes.truncate(destino - bytes.constData());
+    if (completo) *completo = cabe;
+    return bytes;
+  }
+  if (completo) *completo = true;
+  QStringEncoder codificador(Conversor_de(codificacion));
+  return Marca_de(codificacion) + QByteArray(codificador.encode(Texto_de(lineas)));
+}
+
+QStringList Divide_en_lineas(QStringView texto) {
   QStringList lineas;
   qsizetype inicio = 0;
   for (qsizetype i = 0; i < texto.size(); ++i) {
-    if (texto[i] != QChar('\r') && texto[i] != QChar('\n')) continue;
-    lineas.append(texto.mid(inicio, i - inicio));
-    if (texto[i] == QChar('\r') && i + 1 < texto.size() && texto[i + 1] == QChar('\n')) ++i;
+    const char16_t unidad = texto[i].unicode();
+    if (unidad != u'\r' && unidad != u'\n') continue;
+    lineas.append(texto.sliced(inicio, i - inicio).toString());
+    if (unidad == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
     inicio = i + 1;
   }
-  if (inicio < texto.size()) lineas.append(texto.mid(inicio));
+  if (inicio < texto.size()) lineas.append(texto.sliced(inicio).toString());
   return lineas;
 }
 
@@ -132,11 +169,7 @@ void TStringList::Clear() { Strings.clear(); }
 
 int TStringList::IndexOf(const QString& linea) const { return static_cast<int>(Strings.indexOf(linea)); }
 
-QString TStringList::Text() const {
-  QString texto;
-  for (const QString& linea : Strings) texto += linea + "\r\n";
-  return texto;
-}
+QString TStringList::Text() const { return Texto_de(Strings); }
 
 void TStringList::LoadFromFile(const QString& ruta) {
   const QByteArray bytes = Lee_archivo(ruta);
@@ -150,9 +183,21 @@ void TStringList::LoadFromFile(const QString& ruta, TEncoding codificacion) {
   Encoding = codificacion;
 }
 
-void TStringList::SaveToFile(const QString& ruta) const { Escribe_archivo_seguro(ruta, Codifica(Text(), Encoding)); }
+void TStringList::SaveToFile(const QString& ruta) const { Escribe_archivo_seguro(ruta, Bytes_de(Strings, Encoding)); }
+
+TEncoding TStringList::Guarda_sin_perdidas(const QString& ruta) const {
+  bool completo = false;
+  QByteArray bytes = Bytes_de(Strings, Encoding, &completo);
+  TEncoding codificacion = Encoding;
+  if (!completo) {
+    codificacion = TEncoding::UTF8;
+    bytes = Bytes_de(Strings, codificacion);
+  }
+  Escribe_archivo_seguro(ruta, bytes);
+  return codificacion;
+}
 
 void TStringList::SaveToFile(const QString& ruta, TEncoding codificacion) {
-  Escribe_archivo_seguro(ruta, Codifica(Text(), codificacion));
+  Escribe_archivo_seguro(ruta, Bytes_de(Strings, codificacion));
   Encoding = codificacion;
 }

@@ -37,6 +37,10 @@ public:
   void SaveToFile(const QString& ruta) const;
   // Writes in the given encoding and keeps it for the next save.
   void SaveToFile(const QString& ruta, TEncoding codificacion);
+  // As SaveToFile, except that a list in Windows-1252 holding characters
+  // that code page lacks is written in UTF-8 with its mark, so that nothing
+  // is lost. Returns the encoding written.
+  TEncoding Guarda_sin_perdidas(const QString& ruta) const;
 
   TEncoding Encoding = TEncoding::Ansi;
   QStringList Strings;

@@ -26,6 +26,23 @@ TEST(A_numero, AceptaCualquierMarcaDecimal) {
   }
 }
 
+TEST(Numero_de, DistingueElCeroDeLoQueNoEsNumero) {
+  const struct {
+    char separador;
+    const char* texto;
+    std::optional<double> valor;
+  } casos[] = {
+      {',', "0", 0.0},        {',', "0.0", 0.0},       {',', "4000", 4000.0}, {',', "4.5", 4.5},
+      {',', "4OOO", {}},      {',', "", {}},           {',', "12.", {}},      {',', "1E400", {}},
+      {'.', "4,5", 4.5},      {'.', "-0", 0.0},        {'.', "O", {}},        {'.', "1,234.5", {}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::string("\"") + caso.texto + "\" con separador " + caso.separador);
+    Separador_de_prueba separador{QChar(caso.separador)};
+    EXPECT_EQ(Numero_de(caso.texto), caso.valor);
+  }
+}
+
 TEST(Es_numero, SoloConLaMarcaDecimalVigente) {
   const struct {
     char separador;

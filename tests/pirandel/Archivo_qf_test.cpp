@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "Archivo_qf.h"
+#include "Bloque_de_sector.h"
 #include "Entorno_de_prueba.h"
 #include "base/Excepciones.h"
 
@@ -113,11 +114,9 @@ TEST_F(Archivo_qf, ReadsAStudyWrittenByTheOriginalProgram) {
   EXPECT_EQ(estudio.Fecha_de_confeccion, "20 de marzo de 2024");
   EXPECT_EQ(estudio.Confeccionado_por, "Lic. Martín Ibáñez");
   EXPECT_EQ(estudio.Firmado_por, "Ing. Sofía Núñez");
-  EXPECT_TRUE(leido.Hay_incluye_materias);
   EXPECT_TRUE(estudio.Incluye_materias);
   EXPECT_EQ(leido.Imagen, "C:\\Users\\Martín\\Documents\\Estudios\\planta_panadería.jpg");
   EXPECT_TRUE(estudio.Ruta_imagen.isEmpty());
-  EXPECT_TRUE(leido.Hay_conclusion);
   EXPECT_EQ(estudio.Comentario,
             "Superficie cubierta: 165 m² – sin entrepisos.\r\n"
             "El depósito requiere matafuegos ABC de 10 kg.\r\n\r\n"
@@ -219,8 +218,6 @@ TEST_F(Archivo_qf, AStudyComesBackWhole) {
   Proyecto estudio = Estudio_de_ejemplo();
   estudio.Ruta_imagen = carpeta.Ruta("planta.png");
   const Proyecto_leido leido = Guarda_y_lee(estudio);
-  EXPECT_TRUE(leido.Hay_incluye_materias);
-  EXPECT_TRUE(leido.Hay_conclusion);
   EXPECT_EQ(leido.Imagen, estudio.Ruta_imagen);
 
   Proyecto esperado = estudio;
@@ -260,29 +257,80 @@ TEST_F(Archivo_qf, ValuesAreWrittenWholeAndReadCutToTheirWidths) {
   EXPECT_EQ(Guarda_y_lee(estudio).Imagen, estudio.Ruta_imagen.left(256));
 }
 
-TEST_F(Archivo_qf, TheCommentKeepsItsLineBreaksAsPairsOfBars) {
+TEST_F(Archivo_qf, TheCommentComesBackAsTypedWithItsLineBreaksAndBars) {
   struct Caso {
     const char* comentario;
     const char* en_el_archivo;
-    const char* leido;
   };
   const Caso casos[] = {
-      {"uno\r\ndos", "uno||dos", "uno\r\ndos"},
-      {"uno\r\n\r\ndos", "uno||||dos", "uno\r\n\r\ndos"},
-      {"ancho|alto", "ancho|alto", "ancho|alto"},
-      // A line ending in "|" comes back with the bar at the start of the next.
-      {"termina en |\r\nsigue", "termina en |||sigue", "termina en \r\n|sigue"},
-      // The file cannot tell two typed bars from a line break.
-      {"a || b", "a || b", "a \r\n b"},
-      {"|", "|", "|"},
-      {"uno\ndos\rtres", "uno||dos||tres", "uno\r\ndos\r\ntres"},
+      {"uno\r\ndos", "uno||dos"},
+      {"uno\r\n\r\ndos", "uno||||dos"},
+      {"ancho|alto", "ancho<|>alto"},
+      {"termina en |\r\nsigue", "termina en <|>||sigue"},
+      {"uno\r\n|dos", "uno||<|>dos"},
+      {"a||b", "a<|><|>b"},
+      {"|", "<|>"},
+      {"<|>", "<<|>>"},
+      {"<\r\n>", "<||>"},
+      {"<|", "<<|>"},
+      {"|>", "<|>>"},
+      {"uno\r\ndos\r\ntres", "uno||dos||tres"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.comentario);
     Proyecto estudio = Estudio_de_ejemplo();
     estudio.Comentario = caso.comentario;
     EXPECT_TRUE(Lineas_de_archivo_qf(estudio).contains(QString("<conclusion>") + caso.en_el_archivo));
-    EXPECT_EQ(Guarda_y_lee(estudio).Estudio.Comentario, caso.leido);
+    EXPECT_EQ(Guarda_y_lee(estudio).Estudio.Comentario, caso.comentario);
+  }
+  // A lone CR or LF is written as the line break it is.
+  Proyecto estudio = Estudio_de_ejemplo();
+  estudio.Comentario = "uno\ndos\rtres";
+  EXPECT_TRUE(Lineas_de_archivo_qf(estudio).contains("<conclusion>uno||dos||tres"));
+  EXPECT_EQ(Guarda_y_lee(estudio).Estudio.Comentario, "uno\r\ndos\r\ntres");
+}
+
+// The comment is as long as the memo takes, a line break counting two and a
+// "|" one, however long its line: a full comment with bars, written now or
+// by an earlier version, survives a save and a reopening whole.
+TEST_F(Archivo_qf, AFullCommentComesBackWholeWhateverItsBarsTake) {
+  const QString lleno = QString("a|b\r\n").repeated(3276) + "a|b|";  // 16384 as the memo counts
+  Proyecto estudio = Estudio_de_ejemplo();
+  estudio.Comentario = lleno;
+  EXPECT_EQ(Guarda_y_lee(estudio).Estudio.Comentario, lleno);
+
+  // The same comment in a file of an earlier version, and saved again now.
+  const QString linea_anterior = QString("a|b||").repeated(3276) + "a|b|";
+  ASSERT_EQ(linea_anterior.size(), 16384);
+  const Proyecto_leido anterior = Lee({"<conclusion>" + linea_anterior});
+  EXPECT_EQ(anterior.Estudio.Comentario, lleno);
+  EXPECT_EQ(Guarda_y_lee(anterior.Estudio).Estudio.Comentario, lleno);
+
+  // Beyond the limit the comment is cut, never within a line break.
+  estudio.Comentario = QString(16383, 'x') + "\r\nz";
+  EXPECT_EQ(Guarda_y_lee(estudio).Estudio.Comentario, QString(16383, 'x'));
+}
+
+// Files written before wrote each CR and each LF as "|" and a typed "|" as
+// it was; they read as they always did.
+TEST_F(Archivo_qf, ACommentOfAnEarlierFileReadsAsItAlwaysDid) {
+  struct Caso {
+    const char* en_el_archivo;
+    const char* leido;
+  };
+  const Caso casos[] = {
+      {"uno||dos", "uno\r\ndos"},
+      {"ancho|alto", "ancho|alto"},
+      {"termina en |||sigue", "termina en \r\n|sigue"},
+      {"a || b", "a \r\n b"},
+      {"||||", "\r\n\r\n"},
+      {"a<||>b", "a<\r\n>b"},
+      {"|>", "|>"},
+      {"<|", "<|"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.en_el_archivo);
+    EXPECT_EQ(Lee({QString("<conclusion>") + caso.en_el_archivo}).Estudio.Comentario, caso.leido);
   }
 }
 
@@ -386,7 +434,7 @@ TEST_F(Archivo_qf, HeaderLinesAreReadWhereverTheyStandAndTheLastOneWins) {
       Lee({"<CUIT>1", "una línea que nadie escribió", "<1>Uno||||||||", "<conclusion>fin", "<empresa>Tarde", "<CUIT>2"});
   EXPECT_EQ(leido.Estudio.CUIT, "2");
   EXPECT_EQ(leido.Estudio.Empresa, "Tarde");
-  EXPECT_FALSE(leido.Hay_incluye_materias);
+  EXPECT_TRUE(leido.Estudio.Incluye_materias);
   EXPECT_TRUE(leido.Imagen.isEmpty());
 }
 
@@ -399,9 +447,8 @@ TEST_F(Archivo_qf, OnlyAOneIncludesTheMaterials) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.valor);
     const Proyecto_leido leido = Lee({QString("<incluye materias>") + caso.valor});
-    EXPECT_TRUE(leido.Hay_incluye_materias);
     EXPECT_EQ(leido.Estudio.Incluye_materias, caso.incluye);
-    EXPECT_FALSE(leido.Hay_conclusion);
+    EXPECT_TRUE(leido.Estudio.Comentario.isEmpty());
   }
 }
 
@@ -430,18 +477,40 @@ TEST_F(Archivo_qf, BlocksAreKeyedByTheSectorTheyNameAndNoneIsLost) {
   const Proyecto_leido leido = Lee(QStringList{"<1>Uno||||||||", "<conclusion>"} + Bloque(4, "Papel") + sin_numero +
                                    Bloque(1, "Harina") + con_texto + solo_separador + repetido + cero);
 
-  const std::map<int, QStringList> esperados{{4, Bloque(4, "Papel")}, {1, Bloque(1, "Harina")},
-                                             {2, sin_numero},         {3, con_texto},
-                                             {5, solo_separador},     {6, repetido},
-                                             {7, cero}};
+  // Each says on its "<sector>" line where it went.
+  const std::map<int, QStringList> esperados{{4, Bloque(4, "Papel")},
+                                             {1, Bloque(1, "Harina")},
+                                             {2, {separador, "<sector>2", "<clase de fuego>A"}},
+                                             {3, {separador, "<sector>3", "<clase de fuego>B"}},
+                                             {5, {separador, "<sector>5"}},
+                                             {6, {separador, "<sector>6", "<clase de fuego>D"}},
+                                             {7, {separador, "<sector>7", "<clase de fuego>E"}}};
   EXPECT_EQ(leido.Estudio.Bloques_de_sector, esperados);
+}
+
+TEST_F(Archivo_qf, TwoBlocksNamingOneSectorKeepTheirSectorsOverSavesAndReopenings) {
+  Lee(QStringList{"<1>Uno||||||||", "<2>Dos||||||||", "<conclusion>"} + Bloque(2, "Papel") + Bloque(2, "Harina"));
+  std::map<int, QStringList> esperados{{1, Bloque(1, "Harina")}, {2, Bloque(2, "Papel")}};
+  QByteArray guardado;
+  for (int vez = 1; vez <= 3; ++vez) {
+    SCOPED_TRACE(vez);
+    const Proyecto_leido leido = Lee_archivo_qf(ruta);
+    EXPECT_EQ(leido.Estudio.Bloques_de_sector, esperados);
+    Guarda_archivo_qf(leido.Estudio, ruta);
+    if (vez > 1) {
+      EXPECT_EQ(Bytes_de(ruta), guardado);
+    }
+    guardado = Bytes_de(ruta);
+  }
+  // The sector dialog finds the block it is given.
+  EXPECT_EQ(Lee_bloque_de_sector(esperados[1], "1").size(), 1u);
 }
 
 TEST_F(Archivo_qf, EveryLineAfterTheFirstBlockBelongsToTheBlocks) {
   const Proyecto_leido leido =
       Lee({separador + " x", "<sector>2", "<empresa>Dentro del bloque", separador + "-", "<conclusion>también"});
   EXPECT_TRUE(leido.Estudio.Empresa.isEmpty());
-  EXPECT_FALSE(leido.Hay_conclusion);
+  EXPECT_TRUE(leido.Estudio.Comentario.isEmpty());
   const std::map<int, QStringList> esperados{
       {2, {separador + " x", "<sector>2", "<empresa>Dentro del bloque", separador + "-", "<conclusion>también"}}};
   EXPECT_EQ(leido.Estudio.Bloques_de_sector, esperados);

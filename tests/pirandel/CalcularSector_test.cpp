@@ -138,6 +138,29 @@ TEST_F(Dialogo_de_sector, ReopeningFromTheBlockRestoresTheSameState) {
   EXPECT_EQ(bloque.Strings, antes);
 }
 
+// A study from another machine: its stored load stays on show, but the
+// dialog says at once which materials this machine's list lacks, and again
+// after every calculation until none is left.
+TEST_F(Dialogo_de_sector, MaterialsTheListDoesNotKnowAreNamed) {
+  bloque.Strings = {"#------------------------------", "<sector>2", "<clase de fuego>A", "<grado de riesgo>3",
+                    "<materia>", "Madera|100", "Aserrín|300", "Cartón prensado|50", "<materia />",
+                    "<carga de fuego>12.00"};
+  auto d = Abre(10);
+  Respondedor::Al_mostrar([&](TForm&) {
+    EXPECT_EQ(d->Edit1->Text(), "12.00");
+    EXPECT_EQ(d->Aviso_de_materias->Caption(), QString::fromUtf8("No figuran en la lista de materias y no suman a "
+                                                                 "la carga de fuego: Aserrín, Cartón prensado."));
+    Elige_materia(*d, 2, "Papel");
+    EXPECT_EQ(d->Aviso_de_materias->Caption(), QString::fromUtf8("No figuran en la lista de materias y no suman a "
+                                                                 "la carga de fuego: Cartón prensado."));
+    Elige_materia(*d, 3, "Madera");
+    EXPECT_EQ(d->Aviso_de_materias->Caption(), "");
+    d->SetModalResult(mrCancel);
+  });
+  Separador_de_prueba punto('.');
+  d->ShowModal();
+}
+
 TEST_F(Dialogo_de_sector, CancelLeavesTheBlockUntouched) {
   bloque.Strings = {"#------------------------------", "<sector>2", "<clase de fuego>A"};
   auto d = Abre(10);

@@ -282,6 +282,48 @@ TEST_F(Editor_de_materias, AFolderThatCannotBeMadeIsShownToo) {
   EXPECT_EQ(d->ShowModal(), mrCancel);
 }
 
+// Every reader would take such a value as 0 or cut it, and the fire load of
+// every sector with the material would drop without a word.
+TEST_F(Editor_de_materias, ACalorificValueThatIsNoNumberOrTooLongIsNotSaved) {
+  auto d = Abre();
+  const QByteArray antes = Bytes_de(Ruta_lista_de_materias());
+  const struct {
+    const char* valor;
+    const char* mensaje;
+  } casos[] = {
+      {"4OOO", "El poder calorífico de la materia \"Madera\" no es un número: \"4OOO\".\n"
+               "Escriba los kcal/kg con cifras."},
+      {"4 000", "El poder calorífico de la materia \"Madera\" no es un número: \"4 000\".\n"
+                "Escriba los kcal/kg con cifras."},
+      {"4400 kcal", "El poder calorífico de la materia \"Madera\" no es un número: \"4400 kcal\".\n"
+                    "Escriba los kcal/kg con cifras."},
+      {"123456789012345678901", "El poder calorífico de la materia \"Madera\" tiene más de 20 caracteres: "
+                                "\"123456789012345678901\".\nEscriba los kcal/kg con 20 caracteres a lo sumo."},
+  };
+  Respondedor::Al_mostrar([&](TForm&) {
+    for (const auto& caso : casos) {
+      SCOPED_TRACE(caso.valor);
+      const qsizetype cajas = Respondedor::Cajas().size();
+      Escribe(1, Fila_de("Madera"), caso.valor);
+      QTest::mouseClick(d->Aceptar, Qt::LeftButton);
+      QCoreApplication::processEvents();
+      ASSERT_EQ(Respondedor::Cajas().size(), cajas + 1);
+      EXPECT_EQ(Respondedor::Cajas().last().Texto, QString::fromUtf8(caso.mensaje));
+      EXPECT_EQ(Respondedor::Cajas().last().Titulo, "Error al guardar los cambios");
+      EXPECT_EQ(d->ModalResult(), mrNone);
+      EXPECT_EQ(Bytes_de(Ruta_lista_de_materias()), antes);
+    }
+    // Either decimal mark is a number.
+    Escribe(1, Fila_de("Madera"), "4400.5");
+    Escribe(1, Fila_de("Papel"), "4100,5");
+    QTest::mouseClick(d->Aceptar, Qt::LeftButton);
+  });
+  ASSERT_EQ(d->ShowModal(), mrOk);
+  const QStringList lineas = Lineas_del_archivo();
+  EXPECT_TRUE(lineas.contains("Madera;4400.5"));
+  EXPECT_TRUE(lineas.contains("Papel;4100,5"));
+}
+
 TEST_F(Editor_de_materias, AListWithANameTwiceIsNotSaved) {
   auto d = Abre();
   const QByteArray antes = Bytes_de(Ruta_lista_de_materias());

@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
@@ -224,6 +225,34 @@ TEST_F(Ventana_principal, AFileOfTheOriginalProgramOpensAndSavesBackByteForByte)
   v->Close();
 }
 
+// Opened after another study: what the second file lacks is not taken from
+// the first, on screen or in the next save.
+TEST_F(Ventana_principal, AnOpenedStudyHoldsOnlyWhatItsFileHolds) {
+  const QString primero = carpeta.Ruta("primero.qf");
+  const QString segundo = carpeta.Ruta("segundo.qf");
+  for (const auto& [ruta, lineas] : {std::pair{primero, QStringList{"<empresa>Primera", "<incluye materias>0",
+                                                                   "<conclusion>Nota de la primera||fin"}},
+                                     std::pair{segundo, QStringList{"<empresa>Segunda"}}}) {
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write((lineas.join("\r\n") + "\r\n").toLatin1());
+  }
+  auto v = Abre({primero});
+  EXPECT_EQ(v->Memo1->Text(), "Nota de la primera\nfin");
+  EXPECT_FALSE(v->Incluye_materias);
+
+  v->Abrir_proyecto(segundo);
+  EXPECT_EQ(v->Edit1->Text(), "Segunda");
+  EXPECT_EQ(v->Memo1->Text(), "");
+  EXPECT_TRUE(v->Incluye_materias);
+  EXPECT_TRUE(v->Proyecto_guardado);
+  ASSERT_TRUE(v->GuardarExecute(nullptr));
+  const QByteArray guardado = Bytes(segundo);
+  EXPECT_TRUE(guardado.contains("<incluye materias>1\r\n"));
+  EXPECT_TRUE(guardado.contains("<conclusion>\r\n"));
+  v->Close();
+}
+
 TEST_F(Ventana_principal, ADroppedProjectFileOpensAndOtherFilesAreIgnored) {
   const QString copia = carpeta.Ruta("Dos Sectores.QF");
   ASSERT_TRUE(QFile::copy(fixture_original, copia));
@@ -315,6 +344,71 @@ TEST_F(Ventana_principal, EditsTypedByTheUserMarkTheStudyUnsaved) {
   QTest::keyClicks(v->Memo1, "bcd");
   EXPECT_TRUE(v->Memo1->Text().endsWith("a\nbc")) << v->Memo1->Text().right(5).toStdString();
   EXPECT_EQ(v->Memo1->Text().size(), 16383);
+  v->Proyecto_guardado = true;
+  v->Close();
+}
+
+// The caret still in the edit: closing or dropping a study must ask all the
+// same. A text the program puts there is no change.
+TEST_F(Ventana_principal, TextTypedOrPastedMarksTheStudyUnsavedAtOnce) {
+  auto v = Abre();
+  for (TEdit* edit : {v->Edit1, v->Edit9, v->Edit2, v->Edit3, v->Edit4, v->Edit5, v->Edit6, v->Edit7, v->Edit8}) {
+    SCOPED_TRACE(edit->x());
+    v->Proyecto_guardado = true;
+    edit->SetText("puesto por el programa");
+    EXPECT_TRUE(v->Proyecto_guardado);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A);
+    EXPECT_FALSE(v->Proyecto_guardado);
+    v->Proyecto_guardado = true;
+    QApplication::clipboard()->setText("pegado");
+    edit->paste();
+    EXPECT_FALSE(v->Proyecto_guardado);
+  }
+
+  v->Proyecto_guardado = true;
+  v->PageControl1->SetActivePageIndex(0);
+  v->Edit1->setFocus();
+  QTest::keyClicks(v->Edit1, "La Espiga");
+  Respondedor::Responde_mensaje(IDNO);
+  v->Close();
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto, QString::fromUtf8("¿Guarda los cambios antes de salir?"));
+}
+
+// A paste far beyond what the file gives back is cut at once, from the end
+// of what was pasted, whatever else the comment holds.
+TEST_F(Ventana_principal, ALongPasteIntoTheCommentIsCutOnceAtTheCaret) {
+  auto v = Abre();
+  struct Caso {
+    const char* nombre;
+    QString antes;  // the comment, the caret where "^" stands
+    QString pegado;
+    QString queda;
+  };
+  const QString x = QString(30000, 'x');
+  const Caso casos[] = {
+      {"into an empty comment", "^", x, QString(16384, 'x')},
+      {"between two words", "uno ^dos", x, "uno " + QString(16384 - 7, 'x') + "dos"},
+      {"lines count as two", "a\nb^", QString("c\n").repeated(10000), "a\nb" + QString("c\n").repeated(5460)},
+      {"bars count as one", "^", QString(20000, '|'), QString(16384, '|')},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    v->Memo1->SetText(QString(caso.antes).remove('^'));
+    QTextCursor cursor = v->Memo1->textCursor();
+    cursor.setPosition(int(caso.antes.indexOf('^')));
+    v->Memo1->setTextCursor(cursor);
+    v->Proyecto_guardado = true;
+    int cambios = 0;
+    const auto conexion = QObject::connect(v->Memo1, &QPlainTextEdit::textChanged, [&] { ++cambios; });
+    QApplication::clipboard()->setText(caso.pegado);
+    v->Memo1->paste();
+    QObject::disconnect(conexion);
+    EXPECT_EQ(v->Memo1->Text(), caso.queda);
+    EXPECT_EQ(cambios, 1);
+    EXPECT_FALSE(v->Proyecto_guardado);
+  }
   v->Proyecto_guardado = true;
   v->Close();
 }

@@ -139,4 +139,28 @@ TEST(Carga_de_fuego, HandlesLimitsRisksMaterialsAndAreasUnderBothDecimalMarks) {
   }
 }
 
+// A study from another machine, or a material renamed in the list: the load
+// is lower than its author's, and the dialog must say which rows are why.
+TEST(Carga_de_fuego, TellsTheMaterialsTheListDoesNotKnow) {
+  struct Caso {
+    const char* que;
+    std::vector<Fila_de_materia> filas;
+    QStringList desconocidas;
+  };
+  const Caso casos[] = {
+      {"all known", {{"Madera", "10"}, {"aceite MINERAL", "5"}}, {}},
+      {"one unknown", {{"Madera", "10"}, {"Aserrín", "5"}}, {"Aserrín"}},
+      {"each once, first spelling, in order",
+       {{"Plomo", "1"}, {"Madera", "10"}, {"aserrín", "5"}, {"PLOMO", "2"}, {"Aserrín", ""}},
+       {"Plomo", "aserrín"}},
+      {"unknown without a weight too", {{"Cartón prensado", ""}}, {"Cartón prensado"}},
+      {"empty and blank names are no material", {{"", "20"}, {" ", "20"}}, {}},
+  };
+  const Mapa_de_poder_calorifico poder_calorifico = Poder_calorifico();
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    EXPECT_EQ(Materias_desconocidas(caso.filas, poder_calorifico), caso.desconocidas);
+  }
+}
+
 }  // namespace

@@ -29,7 +29,9 @@ TEST(Windows1252, CadaByteVuelveIgual) {
   for (int byte = 0; byte < 256; ++byte) todos += static_cast<char>(byte);
   const QString texto = Desde_1252(todos);
   EXPECT_EQ(texto.size(), 256);
-  EXPECT_EQ(A_1252(texto), todos);
+  bool completo = false;
+  EXPECT_EQ(A_1252(texto, &completo), todos);
+  EXPECT_TRUE(completo);
 }
 
 TEST(Windows1252, LoQueNoCabeSeEscribeComoInterrogacion) {
@@ -45,7 +47,9 @@ TEST(Windows1252, LoQueNoCabeSeEscribeComoInterrogacion) {
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto.toStdString());
-    EXPECT_EQ(A_1252(caso.texto), caso.bytes);
+    bool completo = true;
+    EXPECT_EQ(A_1252(caso.texto, &completo), caso.bytes);
+    EXPECT_EQ(completo, caso.texto == u"“€”"_s);
   }
 }
 

@@ -142,6 +142,29 @@ TEST_F(Lista_de_texto, GuardaCadaLineaConCrLfSinDejarTemporales) {
   EXPECT_EQ(Archivos_en(textos), QStringList({"lineas.txt"}));
 }
 
+TEST_F(Lista_de_texto, GuardarSinPerdidasPasaAUtf8SoloLoQueWindows1252NoGuarda) {
+  const struct {
+    const char* nombre;
+    TEncoding codificacion;
+    QString linea;
+    TEncoding escrita;
+    QByteArray bytes;
+  } casos[] = {
+      {"Windows-1252 que cabe", TEncoding::Ansi, u"año € 10"_s, TEncoding::Ansi, "a\xF1o \x80 10\r\n"},
+      {"Windows-1252 que no cabe", TEncoding::Ansi, u"≥ 30"_s, TEncoding::UTF8, "\xEF\xBB\xBF\xE2\x89\xA5 30\r\n"},
+      {"UTF-16", TEncoding::Unicode, u"≥"_s, TEncoding::Unicode, "\xFF\xFE" + Utf16(u"≥\r\n", false)},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    TStringList lista;
+    lista.Add(caso.linea);
+    lista.Encoding = caso.codificacion;
+    EXPECT_EQ(lista.Guarda_sin_perdidas(ruta), caso.escrita);
+    EXPECT_EQ(Lee(ruta), caso.bytes);
+    EXPECT_EQ(lista.Encoding, caso.codificacion);
+  }
+}
+
 TEST_F(Lista_de_texto, LaCodificacionDadaSeUsaConMarcaOSinElla) {
   for (const QByteArray& bytes : {QByteArray("a\xC3\xB1o\n"), QByteArray("\xEF\xBB\xBF" "a\xC3\xB1o\n")}) {
     SCOPED_TRACE(bytes.toStdString());
