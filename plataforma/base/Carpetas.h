@@ -35,7 +35,8 @@ public:
 // replaced keeps its permissions. Throws EEscritura on failure.
 void Escribe_archivo_seguro(const QString& ruta, const QByteArray& bytes);
 // Writes a file that must not replace anything: the bytes go whole to a
-// temporary file that is then linked into place. When another program put a
-// file there meanwhile, that one stays and counts as written. Throws
-// EEscritura on failure.
+// temporary file that is then linked into place. On a file system without
+// hard links the file is created at the path instead, only when nothing is
+// there. When another program put a file there meanwhile, that one stays
+// and counts as written. Throws EEscritura on failure.
 void Escribe_archivo_nuevo(const QString& ruta, const QByteArray& bytes);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "apoyo/Enlaces_rechazados.h"
 #include "apoyo/Entorno_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
@@ -135,6 +136,41 @@ TEST_F(Escritura_segura, SiNoPuedeReemplazarNoDejaNadaAMedias) {
   EXPECT_THROW(Escribe_archivo_seguro(ocupada, "x"), Exception);
   EXPECT_EQ(Archivos_en(destino), QStringList({"ocupada"}));
   EXPECT_EQ(Archivos_en(ocupada), QStringList({"dentro"}));
+}
+
+TEST_F(Escritura_segura, UnArchivoNuevoSeCreaAunqueElSistemaNoAdmitaEnlaces) {
+  // FAT refuses with EPERM; network shares with EOPNOTSUPP or ENOSYS.
+  for (const int error : {EPERM, EOPNOTSUPP, ENOSYS}) {
+    SCOPED_TRACE(std::strerror(error));
+    QFile::remove(ruta);
+    Enlaces_rechazados sin_enlaces(error);
+
+    Escribe_archivo_nuevo(ruta, QByteArray("plantilla\0completa", 18));
+
+    EXPECT_EQ(sin_enlaces.Rechazados(), 1);
+    EXPECT_EQ(Lee(ruta), QByteArray("plantilla\0completa", 18));
+    EXPECT_EQ(Archivos_en(destino), QStringList({"datos.bin"}));
+  }
+}
+
+TEST_F(Escritura_segura, SinEnlacesTampocoReemplazaLoQueOtroPuso) {
+  Enlaces_rechazados sin_enlaces(EPERM);
+  ASSERT_TRUE(QFile::link(carpeta.Ruta("de-otro"), ruta));
+  Escribe_archivo_nuevo(ruta, "nuevo");
+  EXPECT_EQ(QFile::symLinkTarget(ruta), carpeta.Ruta("de-otro"));
+  EXPECT_FALSE(QFile::exists(carpeta.Ruta("de-otro")));
+
+  QFile::remove(ruta);
+  Escribe_archivo_nuevo(ruta, "primero");
+  Escribe_archivo_nuevo(ruta, "segundo");
+  EXPECT_EQ(Lee(ruta), "primero");
+  EXPECT_EQ(Archivos_en(destino), QStringList({"datos.bin"}));
+}
+
+TEST_F(Escritura_segura, OtroRechazoDelEnlaceSigueSiendoUnFallo) {
+  Enlaces_rechazados sin_permiso(EACCES);
+  EXPECT_THROW(Escribe_archivo_nuevo(ruta, "x"), EEscritura);
+  EXPECT_TRUE(Archivos_en(destino).isEmpty());
 }
 
 }  // namespace
