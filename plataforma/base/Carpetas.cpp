@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include <QDir>
@@ -117,9 +118,9 @@ bool Sin_preparar(const QByteArray&, int) { return true; }
 
 // The bytes written whole and synced to a new file beside the target;
 // `prepara` may adjust the open file first. Returns the temporary file's
-// name; throws EEscritura, leaving nothing behind.
-QByteArray Escribe_temporal(const QString& ruta, const QByteArray& bytes, bool (*prepara)(const QByteArray&, int)) {
-  const QByteArray destino = QFile::encodeName(ruta);
+// name; throws EEscritura for `ruta`, leaving nothing behind.
+QByteArray Escribe_temporal(const QString& ruta, const QByteArray& destino, const QByteArray& bytes,
+                            bool (*prepara)(const QByteArray&, int)) {
   QByteArray temporal;
   const int archivo = Crea_temporal(destino, temporal);
   if (archivo < 0) throw EEscritura(ruta, EEscritura::Etapa::Apertura, errno);
@@ -148,11 +149,32 @@ void Crea_en_su_lugar(const QString& ruta, const QByteArray& bytes) {
   }
 }
 
+// The file a path names in the end when it is a symbolic link, or a chain
+// of them: a save replaces that file and the link stays a link. A link to
+// nothing names the file the save creates.
+QByteArray Sigue_enlaces(const QString& ruta) {
+  QByteArray destino = QFile::encodeName(ruta);
+  for (int saltos = 0; saltos < 40; ++saltos) {
+    struct stat datos {};
+    if (::lstat(destino.constData(), &datos) != 0 || !S_ISLNK(datos.st_mode)) return destino;
+    QByteArray objetivo(PATH_MAX, '\0');
+    const ssize_t largo = ::readlink(destino.constData(), objetivo.data(), static_cast<size_t>(objetivo.size()));
+    if (largo < 0 || largo >= objetivo.size())
+      throw EEscritura(ruta, EEscritura::Etapa::Apertura, largo < 0 ? errno : ENAMETOOLONG);
+    objetivo.truncate(largo);
+    // A relative target counts from the link's own folder.
+    const qsizetype barra = destino.lastIndexOf('/');
+    if (!objetivo.startsWith('/') && barra >= 0) objetivo.prepend(destino.left(barra + 1));
+    destino = objetivo;
+  }
+  throw EEscritura(ruta, EEscritura::Etapa::Apertura, ELOOP);
+}
+
 }  // namespace
 
 void Escribe_archivo_seguro(const QString& ruta, const QByteArray& bytes) {
-  const QByteArray destino = QFile::encodeName(ruta);
-  const QByteArray temporal = Escribe_temporal(ruta, bytes, Copia_permisos);
+  const QByteArray destino = Sigue_enlaces(ruta);
+  const QByteArray temporal = Escribe_temporal(ruta, destino, bytes, Copia_permisos);
   if (::rename(temporal.constData(), destino.constData()) != 0) {
     const int error = errno;
     ::unlink(temporal.constData());
@@ -163,7 +185,7 @@ void Escribe_archivo_seguro(const QString& ruta, const QByteArray& bytes) {
 
 void Escribe_archivo_nuevo(const QString& ruta, const QByteArray& bytes) {
   const QByteArray destino = QFile::encodeName(ruta);
-  const QByteArray temporal = Escribe_temporal(ruta, bytes, Sin_preparar);
+  const QByteArray temporal = Escribe_temporal(ruta, destino, bytes, Sin_preparar);
   // link(), unlike rename(), never replaces what is at the path.
   const bool en_su_lugar = ::link(temporal.constData(), destino.constData()) == 0 || errno == EEXIST;
   const int error = errno;
