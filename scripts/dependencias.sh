@@ -8,6 +8,9 @@ paquetes=(
   qt6-base-dev qt6-image-formats-plugins
   libsqlite3-dev sqlite3 libhpdf-dev libpng-dev zlib1g-dev
   p7zip-full libgtest-dev poppler-utils xdg-utils fonts-dejavu-core
+  # the sanitized build and the fuzz targets; llvm-symbolizer names the
+  # lines of a sanitizer's report
+  clang libclang-rt-14-dev llvm
 )
 
 faltan=()
