@@ -33,13 +33,23 @@ int Sin_dibujo_por(int salida, const QByteArray& motivo) {
   return Sin_dibujo;
 }
 
+// GCC says it builds with the address sanitizer by a macro, clang by a
+// feature test.
+#if defined(__SANITIZE_ADDRESS__)
+#define CON_SANITIZADOR_DE_DIRECCIONES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CON_SANITIZADOR_DE_DIRECCIONES 1
+#endif
+#endif
+
 // The loader's watchdog kills a drawer that runs too long; these hold also
 // when the loader is gone. No core file of a hostile metafile either.
 void Limita_recursos() {
   const rlimit cpu{Segundos_maximos + 5, Segundos_maximos + 5}, sin_core{0, 0};
   ::setrlimit(RLIMIT_CPU, &cpu);
   ::setrlimit(RLIMIT_CORE, &sin_core);
-#ifndef __SANITIZE_ADDRESS__  // the address sanitizer reserves terabytes of address space
+#ifndef CON_SANITIZADOR_DE_DIRECCIONES  // the address sanitizer reserves terabytes of address space
   const rlim_t memoria = rlim_t(2) * 1024 * 1024 * 1024 + rlim_t(Pixeles_maximos) * 8;
   const rlimit espacio{memoria, memoria};
   ::setrlimit(RLIMIT_AS, &espacio);

@@ -9,6 +9,9 @@ paquetes=(
   libwmf-dev libemf2svg-dev fonts-urw-base35
   libsqlite3-dev sqlite3 libhpdf-dev libpng-dev zlib1g-dev
   p7zip-full libgtest-dev poppler-utils xdg-utils fonts-dejavu-core
+  # the sanitized build and the fuzz targets; llvm-symbolizer names the
+  # lines of a sanitizer's report
+  clang libclang-rt-14-dev llvm
 )
 
 faltan=()

@@ -36,14 +36,14 @@ TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos) : TF
   Construye_pagina_sectores();
   Construye_pagina_imagen();
 
-  OpenDialog1 = std::make_unique<TOpenDialog>(this);
+  OpenDialog1 = new TOpenDialog(this);
   OpenDialog1->Title = "Abrir archivo de proyecto";
   OpenDialog1->Filter = "Archivo de proyecto QF (*.qf)|*.qf";
-  SaveDialog1 = std::make_unique<TSaveDialog>(this);
+  SaveDialog1 = new TSaveDialog(this);
   SaveDialog1->Title = "Guardar Archivo de Proyecto QF";
   SaveDialog1->DefaultExt = "qf";
   SaveDialog1->Filter = "Archivo de Proyecto QF (*.qf)|*.qf";
-  OpenPictureDialog1 = std::make_unique<TOpenDialog>(this);
+  OpenPictureDialog1 = new TOpenDialog(this);
   OpenPictureDialog1->Filter = QString::fromUtf8(
       "Tipo de Imagen Compatible (*.png; *.jpg; *.jpeg; *.bmp; *.tif; *.tiff; *.wmf; *.emf; *.gif)|"
       "*.png; *.jpg; *.jpeg; *.bmp; *.tif; *.tiff; *.wmf; *.emf; *.gif|PNG (*.png)|*.png|JPG (*.jpg; *.jpeg)|"

@@ -73,9 +73,9 @@ public:
   TButton* BotonBorrarImagen;
   TEdit* ImgPath;
   TPanel* ImgInfo;
-  std::unique_ptr<TOpenDialog> OpenDialog1;
-  std::unique_ptr<TSaveDialog> SaveDialog1;
-  std::unique_ptr<TOpenDialog> OpenPictureDialog1;
+  TOpenDialog* OpenDialog1;
+  TSaveDialog* SaveDialog1;
+  TOpenDialog* OpenPictureDialog1;
 
   TAction* AbrirArchivo;
   TAction* Guardar;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include <QDir>
@@ -103,32 +104,77 @@ EEscritura::EEscritura(const QString& ruta, Etapa etapa, int error)
 
 namespace {
 
+// Writes the bytes whole, lets `prepara` adjust the open file, syncs and
+// closes it. Returns 0, or the system's error number of the step that failed.
+int Llena_y_cierra(int archivo, const QByteArray& destino, const QByteArray& bytes,
+                   bool (*prepara)(const QByteArray&, int)) {
+  const bool escrito = Escribe_todo(archivo, bytes) && prepara(destino, archivo) && ::fsync(archivo) == 0;
+  const int error_de_escritura = errno;
+  if (::close(archivo) != 0 && escrito) return errno;
+  return escrito ? 0 : error_de_escritura;
+}
+
+bool Sin_preparar(const QByteArray&, int) { return true; }
+
 // The bytes written whole and synced to a new file beside the target;
 // `prepara` may adjust the open file first. Returns the temporary file's
-// name; throws EEscritura, leaving nothing behind.
-QByteArray Escribe_temporal(const QString& ruta, const QByteArray& bytes, bool (*prepara)(const QByteArray&, int)) {
-  const QByteArray destino = QFile::encodeName(ruta);
+// name; throws EEscritura for `ruta`, leaving nothing behind.
+QByteArray Escribe_temporal(const QString& ruta, const QByteArray& destino, const QByteArray& bytes,
+                            bool (*prepara)(const QByteArray&, int)) {
   QByteArray temporal;
   const int archivo = Crea_temporal(destino, temporal);
   if (archivo < 0) throw EEscritura(ruta, EEscritura::Etapa::Apertura, errno);
-
-  const bool escrito = Escribe_todo(archivo, bytes) && prepara(destino, archivo) && ::fsync(archivo) == 0;
-  const int error_de_escritura = errno;
-  if (::close(archivo) != 0 || !escrito) {
-    const int error = escrito ? errno : error_de_escritura;
+  if (const int error = Llena_y_cierra(archivo, destino, bytes, prepara)) {
     ::unlink(temporal.constData());
     throw EEscritura(ruta, EEscritura::Etapa::Escritura, error);
   }
   return temporal;
 }
 
-bool Sin_preparar(const QByteArray&, int) { return true; }
+// How a file system without hard links (FAT, some network shares) refuses
+// one. EOPNOTSUPP is also ENOTSUP here.
+bool No_admite_enlaces(int error) { return error == EPERM || error == EOPNOTSUPP || error == ENOSYS; }
+
+// Creates the file at the path itself, only when nothing is there: it never
+// replaces anything, but until it is whole another program could find it
+// partly written. A file that cannot be written whole is taken away again.
+void Crea_en_su_lugar(const QString& ruta, const QByteArray& bytes) {
+  const QByteArray destino = QFile::encodeName(ruta);
+  const int archivo = ::open(destino.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (archivo < 0 && errno == EEXIST) return;
+  if (archivo < 0) throw EEscritura(ruta, EEscritura::Etapa::Apertura, errno);
+  if (const int error = Llena_y_cierra(archivo, destino, bytes, Sin_preparar)) {
+    ::unlink(destino.constData());
+    throw EEscritura(ruta, EEscritura::Etapa::Escritura, error);
+  }
+}
+
+// The file a path names in the end when it is a symbolic link, or a chain
+// of them: a save replaces that file and the link stays a link. A link to
+// nothing names the file the save creates.
+QByteArray Sigue_enlaces(const QString& ruta) {
+  QByteArray destino = QFile::encodeName(ruta);
+  for (int saltos = 0; saltos < 40; ++saltos) {
+    struct stat datos {};
+    if (::lstat(destino.constData(), &datos) != 0 || !S_ISLNK(datos.st_mode)) return destino;
+    QByteArray objetivo(PATH_MAX, '\0');
+    const ssize_t largo = ::readlink(destino.constData(), objetivo.data(), static_cast<size_t>(objetivo.size()));
+    if (largo < 0 || largo >= objetivo.size())
+      throw EEscritura(ruta, EEscritura::Etapa::Apertura, largo < 0 ? errno : ENAMETOOLONG);
+    objetivo.truncate(largo);
+    // A relative target counts from the link's own folder.
+    const qsizetype barra = destino.lastIndexOf('/');
+    if (!objetivo.startsWith('/') && barra >= 0) objetivo.prepend(destino.left(barra + 1));
+    destino = objetivo;
+  }
+  throw EEscritura(ruta, EEscritura::Etapa::Apertura, ELOOP);
+}
 
 }  // namespace
 
 void Escribe_archivo_seguro(const QString& ruta, const QByteArray& bytes) {
-  const QByteArray destino = QFile::encodeName(ruta);
-  const QByteArray temporal = Escribe_temporal(ruta, bytes, Copia_permisos);
+  const QByteArray destino = Sigue_enlaces(ruta);
+  const QByteArray temporal = Escribe_temporal(ruta, destino, bytes, Copia_permisos);
   if (::rename(temporal.constData(), destino.constData()) != 0) {
     const int error = errno;
     ::unlink(temporal.constData());
@@ -139,11 +185,14 @@ void Escribe_archivo_seguro(const QString& ruta, const QByteArray& bytes) {
 
 void Escribe_archivo_nuevo(const QString& ruta, const QByteArray& bytes) {
   const QByteArray destino = QFile::encodeName(ruta);
-  const QByteArray temporal = Escribe_temporal(ruta, bytes, Sin_preparar);
+  const QByteArray temporal = Escribe_temporal(ruta, destino, bytes, Sin_preparar);
   // link(), unlike rename(), never replaces what is at the path.
   const bool en_su_lugar = ::link(temporal.constData(), destino.constData()) == 0 || errno == EEXIST;
   const int error = errno;
   ::unlink(temporal.constData());
-  if (!en_su_lugar) throw EEscritura(ruta, EEscritura::Etapa::Escritura, error);
+  if (!en_su_lugar && No_admite_enlaces(error))
+    Crea_en_su_lugar(ruta, bytes);
+  else if (!en_su_lugar)
+    throw EEscritura(ruta, EEscritura::Etapa::Escritura, error);
   Asienta_carpeta(destino);
 }

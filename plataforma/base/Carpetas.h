@@ -32,10 +32,12 @@ public:
 
 // Writes the bytes to a temporary file beside the path, then renames it into
 // place: the path holds either the old content or the whole new one. A file
-// replaced keeps its permissions. Throws EEscritura on failure.
+// replaced keeps its permissions. A symbolic link at the path stays a link:
+// the file it leads to is the one replaced. Throws EEscritura on failure.
 void Escribe_archivo_seguro(const QString& ruta, const QByteArray& bytes);
 // Writes a file that must not replace anything: the bytes go whole to a
-// temporary file that is then linked into place. When another program put a
-// file there meanwhile, that one stays and counts as written. Throws
-// EEscritura on failure.
+// temporary file that is then linked into place. On a file system without
+// hard links the file is created at the path instead, only when nothing is
+// there. When another program put a file there meanwhile, that one stays
+// and counts as written. Throws EEscritura on failure.
 void Escribe_archivo_nuevo(const QString& ruta, const QByteArray& bytes);

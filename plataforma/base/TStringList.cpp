@@ -15,14 +15,6 @@ const QByteArray marca_utf8("\xEF\xBB\xBF", 3);
 const QByteArray marca_utf16_le("\xFF\xFE", 2);
 const QByteArray marca_utf16_be("\xFE\xFF", 2);
 
-// The mark found at the start of the bytes; Ansi when there is none.
-TEncoding Codificacion_de(const QByteArray& bytes) {
-  if (bytes.startsWith(marca_utf16_le)) return TEncoding::Unicode;
-  if (bytes.startsWith(marca_utf16_be)) return TEncoding::BigEndianUnicode;
-  if (bytes.startsWith(marca_utf8)) return TEncoding::UTF8;
-  return TEncoding::Ansi;
-}
-
 QByteArray Marca_de(TEncoding codificacion) {
   switch (codificacion) {
     case TEncoding::UTF8:
@@ -129,6 +121,29 @@ QByteArray Lee_archivo(const QString& ruta) {
 QStringList Lineas_de(const QByteArray& bytes, TEncoding codificacion) {
   const QByteArray marca = Marca_de(codificacion);
   return Divide_en_lineas(Decodifica(bytes.startsWith(marca) ? bytes.mid(marca.size()) : bytes, codificacion));
+}
+
+// Whether the bytes after a mark are text in the encoding it names. A
+// Windows-1252 text can begin with the very bytes of a mark ("ÿþ", "þÿ",
+// "ï»¿"); what follows then gives it away: UTF-8 text never breaks the
+// rules of its byte sequences, which accented Windows-1252 letters do, and
+// UTF-16 text has a zero byte in every line break and every plain letter,
+// which Windows-1252 text never holds. Only a mark with nothing after it
+// stays a guess, and counts as a mark.
+bool Sigue_la_marca(const QByteArray& resto, TEncoding codificacion) {
+  if (resto.isEmpty()) return true;
+  if (codificacion == TEncoding::UTF8) return resto.isValidUtf8();
+  return resto.size() % 2 == 0 && resto.contains('\0');
+}
+
+// The encoding a mark at the start of the bytes names, when what follows
+// bears it out; Windows-1252 otherwise.
+TEncoding Codificacion_de(const QByteArray& bytes) {
+  for (const TEncoding codificacion : {TEncoding::Unicode, TEncoding::BigEndianUnicode, TEncoding::UTF8}) {
+    const QByteArray marca = Marca_de(codificacion);
+    if (bytes.startsWith(marca) && Sigue_la_marca(bytes.mid(marca.size()), codificacion)) return codificacion;
+  }
+  return TEncoding::Ansi;
 }
 
 void Comprueba_indice(qsizetype indice, qsizetype limite) {

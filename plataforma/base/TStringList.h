@@ -25,9 +25,11 @@ public:
   QString Text() const;                     // every line followed by CR LF
 
   // The byte-order mark decides the encoding; without one the file is
-  // Windows-1252. Lines end at CR LF, LF or CR; a final line break adds no
-  // empty line. The encoding found is kept for SaveToFile. Throws Exception
-  // when the file cannot be read.
+  // Windows-1252, and so is a file whose first characters only look like a
+  // mark: what follows is not text in the encoding the mark names. Lines end
+  // at CR LF, LF or CR; a final line break adds no empty line. The encoding
+  // found is kept for SaveToFile. Throws Exception when the file cannot be
+  // read. For files whose format names their encoding, the overload below.
   void LoadFromFile(const QString& ruta);
   // The file read in the given encoding; a byte-order mark of that encoding
   // is skipped. The encoding is kept for SaveToFile.

@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes and file dialogs. Under test none of them opens: the
 // answers come from Respondedor.
+#include <QObject>
 #include <QString>
 #include <QWidget>
 
@@ -24,10 +25,11 @@ int MessageBoxW(QWidget* propietario, const QString& texto, const QString& titul
 void ShowMessage(const QString& texto);
 
 // Open and save dialogs. Filter: "description|*.ext|description|*.ext".
-class TFileDialogBase {
+// Like every component, a dialog is freed with its owner; one without an
+// owner belongs to whoever made it.
+class TFileDialogBase : public QObject {
 public:
-  explicit TFileDialogBase(QWidget* propietario) : propietario_(propietario) {}
-  virtual ~TFileDialogBase() = default;
+  explicit TFileDialogBase(QWidget* propietario) : QObject(propietario), propietario_(propietario) {}
 
   // True with FileName set when the user chose a file. A name without an
   // extension gets DefaultExt.

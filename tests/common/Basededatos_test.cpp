@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "apoyo/Enlaces_rechazados.h"
 #include "apoyo/Entorno_de_prueba.h"
 #include "Plantilla.h"
 #include "Velsqlite.h"
@@ -112,6 +115,18 @@ TEST_F(BasededatosTest, AMissingFolderGetsTheTemplateWhichOpensAtVersion2Untouch
     EXPECT_EQ(Consulta(base, "PRAGMA user_version;"), (Filas{{"2"}}));
   }
   EXPECT_EQ(Contenido(Ruta_base_de_datos()), Plantilla());
+}
+
+TEST_F(BasededatosTest, AFileSystemWithoutHardLinksStillGetsTheTemplate) {
+  Enlaces_rechazados memoria_fat(EPERM);
+
+  ASSERT_TRUE(Crea_base_de_datos());
+
+  EXPECT_EQ(memoria_fat.Rechazados(), 1);
+  EXPECT_EQ(Contenido(Ruta_base_de_datos()), Plantilla());
+  EXPECT_EQ(Contenido_de_carpeta(Ruta_de_datos()), QStringList{"orvanta.sqlite"});
+  Velsqlite base(URI_base_de_datos());
+  EXPECT_EQ(Consulta(base, "SELECT nombre FROM Roles ORDER BY id;"), (Filas{{"Cliente"}, {"Proveedor"}, {"Otro"}}));
 }
 
 // Other users of a shared data folder must be able to open the database.

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include "apoyo/Enlaces_rechazados.h"
 #include "apoyo/Entorno_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
@@ -135,6 +137,84 @@ TEST_F(Escritura_segura, SiNoPuedeReemplazarNoDejaNadaAMedias) {
   EXPECT_THROW(Escribe_archivo_seguro(ocupada, "x"), Exception);
   EXPECT_EQ(Archivos_en(destino), QStringList({"ocupada"}));
   EXPECT_EQ(Archivos_en(ocupada), QStringList({"dentro"}));
+}
+
+TEST_F(Escritura_segura, ElEnlaceSimbolicoQuedaYSeReemplazaSuDestino) {
+  const QString otra = carpeta.Ruta("otra");
+  ASSERT_TRUE(QDir().mkpath(otra));
+  const QString objetivo = otra + "/estudio.qf";
+  const struct {
+    const char* caso;
+    QString enlace;
+    QString apunta_a;  // as the link holds it
+  } casos[] = {
+      {"absolute", destino + "/absoluto.qf", objetivo},
+      {"relative to the link's folder", destino + "/relativo.qf", "../otra/estudio.qf"},
+      {"a chain of links", destino + "/cadena.qf", "absoluto.qf"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    ASSERT_TRUE(QFile::link(caso.apunta_a, caso.enlace) || QFileInfo(caso.enlace).isSymLink());
+    Escribe_archivo_seguro(objetivo, "viejo");
+    ASSERT_TRUE(QFile::setPermissions(objetivo, QFile::ReadOwner | QFile::WriteOwner));
+    const QString apuntaba = QFile::symLinkTarget(caso.enlace);
+
+    Escribe_archivo_seguro(caso.enlace, "nuevo");
+
+    EXPECT_TRUE(QFileInfo(caso.enlace).isSymLink());
+    EXPECT_EQ(QFile::symLinkTarget(caso.enlace), apuntaba);
+    EXPECT_EQ(Lee(objetivo), "nuevo");
+    EXPECT_EQ(QFile::permissions(objetivo), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(Archivos_en(otra), QStringList({"estudio.qf"}));
+  }
+
+  // A link to nothing yet: the save creates the file it leads to.
+  const QString roto = destino + "/roto.qf";
+  ASSERT_TRUE(QFile::link(otra + "/nuevo.qf", roto));
+  Escribe_archivo_seguro(roto, "creado");
+  EXPECT_TRUE(QFileInfo(roto).isSymLink());
+  EXPECT_EQ(Lee(otra + "/nuevo.qf"), "creado");
+
+  // Links that lead round in a circle are a failure, not a loop.
+  ASSERT_TRUE(QFile::link("b.qf", destino + "/a.qf"));
+  ASSERT_TRUE(QFile::link("a.qf", destino + "/b.qf"));
+  EXPECT_THROW(Escribe_archivo_seguro(destino + "/a.qf", "x"), EEscritura);
+  EXPECT_TRUE(QFileInfo(destino + "/a.qf").isSymLink());
+}
+
+TEST_F(Escritura_segura, UnArchivoNuevoSeCreaAunqueElSistemaNoAdmitaEnlaces) {
+  // FAT refuses with EPERM; network shares with EOPNOTSUPP or ENOSYS.
+  for (const int error : {EPERM, EOPNOTSUPP, ENOSYS}) {
+    SCOPED_TRACE(std::strerror(error));
+    QFile::remove(ruta);
+    Enlaces_rechazados sin_enlaces(error);
+
+    Escribe_archivo_nuevo(ruta, QByteArray("plantilla\0completa", 18));
+
+    EXPECT_EQ(sin_enlaces.Rechazados(), 1);
+    EXPECT_EQ(Lee(ruta), QByteArray("plantilla\0completa", 18));
+    EXPECT_EQ(Archivos_en(destino), QStringList({"datos.bin"}));
+  }
+}
+
+TEST_F(Escritura_segura, SinEnlacesTampocoReemplazaLoQueOtroPuso) {
+  Enlaces_rechazados sin_enlaces(EPERM);
+  ASSERT_TRUE(QFile::link(carpeta.Ruta("de-otro"), ruta));
+  Escribe_archivo_nuevo(ruta, "nuevo");
+  EXPECT_EQ(QFile::symLinkTarget(ruta), carpeta.Ruta("de-otro"));
+  EXPECT_FALSE(QFile::exists(carpeta.Ruta("de-otro")));
+
+  QFile::remove(ruta);
+  Escribe_archivo_nuevo(ruta, "primero");
+  Escribe_archivo_nuevo(ruta, "segundo");
+  EXPECT_EQ(Lee(ruta), "primero");
+  EXPECT_EQ(Archivos_en(destino), QStringList({"datos.bin"}));
+}
+
+TEST_F(Escritura_segura, OtroRechazoDelEnlaceSigueSiendoUnFallo) {
+  Enlaces_rechazados sin_permiso(EACCES);
+  EXPECT_THROW(Escribe_archivo_nuevo(ruta, "x"), EEscritura);
+  EXPECT_TRUE(Archivos_en(destino).isEmpty());
 }
 
 }  // namespace

@@ -144,4 +144,23 @@ TEST_F(Formularios, FileDialogsAddTheDefaultExtensionAndCanBeCancelled) {
   EXPECT_EQ(dialogo.FileName, "/tmp/informe.pdf");
 }
 
+TEST_F(Formularios, FileDialogsAreFreedWithTheirOwner) {
+  static int liberados = 0;
+  struct Dialogo_contado : TOpenDialog {
+    using TOpenDialog::TOpenDialog;
+    ~Dialogo_contado() override { ++liberados; }
+  };
+  liberados = 0;
+  {
+    TForm ventana(nullptr);
+    new Dialogo_contado(&ventana);
+    new Dialogo_contado(&ventana);
+  }
+  EXPECT_EQ(liberados, 2);
+
+  // One without an owner is its maker's to free, also on the stack.
+  { Dialogo_contado propio(nullptr); }
+  EXPECT_EQ(liberados, 3);
+}
+
 }  // namespace

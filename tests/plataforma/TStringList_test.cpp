@@ -71,6 +71,29 @@ TEST_F(Lista_de_texto, LaMarcaDecideLaCodificacionYSeEscribeIgual) {
   }
 }
 
+TEST_F(Lista_de_texto, UnTextoWindows1252QueEmpiezaComoUnaMarcaSigueSiendoWindows1252) {
+  const struct {
+    QByteArray bytes;
+    QString primera_linea;
+  } casos[] = {
+      {"\xFF\xFE" "Pe\xF1" "a\r\n", u"ÿþPeña"_s},
+      {"\xFF\xFE" "<empresa>Lopez\r\n", u"ÿþ<empresa>Lopez"_s},  // even, as UTF-16 needs
+      {"\xFE\xFF" "a\xF1o\r\n", u"þÿaño"_s},
+      {"\xEF\xBB\xBF" "A\xD1O\r\n", u"ï»¿AÑO"_s},
+      {"\xEF\xBB\xBF" "caf\xE9\r\n", u"ï»¿café"_s},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.primera_linea.toStdString());
+    Escribe(ruta, caso.bytes + "segunda\r\n");
+    TStringList lista;
+    lista.LoadFromFile(ruta);
+    EXPECT_EQ(lista.Encoding, TEncoding::Ansi);
+    EXPECT_EQ(lista.Strings, QStringList({caso.primera_linea, "segunda"}));
+    lista.SaveToFile(ruta);
+    EXPECT_EQ(Lee(ruta), caso.bytes + "segunda\r\n");
+  }
+}
+
 TEST_F(Lista_de_texto, SoloLaPrimeraMarcaSeQuita) {
   const QByteArray bytes = "\xEF\xBB\xBF\xEF\xBB\xBF" "x\r\n";
   Escribe(ruta, bytes);
