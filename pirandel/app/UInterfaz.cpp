@@ -140,7 +140,7 @@ void TFInterfaz::Construye_pagina_cliente() {
                 {&Label10, &Edit9, "Identificación Tributaria", 50},
                 {&Label2, &Edit2, "Dirección", 200},
                 {&Label3, &Edit3, "Localidad", 200},
-                {&Label4, &Edit4, "Feha de relevamiento", 80},
+                {&Label4, &Edit4, "Fecha de relevamiento", 80},
                 {&Label5, &Edit5, "Fecha de confección", 80},
                 {&Label7, &Edit6, "Confeccionado por", 80},
                 {&Label8, &Edit7, "Firmado por", 80}};

@@ -58,6 +58,12 @@ TEST_F(Ventana_principal, StartsWithTheGridHeadingsAndCreatesTheSharedDatabase) 
                                       "Carga de fuego [kg/m²]", "Potencial extintor", "Resistencia al F.",
                                       "Condiciones específicas"}));
   EXPECT_EQ(v->StringGrid1->RowCount(), 10);
+  QStringList rotulos;
+  for (TLabel* rotulo : {v->Label1, v->Label10, v->Label2, v->Label3, v->Label4, v->Label5, v->Label7, v->Label8})
+    rotulos << rotulo->Caption();
+  EXPECT_EQ(rotulos, QStringList({"Empresa", "Identificación Tributaria", "Dirección", "Localidad",
+                                  "Fecha de relevamiento", "Fecha de confección", "Confeccionado por",
+                                  "Firmado por"}));
   EXPECT_TRUE(v->Proyecto_guardado);
   EXPECT_TRUE(v->Hay_base_de_datos);
   EXPECT_TRUE(Existe_archivo(Ruta_base_de_datos()));
@@ -195,7 +201,7 @@ TEST_F(Ventana_principal, AFileOfTheOriginalProgramOpensAndSavesBackByteForByte)
   EXPECT_EQ(v->StringGrid1->Cells(1, 3), "Oficinas administrativas");
   // The picture was on the author's Windows disk: the study shows none.
   EXPECT_EQ(v->Ruta_imagen, "");
-  EXPECT_EQ(v->ImgInfo->Caption(), "0 x 0");
+  EXPECT_EQ(v->ImgInfo->Caption(), "");
   EXPECT_TRUE(v->Proyecto_guardado);
   v->Close();
 }
