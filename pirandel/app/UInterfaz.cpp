@@ -21,6 +21,7 @@ constexpr int largo_del_comentario = 16384;
 TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos) : TForm(propietario) {
   SetCaption("Pirandel - Velmora - Estudio de Carga de Fuego y Potencial Extintor");
   SetFont("Segoe UI", 12);
+  SetBorderIcons(biSystemMenu | biMinimize);
   Construye_menus();
   const int arriba = MainMenu1->sizeHint().height();
   SetClientSize(1012, 636 + arriba);
@@ -57,10 +58,7 @@ TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos) : TF
   }
   Ruta_imagen_temporal = Carpeta_temporal() + "/QFImg_tmp.png";
   OnCloseQuery = [this](TObject* s, bool& puede) { FormCloseQuery(s, puede); };
-  connect(PageControl1, &QTabWidget::tabBarClicked, this, [this] {
-    QMetaObject::invokeMethod(this, [this] { Protegido([this] { PageControl1Change(PageControl1); }); },
-                              Qt::QueuedConnection);
-  });
+  PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
 
   if (argumentos.size() == 1) Abrir_proyecto(argumentos[0]);
   Prepara_base_de_datos();
@@ -168,8 +166,7 @@ void TFInterfaz::Construye_pagina_sectores() {
   StringGrid1->OnMouseDown = [this](TObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
     StringGrid1MouseDown(s, b, m, x, y);
   };
-  connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
-          [this] { Protegido([this] { StringGrid1DblClick(StringGrid1); }); });
+  StringGrid1->OnDblClick = [this](TObject* s) { StringGrid1DblClick(s); };
 
   PopupMenu1 = new TPopupMenu(StringGrid1);
   Aadirsector1 = new TMenuItem(StringGrid1, QString::fromUtf8("Añadir un nuevo sector"));

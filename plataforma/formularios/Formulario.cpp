@@ -11,6 +11,15 @@ TForm::TForm(QWidget* propietario) : QDialog(propietario) {}
 
 void TForm::SetFont(const QString& familia, int alto_en_pixeles) { setFont(Fuente(familia, alto_en_pixeles)); }
 
+void TForm::SetBorderIcons(unsigned iconos) {
+  const bool ventana = iconos & (biMinimize | biMaximize);
+  Qt::WindowFlags marcas = (ventana ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (iconos & biSystemMenu) marcas |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (iconos & biMinimize) marcas |= Qt::WindowMinimizeButtonHint;
+  if (iconos & biMaximize) marcas |= Qt::WindowMaximizeButtonHint;
+  setWindowFlags(marcas);
+}
+
 void TForm::Dispara_OnShow() {
   Protegido([this] {
     if (OnShow) OnShow(this);

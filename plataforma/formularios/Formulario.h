@@ -5,6 +5,9 @@
 
 #include "formularios/Controles.h"
 
+// The buttons of a window's title bar.
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+
 class TForm : public QDialog, public TObject {
   Q_OBJECT
 
@@ -15,6 +18,9 @@ public:
   // typeface of every control, its height in pixels.
   void SetClientSize(int ancho, int alto) { setFixedSize(ancho, alto); }
   void SetFont(const QString& familia, int alto_en_pixeles);
+  // Which title-bar buttons the window offers (TBorderIcon values). One
+  // that can be minimised or maximised is a window of its own, not a dialog.
+  void SetBorderIcons(unsigned iconos);
 
   QString Caption() const { return windowTitle(); }
   void SetCaption(const QString& caption) { setWindowTitle(caption); }

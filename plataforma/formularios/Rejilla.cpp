@@ -184,7 +184,11 @@ void TStringGrid::mousePressEvent(QMouseEvent* evento) {
 }
 
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent* evento) {
-  if (evento->button() == Qt::LeftButton) Abre_editor(Cells(Col(), Row()), Cells(Col(), Row()).size());
+  if (evento->button() != Qt::LeftButton) return;
+  Abre_editor(Cells(Col(), Row()), Cells(Col(), Row()).size());
+  Protegido([this] {
+    if (OnDblClick) OnDblClick(this);
+  });
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* evento) {

@@ -55,6 +55,9 @@ public:
   TSetEditEvent OnSetEditText;
   TKeyPressEvent OnKeyPress;
   TMouseEvent OnMouseDown;
+  // After a double click with the left button, once the cell under it is the
+  // current one.
+  TNotifyEvent OnDblClick;
 
 protected:
   void mousePressEvent(QMouseEvent* evento) override;

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTabBar>
 #include <QTest>
 #include <QUrl>
 
@@ -68,6 +69,66 @@ TEST_F(Ventana_principal, StartsWithTheGridHeadingsAndCreatesTheSharedDatabase) 
   EXPECT_TRUE(v->Hay_base_de_datos);
   EXPECT_TRUE(Existe_archivo(Ruta_base_de_datos()));
   EXPECT_TRUE(v->Directoriodeempresas1->isVisible());
+  // A window of its own that can be minimised, not resized.
+  EXPECT_EQ(v->windowType(), Qt::Window);
+  EXPECT_TRUE(v->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(v->windowFlags() & Qt::WindowMaximizeButtonHint);
+  v->Close();
+}
+
+TEST_F(Ventana_principal, TheSectorCommandsFollowThePageHoweverTheUserChangesIt) {
+  auto v = Abre();
+  const auto habilitados = [&] {
+    QList<bool> estado;
+    for (TMenuItem* item : {v->Aadirunnuevosector1, v->Editarelsector1, v->Eliminarunsector1, v->Aadirsector1,
+                            v->Editar2, v->Eliminar1})
+      estado << item->isEnabled();
+    return estado;
+  };
+  EXPECT_EQ(habilitados(), QList<bool>({false, false, false, true, true, true}));
+  QTabBar* pestanias = v->PageControl1->tabBar();
+  const struct {
+    const char* como;
+    std::function<void()> cambia;
+    int pagina;
+  } casos[] = {
+      {"Ctrl+Tab", [&] { QTest::keyClick(v->PageControl1, Qt::Key_Tab, Qt::ControlModifier); }, 1},
+      {"Right on the tabs", [&] { QTest::keyClick(pestanias, Qt::Key_Right); }, 2},
+      {"Ctrl+Shift+Tab",
+       [&] { QTest::keyClick(v->PageControl1, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }, 1},
+      {"Left on the tabs", [&] { QTest::keyClick(pestanias, Qt::Key_Left); }, 0},
+      {"a click", [&] { QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(1).center()); }, 1},
+      {"another click", [&] { QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(2).center()); }, 2},
+  };
+  for (const auto& caso : casos) {
+    caso.cambia();
+    EXPECT_EQ(v->PageControl1->ActivePageIndex(), caso.pagina) << caso.como;
+    EXPECT_EQ(habilitados(), QList<bool>(6, caso.pagina == 1)) << caso.como;
+  }
+  v->Close();
+}
+
+TEST_F(Ventana_principal, ADoubleClickOnTheGridRenamesOnTheNameAndOpensTheSectorDialogElsewhere) {
+  auto v = Abre();
+  Agrega_sector(*v, "Nave");
+  v->Proyecto_guardado = true;
+  v->PageControl1->SetActivePageIndex(1);
+  // What a person's double click sends: a click, then the double click.
+  const auto doble_clic = [&](int columna, int fila) {
+    const QPoint punto = v->StringGrid1->CellRect(columna, fila).center();
+    QTest::mouseClick(v->StringGrid1->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(v->StringGrid1->viewport(), Qt::LeftButton, {}, punto);
+  };
+  QStringList abiertos;
+  const auto anota = [&](TForm& f) { abiertos << f.Caption(); };
+  for (int columna : {0, 1, 2, 8}) {
+    Respondedor::Al_mostrar(anota);
+    doble_clic(columna, 1);
+  }
+  doble_clic(4, 3);  // a row without a sector opens nothing
+  const QString sector = QString::fromUtf8("Pirandel - Velmora - Cálculo de Carga de fuego y Potencial Extintor ");
+  EXPECT_EQ(abiertos, QStringList({"Editar el sector", "Editar el sector", sector, sector}));
+  v->Proyecto_guardado = true;
   v->Close();
 }
 
