@@ -49,6 +49,8 @@ QString TEdit::Texto_con_tecla(QChar tecla) const { return ::Texto_con_tecla(thi
 int TEdit::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
 void TEdit::keyPressEvent(QKeyEvent* evento) {
+  // Esc belongs to the window (its Cancel button), never to the key filter.
+  if (evento->key() == Qt::Key_Escape) return evento->ignore();
   QChar tecla = Caracter_de_tecla(evento);
   if (tecla.isNull()) return QLineEdit::keyPressEvent(evento);
   if (OnKeyPress) {

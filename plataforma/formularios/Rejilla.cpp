@@ -20,15 +20,16 @@ protected:
     switch (evento->key()) {
       case Qt::Key_Up:
       case Qt::Key_Down:
-      case Qt::Key_Tab:
         rejilla_->keyPressEvent(evento);
         return;
       case Qt::Key_Return:
       case Qt::Key_Enter:
-      case Qt::Key_Escape:
-        rejilla_->Cierra_editor();
-        rejilla_->setFocus();
+        Deja_la_celda();
         return;
+      case Qt::Key_Escape:
+        // The window's Cancel button still hears it.
+        Deja_la_celda();
+        return evento->ignore();
       default:
         break;
     }
@@ -45,7 +46,18 @@ protected:
     if (evento->reason() != Qt::PopupFocusReason) rejilla_->Cierra_editor();
   }
 
+  // Tab and Shift+Tab leave the grid, from its editor as from the grid.
+  bool focusNextPrevChild(bool siguiente) override {
+    Deja_la_celda();
+    return rejilla_->focusNextPrevChild(siguiente);
+  }
+
 private:
+  void Deja_la_celda() {
+    rejilla_->setFocus();
+    rejilla_->Cierra_editor();
+  }
+
   TStringGrid* rejilla_;
 };
 
@@ -54,6 +66,8 @@ TStringGrid::TStringGrid(QWidget* padre, int columnas, int filas, int filas_fija
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab goes to the next control of the window, not to the next cell.
+  setTabKeyNavigation(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setColumnCount(columnas);
   SetDefaultRowHeight(alto_fila_);
@@ -196,8 +210,8 @@ void TStringGrid::keyPressEvent(QKeyEvent* evento) {
     case Qt::Key_Up: return Mueve_a(Col(), std::max(Row() - 1, filas_fijas_));
     case Qt::Key_Down: return Mueve_a(Col(), Row() + 1);
     case Qt::Key_Left: return Mueve_a(Col() - 1, Row());
-    case Qt::Key_Right:
-    case Qt::Key_Tab: return Mueve_a(Col() + 1, Row());
+    case Qt::Key_Right: return Mueve_a(Col() + 1, Row());
+    case Qt::Key_Escape: return evento->ignore();  // the window's, as Cancel
     case Qt::Key_F2:
     case Qt::Key_Return:
     case Qt::Key_Enter: return Abre_editor(Cells(Col(), Row()), Cells(Col(), Row()).size());

@@ -151,6 +151,63 @@ TEST_F(Dialogo_de_sector, CancelLeavesTheBlockUntouched) {
   EXPECT_TRUE(Respondedor::Cajas().isEmpty()) << "a short block is read without an error box";
 }
 
+TEST_F(Dialogo_de_sector, EscCancelsTheDialogWhereverTheFocusIs) {
+  const struct {
+    const char* donde;
+    std::function<QWidget*(TFCalcular&)> enfoca;
+  } casos[] = {
+      {"the area", [](TFCalcular& d) { return d.EditArea; }},
+      {"the fire class", [](TFCalcular& d) { return d.Edit2; }},
+      {"the risk table", [](TFCalcular& d) { return d.StringGrid2; }},
+      {"a material's name", [](TFCalcular& d) {
+         Clic(d.StringGrid1, 1, 1);
+         d.StringGrid1->SetCol(0);
+         return d.StringGrid1;
+       }},
+      {"the weight column", [](TFCalcular& d) {
+         Clic(d.StringGrid1, 1, 1);
+         return d.StringGrid1;
+       }},
+      {"a weight being typed", [](TFCalcular& d) -> QWidget* {
+         Escribe_peso(d, 1, "5");
+         return d.StringGrid1->viewport()->findChild<QLineEdit*>();
+       }},
+  };
+  for (const auto& caso : casos) {
+    auto d = Abre(10);
+    Respondedor::Al_mostrar([&](TForm& f) {
+      QWidget* control = caso.enfoca(*d);
+      control->setFocus();
+      QTest::keyClick(control, Qt::Key_Escape);
+      EXPECT_EQ(f.ModalResult(), mrCancel) << caso.donde;
+    });
+    d->ShowModal();
+    EXPECT_EQ(Respondedor::Pitidos(), 0) << caso.donde;
+  }
+}
+
+TEST_F(Dialogo_de_sector, TabAndShiftTabLeaveTheGrids) {
+  auto d = Abre(10);
+  Respondedor::Al_mostrar([&](TForm& f) {
+    const auto tras = [&](QWidget* control, bool atras) {
+      control->setFocus();
+      QTest::keyClick(control, atras ? Qt::Key_Backtab : Qt::Key_Tab, atras ? Qt::ShiftModifier : Qt::NoModifier);
+      return f.focusWidget();
+    };
+    EXPECT_EQ(tras(d->StringGrid1, false), d->ComboBox2);
+    EXPECT_EQ(tras(d->StringGrid1, true), d->Edit3);
+    EXPECT_EQ(tras(d->StringGrid2, false), d->Edit3);
+    EXPECT_EQ(tras(d->StringGrid2, true), d->EditArea);
+    // From a weight being typed: the weight stays and the focus moves on.
+    Escribe_peso(*d, 1, "25");
+    EXPECT_EQ(tras(d->StringGrid1->viewport()->findChild<QLineEdit*>(), false), d->ComboBox2);
+    EXPECT_EQ(d->StringGrid1->Cells(1, 1), "25");
+    EXPECT_FALSE(d->StringGrid1->EditorMode());
+    f.SetModalResult(mrCancel);
+  });
+  d->ShowModal();
+}
+
 TEST_F(Dialogo_de_sector, RiskCodesShowCanonicallyAndAlwaysRecompute) {
   Separador_de_prueba punto('.');
   auto d = Abre(100);
