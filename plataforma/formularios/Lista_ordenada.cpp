@@ -1,6 +1,5 @@
 #include "formularios/Lista_ordenada.h"
 
-#include "formularios/Aplicacion.h"
 #include "formularios/Orden_alfabetico.h"
 
 TSortedListBox::TSortedListBox(QWidget* padre) : TListBox(padre) {}
@@ -14,12 +13,3 @@ int TSortedListBox::Add(const QString& elemento, int dato) {
 }
 
 int TSortedListBox::Dato(int indice) const { return item(indice)->data(Qt::UserRole).toInt(); }
-
-void TSortedListBox::keyPressEvent(QKeyEvent* evento) {
-  const int antes = currentRow();
-  TListBox::keyPressEvent(evento);
-  if (currentRow() != antes && currentRow() >= 0)
-    Protegido([this] {
-      if (OnClick) OnClick(this);
-    });
-}

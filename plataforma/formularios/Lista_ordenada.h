@@ -11,8 +11,4 @@ public:
   // equal to others goes after them.
   int Add(const QString& elemento, int dato = 0);
   int Dato(int indice) const;
-
-protected:
-  // Picking an item with the keys is a pick like a click: OnClick runs.
-  void keyPressEvent(QKeyEvent* evento) override;
 };

@@ -40,8 +40,14 @@ void TComboBox::focusOutEvent(QFocusEvent* evento) {
   if (evento->reason() != Qt::PopupFocusReason) Dispara(OnExit, this);
 }
 
-TListBox::TListBox(QWidget* padre) : QListWidget(padre) {
+TCustomListBox::TCustomListBox(QWidget* padre) : QListWidget(padre) {
   connect(this, &QListWidget::itemClicked, [this] { Dispara(OnClick, this); });
+}
+
+void TCustomListBox::keyPressEvent(QKeyEvent* evento) {
+  const int antes = currentRow();
+  QListWidget::keyPressEvent(evento);
+  if (currentRow() != antes && currentRow() >= 0) Dispara(OnClick, this);
 }
 
 void TListBox::SetItemIndex(int indice) {
@@ -49,8 +55,7 @@ void TListBox::SetItemIndex(int indice) {
   if (indice < 0) clearSelection();
 }
 
-TCheckListBox::TCheckListBox(QWidget* padre) : QListWidget(padre) {
-  connect(this, &QListWidget::itemClicked, [this] { Dispara(OnClick, this); });
+TCheckListBox::TCheckListBox(QWidget* padre) : TCustomListBox(padre) {
   connect(this, &QListWidget::itemChanged, [this] {
     if (!llenando_) Dispara(OnClickCheck, this);
   });

@@ -32,21 +32,30 @@ private:
   bool ordenado_;
 };
 
-class TListBox : public QListWidget, public TObject {
+// What every list of items shares: the user's pick, by a click or by the
+// keys that move to another item.
+class TCustomListBox : public QListWidget, public TObject {
 public:
-  explicit TListBox(QWidget* padre);
+  explicit TCustomListBox(QWidget* padre);
+  TNotifyEvent OnClick;  // the user picked an item
+
+protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+};
+
+class TListBox : public TCustomListBox {
+public:
+  using TCustomListBox::TCustomListBox;
   void Add(const QString& elemento) { addItem(elemento); }
   void Clear() { clear(); }
   int Count() const { return count(); }
   QString Item(int indice) const { return item(indice)->text(); }
   int ItemIndex() const { return currentRow(); }
   void SetItemIndex(int indice);
-
-  TNotifyEvent OnClick;  // the user picked an item
 };
 
 // Items with a tick and an integer key each.
-class TCheckListBox : public QListWidget, public TObject {
+class TCheckListBox : public TCustomListBox {
 public:
   explicit TCheckListBox(QWidget* padre);
   void Add(const QString& elemento, int clave = 0);
@@ -61,7 +70,6 @@ public:
   // A disabled item can be picked but not ticked.
   void SetItemEnabled(int indice, bool habilitado);
 
-  TNotifyEvent OnClick;       // the user picked an item
   TNotifyEvent OnClickCheck;  // the user changed a tick
 
 private:

@@ -80,6 +80,27 @@ TEST_F(Selector_de_condiciones, UsesWithThreeRisksTakeTheirCodesFromTheRisk) {
   }
 }
 
+TEST_F(Selector_de_condiciones, RisksAndCodesChosenWithTheKeysCountAsClicked) {
+  TFCondiciones d(nullptr);
+  d.show();
+  QTest::mouseClick(d.Panel[10], Qt::LeftButton);  // Depósito
+  d.ListBox1->setFocus();
+  QTest::keyClick(d.ListBox1, Qt::Key_Down);
+  ASSERT_EQ(d.ListBox1->ItemIndex(), 0);
+  EXPECT_EQ(Elementos(d.CheckListBox1), QStringList({"C8"}));
+  QTest::keyClick(d.ListBox1, Qt::Key_Down);
+  EXPECT_EQ(Elementos(d.CheckListBox1), QStringList({"C1", "C3", "C7"}));
+
+  d.CheckListBox1->setFocus();
+  for (int fila : {0, 1}) {
+    QTest::keyClick(d.CheckListBox1, Qt::Key_Down);
+    ASSERT_EQ(d.CheckListBox1->ItemIndex(), fila);
+    EXPECT_EQ(d.Memo1->Text(), Condiciones_de_construccion().value(d.CheckListBox1->Clave(fila)));
+  }
+  QTest::keyClick(d.CheckListBox1, Qt::Key_Space);
+  EXPECT_EQ(d.Edit1->Text(), "C3 ");
+}
+
 TEST_F(Selector_de_condiciones, HeadingsDoNothingAndACodeShowsItsText) {
   TFCondiciones d(nullptr);
   QTest::mouseClick(d.Panel[13], Qt::LeftButton);  // Cine - Teatro
