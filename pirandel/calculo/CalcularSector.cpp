@@ -203,7 +203,9 @@ void TFCalcular::Carga_materias() {
   TStringList lista;
   if (!Carga_lista_de_materias(lista)) throw Exception("Error al cargar la lista de materias.");
   Materias_del_dialogo materias = Lee_materias_del_dialogo(lista.Strings);
+  ComboBox1->BeginUpdate();
   for (const QString& elemento : materias.Elementos_del_selector) ComboBox1->Add(elemento);
+  ComboBox1->EndUpdate();
   Poder_calorifico = std::move(materias.Poder_calorifico);
   ComboBox1->SetItemIndex(0);
   StringGrid1->SetRowCount(lista.Count());

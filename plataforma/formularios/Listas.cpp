@@ -3,7 +3,6 @@
 #include <QFocusEvent>
 
 #include "formularios/Aplicacion.h"
-#include "formularios/Orden_alfabetico.h"
 
 namespace {
 
@@ -20,6 +19,10 @@ TComboBox::TComboBox(QWidget* padre, bool ordenado) : QComboBox(padre), ordenado
 }
 
 int TComboBox::Add(const QString& elemento) {
+  if (ordenado_ && llenado_.Llenando()) {
+    llenado_.Guarda(elemento, 0);
+    return -1;
+  }
   const int indice = ordenado_ ? Lugar_alfabetico(count(), [this](int i) { return itemText(i); }, elemento) : count();
   const int elegido = currentIndex();
   insertItem(indice, elemento);
@@ -27,6 +30,18 @@ int TComboBox::Add(const QString& elemento) {
   if (elegido >= indice) setCurrentIndex(elegido + 1);
   else if (elegido < 0) setCurrentIndex(-1);
   return indice;
+}
+
+void TComboBox::EndUpdate() {
+  const std::vector<Elemento_con_dato> ordenados = llenado_.Termina();
+  if (count() > 0) {
+    for (const Elemento_con_dato& elemento : ordenados) Add(elemento.Texto);
+    return;
+  }
+  QStringList textos;
+  for (const Elemento_con_dato& elemento : ordenados) textos << elemento.Texto;
+  addItems(textos);
+  setCurrentIndex(-1);
 }
 
 int TComboBox::IndexOf(const QString& texto) const {

@@ -5,13 +5,19 @@
 #include <QListWidget>
 
 #include "formularios/Controles.h"
+#include "formularios/Orden_alfabetico.h"
 
 // A drop-down list (no typing). Sorted lists keep their items in
 // alphabetical order, letter case aside.
 class TComboBox : public QComboBox, public TObject {
 public:
   explicit TComboBox(QWidget* padre, bool ordenado = false);
-  int Add(const QString& elemento);  // index where it landed
+  // The index where it landed; -1 while a sorted list is being filled.
+  int Add(const QString& elemento);
+  // Filling a sorted list with many items: each Add between the two waits,
+  // and EndUpdate puts them all in their places at once.
+  void BeginUpdate() { llenado_.Empieza(); }
+  void EndUpdate();
   int Count() const { return count(); }
   QString Item(int indice) const { return itemText(indice); }
   void Clear() { clear(); }
@@ -30,6 +36,7 @@ protected:
 
 private:
   bool ordenado_;
+  Llenado_alfabetico llenado_;
 };
 
 // What every list of items shares: the user's pick, by a click or by the
