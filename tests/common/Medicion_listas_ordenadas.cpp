@@ -3,16 +3,15 @@
 // time grow as n log n and no faster. Each figure is the best of several
 // runs. Runs offscreen on a directory of its own.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <limits>
 
 #include "Basededatos.h"
+#include "Medicion.h"
 #include "Textos.h"
 #include "UEntidades.h"
 #include "Velsqlite.h"
@@ -22,17 +21,6 @@
 namespace {
 
 constexpr int repeticiones = 5;
-
-double Mejor_tiempo_ms(const std::function<void()>& accion) {
-  double mejor = std::numeric_limits<double>::max();
-  for (int i = 0; i < repeticiones; ++i) {
-    QElapsedTimer reloj;
-    reloj.start();
-    accion();
-    mejor = std::min(mejor, reloj.nsecsElapsed() / 1e6);
-  }
-  return mejor;
-}
 
 // Company-like names in random order, accented letters and letter case mixed.
 QStringList Nombres(int cuantos) {
@@ -72,7 +60,7 @@ int main(int argc, char** argv) {
   for (const int n : {1000, 3000, 6000, 10000, 20000, 40000}) {
     const QStringList nombres = Nombres(n);
     const auto en_lista = [&](bool de_una_vez) {
-      return Mejor_tiempo_ms([&] {
+      return Mejor_tiempo_ms(repeticiones, [&] {
         TSortedListBox lista(nullptr);
         if (de_una_vez) lista.BeginUpdate();
         for (const QString& nombre : nombres) lista.Add(nombre);
@@ -80,7 +68,7 @@ int main(int argc, char** argv) {
       });
     };
     const auto en_combo = [&](bool de_una_vez) {
-      return Mejor_tiempo_ms([&] {
+      return Mejor_tiempo_ms(repeticiones, [&] {
         TComboBox combo(nullptr, true);
         if (de_una_vez) combo.BeginUpdate();
         for (const QString& nombre : nombres) combo.Add(nombre);
@@ -88,7 +76,7 @@ int main(int argc, char** argv) {
       });
     };
     Llena_el_directorio(base, nombres);
-    const double selector = Mejor_tiempo_ms([&] {
+    const double selector = Mejor_tiempo_ms(repeticiones, [&] {
       Velsqlite propia;
       propia.Abre(URI_base_de_datos());
       TFormEntidades directorio(propia, nullptr);

@@ -1,15 +1,14 @@
 // Times saving and opening studies of 10, 100 and 1000 sectors, so that one
 // can see the time grow with the number of sectors and no faster. Each
 // figure is the best of several runs; saving includes flushing to disk.
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <limits>
 
 #include "Archivo_qf.h"
 #include "Bloque_de_sector.h"
+#include "Medicion.h"
 
 namespace {
 
@@ -29,17 +28,6 @@ Proyecto Estudio_de(int sectores) {
   return estudio;
 }
 
-double Mejor_tiempo_ms(const std::function<void()>& accion) {
-  double mejor = std::numeric_limits<double>::max();
-  for (int i = 0; i < repeticiones; ++i) {
-    QElapsedTimer reloj;
-    reloj.start();
-    accion();
-    mejor = std::min(mejor, reloj.nsecsElapsed() / 1e6);
-  }
-  return mejor;
-}
-
 }  // namespace
 
 int main() {
@@ -48,8 +36,8 @@ int main() {
   std::printf("%9s %14s %12s %14s %12s\n", "sectores", "guardar (ms)", "ms/sector", "abrir (ms)", "ms/sector");
   for (const int sectores : {10, 100, 1000}) {
     const Proyecto estudio = Estudio_de(sectores);
-    const double guardar = Mejor_tiempo_ms([&] { Guarda_archivo_qf(estudio, ruta); });
-    const double abrir = Mejor_tiempo_ms([&] {
+    const double guardar = Mejor_tiempo_ms(repeticiones, [&] { Guarda_archivo_qf(estudio, ruta); });
+    const double abrir = Mejor_tiempo_ms(repeticiones, [&] {
       if (Lee_archivo_qf(ruta).Estudio.Sectores.size() != static_cast<std::size_t>(sectores)) std::abort();
     });
     std::printf("%9d %14.3f %12.5f %14.3f %12.5f\n", sectores, guardar, guardar / sectores, abrir, abrir / sectores);
