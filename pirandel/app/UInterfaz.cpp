@@ -3,7 +3,6 @@
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QTextCursor>
 
 #include "Basededatos.h"
 #include "base/Carpetas.h"
@@ -194,6 +193,9 @@ void TFInterfaz::Construye_pagina_sectores() {
   Label6->setGeometry(8, 352, 200, 17);
   Memo1 = new TMemo(TabSheet2);
   Memo1->setGeometry(8, 372, 976, 120);
+  // What the project file gives back of the comment, each line break
+  // written as two characters.
+  Memo1->SetMaxLength(largo_del_comentario);
   QFont verdana("Verdana");
   verdana.setItalic(true);
   Memo1->setFont(verdana);
@@ -266,16 +268,7 @@ void TFInterfaz::Edit1Exit(TObject* Sender) {
 }
 
 void TFInterfaz::Memo1Change(TObject*) {
-  if (!Memo1->document()->isModified()) return;
-  Proyecto_guardado = false;
-  // The file gives back 16384 characters of the comment, each line break
-  // written as two.
-  // What goes beyond is taken from what was just typed or pasted, which
-  // ends at the caret.
-  const auto largo = [this] { return Memo1->Text().size() + Memo1->Text().count('\n'); };
-  if (largo() <= largo_del_comentario) return;
-  QTextCursor cursor = Memo1->textCursor();
-  while (largo() > largo_del_comentario && cursor.position() > 0) cursor.deletePreviousChar();
+  if (Memo1->document()->isModified()) Proyecto_guardado = false;
 }
 
 void TFInterfaz::dragEnterEvent(QDragEnterEvent* evento) {

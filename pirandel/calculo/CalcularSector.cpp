@@ -337,13 +337,7 @@ void TFCalcular::StringGrid1KeyPress(TObject*, QChar& Key) {
   }
 }
 
-void TFCalcular::StringGrid1SetEditText(TObject*, int ACol, int ARow, const QString& Value) {
-  // A pasted weight that is no number, or that is negative or too long to be
-  // stored, is thrown away.
-  if (ACol == 1 && (!Es_numero(Value) || Value.contains('-') || Value.size() > ancho_de_peso))
-    StringGrid1->SetCells(1, ARow, QString());
-  Calcula_carga_de_fuego();
-}
+void TFCalcular::StringGrid1SetEditText(TObject*, int, int, const QString&) { Calcula_carga_de_fuego(); }
 
 void TFCalcular::StringGrid2SelectCell(TObject*, int, int ARow, bool&) {
   if (ARow >= 1 && ARow <= 8) Edit3->SetText(StringGrid2->Cells(0, ARow));

@@ -2,15 +2,16 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 
 #include "formularios/Aplicacion.h"
+#include "formularios/Linea_de_texto.h"
 #include "formularios/Teclado.h"
 
-// The in-place editor hands every character key to the grid's filter first.
-class Editor_de_celda : public QLineEdit {
+// The in-place editor hands every character that enters it to the grid's
+// filter first, however it enters.
+class Editor_de_celda : public Linea_de_texto {
 public:
-  explicit Editor_de_celda(TStringGrid* rejilla) : QLineEdit(rejilla->viewport()), rejilla_(rejilla) {
+  explicit Editor_de_celda(TStringGrid* rejilla) : Linea_de_texto(rejilla->viewport()), rejilla_(rejilla) {
     setFrame(false);
     connect(this, &QLineEdit::textEdited, [this](const QString& texto) { rejilla_->Editor_cambio(texto); });
   }
@@ -33,16 +34,13 @@ protected:
       default:
         break;
     }
-    QChar tecla = Caracter_de_tecla(evento);
-    if (tecla.isNull()) return QLineEdit::keyPressEvent(evento);
-    tecla = rejilla_->Filtra(tecla);
-    if (tecla.isNull()) return;
-    if (!tecla.isPrint()) return QLineEdit::keyPressEvent(evento);
-    insert(QString(tecla));  // reported through textEdited
+    Linea_de_texto::keyPressEvent(evento);  // edits are reported through textEdited
   }
 
+  QChar Filtra(QChar tecla) override { return rejilla_->Filtra(tecla); }
+
   void focusOutEvent(QFocusEvent* evento) override {
-    QLineEdit::focusOutEvent(evento);
+    Linea_de_texto::focusOutEvent(evento);
     if (evento->reason() != Qt::PopupFocusReason) rejilla_->Cierra_editor();
   }
 
@@ -124,7 +122,7 @@ void TStringGrid::SetEditing(bool editing) {
 bool TStringGrid::EditorMode() const { return editor_ && editor_->isVisible(); }
 
 QString TStringGrid::Texto_con_tecla(QChar tecla) const {
-  return EditorMode() ? ::Texto_con_tecla(editor_, tecla) : QString(tecla);
+  return EditorMode() ? editor_->Texto_con_tecla(tecla) : QString(tecla);
 }
 
 void TStringGrid::SetRowSelect(bool filas_enteras) {

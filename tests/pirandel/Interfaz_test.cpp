@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "Basededatos.h"
+#include "Entrada_de_prueba.h"
 #include "CalcularSector.h"
 #include "Prueba_de_formulario.h"
 #include "UAgregarSector.h"
@@ -326,6 +327,81 @@ TEST_F(Ventana_principal, ClosingWithUnsavedChangesAsksAndNeverLosesTheStudy) {
   sin_cambios->Close();
   EXPECT_FALSE(sin_cambios->isVisible());
   EXPECT_TRUE(Respondedor::Cajas().size() == 3) << "an unchanged study closes without a question";
+}
+
+// What is shown is what the project file gives back, however the text
+// entered: pasted text is cut to the field's width, the comment's line
+// breaks counted as two characters.
+TEST_F(Ventana_principal, PastedAndDroppedTextIsCutToWhatTheFileGivesBack) {
+  const QString ruta = carpeta.Ruta("pegado.qf");
+  const auto campos = [](const TFInterfaz& v) {
+    return QList<TEdit*>{v.Edit1, v.Edit9, v.Edit2, v.Edit3, v.Edit4, v.Edit5, v.Edit6, v.Edit7, v.Edit8};
+  };
+  const QList<int> anchos = {200, 50, 200, 200, 80, 80, 80, 80, 100};
+  for (Via_de_entrada via : Vias_de_entrada) {
+    auto v = Abre();
+    for (TEdit* edit : campos(*v)) Entra_texto(edit, QString(300, 'x'), via);
+    QList<int> largos;
+    for (TEdit* edit : campos(*v)) largos << edit->Text().size();
+    EXPECT_EQ(largos, anchos) << Nombre_de(via);
+    Entra_texto(v->Memo1, QString(8000, 'a') + "\r\n" + QString(9000, 'b'), via);
+    EXPECT_EQ(v->Memo1->Text().size() + v->Memo1->Text().count('\n'), 16384) << Nombre_de(via);
+    EXPECT_FALSE(v->Proyecto_guardado) << Nombre_de(via);
+
+    Respondedor::Elige_archivo(ruta);
+    if (QFile::exists(ruta)) Respondedor::Responde_mensaje(IDYES);
+    ASSERT_TRUE(v->GuardarComoExecute(nullptr));
+    auto leida = Abre({ruta});
+    for (int i = 0; i < anchos.size(); ++i)
+      EXPECT_EQ(campos(*leida)[i]->Text(), campos(*v)[i]->Text()) << Nombre_de(via) << ", field " << i;
+    EXPECT_EQ(leida->Memo1->Text(), v->Memo1->Text()) << Nombre_de(via);
+    v->Proyecto_guardado = true;
+    v->Close();
+    leida->Close();
+  }
+}
+
+TEST_F(Ventana_principal, AStudyDroppedOnAnyControlOpensAsOnTheWindow) {
+  const QString copia = carpeta.Ruta("estudio_original.qf");
+  ASSERT_TRUE(QFile::copy(fixture_original, copia));
+  const struct {
+    const char* donde;
+    int pagina;
+    std::function<QWidget*(TFInterfaz&)> control;
+  } casos[] = {
+      {"the company", 0, [](TFInterfaz& v) { return v.Edit1; }},
+      {"the survey date", 0, [](TFInterfaz& v) { return v.Edit4; }},
+      {"the comment", 1, [](TFInterfaz& v) { return v.Memo1; }},
+      {"the situation condition", 1, [](TFInterfaz& v) { return v.Edit8; }},
+      {"the sector grid", 1, [](TFInterfaz& v) { return v.StringGrid1; }},
+      {"the picture's path", 2, [](TFInterfaz& v) { return v.ImgPath; }},
+  };
+  for (const auto& caso : casos) {
+    auto v = Abre();
+    v->PageControl1->SetActivePageIndex(caso.pagina);
+    Suelta_archivo(caso.control(*v), copia);
+    EXPECT_EQ(v->Ruta_proyecto, copia) << caso.donde;
+    EXPECT_EQ(v->Edit1->Text(), QString::fromUtf8("Panadería La Espiga S.R.L.")) << caso.donde;
+    EXPECT_FALSE(v->Memo1->Text().contains("file:")) << caso.donde;
+    EXPECT_FALSE(v->Edit8->Text().contains("file:")) << caso.donde;
+    EXPECT_TRUE(v->Proyecto_guardado) << caso.donde;
+    v->Close();
+  }
+}
+
+TEST_F(Ventana_principal, ASectorNameWithTheFilesSeparatorCannotBePasted) {
+  auto v = Abre();
+  Respondedor::Al_mostrar([](TForm& f) {
+    auto& dialogo = dynamic_cast<TFAgregar&>(f);
+    Entra_texto(dialogo.Edit2, "Nave|1", Via_de_entrada::Ctrl_V);
+    EXPECT_EQ(dialogo.Edit2->Text(), "");
+    Entra_texto(dialogo.Edit2, "Nave 1", Via_de_entrada::Ctrl_V);
+    dialogo.Button1->Click();
+  });
+  v->BotonAgregarSectorClick(nullptr);
+  EXPECT_EQ(v->StringGrid1->Cells(1, 1), "Nave 1");
+  v->Proyecto_guardado = true;
+  v->Close();
 }
 
 TEST_F(Ventana_principal, EditsTypedByTheUserMarkTheStudyUnsaved) {
