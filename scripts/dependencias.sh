@@ -8,6 +8,7 @@ paquetes=(
   qt6-base-dev qt6-image-formats-plugins
   libsqlite3-dev sqlite3 libhpdf-dev libpng-dev zlib1g-dev
   p7zip-full libgtest-dev poppler-utils xdg-utils fonts-dejavu-core
+  fonts-liberation2 fonts-crosextra-carlito fonts-wine
 )
 
 faltan=()

@@ -3,10 +3,14 @@
 #include "base/Excepciones.h"
 #include "formularios/Dialogos.h"
 #include "formularios/Formulario.h"
+#include "formularios/Fuentes_de_windows.h"
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) { Application = this; }
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  Application = this;
+  Prepara_fuentes_de_windows();
+}
 
 TApplication::~TApplication() {
   if (Application == this) Application = nullptr;

@@ -5,12 +5,17 @@
 #include <QTest>
 #include <QUrl>
 
+#include "ABOUT.h"
 #include "Basededatos.h"
 #include "Entrada_de_prueba.h"
 #include "CalcularSector.h"
+#include "EditarListaDeMaterias.h"
 #include "Prueba_de_formulario.h"
+#include "Textos_que_no_caben.h"
 #include "UAgregarSector.h"
+#include "Selector_de_condiciones.h"
 #include "UInterfaz.h"
+#include "Usituacion.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
 
@@ -74,6 +79,28 @@ TEST_F(Ventana_principal, StartsWithTheGridHeadingsAndCreatesTheSharedDatabase) 
   EXPECT_EQ(v->windowType(), Qt::Window);
   EXPECT_TRUE(v->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(v->windowFlags() & Qt::WindowMaximizeButtonHint);
+  v->Close();
+}
+
+// The forms' Windows typefaces are mapped to faces that fit the widths the
+// windows were drawn with: no heading or label shows cut.
+TEST_F(Ventana_principal, HeadingsAndLabelsFitTheirPlaces) {
+  auto v = Abre();
+  for (int pagina = 0; pagina < 3; ++pagina) {
+    v->PageControl1->SetActivePageIndex(pagina);
+    EXPECT_EQ(Textos_que_no_caben(v.get()), QStringList()) << "page " << pagina;
+  }
+  TFCalcular sector(v.get(), 100);
+  TFCondiciones condiciones(v.get());
+  TFSituacion situacion(v.get());
+  TFormListaDeMaterias materias(v.get());
+  TFAgregar agregar(v.get());
+  TAboutBox acerca(v.get());
+  for (TForm* dialogo : std::initializer_list<TForm*>{&sector, &condiciones, &situacion, &materias, &agregar, &acerca}) {
+    dialogo->show();
+    EXPECT_EQ(Textos_que_no_caben(dialogo), QStringList()) << dialogo->Caption().toStdString();
+    dialogo->hide();
+  }
   v->Close();
 }
 
