@@ -5,6 +5,7 @@
 #include <QMimeData>
 
 #include "Basededatos.h"
+#include "Formato_qf.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
 #include "formularios/Aplicacion.h"
@@ -13,7 +14,6 @@
 namespace {
 
 const int anchos_de_columna[] = {37, 151, 91, 91, 91, 132, 101, 95, 143};
-constexpr int largo_del_comentario = 16384;
 
 }  // namespace
 
@@ -195,7 +195,7 @@ void TFInterfaz::Construye_pagina_sectores() {
   Memo1->setGeometry(8, 372, 976, 120);
   // What the project file gives back of the comment, each line break
   // written as two characters.
-  Memo1->SetMaxLength(largo_del_comentario);
+  Memo1->SetMaxLength(Maximo_conclusion);
   QFont verdana("Verdana");
   verdana.setItalic(true);
   Memo1->setFont(verdana);
@@ -204,7 +204,7 @@ void TFInterfaz::Construye_pagina_sectores() {
   Label9->setGeometry(8, 502, 400, 17);
   Edit8 = new TEdit(TabSheet2);
   Edit8->setGeometry(8, 522, 940, 23);
-  Edit8->SetMaxLength(100);
+  Edit8->SetMaxLength(Maximo_condicion_situacion);
   SpeedButton1 = new TSpeedButton(TabSheet2, "...");
   SpeedButton1->setGeometry(954, 522, 27, 23);
   SpeedButton1->setToolTip("Sugerencias");
