@@ -101,6 +101,34 @@ TEST_F(Selector_de_condiciones, RisksAndCodesChosenWithTheKeysCountAsClicked) {
   EXPECT_EQ(d.Edit1->Text(), "C3 ");
 }
 
+// The uses as a group of options: Tab and Shift+Tab reach the chosen one,
+// the arrows choose past the headings, as clicks would.
+TEST_F(Selector_de_condiciones, UsesAreChosenWithTheKeysPastTheHeadings) {
+  TFCondiciones d(nullptr);
+  d.show();
+  d.ListBox1->setFocus();
+  QTest::keyClick(d.ListBox1, Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(d.focusWidget(), d.Panel[1]) << "the first use, shown as chosen";
+  const struct {
+    Qt::Key tecla;
+    int uso;
+  } pasos[] = {{Qt::Key_Down, 3}, {Qt::Key_Up, 1}, {Qt::Key_Up, 1}, {Qt::Key_Down, 3}, {Qt::Key_Down, 4}};
+  for (const auto& paso : pasos) {
+    QTest::keyClick(d.focusWidget(), paso.tecla);
+    EXPECT_EQ(d.focusWidget(), d.Panel[paso.uso]);
+    EXPECT_EQ(d.Panel[paso.uso]->Color(), 15000777u) << paso.uso;
+  }
+  EXPECT_EQ(Elementos(d.CheckListBox2), QStringList({"E8", "E11", "E13"})) << "Actividades administrativas";
+  d.Panel[13]->setFocus();
+  QTest::keyClick(d.Panel[13], Qt::Key_Space);
+  QTest::keyClick(d.Panel[13], Qt::Key_Up);
+  EXPECT_EQ(d.Panel[11]->Color(), 15000777u) << "past the heading of the shows";
+  // Shift+Tab from the risks comes back to the chosen use, not the first.
+  d.ListBox1->setFocus();
+  QTest::keyClick(d.ListBox1, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(d.focusWidget(), d.Panel[11]);
+}
+
 TEST_F(Selector_de_condiciones, HeadingsDoNothingAndACodeShowsItsText) {
   TFCondiciones d(nullptr);
   QTest::mouseClick(d.Panel[13], Qt::LeftButton);  // Cine - Teatro
