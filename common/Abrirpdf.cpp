@@ -16,8 +16,8 @@ constexpr int espera_consulta_ms = 5000;
 
 const char* const sin_lector =
     "Para poder abrir el archivo es necesario tener instalado algún programa lector de archivos PDF.\r\n\r\n"
-    "Nosotros usamos \"Sumatra PDF\", que se encuentra en \r\n"
-    "https://www.sumatrapdfreader.org/";
+    "Puede instalar uno desde los paquetes de su distribución de Linux, con el gestor de programas del "
+    "sistema, y volver a intentarlo.";
 
 void Espera_el_archivo(const QString& ruta) {
   for (int i = 0; i < intentos && !Existe_archivo(ruta); ++i) QThread::msleep(pausa_ms);

@@ -7,12 +7,12 @@ TFAgregar::TFAgregar(QWidget* propietario) : TForm(propietario) {
   SetFont("Tahoma", 11);
 
   Label1 = new TLabel(this, "Sector Número ");
-  Label1->setGeometry(18, 12, 74, 13);
+  Label1->move(18, 12);  // as wide as its text
   Edit1 = new TEdit(this);
   Edit1->setGeometry(98, 9, 41, 21);
   Edit1->SetReadOnly(true);
   Label2 = new TLabel(this, QString::fromUtf8("Denominación"));
-  Label2->setGeometry(18, 45, 66, 13);
+  Label2->move(18, 45);
   Edit2 = new TEdit(this);
   Edit2->setGeometry(98, 42, 137, 21);
   Button1 = new TButton(this, "Aceptar");

@@ -119,12 +119,14 @@ void TFormEntidades::Llena_empresas() {
   ListBox1->Clear();
   Ids_de_empresas.clear();
   Ids_tributarias.clear();
+  ListBox1->BeginUpdate();
   for (int fila = 0; fila < int(Filas_leidas.size()); ++fila) {
     const std::vector<std::string>& celdas = Filas_leidas[fila];
     ListBox1->Add(Desde_latin1(celdas[1]), fila);
     Ids_de_empresas[fila] = Desde_latin1(celdas[0]);
     Ids_tributarias[fila] = Desde_latin1(celdas[2]);
   }
+  ListBox1->EndUpdate();
 }
 
 void TFormEntidades::BBuscarClick(TObject*) {

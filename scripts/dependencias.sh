@@ -12,6 +12,7 @@ paquetes=(
   # the sanitized build and the fuzz targets; llvm-symbolizer names the
   # lines of a sanitizer's report
   clang libclang-rt-14-dev llvm
+  fonts-liberation2 fonts-crosextra-carlito fonts-wine
 )
 
 faltan=()

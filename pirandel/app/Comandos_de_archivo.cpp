@@ -84,18 +84,19 @@ void TFInterfaz::Muestra_proyecto(const Proyecto& estudio) {
 void TFInterfaz::Muestra_imagen(QString ruta) {
   Ruta_imagen.clear();
   Image1->clear();
-  int ancho = 0, alto = 0;
+  QString tamano;
   if (!ruta.isEmpty()) {
     try {
-      std::tie(ancho, alto) = LoadTImageFromFile(ruta, Image1);
+      const auto [ancho, alto] = LoadTImageFromFile(ruta, Image1);
       Ruta_imagen = ruta;
+      tamano = QString("%1 x %2").arg(ancho).arg(alto);
     } catch (...) {
       // The study goes on without its picture; the user is told once.
       Mostrar_error(this, "Imagen");
     }
   }
   ImgPath->SetText(Ruta_imagen);
-  ImgInfo->SetCaption(QString("%1 x %2").arg(ancho).arg(alto));
+  ImgInfo->SetCaption(tamano);
 }
 
 void TFInterfaz::Muestra_nombre_del_proyecto() { Panel1->SetCaption(Nombre_de_proyecto(Ruta_proyecto)); }

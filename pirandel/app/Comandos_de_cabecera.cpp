@@ -15,9 +15,11 @@
 
 namespace {
 
-// A value the program puts into a field the user could have typed: the study
-// changes only when the value does.
-bool Cambia_texto(TEdit* edit, const QString& texto) {
+// A value the program puts into a field the user could have typed: cut to
+// the field's width, as the project file gives it back; the study changes
+// only when the value does.
+bool Cambia_texto(TEdit* edit, QString texto) {
+  if (edit->MaxLength() > 0) texto.truncate(edit->MaxLength());
   if (edit->Text() == texto) return false;
   edit->SetText(texto);
   return true;

@@ -3,7 +3,6 @@
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QTextCursor>
 
 #include "Basededatos.h"
 #include "Formato_qf.h"
@@ -21,6 +20,7 @@ const int anchos_de_columna[] = {37, 151, 91, 91, 91, 132, 101, 95, 143};
 TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos) : TForm(propietario) {
   SetCaption("Pirandel - Velmora - Estudio de Carga de Fuego y Potencial Extintor");
   SetFont("Segoe UI", 12);
+  SetBorderIcons(biSystemMenu | biMinimize);
   Construye_menus();
   const int arriba = MainMenu1->sizeHint().height();
   SetClientSize(1012, 636 + arriba);
@@ -58,10 +58,7 @@ TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos) : TF
   }
   Ruta_imagen_temporal = Carpeta_temporal() + "/QFImg_tmp.png";
   OnCloseQuery = [this](TObject* s, bool& puede) { FormCloseQuery(s, puede); };
-  connect(PageControl1, &QTabWidget::tabBarClicked, this, [this] {
-    QMetaObject::invokeMethod(this, [this] { Protegido([this] { PageControl1Change(PageControl1); }); },
-                              Qt::QueuedConnection);
-  });
+  PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
 
   if (argumentos.size() == 1) Abrir_proyecto(argumentos[0]);
   Prepara_base_de_datos();
@@ -141,7 +138,7 @@ void TFInterfaz::Construye_pagina_cliente() {
                 {&Label10, &Edit9, "Identificación Tributaria", 50},
                 {&Label2, &Edit2, "Dirección", 200},
                 {&Label3, &Edit3, "Localidad", 200},
-                {&Label4, &Edit4, "Feha de relevamiento", 80},
+                {&Label4, &Edit4, "Fecha de relevamiento", 80},
                 {&Label5, &Edit5, "Fecha de confección", 80},
                 {&Label7, &Edit6, "Confeccionado por", 80},
                 {&Label8, &Edit7, "Firmado por", 80}};
@@ -197,6 +194,9 @@ void TFInterfaz::Construye_pagina_sectores() {
   Label6->setGeometry(8, 352, 200, 17);
   Memo1 = new TMemo(TabSheet2);
   Memo1->setGeometry(8, 372, 976, 120);
+  // What the project file gives back of the comment, each line break
+  // written as two characters.
+  Memo1->SetMaxLength(Maximo_conclusion);
   QFont verdana("Verdana");
   verdana.setItalic(true);
   Memo1->setFont(verdana);
@@ -205,7 +205,7 @@ void TFInterfaz::Construye_pagina_sectores() {
   Label9->setGeometry(8, 502, 400, 17);
   Edit8 = new TEdit(TabSheet2);
   Edit8->setGeometry(8, 522, 940, 23);
-  Edit8->SetMaxLength(100);
+  Edit8->SetMaxLength(Maximo_condicion_situacion);
   SpeedButton1 = new TSpeedButton(TabSheet2, "...");
   SpeedButton1->setGeometry(954, 522, 27, 23);
   SpeedButton1->setToolTip("Sugerencias");
@@ -269,27 +269,7 @@ void TFInterfaz::Edit1Change(TObject* Sender) {
 }
 
 void TFInterfaz::Memo1Change(TObject*) {
-  if (!Memo1->document()->isModified()) return;
-  Proyecto_guardado = false;
-  const QString texto = Memo1->Text();
-  qsizetype sobra = Largo_de_conclusion(texto) - Maximo_conclusion;
-  if (sobra <= 0) return;
-  // What goes beyond what the file gives back is taken from what was just
-  // typed or pasted, which ends at the caret, in one cut that does not run
-  // this handler again.
-  QTextCursor cursor = Memo1->textCursor();
-  const int caret = cursor.position();
-  qsizetype inicio = caret;
-  while (sobra > 0 && inicio > 0) {
-    --inicio;
-    sobra -= Largo_de_conclusion(QStringView(texto).mid(inicio, 1));
-  }
-  if (inicio > 0 && texto[inicio].isLowSurrogate() && texto[inicio - 1].isHighSurrogate()) --inicio;
-  cursor.setPosition(int(inicio));
-  cursor.setPosition(caret, QTextCursor::KeepAnchor);
-  const QSignalBlocker sin_avisos(Memo1);
-  cursor.removeSelectedText();
-  Memo1->setTextCursor(cursor);
+  if (Memo1->document()->isModified()) Proyecto_guardado = false;
 }
 
 void TFInterfaz::dragEnterEvent(QDragEnterEvent* evento) {

@@ -203,7 +203,9 @@ void TFCalcular::Carga_materias() {
   TStringList lista;
   if (!Carga_lista_de_materias(lista)) throw Exception("Error al cargar la lista de materias.");
   Materias_del_dialogo materias = Lee_materias_del_dialogo(lista.Strings);
+  ComboBox1->BeginUpdate();
   for (const QString& elemento : materias.Elementos_del_selector) ComboBox1->Add(elemento);
+  ComboBox1->EndUpdate();
   Poder_calorifico = std::move(materias.Poder_calorifico);
   ComboBox1->SetItemIndex(0);
   StringGrid1->SetRowCount(lista.Count());
@@ -351,13 +353,7 @@ void TFCalcular::StringGrid1KeyPress(TObject*, QChar& Key) {
   }
 }
 
-void TFCalcular::StringGrid1SetEditText(TObject*, int ACol, int ARow, const QString& Value) {
-  // A pasted weight that is no number, or that is negative or too long to be
-  // stored, is thrown away.
-  if (ACol == 1 && (!Es_numero(Value) || Value.contains('-') || Value.size() > ancho_de_peso))
-    StringGrid1->SetCells(1, ARow, QString());
-  Calcula_carga_de_fuego();
-}
+void TFCalcular::StringGrid1SetEditText(TObject*, int, int, const QString&) { Calcula_carga_de_fuego(); }
 
 void TFCalcular::StringGrid2SelectCell(TObject*, int, int ARow, bool&) {
   if (ARow >= 1 && ARow <= 8) Edit3->SetText(StringGrid2->Cells(0, ARow));

@@ -1,5 +1,9 @@
 #include "Selector_de_uso.h"
 
+#include <QKeyEvent>
+
+#include "formularios/Aplicacion.h"
+
 const std::array<Uso_del_edificio, Numero_de_usos + 1>& Usos_del_edificio() {
   using enum Lugar_de_uso;
   static const std::array<Uso_del_edificio, Numero_de_usos + 1> usos = {{
@@ -95,6 +99,33 @@ TFSelector_de_uso::TFSelector_de_uso(QWidget* propietario, const QString& captio
   Button2->ModalResult = mrCancel;
 
   Panel[1]->SetColor(Color_de_uso_elegido);
+  for (int n = 1; n <= Numero_de_usos; ++n)
+    if (Usos_del_edificio()[n].Lugar != Lugar_de_uso::titulo) Panel[n]->installEventFilter(this);
+  Deja_el_foco_en(1);
+}
+
+void TFSelector_de_uso::Deja_el_foco_en(int uso) {
+  for (int n = 1; n <= Numero_de_usos; ++n)
+    if (Usos_del_edificio()[n].Lugar != Lugar_de_uso::titulo)
+      Panel[n]->setFocusPolicy(n == uso ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool TFSelector_de_uso::eventFilter(QObject* objeto, QEvent* evento) {
+  const int uso = Numero_de_uso(Panel, dynamic_cast<TObject*>(objeto));
+  if (uso == 0 || evento->type() != QEvent::KeyPress) return TForm::eventFilter(objeto, evento);
+  const int tecla = static_cast<QKeyEvent*>(evento)->key();
+  int elegido = uso;
+  if (tecla == Qt::Key_Up || tecla == Qt::Key_Down) {
+    const int paso = tecla == Qt::Key_Up ? -1 : 1;
+    do elegido += paso;
+    while (elegido >= 1 && elegido <= Numero_de_usos && Usos_del_edificio()[elegido].Lugar == Lugar_de_uso::titulo);
+    if (elegido < 1 || elegido > Numero_de_usos) return true;
+  } else if (tecla != Qt::Key_Space) {
+    return TForm::eventFilter(objeto, evento);
+  }
+  Protegido([&] { Panel1Click(Panel[elegido]); });
+  Panel[elegido]->setFocus(Qt::TabFocusReason);
+  return true;
 }
 
 TLabel* TFSelector_de_uso::Etiqueta(const char* texto, int izquierda, int arriba) {
@@ -109,6 +140,7 @@ int TFSelector_de_uso::Elige_uso(TObject* Sender) {
   for (int n = 1; n <= Numero_de_usos; ++n) Panel[n]->SetColor(clWhite);
   Panel_elegido = Panel[elegido];
   Panel_elegido->SetColor(Color_de_uso_elegido);
+  Deja_el_foco_en(elegido);
   Memo1->Clear();
   ListBox1->Clear();
   return elegido;

@@ -61,5 +61,13 @@ protected:
   // the memo; its number, 0 when Sender is no use.
   int Elige_uso(TObject* Sender);
 
+  // The uses by keyboard, as a group of options: Tab reaches the use shown
+  // as chosen, Up and Down choose the use above or below it (as a click
+  // would) and Space chooses the one with the focus.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
   TPanel* Panel_elegido = nullptr;
+
+private:
+  void Deja_el_foco_en(int uso);
 };

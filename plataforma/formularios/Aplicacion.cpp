@@ -3,6 +3,7 @@
 #include "base/Excepciones.h"
 #include "formularios/Dialogos.h"
 #include "formularios/Formulario.h"
+#include "formularios/Fuentes_de_windows.h"
 
 TApplication* Application = nullptr;
 
@@ -10,6 +11,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   Application = this;
   // Every program of the suite is built with the suite's version.
   setApplicationVersion(VERSION_DEL_CONJUNTO);
+  Prepara_fuentes_de_windows();
 }
 
 TApplication::~TApplication() {

@@ -1,9 +1,11 @@
 #include "formularios/Controles.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 
 #include "formularios/Aplicacion.h"
 #include "formularios/Formulario.h"
+#include "formularios/Sistema.h"
 
 QFont Fuente(const QString& familia, int alto_en_pixeles, bool negrita) {
   QFont fuente(familia);
@@ -14,7 +16,7 @@ QFont Fuente(const QString& familia, int alto_en_pixeles, bool negrita) {
 
 TLabel::TLabel(QWidget* padre, const QString& caption) : QLabel(caption, padre) {}
 
-TEdit::TEdit(QWidget* padre) : QLineEdit(padre) {
+TEdit::TEdit(QWidget* padre) : Linea_de_texto(padre) {
   connect(this, &QLineEdit::textChanged, [this] {
     if (cambiando_) return;
     if (char_case_ == TEditCharCase::ecUpperCase && text() != text().toUpper()) {
@@ -44,28 +46,14 @@ void TEdit::SetText(const QString& texto) {
   Texto_cambiado();
 }
 
-QString TEdit::Texto_con_tecla(QChar tecla) const { return ::Texto_con_tecla(this, tecla); }
-
 int TEdit::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
-void TEdit::keyPressEvent(QKeyEvent* evento) {
-  QChar tecla = Caracter_de_tecla(evento);
-  if (tecla.isNull()) return QLineEdit::keyPressEvent(evento);
-  // Enter and Esc press the form's Default and Cancel buttons before any
-  // key filter sees them.
-  if (auto formulario = qobject_cast<TForm*>(window()); formulario && formulario->Boton_de_tecla(evento->key())) {
-    evento->ignore();
-    return;
-  }
-  if (OnKeyPress) {
-    Protegido([&] { OnKeyPress(this, tecla); });
-    if (tecla.isNull()) return;
-  }
-  if (!tecla.isPrint()) return QLineEdit::keyPressEvent(evento);
-  if (isReadOnly()) return;
-  if (numbers_only_ && !(tecla >= QChar('0') && tecla <= QChar('9'))) return;
-  if (max_length_ > 0 && text().size() - selectedText().size() >= max_length_) return;
-  insert(QString(tecla));
+QChar TEdit::Filtra(QChar tecla) {
+  Protegido([&] {
+    if (OnKeyPress) OnKeyPress(this, tecla);
+  });
+  if (numbers_only_ && tecla.isPrint() && !(tecla >= QChar('0') && tecla <= QChar('9'))) return QChar();
+  return tecla;
 }
 
 void TEdit::focusOutEvent(QFocusEvent* evento) {
@@ -129,7 +117,59 @@ void TPanel::mousePressEvent(QMouseEvent* evento) {
   });
 }
 
-TMemo::TMemo(QWidget* padre) : QPlainTextEdit(padre) {}
+// Tab moves to the next control, as in the class library's memo.
+TMemo::TMemo(QWidget* padre) : QPlainTextEdit(padre) { setTabChangesFocus(true); }
+
+namespace {
+
+int Largo_con_saltos_dobles(const QString& texto) { return texto.size() + texto.count('\n'); }
+
+}  // namespace
+
+QString TMemo::Lo_que_cabe(QString texto) const {
+  texto.replace("\r\n", "\n").replace('\r', '\n');
+  if (max_length_ <= 0) return texto;
+  // The selection's text, as the document holds it: line breaks as U+2029.
+  const QString seleccion = textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
+  int sitio = max_length_ - Largo_con_saltos_dobles(Text()) + Largo_con_saltos_dobles(seleccion);
+  int cabe = 0;
+  while (cabe < texto.size() && (sitio -= texto[cabe] == '\n' ? 2 : 1) >= 0) ++cabe;
+  return texto.left(cabe);
+}
+
+void TMemo::keyPressEvent(QKeyEvent* evento) {
+  const QString texto = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter ? QString("\n")
+                                                                                           : evento->text();
+  const bool inserta = !isReadOnly() && !texto.isEmpty() && (texto[0].isPrint() || texto == "\n") &&
+                       !(evento->modifiers() & Qt::ControlModifier);
+  if (inserta && Lo_que_cabe(texto).size() < texto.size()) return;
+  QPlainTextEdit::keyPressEvent(evento);
+}
+
+void TMemo::inputMethodEvent(QInputMethodEvent* evento) {
+  if (evento->commitString().isEmpty()) return QPlainTextEdit::inputMethodEvent(evento);
+  QInputMethodEvent tomada(evento->preeditString(), evento->attributes());
+  tomada.setCommitString(Lo_que_cabe(evento->commitString()), evento->replacementStart(),
+                         evento->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&tomada);
+}
+
+bool TMemo::canInsertFromMimeData(const QMimeData* datos) const {
+  return !Lleva_archivos(datos) && QPlainTextEdit::canInsertFromMimeData(datos);
+}
+
+// Paste and drop: what goes beyond the limit is cut from the end of the
+// text put in.
+void TMemo::insertFromMimeData(const QMimeData* datos) {
+  if (Lleva_archivos(datos) || !datos->hasText()) return;
+  const QString texto = datos->text();
+  const QString cabe = Lo_que_cabe(texto);
+  if (cabe.size() < texto.size()) MessageBeep();
+  if (cabe.isEmpty()) return;
+  QMimeData recortado;
+  recortado.setText(cabe);
+  QPlainTextEdit::insertFromMimeData(&recortado);
+}
 
 TImage::TImage(QWidget* padre) : QLabel(padre) {
   setScaledContents(true);

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "formularios/Linea_de_texto.h"
 #include "formularios/Teclado.h"
 
 class TObject {
@@ -41,24 +42,19 @@ public:
 
 enum class TEditCharCase { ecNormal, ecUpperCase };
 
-class TEdit : public QLineEdit, public TObject {
+// Its OnKeyPress and MaxLength hold for text however it enters (see
+// Linea_de_texto).
+class TEdit : public Linea_de_texto, public TObject {
 public:
   explicit TEdit(QWidget* padre);
   QString Text() const { return text(); }
   // As the system's edit does, the caret goes to the start of the new text.
   void SetText(const QString& texto);
-  // 0: no limit. Limits what is typed; text set by the program is kept whole.
-  void SetMaxLength(int largo) { max_length_ = largo; }
-  int MaxLength() const { return max_length_; }
   void SetCharCase(TEditCharCase caso) { char_case_ = caso; }
   void SetReadOnly(bool solo_lectura) { setReadOnly(solo_lectura); }
   // The edit's own number-only mode: a typed character that is no digit is
   // refused, after OnKeyPress has seen it.
   void SetNumbersOnly(bool solo_cifras) { numbers_only_ = solo_cifras; }
-
-  // The text the edit would hold if the key were typed now: the key at the
-  // caret, in place of the selection.
-  QString Texto_con_tecla(QChar tecla) const;
 
   int SelStart() const;
   int SelLength() const { return selectedText().size(); }
@@ -72,13 +68,12 @@ public:
   TKeyPressEvent OnKeyPress;
 
 protected:
-  void keyPressEvent(QKeyEvent* evento) override;
+  QChar Filtra(QChar tecla) override;
   void focusOutEvent(QFocusEvent* evento) override;
 
 private:
   void Texto_cambiado();
   bool cambiando_ = false;
-  int max_length_ = 0;
   bool numbers_only_ = false;
   TEditCharCase char_case_ = TEditCharCase::ecNormal;
 };
@@ -138,12 +133,29 @@ constexpr unsigned clWhite = 0xFFFFFF;
 // A colour as the class library writes it: red in the low byte.
 QColor Color_de(unsigned color);
 
+// Its MaxLength holds for text however the user puts it in (typed, pasted,
+// dropped, composed), counting each line break as two characters, as the
+// class library's memo keeps it (CR LF); text set by the program is kept
+// whole. A dropped file is no text: its drop goes on to the window.
 class TMemo : public QPlainTextEdit, public TObject {
 public:
   explicit TMemo(QWidget* padre);
   QString Text() const { return toPlainText(); }
   void SetText(const QString& texto) { setPlainText(texto); }
   void Clear() { clear(); }
+  void SetMaxLength(int largo) { max_length_ = largo; }  // 0: no limit
+  int MaxLength() const { return max_length_; }
+
+protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+  void inputMethodEvent(QInputMethodEvent* evento) override;
+  bool canInsertFromMimeData(const QMimeData* datos) const override;
+  void insertFromMimeData(const QMimeData* datos) override;
+
+private:
+  // As much of the text as fits in place of the selection.
+  QString Lo_que_cabe(QString texto) const;
+  int max_length_ = 0;
 };
 
 // A picture, drawn stretched to the control's size or, when not

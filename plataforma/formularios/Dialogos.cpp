@@ -72,19 +72,34 @@ void ShowMessage(const QString& texto) {
 }
 
 bool TFileDialogBase::Execute() {
-  QString elegido = Respondedor::Activo() ? Respondedor::Responde_archivo(Title) : Pregunta(Filtro_qt(Filter));
-  if (elegido.isEmpty()) return false;
-  if (!DefaultExt.isEmpty() && QFileInfo(elegido).suffix().isEmpty()) elegido += "." + DefaultExt;
-  FileName = elegido;
-  return true;
+  QString inicio = FileName.isEmpty() ? InitialDir : FileName;
+  for (;;) {
+    QString elegido =
+        Respondedor::Activo() ? Respondedor::Responde_archivo(Title) : Pregunta(Filtro_qt(Filter), inicio);
+    if (elegido.isEmpty()) return false;
+    if (!DefaultExt.isEmpty() && QFileInfo(elegido).suffix().isEmpty()) elegido += "." + DefaultExt;
+    if (Admite(elegido)) {
+      FileName = elegido;
+      return true;
+    }
+    inicio = elegido;
+  }
 }
 
-QString TOpenDialog::Pregunta(const QString& filtro_qt) {
-  const QString inicio = FileName.isEmpty() ? InitialDir : FileName;
+QString TOpenDialog::Pregunta(const QString& filtro_qt, const QString& inicio) {
   return QFileDialog::getOpenFileName(propietario_, Title, inicio, filtro_qt);
 }
 
-QString TSaveDialog::Pregunta(const QString& filtro_qt) {
-  const QString inicio = FileName.isEmpty() ? InitialDir : FileName;
-  return QFileDialog::getSaveFileName(propietario_, Title, inicio, filtro_qt);
+// The toolkit's own question would look at the name as typed, before the
+// extension is added: the dialog asks here instead.
+QString TSaveDialog::Pregunta(const QString& filtro_qt, const QString& inicio) {
+  return QFileDialog::getSaveFileName(propietario_, Title, inicio, filtro_qt, nullptr,
+                                      QFileDialog::DontConfirmOverwrite);
+}
+
+bool TSaveDialog::Admite(const QString& ruta) {
+  const QFileInfo archivo(ruta);
+  if (!archivo.exists() && !archivo.isSymLink()) return true;
+  return MessageBoxW(propietario_, QString::fromUtf8("%1 ya existe.\n¿Desea reemplazarlo?").arg(archivo.fileName()),
+                     "Confirmar Guardar como", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }

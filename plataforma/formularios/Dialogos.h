@@ -42,7 +42,11 @@ public:
   QString InitialDir;
 
 protected:
-  virtual QString Pregunta(const QString& filtro_qt) = 0;
+  // The path the user chose, starting at `inicio`; empty when cancelled.
+  virtual QString Pregunta(const QString& filtro_qt, const QString& inicio) = 0;
+  // Whether the path, with its extension, may be taken; false shows the
+  // dialog again.
+  virtual bool Admite(const QString&) { return true; }
   QWidget* propietario_;
 };
 
@@ -51,14 +55,16 @@ public:
   using TFileDialogBase::TFileDialogBase;
 
 protected:
-  QString Pregunta(const QString& filtro_qt) override;
+  QString Pregunta(const QString& filtro_qt, const QString& inicio) override;
 };
 
-// Asks before replacing an existing file.
+// Asks before replacing an existing file: the file that will be written,
+// with the extension the dialog adds.
 class TSaveDialog : public TFileDialogBase {
 public:
   using TFileDialogBase::TFileDialogBase;
 
 protected:
-  QString Pregunta(const QString& filtro_qt) override;
+  QString Pregunta(const QString& filtro_qt, const QString& inicio) override;
+  bool Admite(const QString& ruta) override;
 };

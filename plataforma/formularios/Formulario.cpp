@@ -22,6 +22,15 @@ void TForm::SetColor(unsigned color) {
   setAutoFillBackground(true);
 }
 
+void TForm::SetBorderIcons(unsigned iconos) {
+  const bool ventana = iconos & (biMinimize | biMaximize);
+  Qt::WindowFlags marcas = (ventana ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (iconos & biSystemMenu) marcas |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (iconos & biMinimize) marcas |= Qt::WindowMinimizeButtonHint;
+  if (iconos & biMaximize) marcas |= Qt::WindowMaximizeButtonHint;
+  setWindowFlags(marcas);
+}
+
 void TForm::Dispara_OnShow() {
   Protegido([this] {
     if (OnShow) OnShow(this);

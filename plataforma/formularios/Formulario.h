@@ -5,6 +5,9 @@
 
 #include "formularios/Controles.h"
 
+// The buttons of a window's title bar.
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+
 class TForm : public QDialog, public TObject {
   Q_OBJECT
 
@@ -21,6 +24,9 @@ public:
 
   // The keyboard's order through the controls, first to last.
   void SetTabOrder(const QList<QWidget*>& orden);
+  // Which title-bar buttons the window offers (TBorderIcon values). One
+  // that can be minimised or maximised is a window of its own, not a dialog.
+  void SetBorderIcons(unsigned iconos);
 
   QString Caption() const { return windowTitle(); }
   void SetCaption(const QString& caption) { setWindowTitle(caption); }

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "formularios/Aplicacion.h"
-#include "formularios/Orden_alfabetico.h"
 
 namespace {
 
@@ -55,6 +54,10 @@ void TComboBox::SetText(const QString& texto) {
 }
 
 int TComboBox::Add(const QString& elemento) {
+  if (ordenado_ && llenado_.Llenando()) {
+    llenado_.Guarda(elemento, 0);
+    return -1;
+  }
   const int indice = ordenado_ ? Lugar_alfabetico(count(), [this](int i) { return itemText(i); }, elemento) : count();
   const int elegido = currentIndex();
   insertItem(indice, elemento);
@@ -62,6 +65,18 @@ int TComboBox::Add(const QString& elemento) {
   if (elegido >= indice) setCurrentIndex(elegido + 1);
   else if (elegido < 0) setCurrentIndex(-1);
   return indice;
+}
+
+void TComboBox::EndUpdate() {
+  const std::vector<Elemento_con_dato> ordenados = llenado_.Termina();
+  if (count() > 0) {
+    for (const Elemento_con_dato& elemento : ordenados) Add(elemento.Texto);
+    return;
+  }
+  QStringList textos;
+  for (const Elemento_con_dato& elemento : ordenados) textos << elemento.Texto;
+  addItems(textos);
+  setCurrentIndex(-1);
 }
 
 int TComboBox::IndexOf(const QString& texto) const {
@@ -75,9 +90,15 @@ void TComboBox::focusOutEvent(QFocusEvent* evento) {
   if (evento->reason() != Qt::PopupFocusReason) Dispara(OnExit, this);
 }
 
-TListBox::TListBox(QWidget* padre) : QListWidget(padre) {
+TCustomListBox::TCustomListBox(QWidget* padre) : QListWidget(padre) {
   connect(this, &QListWidget::itemClicked, [this] { Dispara(OnClick, this); });
   connect(this, &QListWidget::itemDoubleClicked, [this] { Dispara(OnDblClick, this); });
+}
+
+void TCustomListBox::keyPressEvent(QKeyEvent* evento) {
+  const int antes = currentRow();
+  QListWidget::keyPressEvent(evento);
+  if (currentRow() != antes && currentRow() >= 0) Dispara(OnClick, this);
 }
 
 void TListBox::SetItemIndex(int indice) {
@@ -85,8 +106,7 @@ void TListBox::SetItemIndex(int indice) {
   if (indice < 0) clearSelection();
 }
 
-TCheckListBox::TCheckListBox(QWidget* padre) : QListWidget(padre) {
-  connect(this, &QListWidget::itemClicked, [this] { Dispara(OnClick, this); });
+TCheckListBox::TCheckListBox(QWidget* padre) : TCustomListBox(padre) {
   connect(this, &QListWidget::itemChanged, [this] {
     if (!llenando_) Dispara(OnClickCheck, this);
   });

@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "formularios/Controles.h"
+#include "formularios/Orden_alfabetico.h"
 
 // Whether the list's text is always one of its items or may also be typed.
 enum class TComboBoxStyle { csDropDownList, csDropDown };
@@ -19,7 +20,12 @@ public:
   // (ItemIndex -1) until one is chosen again, and OnChange runs at every
   // change of the typed text.
   void SetStyle(TComboBoxStyle estilo);
-  int Add(const QString& elemento);  // index where it landed
+  // The index where it landed; -1 while a sorted list is being filled.
+  int Add(const QString& elemento);
+  // Filling a sorted list with many items: each Add between the two waits,
+  // and EndUpdate puts them all in their places at once.
+  void BeginUpdate() { llenado_.Empieza(); }
+  void EndUpdate();
   int Count() const { return count(); }
   QString Item(int indice) const { return itemText(indice); }
   void Clear() { clear(); }
@@ -43,24 +49,34 @@ private:
   void Muestra_el_principio();
   bool ordenado_;
   bool escrito_ = false;  // the text was typed or set, not chosen
+  Llenado_alfabetico llenado_;
 };
 
-class TListBox : public QListWidget, public TObject {
+// What every list of items shares: the user's pick, by a click or by the
+// keys that move to another item.
+class TCustomListBox : public QListWidget, public TObject {
 public:
-  explicit TListBox(QWidget* padre);
+  explicit TCustomListBox(QWidget* padre);
+  TNotifyEvent OnClick;     // the user picked an item
+  TNotifyEvent OnDblClick;  // the user double-clicked an item
+
+protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+};
+
+class TListBox : public TCustomListBox {
+public:
+  using TCustomListBox::TCustomListBox;
   void Add(const QString& elemento) { addItem(elemento); }
   void Clear() { clear(); }
   int Count() const { return count(); }
   QString Item(int indice) const { return item(indice)->text(); }
   int ItemIndex() const { return currentRow(); }
   void SetItemIndex(int indice);
-
-  TNotifyEvent OnClick;     // the user picked an item
-  TNotifyEvent OnDblClick;  // the user double-clicked an item
 };
 
 // Items with a tick and an integer key each.
-class TCheckListBox : public QListWidget, public TObject {
+class TCheckListBox : public TCustomListBox {
 public:
   explicit TCheckListBox(QWidget* padre);
   void Add(const QString& elemento, int clave = 0);
@@ -75,7 +91,6 @@ public:
   // A disabled item can be picked but not ticked.
   void SetItemEnabled(int indice, bool habilitado);
 
-  TNotifyEvent OnClick;       // the user picked an item
   TNotifyEvent OnClickCheck;  // the user changed a tick
 
 private:

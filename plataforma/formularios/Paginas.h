@@ -11,12 +11,15 @@ public:
 
 class TPageControl : public QTabWidget, public TObject {
 public:
-  explicit TPageControl(QWidget* padre) : QTabWidget(padre) {}
-  TTabSheet* AgregaPagina(const QString& caption) {
-    auto pagina = new TTabSheet(this);
-    addTab(pagina, caption);
-    return pagina;
-  }
+  explicit TPageControl(QWidget* padre);
+  TTabSheet* AgregaPagina(const QString& caption);
   int ActivePageIndex() const { return currentIndex(); }
-  void SetActivePageIndex(int indice) { setCurrentIndex(indice); }
+  // A page chosen by the program: OnChange does not run.
+  void SetActivePageIndex(int indice);
+
+  // After the user changed the page, with the mouse or with the keys.
+  TNotifyEvent OnChange;
+
+private:
+  bool por_programa_ = false;
 };

@@ -2,15 +2,16 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 
 #include "formularios/Aplicacion.h"
+#include "formularios/Linea_de_texto.h"
 #include "formularios/Teclado.h"
 
-// The in-place editor hands every character key to the grid's filter first.
-class Editor_de_celda : public QLineEdit {
+// The in-place editor hands every character that enters it to the grid's
+// filter first, however it enters.
+class Editor_de_celda : public Linea_de_texto {
 public:
-  explicit Editor_de_celda(TStringGrid* rejilla) : QLineEdit(rejilla->viewport()), rejilla_(rejilla) {
+  explicit Editor_de_celda(TStringGrid* rejilla) : Linea_de_texto(rejilla->viewport()), rejilla_(rejilla) {
     setFrame(false);
     connect(this, &QLineEdit::textEdited, [this](const QString& texto) { rejilla_->Editor_cambio(texto); });
   }
@@ -20,32 +21,41 @@ protected:
     switch (evento->key()) {
       case Qt::Key_Up:
       case Qt::Key_Down:
-      case Qt::Key_Tab:
         rejilla_->keyPressEvent(evento);
         return;
       case Qt::Key_Return:
       case Qt::Key_Enter:
-      case Qt::Key_Escape:
-        rejilla_->Cierra_editor();
-        rejilla_->setFocus();
+        Deja_la_celda();
         return;
+      case Qt::Key_Escape:
+        // The window's Cancel button still hears it.
+        Deja_la_celda();
+        return evento->ignore();
       default:
         break;
     }
-    QChar tecla = Caracter_de_tecla(evento);
-    if (tecla.isNull()) return QLineEdit::keyPressEvent(evento);
-    tecla = rejilla_->Filtra(tecla);
-    if (tecla.isNull()) return;
-    if (!tecla.isPrint()) return QLineEdit::keyPressEvent(evento);
-    insert(QString(tecla));  // reported through textEdited
+    Linea_de_texto::keyPressEvent(evento);  // edits are reported through textEdited
   }
 
+  QChar Filtra(QChar tecla) override { return rejilla_->Filtra(tecla); }
+
   void focusOutEvent(QFocusEvent* evento) override {
-    QLineEdit::focusOutEvent(evento);
+    Linea_de_texto::focusOutEvent(evento);
     if (evento->reason() != Qt::PopupFocusReason) rejilla_->Cierra_editor();
   }
 
+  // Tab and Shift+Tab leave the grid, from its editor as from the grid.
+  bool focusNextPrevChild(bool siguiente) override {
+    Deja_la_celda();
+    return rejilla_->focusNextPrevChild(siguiente);
+  }
+
 private:
+  void Deja_la_celda() {
+    rejilla_->setFocus();
+    rejilla_->Cierra_editor();
+  }
+
   TStringGrid* rejilla_;
 };
 
@@ -54,6 +64,8 @@ TStringGrid::TStringGrid(QWidget* padre, int columnas, int filas, int filas_fija
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab goes to the next control of the window, not to the next cell.
+  setTabKeyNavigation(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setColumnCount(columnas);
   SetDefaultRowHeight(alto_fila_);
@@ -110,7 +122,7 @@ void TStringGrid::SetEditing(bool editing) {
 bool TStringGrid::EditorMode() const { return editor_ && editor_->isVisible(); }
 
 QString TStringGrid::Texto_con_tecla(QChar tecla) const {
-  return EditorMode() ? ::Texto_con_tecla(editor_, tecla) : QString(tecla);
+  return EditorMode() ? editor_->Texto_con_tecla(tecla) : QString(tecla);
 }
 
 void TStringGrid::SetRowSelect(bool filas_enteras) {
@@ -204,8 +216,8 @@ void TStringGrid::keyPressEvent(QKeyEvent* evento) {
     case Qt::Key_Up: return Mueve_a(Col(), std::max(Row() - 1, filas_fijas_));
     case Qt::Key_Down: return Mueve_a(Col(), Row() + 1);
     case Qt::Key_Left: return Mueve_a(Col() - 1, Row());
-    case Qt::Key_Right:
-    case Qt::Key_Tab: return Mueve_a(Col() + 1, Row());
+    case Qt::Key_Right: return Mueve_a(Col() + 1, Row());
+    case Qt::Key_Escape: return evento->ignore();  // the window's, as Cancel
     case Qt::Key_F2:
     case Qt::Key_Return:
     case Qt::Key_Enter: return Abre_editor(Cells(Col(), Row()), Cells(Col(), Row()).size());

@@ -7,7 +7,7 @@
 
 #include "formularios/Controles.h"
 
-class QLineEdit;
+class Editor_de_celda;
 
 using TSelectCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
 using TSetEditEvent = std::function<void(TObject* Sender, int ACol, int ARow, const QString& Value)>;
@@ -56,7 +56,9 @@ public:
   TKeyPressEvent OnKeyPress;
   TMouseEvent OnMouseDown;
   TMouseEvent OnMouseUp;
-  TNotifyEvent OnDblClick;  // a double click of the left button, anywhere in the grid
+  // After a double click with the left button, once the cell under it is the
+  // current one.
+  TNotifyEvent OnDblClick;
 
 protected:
   void mousePressEvent(QMouseEvent* evento) override;
@@ -77,7 +79,7 @@ private:
   int filas_fijas_;
   bool editing_ = false;
   int alto_fila_ = 24;
-  QLineEdit* editor_ = nullptr;
+  Editor_de_celda* editor_ = nullptr;
   int fila_editada_ = -1;
   int columna_editada_ = -1;
 };

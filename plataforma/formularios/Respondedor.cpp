@@ -14,6 +14,7 @@ struct Estado {
   std::deque<std::function<void(TForm&)>> acciones;
   QList<Caja_mostrada> cajas;
   QStringList faltas;
+  int pitidos = 0;
 };
 
 Estado& estado() {
@@ -39,6 +40,10 @@ void Al_mostrar(std::function<void(TForm&)> accion) { estado().acciones.push_bac
 const QList<Caja_mostrada>& Cajas() { return estado().cajas; }
 
 const QStringList& Faltas() { return estado().faltas; }
+
+int Pitidos() { return estado().pitidos; }
+
+void Anota_pitido() { ++estado().pitidos; }
 
 bool Agotado() {
   return estado().respuestas.empty() && estado().archivos.empty() && estado().acciones.empty();

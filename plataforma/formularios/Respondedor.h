@@ -33,7 +33,9 @@ void Elige_archivo(const QString& ruta);
 void Al_mostrar(std::function<void(TForm&)> accion);
 
 const QList<Caja_mostrada>& Cajas();
-const QStringList& Faltas();  // answers the program asked for and no test gave
+const QStringList& Faltas();
+// How many beeps sounded; under test they are only counted.
+int Pitidos();  // answers the program asked for and no test gave
 // Whether every scripted answer was used.
 bool Agotado();
 
@@ -41,5 +43,6 @@ bool Agotado();
 int Responde_caja(const QString& titulo, const QString& texto, unsigned tipo, const QList<int>& botones);
 QString Responde_archivo(const QString& titulo);
 void Actua_en_modal(TForm& formulario);
+void Anota_pitido();
 
 }  // namespace Respondedor

@@ -1,7 +1,6 @@
 #include "formularios/Teclado.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 
 QChar Caracter_de_tecla(const QKeyEvent* evento) {
   const int tecla = evento->key();
@@ -17,9 +16,3 @@ QChar Caracter_de_tecla(const QKeyEvent* evento) {
   return QChar(0);
 }
 
-
-QString Texto_con_tecla(const QLineEdit* edit, QChar tecla) {
-  QString texto = edit->text();
-  const int inicio = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-  return texto.replace(inicio, edit->selectedText().size(), QString(tecla));
-}

@@ -7,7 +7,6 @@
 #include <functional>
 
 class QKeyEvent;
-class QLineEdit;
 class TObject;
 
 using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
@@ -15,6 +14,3 @@ using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
 // The character of a key press; 0 when the key is no character key.
 QChar Caracter_de_tecla(const QKeyEvent* evento);
 
-// The text the edit would hold if the key were typed now: the key at the
-// caret, in place of the selection.
-QString Texto_con_tecla(const QLineEdit* edit, QChar tecla);

@@ -16,7 +16,8 @@ namespace {
 
 const QString sin_lector = QString::fromUtf8(
     "Para poder abrir el archivo es necesario tener instalado algún programa lector de archivos PDF.\r\n\r\n"
-    "Nosotros usamos \"Sumatra PDF\", que se encuentra en \r\nhttps://www.sumatrapdfreader.org/");
+    "Puede instalar uno desde los paquetes de su distribución de Linux, con el gestor de programas del sistema, y "
+    "volver a intentarlo.");
 
 // A reader that was started has written down its file well within this time.
 QStringList Abiertos_tras_un_momento(const Lector_falso& lector) {

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "CalcularSector.h"
+#include "Entrada_de_prueba.h"
 #include "Lector_falso.h"
 #include "base/Carpetas.h"
 #include "Prueba_de_formulario.h"
@@ -174,6 +175,63 @@ TEST_F(Dialogo_de_sector, CancelLeavesTheBlockUntouched) {
   EXPECT_TRUE(Respondedor::Cajas().isEmpty()) << "a short block is read without an error box";
 }
 
+TEST_F(Dialogo_de_sector, EscCancelsTheDialogWhereverTheFocusIs) {
+  const struct {
+    const char* donde;
+    std::function<QWidget*(TFCalcular&)> enfoca;
+  } casos[] = {
+      {"the area", [](TFCalcular& d) { return d.EditArea; }},
+      {"the fire class", [](TFCalcular& d) { return d.Edit2; }},
+      {"the risk table", [](TFCalcular& d) { return d.StringGrid2; }},
+      {"a material's name", [](TFCalcular& d) {
+         Clic(d.StringGrid1, 1, 1);
+         d.StringGrid1->SetCol(0);
+         return d.StringGrid1;
+       }},
+      {"the weight column", [](TFCalcular& d) {
+         Clic(d.StringGrid1, 1, 1);
+         return d.StringGrid1;
+       }},
+      {"a weight being typed", [](TFCalcular& d) -> QWidget* {
+         Escribe_peso(d, 1, "5");
+         return d.StringGrid1->viewport()->findChild<QLineEdit*>();
+       }},
+  };
+  for (const auto& caso : casos) {
+    auto d = Abre(10);
+    Respondedor::Al_mostrar([&](TForm& f) {
+      QWidget* control = caso.enfoca(*d);
+      control->setFocus();
+      QTest::keyClick(control, Qt::Key_Escape);
+      EXPECT_EQ(f.ModalResult(), mrCancel) << caso.donde;
+    });
+    d->ShowModal();
+    EXPECT_EQ(Respondedor::Pitidos(), 0) << caso.donde;
+  }
+}
+
+TEST_F(Dialogo_de_sector, TabAndShiftTabLeaveTheGrids) {
+  auto d = Abre(10);
+  Respondedor::Al_mostrar([&](TForm& f) {
+    const auto tras = [&](QWidget* control, bool atras) {
+      control->setFocus();
+      QTest::keyClick(control, atras ? Qt::Key_Backtab : Qt::Key_Tab, atras ? Qt::ShiftModifier : Qt::NoModifier);
+      return f.focusWidget();
+    };
+    EXPECT_EQ(tras(d->StringGrid1, false), d->ComboBox2);
+    EXPECT_EQ(tras(d->StringGrid1, true), d->Edit3);
+    EXPECT_EQ(tras(d->StringGrid2, false), d->Edit3);
+    EXPECT_EQ(tras(d->StringGrid2, true), d->EditArea);
+    // From a weight being typed: the weight stays and the focus moves on.
+    Escribe_peso(*d, 1, "25");
+    EXPECT_EQ(tras(d->StringGrid1->viewport()->findChild<QLineEdit*>(), false), d->ComboBox2);
+    EXPECT_EQ(d->StringGrid1->Cells(1, 1), "25");
+    EXPECT_FALSE(d->StringGrid1->EditorMode());
+    f.SetModalResult(mrCancel);
+  });
+  d->ShowModal();
+}
+
 TEST_F(Dialogo_de_sector, RiskCodesShowCanonicallyAndAlwaysRecompute) {
   Separador_de_prueba punto('.');
   auto d = Abre(100);
@@ -229,6 +287,70 @@ TEST_F(Dialogo_de_sector, KeyFiltersJudgeTheTextAsItWouldBe) {
     f.SetModalResult(mrCancel);
   });
   d->ShowModal();
+}
+
+// Pasted, dropped or composed text follows the same rules as the keys: a
+// text that breaks one is refused whole, never half taken.
+TEST_F(Dialogo_de_sector, TheKeyRulesHoldForTextHoweverItEnters) {
+  Separador_de_prueba coma(',');
+  const auto peso = [](TFCalcular& d) -> QWidget* {
+    Escribe_peso(d, 1, "7");
+    auto editor = d.StringGrid1->viewport()->findChild<QLineEdit*>();
+    editor->selectAll();
+    return editor;
+  };
+  const auto vacio = [](TEdit* edit) {
+    edit->SetText({});
+    return edit;
+  };
+  const struct {
+    const char* que;
+    std::function<QWidget*(TFCalcular&)> control;
+    const char* texto;
+    std::function<QString(TFCalcular&)> resultado;
+    const char* esperado;
+    // A drop puts the text where it falls, before the selection; and the
+    // area's filter drops Ctrl+V itself, as it drops every key but its own.
+    const char* si_se_suelta = nullptr;
+    bool toma_ctrl_v = true;
+  } casos[] = {
+      {"fire class, cut and in capitals", [&](TFCalcular& d) { return vacio(d.Edit2); }, "abcdefghijklmno",
+       [](TFCalcular& d) { return d.Edit2->Text(); }, "ABCDEFGHIJ"},
+      {"codes with the block's separator", [&](TFCalcular& d) { return vacio(d.Edit7); }, "C1~C2",
+       [](TFCalcular& d) { return d.Edit7->Text(); }, ""},
+      {"codes", [&](TFCalcular& d) { return vacio(d.Edit8); }, "e8 e11", [](TFCalcular& d) { return d.Edit8->Text(); },
+       "E8 E11"},
+      {"codes wider than both may be",
+       [&](TFCalcular& d) {
+         d.Edit8->SetText(QString(30, 'E'));
+         return vacio(d.Edit7);
+       },
+       "C1 C2 C3 C4", [](TFCalcular& d) { return d.Edit7->Text(); }, ""},
+      {"an area", [](TFCalcular& d) { d.EditArea->SelectAll(); return d.EditArea; }, "12.5",
+       [](TFCalcular& d) { return d.EditArea->Text(); }, "12,5", "12,510", false},
+      {"an area with thousands", [](TFCalcular& d) { d.EditArea->SelectAll(); return d.EditArea; }, "1.500,25",
+       [](TFCalcular& d) { return d.EditArea->Text(); }, "10"},
+      {"a weight", peso, "2.5", [](TFCalcular& d) { return d.StringGrid1->Cells(1, 1); }, "2,5", "2,57"},
+      {"a negative weight", peso, "-5", [](TFCalcular& d) { return d.StringGrid1->Cells(1, 1); }, "7"},
+      {"a weight with letters", peso, "4OOO", [](TFCalcular& d) { return d.StringGrid1->Cells(1, 1); }, "7"},
+      {"a weight too wide to be stored", peso, "12345678901",
+       [](TFCalcular& d) { return d.StringGrid1->Cells(1, 1); }, "7"},
+  };
+  for (Via_de_entrada via : Vias_de_entrada)
+    for (const auto& caso : casos) {
+      auto d = Abre(10);
+      Respondedor::Al_mostrar([&](TForm& f) {
+        QWidget* control = caso.control(*d);
+        const QString antes = caso.resultado(*d);
+        Entra_texto(control, caso.texto, via);
+        const QString esperado = via == Via_de_entrada::Soltado && caso.si_se_suelta ? caso.si_se_suelta
+                                 : via == Via_de_entrada::Ctrl_V && !caso.toma_ctrl_v ? antes
+                                                                                      : caso.esperado;
+        EXPECT_EQ(caso.resultado(*d), esperado) << Nombre_de(via) << ": " << caso.que;
+        f.SetModalResult(mrCancel);
+      });
+      d->ShowModal();
+    }
 }
 
 TEST_F(Dialogo_de_sector, ThePickerWritesIntoTheCellItWasOpenedOn) {

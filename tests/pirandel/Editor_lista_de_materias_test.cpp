@@ -93,6 +93,22 @@ TEST_F(Editor_de_materias, OpensWithTheBuiltInListAndOneEmptyRow) {
   EXPECT_TRUE(QFile::exists(Ruta_lista_de_materias()));
 }
 
+TEST_F(Editor_de_materias, TabLeavesTheListForTheButtons) {
+  auto d = Abre();
+  Respondedor::Al_mostrar([&](TForm& f) {
+    rejilla->setFocus();
+    QTest::keyClick(rejilla, Qt::Key_Tab);
+    EXPECT_EQ(f.focusWidget(), d->Aceptar);
+    Escribe(1, Fila_de("Madera"), "4400");
+    QTest::keyClick(Edicion(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(f.focusWidget(), rejilla);
+    EXPECT_NE(f.focusWidget(), Edicion());
+    EXPECT_EQ(rejilla->Values(Fila_de("Madera")), "4400");
+    f.SetModalResult(mrCancel);
+  });
+  d->ShowModal();
+}
+
 TEST_F(Editor_de_materias, AcceptWithoutChangesWritesTheListSortedAlphabetically) {
   auto d = Abre();
   Respondedor::Al_mostrar([&](TForm&) { QTest::mouseClick(d->Aceptar, Qt::LeftButton); });

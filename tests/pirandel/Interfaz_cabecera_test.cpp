@@ -79,6 +79,38 @@ TEST_F(Cabecera_del_estudio, TheSituationConditionComesFromItsChooser) {
   v->SpeedButton1->Click();
   EXPECT_EQ(v->Edit8->Text(), "S2");
   EXPECT_FALSE(v->Proyecto_guardado);
+
+  // Typed into the chooser, it is cut to what the study keeps.
+  Respondedor::Al_mostrar([](TForm& f) {
+    auto& situacion = dynamic_cast<TFSituacion&>(f);
+    QTest::keyClicks(situacion.Edit1, QString(150, 'S'));
+    situacion.Button1->Click();
+  });
+  v->SpeedButton1->Click();
+  EXPECT_EQ(v->Edit8->Text(), QString(100, 'S'));
+}
+
+TEST_F(Cabecera_del_estudio, AChosenCompanyIsCutToTheClientFieldsWidths) {
+  {
+    Velsqlite base(URI_base_de_datos());
+    base.Ejecuta("INSERT INTO Entidades (id, nombre, rol, CUIT) VALUES (8, ?, 1, ?);",
+                 {std::string(250, 'N'), std::string(60, '3')});
+    base.Ejecuta("INSERT INTO Domicilios (entidad, calle, ciudad, codigopostal, provincia, pais) "
+                 "VALUES (8, ?, ?, '', '', '');",
+                 {std::string(250, 'C'), std::string(900, 'L')});
+  }
+  Respondedor::Al_mostrar([&](TForm& f) {
+    auto& directorio = dynamic_cast<TFormEntidades&>(f);
+    directorio.ListBox1->setCurrentRow(0);
+    directorio.ListBox1Click(directorio.ListBox1);
+    directorio.ListBox2->setCurrentRow(0);
+    emit directorio.ListBox2->itemClicked(directorio.ListBox2->item(0));
+    directorio.BAceptar->Click();
+  });
+  v->BBDEmpresas->Click();
+  EXPECT_EQ(QList<int>({int(v->Edit1->Text().size()), int(v->Edit9->Text().size()), int(v->Edit2->Text().size()),
+                        int(v->Edit3->Text().size())}),
+            QList<int>({200, 50, 200, 200}));
 }
 
 TEST_F(Cabecera_del_estudio, EverySupportedPictureIsShownShrunkAndMarksTheStudy) {

@@ -2,14 +2,21 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTabBar>
 #include <QTest>
 #include <QUrl>
 
+#include "ABOUT.h"
 #include "Basededatos.h"
+#include "Entrada_de_prueba.h"
 #include "CalcularSector.h"
+#include "EditarListaDeMaterias.h"
 #include "Prueba_de_formulario.h"
+#include "Textos_que_no_caben.h"
 #include "UAgregarSector.h"
+#include "Selector_de_condiciones.h"
 #include "UInterfaz.h"
+#include "Usituacion.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
 
@@ -59,10 +66,98 @@ TEST_F(Ventana_principal, StartsWithTheGridHeadingsAndCreatesTheSharedDatabase) 
                                       "Carga de fuego [kg/m²]", "Potencial extintor", "Resistencia al F.",
                                       "Condiciones específicas"}));
   EXPECT_EQ(v->StringGrid1->RowCount(), 10);
+  QStringList rotulos;
+  for (TLabel* rotulo : {v->Label1, v->Label10, v->Label2, v->Label3, v->Label4, v->Label5, v->Label7, v->Label8})
+    rotulos << rotulo->Caption();
+  EXPECT_EQ(rotulos, QStringList({"Empresa", "Identificación Tributaria", "Dirección", "Localidad",
+                                  "Fecha de relevamiento", "Fecha de confección", "Confeccionado por",
+                                  "Firmado por"}));
   EXPECT_TRUE(v->Proyecto_guardado);
   EXPECT_TRUE(v->Hay_base_de_datos);
   EXPECT_TRUE(Existe_archivo(Ruta_base_de_datos()));
   EXPECT_TRUE(v->Directoriodeempresas1->isVisible());
+  // A window of its own that can be minimised, not resized.
+  EXPECT_EQ(v->windowType(), Qt::Window);
+  EXPECT_TRUE(v->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(v->windowFlags() & Qt::WindowMaximizeButtonHint);
+  v->Close();
+}
+
+// The forms' Windows typefaces are mapped to faces that fit the widths the
+// windows were drawn with: no heading or label shows cut.
+TEST_F(Ventana_principal, HeadingsAndLabelsFitTheirPlaces) {
+  auto v = Abre();
+  for (int pagina = 0; pagina < 3; ++pagina) {
+    v->PageControl1->SetActivePageIndex(pagina);
+    EXPECT_EQ(Textos_que_no_caben(v.get()), QStringList()) << "page " << pagina;
+  }
+  TFCalcular sector(v.get(), 100);
+  TFCondiciones condiciones(v.get());
+  TFSituacion situacion(v.get());
+  TFormListaDeMaterias materias(v.get());
+  TFAgregar agregar(v.get());
+  TAboutBox acerca(v.get(), Acerca_de_pirandel());
+  for (TForm* dialogo : std::initializer_list<TForm*>{&sector, &condiciones, &situacion, &materias, &agregar, &acerca}) {
+    dialogo->show();
+    EXPECT_EQ(Textos_que_no_caben(dialogo), QStringList()) << dialogo->Caption().toStdString();
+    dialogo->hide();
+  }
+  v->Close();
+}
+
+TEST_F(Ventana_principal, TheSectorCommandsFollowThePageHoweverTheUserChangesIt) {
+  auto v = Abre();
+  const auto habilitados = [&] {
+    QList<bool> estado;
+    for (TMenuItem* item : {v->Aadirunnuevosector1, v->Editarelsector1, v->Eliminarunsector1, v->Aadirsector1,
+                            v->Editar2, v->Eliminar1})
+      estado << item->isEnabled();
+    return estado;
+  };
+  EXPECT_EQ(habilitados(), QList<bool>({false, false, false, true, true, true}));
+  QTabBar* pestanias = v->PageControl1->tabBar();
+  const struct {
+    const char* como;
+    std::function<void()> cambia;
+    int pagina;
+  } casos[] = {
+      {"Ctrl+Tab", [&] { QTest::keyClick(v->PageControl1, Qt::Key_Tab, Qt::ControlModifier); }, 1},
+      {"Right on the tabs", [&] { QTest::keyClick(pestanias, Qt::Key_Right); }, 2},
+      {"Ctrl+Shift+Tab",
+       [&] { QTest::keyClick(v->PageControl1, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }, 1},
+      {"Left on the tabs", [&] { QTest::keyClick(pestanias, Qt::Key_Left); }, 0},
+      {"a click", [&] { QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(1).center()); }, 1},
+      {"another click", [&] { QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(2).center()); }, 2},
+  };
+  for (const auto& caso : casos) {
+    caso.cambia();
+    EXPECT_EQ(v->PageControl1->ActivePageIndex(), caso.pagina) << caso.como;
+    EXPECT_EQ(habilitados(), QList<bool>(6, caso.pagina == 1)) << caso.como;
+  }
+  v->Close();
+}
+
+TEST_F(Ventana_principal, ADoubleClickOnTheGridRenamesOnTheNameAndOpensTheSectorDialogElsewhere) {
+  auto v = Abre();
+  Agrega_sector(*v, "Nave");
+  v->Proyecto_guardado = true;
+  v->PageControl1->SetActivePageIndex(1);
+  // What a person's double click sends: a click, then the double click.
+  const auto doble_clic = [&](int columna, int fila) {
+    const QPoint punto = v->StringGrid1->CellRect(columna, fila).center();
+    QTest::mouseClick(v->StringGrid1->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(v->StringGrid1->viewport(), Qt::LeftButton, {}, punto);
+  };
+  QStringList abiertos;
+  const auto anota = [&](TForm& f) { abiertos << f.Caption(); };
+  for (int columna : {0, 1, 2, 8}) {
+    Respondedor::Al_mostrar(anota);
+    doble_clic(columna, 1);
+  }
+  doble_clic(4, 3);  // a row without a sector opens nothing
+  const QString sector = QString::fromUtf8("Pirandel - Velmora - Cálculo de Carga de fuego y Potencial Extintor ");
+  EXPECT_EQ(abiertos, QStringList({"Editar el sector", "Editar el sector", sector, sector}));
+  v->Proyecto_guardado = true;
   v->Close();
 }
 
@@ -220,7 +315,7 @@ TEST_F(Ventana_principal, AFileOfTheOriginalProgramOpensAndSavesBackByteForByte)
   EXPECT_EQ(v->StringGrid1->Cells(1, 3), "Oficinas administrativas");
   // The picture was on the author's Windows disk: the study shows none.
   EXPECT_EQ(v->Ruta_imagen, "");
-  EXPECT_EQ(v->ImgInfo->Caption(), "0 x 0");
+  EXPECT_EQ(v->ImgInfo->Caption(), "");
   EXPECT_TRUE(v->Proyecto_guardado);
   v->Close();
 }
@@ -312,6 +407,81 @@ TEST_F(Ventana_principal, ClosingWithUnsavedChangesAsksAndNeverLosesTheStudy) {
   sin_cambios->Close();
   EXPECT_FALSE(sin_cambios->isVisible());
   EXPECT_TRUE(Respondedor::Cajas().size() == 3) << "an unchanged study closes without a question";
+}
+
+// What is shown is what the project file gives back, however the text
+// entered: pasted text is cut to the field's width, the comment's line
+// breaks counted as two characters.
+TEST_F(Ventana_principal, PastedAndDroppedTextIsCutToWhatTheFileGivesBack) {
+  const QString ruta = carpeta.Ruta("pegado.qf");
+  const auto campos = [](const TFInterfaz& v) {
+    return QList<TEdit*>{v.Edit1, v.Edit9, v.Edit2, v.Edit3, v.Edit4, v.Edit5, v.Edit6, v.Edit7, v.Edit8};
+  };
+  const QList<int> anchos = {200, 50, 200, 200, 80, 80, 80, 80, 100};
+  for (Via_de_entrada via : Vias_de_entrada) {
+    auto v = Abre();
+    for (TEdit* edit : campos(*v)) Entra_texto(edit, QString(300, 'x'), via);
+    QList<int> largos;
+    for (TEdit* edit : campos(*v)) largos << edit->Text().size();
+    EXPECT_EQ(largos, anchos) << Nombre_de(via);
+    Entra_texto(v->Memo1, QString(8000, 'a') + "\r\n" + QString(9000, 'b'), via);
+    EXPECT_EQ(v->Memo1->Text().size() + v->Memo1->Text().count('\n'), 16384) << Nombre_de(via);
+    EXPECT_FALSE(v->Proyecto_guardado) << Nombre_de(via);
+
+    Respondedor::Elige_archivo(ruta);
+    if (QFile::exists(ruta)) Respondedor::Responde_mensaje(IDYES);
+    ASSERT_TRUE(v->GuardarComoExecute(nullptr));
+    auto leida = Abre({ruta});
+    for (int i = 0; i < anchos.size(); ++i)
+      EXPECT_EQ(campos(*leida)[i]->Text(), campos(*v)[i]->Text()) << Nombre_de(via) << ", field " << i;
+    EXPECT_EQ(leida->Memo1->Text(), v->Memo1->Text()) << Nombre_de(via);
+    v->Proyecto_guardado = true;
+    v->Close();
+    leida->Close();
+  }
+}
+
+TEST_F(Ventana_principal, AStudyDroppedOnAnyControlOpensAsOnTheWindow) {
+  const QString copia = carpeta.Ruta("estudio_original.qf");
+  ASSERT_TRUE(QFile::copy(fixture_original, copia));
+  const struct {
+    const char* donde;
+    int pagina;
+    std::function<QWidget*(TFInterfaz&)> control;
+  } casos[] = {
+      {"the company", 0, [](TFInterfaz& v) { return v.Edit1; }},
+      {"the survey date", 0, [](TFInterfaz& v) { return v.Edit4; }},
+      {"the comment", 1, [](TFInterfaz& v) { return v.Memo1; }},
+      {"the situation condition", 1, [](TFInterfaz& v) { return v.Edit8; }},
+      {"the sector grid", 1, [](TFInterfaz& v) { return v.StringGrid1; }},
+      {"the picture's path", 2, [](TFInterfaz& v) { return v.ImgPath; }},
+  };
+  for (const auto& caso : casos) {
+    auto v = Abre();
+    v->PageControl1->SetActivePageIndex(caso.pagina);
+    Suelta_archivo(caso.control(*v), copia);
+    EXPECT_EQ(v->Ruta_proyecto, copia) << caso.donde;
+    EXPECT_EQ(v->Edit1->Text(), QString::fromUtf8("Panadería La Espiga S.R.L.")) << caso.donde;
+    EXPECT_FALSE(v->Memo1->Text().contains("file:")) << caso.donde;
+    EXPECT_FALSE(v->Edit8->Text().contains("file:")) << caso.donde;
+    EXPECT_TRUE(v->Proyecto_guardado) << caso.donde;
+    v->Close();
+  }
+}
+
+TEST_F(Ventana_principal, ASectorNameWithTheFilesSeparatorCannotBePasted) {
+  auto v = Abre();
+  Respondedor::Al_mostrar([](TForm& f) {
+    auto& dialogo = dynamic_cast<TFAgregar&>(f);
+    Entra_texto(dialogo.Edit2, "Nave|1", Via_de_entrada::Ctrl_V);
+    EXPECT_EQ(dialogo.Edit2->Text(), "");
+    Entra_texto(dialogo.Edit2, "Nave 1", Via_de_entrada::Ctrl_V);
+    dialogo.Button1->Click();
+  });
+  v->BotonAgregarSectorClick(nullptr);
+  EXPECT_EQ(v->StringGrid1->Cells(1, 1), "Nave 1");
+  v->Proyecto_guardado = true;
+  v->Close();
 }
 
 TEST_F(Ventana_principal, EditsTypedByTheUserMarkTheStudyUnsaved) {

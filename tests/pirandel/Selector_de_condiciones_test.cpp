@@ -80,6 +80,55 @@ TEST_F(Selector_de_condiciones, UsesWithThreeRisksTakeTheirCodesFromTheRisk) {
   }
 }
 
+TEST_F(Selector_de_condiciones, RisksAndCodesChosenWithTheKeysCountAsClicked) {
+  TFCondiciones d(nullptr);
+  d.show();
+  QTest::mouseClick(d.Panel[10], Qt::LeftButton);  // Depósito
+  d.ListBox1->setFocus();
+  QTest::keyClick(d.ListBox1, Qt::Key_Down);
+  ASSERT_EQ(d.ListBox1->ItemIndex(), 0);
+  EXPECT_EQ(Elementos(d.CheckListBox1), QStringList({"C8"}));
+  QTest::keyClick(d.ListBox1, Qt::Key_Down);
+  EXPECT_EQ(Elementos(d.CheckListBox1), QStringList({"C1", "C3", "C7"}));
+
+  d.CheckListBox1->setFocus();
+  for (int fila : {0, 1}) {
+    QTest::keyClick(d.CheckListBox1, Qt::Key_Down);
+    ASSERT_EQ(d.CheckListBox1->ItemIndex(), fila);
+    EXPECT_EQ(d.Memo1->Text(), Condiciones_de_construccion().value(d.CheckListBox1->Clave(fila)));
+  }
+  QTest::keyClick(d.CheckListBox1, Qt::Key_Space);
+  EXPECT_EQ(d.Edit1->Text(), "C3 ");
+}
+
+// The uses as a group of options: Tab and Shift+Tab reach the chosen one,
+// the arrows choose past the headings, as clicks would.
+TEST_F(Selector_de_condiciones, UsesAreChosenWithTheKeysPastTheHeadings) {
+  TFCondiciones d(nullptr);
+  d.show();
+  d.ListBox1->setFocus();
+  QTest::keyClick(d.ListBox1, Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(d.focusWidget(), d.Panel[1]) << "the first use, shown as chosen";
+  const struct {
+    Qt::Key tecla;
+    int uso;
+  } pasos[] = {{Qt::Key_Down, 3}, {Qt::Key_Up, 1}, {Qt::Key_Up, 1}, {Qt::Key_Down, 3}, {Qt::Key_Down, 4}};
+  for (const auto& paso : pasos) {
+    QTest::keyClick(d.focusWidget(), paso.tecla);
+    EXPECT_EQ(d.focusWidget(), d.Panel[paso.uso]);
+    EXPECT_EQ(d.Panel[paso.uso]->Color(), 15000777u) << paso.uso;
+  }
+  EXPECT_EQ(Elementos(d.CheckListBox2), QStringList({"E8", "E11", "E13"})) << "Actividades administrativas";
+  d.Panel[13]->setFocus();
+  QTest::keyClick(d.Panel[13], Qt::Key_Space);
+  QTest::keyClick(d.Panel[13], Qt::Key_Up);
+  EXPECT_EQ(d.Panel[11]->Color(), 15000777u) << "past the heading of the shows";
+  // Shift+Tab from the risks comes back to the chosen use, not the first.
+  d.ListBox1->setFocus();
+  QTest::keyClick(d.ListBox1, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(d.focusWidget(), d.Panel[11]);
+}
+
 TEST_F(Selector_de_condiciones, HeadingsDoNothingAndACodeShowsItsText) {
   TFCondiciones d(nullptr);
   QTest::mouseClick(d.Panel[13], Qt::LeftButton);  // Cine - Teatro

@@ -126,6 +126,23 @@ TEST_F(Selector_de_situacion, ADepositsConditionFollowsItsRisk) {
   }
 }
 
+TEST_F(Selector_de_situacion, ARiskChosenWithTheKeysCountsAsClicked) {
+  TFSituacion d(nullptr);
+  d.show();
+  QTest::mouseClick(d.Panel[10], Qt::LeftButton);  // Depósito
+  d.ListBox1->setFocus();
+  const struct {
+    Qt::Key tecla;
+    int riesgo;
+    const char* condicion;
+  } casos[] = {{Qt::Key_Down, 0, "S1 S2"}, {Qt::Key_Down, 1, "S2"}, {Qt::Key_Up, 0, "S1 S2"}, {Qt::Key_End, 2, "S2"}};
+  for (const auto& caso : casos) {
+    QTest::keyClick(d.ListBox1, caso.tecla);
+    ASSERT_EQ(d.ListBox1->ItemIndex(), caso.riesgo);
+    EXPECT_EQ(d.Edit1->Text(), caso.condicion) << caso.riesgo;
+  }
+}
+
 TEST_F(Selector_de_situacion, TheHeadingsDoNothing) {
   TFSituacion d(nullptr);
   d.show();

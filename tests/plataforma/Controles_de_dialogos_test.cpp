@@ -7,6 +7,7 @@
 #include "formularios/Editor_de_valores.h"
 #include "formularios/Formulario.h"
 #include "formularios/Lista_ordenada.h"
+#include "formularios/Orden_alfabetico.h"
 
 namespace {
 
@@ -26,6 +27,53 @@ TEST_F(Lista_ordenada, KeepsAlphabeticalOrderWithEachItemsOwnData) {
   // Accented letters sit beside their plain ones and Ñ after N; letter case
   // aside, an equal item goes after the ones already there.
   EXPECT_EQ(Elementos(lista), QStringList({"ábaco=2", "Abeja=4", "Nube=3", "nube=5", "Ñandú=1", "Oso=6", "zeta=0"}));
+}
+
+// Many names in no order, repeats and letter case among them: each way of
+// filling gives the same list, in order, repeats in the order they came.
+TEST_F(Lista_ordenada, EveryWayOfFillingGivesTheSameOrder) {
+  const QStringList palabras = {"zeta", "Ñandú", "ábaco", "Nube", "Abeja", "nube", "Oso", "oso", "Éter", "eter"};
+  QStringList nombres;
+  for (int i = 0; i < 600; ++i) nombres << palabras[(i * 7 + i / 13) % palabras.size()] + QString::number(i % 5);
+  const QList<std::pair<const char*, std::function<void(TSortedListBox&)>>> maneras = {
+      {"one by one", [&](TSortedListBox& l) { for (int i = 0; i < nombres.size(); ++i) l.Add(nombres[i], i); }},
+      {"filled",
+       [&](TSortedListBox& l) {
+         l.BeginUpdate();
+         for (int i = 0; i < nombres.size(); ++i) EXPECT_EQ(l.Add(nombres[i], i), -1);
+         EXPECT_EQ(l.Count(), 0) << "the items wait for EndUpdate";
+         l.EndUpdate();
+       }},
+      {"half, then filled, nested",
+       [&](TSortedListBox& l) {
+         for (int i = 0; i < 300; ++i) l.Add(nombres[i], i);
+         l.BeginUpdate();
+         l.BeginUpdate();
+         for (int i = 300; i < nombres.size(); ++i) l.Add(nombres[i], i);
+         l.EndUpdate();
+         EXPECT_EQ(l.Count(), 300) << "only the outermost EndUpdate places them";
+         l.EndUpdate();
+       }},
+  };
+  QStringList primera;
+  for (const auto& [manera, llena] : maneras) {
+    TSortedListBox lista(nullptr);
+    llena(lista);
+    ASSERT_EQ(lista.Count(), nombres.size()) << manera;
+    for (int i = 1; i < lista.Count(); ++i) {
+      const int orden = Compara_alfabeticamente(lista.Item(i - 1), lista.Item(i));
+      EXPECT_TRUE(orden < 0 || (orden == 0 && lista.Dato(i - 1) < lista.Dato(i))) << manera << " at " << i;
+    }
+    if (primera.isEmpty()) primera = Elementos(lista);
+    EXPECT_EQ(Elementos(lista), primera) << manera;
+  }
+  TComboBox combo(nullptr, true);
+  combo.BeginUpdate();
+  for (const QString& nombre : nombres) combo.Add(nombre);
+  combo.EndUpdate();
+  ASSERT_EQ(combo.Count(), nombres.size());
+  for (int i = 0; i < combo.Count(); ++i) EXPECT_EQ(combo.Item(i), primera[i].section('=', 0, 0));
+  EXPECT_EQ(combo.ItemIndex(), -1) << "filling chooses nothing";
 }
 
 TEST_F(Lista_ordenada, PickingWithTheKeysRunsOnClickLikeAClick) {

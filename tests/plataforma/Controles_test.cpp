@@ -1,6 +1,8 @@
 #include <QLineEdit>
+#include <QTextCursor>
 #include <QTest>
 
+#include "Entrada_de_prueba.h"
 #include "Prueba_de_formulario.h"
 #include "formularios/Formulario.h"
 #include "formularios/Grupo.h"
@@ -112,9 +114,9 @@ TEST_F(Controles, ANumbersOnlyEditRefusesWhatItsKeyFilterLetsPassUnlessADigit) {
   EXPECT_EQ(edit.Text(), "172");
   QTest::keyClick(&edit, Qt::Key_Backspace);
   EXPECT_EQ(edit.Text(), "17");
-  // A form without a Cancel button leaves Esc to the filter.
+  // Esc is the window's, never the filter's.
   QTest::keyClick(&edit, Qt::Key_Escape);
-  EXPECT_EQ(vistas, QString("1a.-2") + QChar(8) + QChar(27));
+  EXPECT_EQ(vistas, QString("1a.-2") + QChar(8));
 }
 
 TEST_F(Controles, RadioGroupReportsEveryChangeOfChoiceByUserOrProgram) {
@@ -158,6 +160,70 @@ TEST_F(Controles, ATypedTextInADropDownIsNoItemAndIsNeverAddedOrCompleted) {
   lista.SetItemIndex(-1);
   EXPECT_EQ(lista.Text(), "");
   EXPECT_EQ(cambios, QStringList({"-1:P", "-1:Pa", "1:Madera - 5 m2"}));
+}
+
+// Pasted, dropped or composed text passes the key filter character by
+// character, as typed, and is cut at the maximum length.
+TEST_F(Controles, AnEditsRulesHoldHoweverTextEntersIt) {
+  const struct {
+    const char* que;
+    const char* texto;
+    const char* antes;
+    const char* despues;
+    int pitidos;
+  } casos[] = {
+      {"taken as its keys would be", "1.5", "", "1,5", 0},
+      {"a refused character refuses it whole", "1x5", "", "", 1},
+      {"judged against the text as it grows", "1.5.2", "", "", 1},
+      {"cut at the maximum length", "12345678", "", "123456", 0},
+      {"one line: breaks and tabs become blanks", "a\r\nb\tc", "", "a b c", 0},
+      {"nothing fits, nothing goes in", "9", "123456", "123456", 1},
+  };
+  for (Via_de_entrada via : Vias_de_entrada)
+    for (const auto& caso : casos) {
+      TForm ventana(nullptr);
+      TEdit edit(&ventana);
+      edit.resize(200, 24);
+      ventana.show();
+      edit.OnKeyPress = [&](TObject*, QChar& tecla) {
+        if (tecla == '.') tecla = ',';
+        if (tecla == 'x' || (tecla == ',' && edit.Texto_con_tecla(tecla).count(',') > 1)) tecla = QChar(0);
+      };
+      edit.SetMaxLength(6);
+      edit.SetText(caso.antes);
+      edit.setCursorPosition(edit.Text().size());
+      const int pitidos = Respondedor::Pitidos();
+      Entra_texto(&edit, caso.texto, via);
+      EXPECT_EQ(edit.Text(), caso.despues) << Nombre_de(via) << ": " << caso.que;
+      EXPECT_EQ(Respondedor::Pitidos() - pitidos, caso.pitidos) << Nombre_de(via) << ": " << caso.que;
+    }
+}
+
+TEST_F(Controles, AMemosLimitCountsLineBreaksAsTwoHoweverTextEntersIt) {
+  for (Via_de_entrada via : Vias_de_entrada) {
+    TForm ventana(nullptr);
+    TMemo memo(&ventana);
+    memo.resize(200, 100);
+    ventana.show();
+    memo.SetMaxLength(10);
+    memo.SetText("ab\n");
+    memo.moveCursor(QTextCursor::Start);
+    Entra_texto(&memo, "cd\r\nefghij", via);
+    EXPECT_EQ(memo.Text(), "cd\nefab\n") << Nombre_de(via);
+    memo.SetText(QString(12, 'z'));
+    EXPECT_EQ(memo.Text().size(), 12) << "the program's text is kept whole";
+  }
+}
+
+TEST_F(Controles, ADroppedFileIsNoTextForAnEditOrAMemo) {
+  TForm ventana(nullptr);
+  TEdit edit(&ventana);
+  TMemo memo(&ventana);
+  ventana.show();
+  for (QWidget* control : {static_cast<QWidget*>(&edit), static_cast<QWidget*>(&memo)})
+    Suelta_archivo(control, "/tmp/estudio.qf");
+  EXPECT_EQ(edit.Text(), "");
+  EXPECT_EQ(memo.Text(), "");
 }
 
 TEST_F(Controles, SortedComboKeepsAlphabeticalOrderAndProgramChoicesStaySilent) {

@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "Prueba_de_formulario.h"
@@ -133,15 +135,58 @@ TEST_F(Formularios, FileDialogsAddTheDefaultExtensionAndCanBeCancelled) {
   TSaveDialog dialogo(nullptr);
   dialogo.DefaultExt = "qf";
   dialogo.Filter = "Proyecto de carga de fuego (*.qf)|*.qf";
-  Respondedor::Elige_archivo("/tmp/estudio");
-  Respondedor::Elige_archivo("/tmp/informe.pdf");
+  Respondedor::Elige_archivo(carpeta.Ruta("estudio"));
+  Respondedor::Elige_archivo(carpeta.Ruta("informe.pdf"));
   Respondedor::Elige_archivo("");
   ASSERT_TRUE(dialogo.Execute());
-  EXPECT_EQ(dialogo.FileName, "/tmp/estudio.qf");
+  EXPECT_EQ(dialogo.FileName, carpeta.Ruta("estudio.qf"));
   ASSERT_TRUE(dialogo.Execute());
-  EXPECT_EQ(dialogo.FileName, "/tmp/informe.pdf");
+  EXPECT_EQ(dialogo.FileName, carpeta.Ruta("informe.pdf"));
   EXPECT_FALSE(dialogo.Execute());
-  EXPECT_EQ(dialogo.FileName, "/tmp/informe.pdf");
+  EXPECT_EQ(dialogo.FileName, carpeta.Ruta("informe.pdf"));
+}
+
+TEST_F(Formularios, TheSaveDialogAsksBeforeReplacingTheFileItWillReallyWrite) {
+  for (const char* existente : {"estudio.qf", "informe.pdf"}) {
+    QFile archivo(carpeta.Ruta(existente));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+  }
+  const struct {
+    const char* caso;
+    QStringList elegidos;  // what the user types, dialog after dialog
+    QList<int> respuestas;
+    const char* preguntado;  // the file the question names
+    bool elegido;
+    const char* archivo;
+  } casos[] = {
+      {"typed without its extension, replaced", {"estudio"}, {IDYES}, "estudio.qf", true, "estudio.qf"},
+      {"typed without its extension, kept, cancelled", {"estudio", ""}, {IDNO}, "estudio.qf", false, "anterior.qf"},
+      {"kept, another name chosen", {"estudio", "otro"}, {IDNO}, "estudio.qf", true, "otro.qf"},
+      {"typed whole", {"informe.pdf"}, {IDYES}, "informe.pdf", true, "informe.pdf"},
+      {"a new file", {"nuevo"}, {}, "", true, "nuevo.qf"},
+  };
+  for (const auto& caso : casos) {
+    Respondedor::Activa(true);
+    TSaveDialog dialogo(nullptr);
+    dialogo.DefaultExt = "qf";
+    dialogo.FileName = carpeta.Ruta("anterior.qf");
+    for (const QString& nombre : caso.elegidos) Respondedor::Elige_archivo(nombre.isEmpty() ? "" : carpeta.Ruta(nombre));
+    for (int respuesta : caso.respuestas) Respondedor::Responde_mensaje(respuesta);
+    EXPECT_EQ(dialogo.Execute(), caso.elegido) << caso.caso;
+    EXPECT_EQ(dialogo.FileName, carpeta.Ruta(caso.archivo)) << caso.caso;
+    QStringList preguntas;
+    for (const Caja_mostrada& caja : Respondedor::Cajas()) preguntas << caja.Texto;
+    const QStringList esperadas =
+        caso.respuestas.isEmpty() ? QStringList()
+                                  : QStringList{QString::fromUtf8("%1 ya existe.\n¿Desea reemplazarlo?").arg(caso.preguntado)};
+    EXPECT_EQ(preguntas, esperadas) << caso.caso;
+    EXPECT_TRUE(Respondedor::Agotado()) << caso.caso;
+  }
+  // Opening an existing file asks nothing.
+  TOpenDialog abre(nullptr);
+  Respondedor::Elige_archivo(carpeta.Ruta("estudio.qf"));
+  EXPECT_TRUE(abre.Execute());
+  EXPECT_EQ(Respondedor::Cajas().size(), 0);
 }
 
 TEST_F(Formularios, FileDialogsAreFreedWithTheirOwner) {

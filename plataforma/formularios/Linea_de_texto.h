@@ -1,0 +1,60 @@
+#pragma once
+// A one-line text control whose rules hold however text enters it: typed,
+// pasted (keys, context menu, middle button), dropped or composed by an
+// input method. Every character passes the key filter in order, as if it
+// were typed, each one judged against the text as it would be with the
+// characters before it; a text the filter refuses at any character is
+// refused whole, with a beep, so that nothing half-pasted is taken for
+// what the user meant. What does not fit the maximum length is cut.
+// A dropped file is no text: its drop goes on to the window.
+#include <QLineEdit>
+#include <optional>
+
+class QMimeData;
+
+// Whether what is being dragged or dropped is files of this machine.
+bool Lleva_archivos(const QMimeData* datos);
+
+class Linea_de_texto : public QLineEdit {
+public:
+  explicit Linea_de_texto(QWidget* padre);
+
+  // 0: no limit. Limits what the user puts in; text set by the program is
+  // kept whole.
+  void SetMaxLength(int largo) { max_length_ = largo; }
+  int MaxLength() const { return max_length_; }
+
+  // The text the control would hold if the key were typed now: the key at
+  // the caret, in place of the selection. While a pasted text is judged,
+  // "now" is after the characters of it already taken.
+  QString Texto_con_tecla(QChar tecla) const;
+
+protected:
+  // The key after the control's key filter; 0 when the filter drops it.
+  virtual QChar Filtra(QChar tecla) = 0;
+
+  void keyPressEvent(QKeyEvent* evento) override;
+  void contextMenuEvent(QContextMenuEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+  void dragEnterEvent(QDragEnterEvent* evento) override;
+  void dragMoveEvent(QDragMoveEvent* evento) override;
+  void dropEvent(QDropEvent* evento) override;
+  void inputMethodEvent(QInputMethodEvent* evento) override;
+
+private:
+  struct Texto_en_juicio {
+    QString texto;
+    int inicio;
+    int largo;
+  };
+  // The text as the control takes it in place of the selection, or nothing
+  // when refused.
+  std::optional<QString> Juzga(const QString& texto);
+  // Puts the text in at the caret, as Juzga takes it; a refused text beeps
+  // unless it is one typed key (the filter decides about those).
+  void Escribe(const QString& texto, bool una_tecla);
+  void Pega(const QString& texto);
+
+  int max_length_ = 0;
+  std::optional<Texto_en_juicio> en_juicio_;
+};

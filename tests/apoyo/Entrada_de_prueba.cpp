@@ -1,0 +1,82 @@
+#include "Entrada_de_prueba.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+// A memo takes the mouse's events and drops in its viewport.
+QWidget* Superficie(QWidget* control) {
+  auto area = qobject_cast<QAbstractScrollArea*>(control);
+  return area ? area->viewport() : control;
+}
+
+void Suelta(QWidget* control, QMimeData& datos, const QPoint& punto) {
+  QDragEnterEvent entra(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control, &entra);
+  QDragMoveEvent mueve(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control, &mueve);
+  QDropEvent suelta(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control, &suelta);
+}
+
+// The context menu's "Paste", chosen as a person does.
+void Pega_del_menu(QWidget* control) {
+  QContextMenuEvent pedido(QContextMenuEvent::Mouse, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(Superficie(control), &pedido);
+  auto menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) qFatal("no context menu");
+  for (QAction* accion : menu->actions())
+    if (accion->text().startsWith("&Paste")) {
+      accion->trigger();
+      break;
+    }
+  menu->close();
+}
+
+}  // namespace
+
+const char* Nombre_de(Via_de_entrada via) {
+  switch (via) {
+    case Via_de_entrada::Ctrl_V: return "Ctrl+V";
+    case Via_de_entrada::Mayus_Insert: return "Shift+Insert";
+    case Via_de_entrada::Menu_contextual: return "context menu";
+    case Via_de_entrada::Soltado: return "dropped";
+    case Via_de_entrada::Metodo_de_entrada: return "input method";
+  }
+  return "";
+}
+
+void Entra_texto(QWidget* control, const QString& texto, Via_de_entrada via) {
+  QGuiApplication::clipboard()->setText(texto);
+  switch (via) {
+    case Via_de_entrada::Ctrl_V: return QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+    case Via_de_entrada::Mayus_Insert: return QTest::keyClick(control, Qt::Key_Insert, Qt::ShiftModifier);
+    case Via_de_entrada::Menu_contextual: return Pega_del_menu(control);
+    case Via_de_entrada::Soltado: {
+      QMimeData datos;
+      datos.setText(texto);
+      return Suelta(Superficie(control), datos, QPoint(1, 1));
+    }
+    case Via_de_entrada::Metodo_de_entrada: {
+      QInputMethodEvent compuesto;
+      compuesto.setCommitString(texto);
+      QApplication::sendEvent(control, &compuesto);
+      return;
+    }
+  }
+}
+
+void Suelta_archivo(QWidget* control, const QString& ruta) {
+  QMimeData datos;
+  datos.setUrls({QUrl::fromLocalFile(ruta)});
+  datos.setText(QUrl::fromLocalFile(ruta).toString());
+  Suelta(Superficie(control), datos, Superficie(control)->rect().center());
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The ways text reaches a control other than typing it key by key, as a
+// person uses them.
+#include <QString>
+
+class QWidget;
+
+enum class Via_de_entrada { Ctrl_V, Mayus_Insert, Menu_contextual, Soltado, Metodo_de_entrada };
+
+const char* Nombre_de(Via_de_entrada via);
+inline constexpr Via_de_entrada Vias_de_entrada[] = {Via_de_entrada::Ctrl_V, Via_de_entrada::Mayus_Insert,
+                                                     Via_de_entrada::Menu_contextual, Via_de_entrada::Soltado,
+                                                     Via_de_entrada::Metodo_de_entrada};
+
+// Puts the text into the control (an edit, a memo or a grid's cell editor)
+// that way, at its caret (or, dropped, at its start).
+void Entra_texto(QWidget* control, const QString& texto, Via_de_entrada via);
+
+// Drags a file of this machine over the control and drops it there.
+void Suelta_archivo(QWidget* control, const QString& ruta);
