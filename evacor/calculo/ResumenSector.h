@@ -22,4 +22,4 @@ struct ResumenSector {
 };
 
 // Grid row minus one -> the summary of the sector in that row.
-using Resumenes_de_sector = std::map<int, ResumenSector>;
+using Mapa_de_resumenes = std::map<int, ResumenSector>;
