@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "Basededatos.h"
+#include "Bloqueo_de_datos.h"
 #include "CalcularSector.h"
 #include "Prueba_de_formulario.h"
 #include "UAgregarSector.h"
@@ -64,6 +65,17 @@ TEST_F(Ventana_principal, StartsWithTheGridHeadingsAndCreatesTheSharedDatabase) 
   EXPECT_TRUE(Existe_archivo(Ruta_base_de_datos()));
   EXPECT_TRUE(v->Directoriodeempresas1->isVisible());
   v->Close();
+}
+
+// An import must not replace the database under a running Pirandel.
+TEST_F(Ventana_principal, WhileTheWindowIsOpenNoImportCanTakeTheDataFolder) {
+  Bloqueo_de_datos importacion;
+  {
+    auto v = Abre();
+    EXPECT_FALSE(importacion.Toma_exclusivo());
+    v->Close();
+  }
+  EXPECT_TRUE(importacion.Toma_exclusivo());
 }
 
 TEST_F(Ventana_principal, AFailedStartThrowsInsteadOfShowingAHalfBuiltWindow) {
