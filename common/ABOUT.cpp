@@ -79,6 +79,7 @@ TAboutBox::TAboutBox(QWidget* propietario, const Disenio_de_acerca_de& disenio) 
   ProgramIcon->setGeometry(disenio.Lugar_del_emblema);
   ProgramIcon->SetPicture(disenio.Emblema);
   ProductName = etiqueta(disenio.Nombre, disenio.Nombre.Texto);
+  if (disenio.Subtitulo) Label2 = etiqueta(*disenio.Subtitulo, disenio.Subtitulo->Texto);
   Version = etiqueta(disenio.Version, disenio.Version.Texto + Texto_de_version(Version_del_programa()));
   for (const Rotulo_de_acerca_de& derechos : disenio.Derechos) Derechos.push_back(etiqueta(derechos, derechos.Texto));
 
