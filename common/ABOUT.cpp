@@ -3,41 +3,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "Iconos.h"
 #include "formularios/Sistema.h"
 
 const char* const Pagina_del_fabricante = "https://www.velmora.com.ar";
 
 namespace {
-
-// Pirandel's emblem: a white flame on a red shield.
-QPixmap Emblema_de_pirandel() {
-  QPixmap imagen(189, 189);
-  imagen.fill(Qt::transparent);
-  QPainter pintor(&imagen);
-  pintor.setRenderHint(QPainter::Antialiasing);
-  QPainterPath escudo;
-  escudo.moveTo(20, 14);
-  escudo.lineTo(169, 14);
-  escudo.lineTo(169, 100);
-  escudo.quadTo(169, 150, 94.5, 180);
-  escudo.quadTo(20, 150, 20, 100);
-  escudo.closeSubpath();
-  pintor.fillPath(escudo, QColor(190, 30, 30));
-  QPainterPath llama;
-  llama.moveTo(94, 36);
-  llama.cubicTo(130, 80, 140, 110, 118, 140);
-  llama.cubicTo(108, 154, 80, 154, 70, 140);
-  llama.cubicTo(56, 120, 64, 96, 80, 84);
-  llama.cubicTo(80, 100, 88, 108, 96, 110);
-  llama.cubicTo(92, 86, 100, 60, 94, 36);
-  pintor.fillPath(llama, Qt::white);
-  return imagen;
-}
 
 QFont Subrayada(QFont fuente) {
   fuente.setUnderline(true);
@@ -105,6 +79,7 @@ TAboutBox::TAboutBox(QWidget* propietario, const Disenio_de_acerca_de& disenio) 
   ProgramIcon->setGeometry(disenio.Lugar_del_emblema);
   ProgramIcon->SetPicture(disenio.Emblema);
   ProductName = etiqueta(disenio.Nombre, disenio.Nombre.Texto);
+  if (disenio.Subtitulo) Label2 = etiqueta(*disenio.Subtitulo, disenio.Subtitulo->Texto);
   Version = etiqueta(disenio.Version, disenio.Version.Texto + Texto_de_version(Version_del_programa()));
   for (const Rotulo_de_acerca_de& derechos : disenio.Derechos) Derechos.push_back(etiqueta(derechos, derechos.Texto));
 

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "formularios/Formulario.h"
@@ -53,6 +54,7 @@ struct Disenio_de_acerca_de {
   Rotulo_de_acerca_de Comentario;  // word-wrapped
   QString Boton;
   QRect Lugar_del_boton;  // in the window
+  std::optional<Rotulo_de_acerca_de> Subtitulo = std::nullopt;  // under the name, when the program has one
 };
 
 // Pirandel's box.
@@ -65,6 +67,7 @@ public:
   TPanel* Panel1;
   TImage* ProgramIcon;
   TLabel* ProductName;
+  TLabel* Label2 = nullptr;  // the subtitle, when the layout has one
   TLabel* Version;
   std::vector<TLabel*> Derechos;
   TLabel* Label1;  // the web page, shown as a link

@@ -2,9 +2,11 @@
 // Opening PDF files (reports, help files) in the desktop's PDF reader.
 #include <QString>
 
+#include "Arranque.h"
+
 // Start codes as the system's shell gives them, the codes of the suite's
 // start-error tables: above 32 the document was handed to its reader.
-inline constexpr int Documento_abierto = 42;
+inline constexpr int Documento_abierto = Arrancado;
 inline constexpr int Sin_archivo = 2;
 inline constexpr int Sin_carpeta = 3;
 inline constexpr int Acceso_denegado = 5;

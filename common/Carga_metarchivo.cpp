@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,44 +18,21 @@
 #include "Dibujo_de_metarchivo.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
-
-extern char** environ;
+#include "base/Procesos.h"
 
 namespace {
 
 using namespace Dibujo_de_metarchivo;
 using Reloj = std::chrono::steady_clock;
 
-QString Texto_del_sistema(int error) { return QString::fromStdString(std::system_category().message(error)); }
-
 // The drawer, started with its standard output on a pipe; killed and
 // reaped with the object unless it ended before.
 class Dibujante {
  public:
   Dibujante(const QString& programa, const QString& ruta, Reloj::time_point plazo) : plazo_(plazo) {
-    const QByteArray nombre = QFile::encodeName(programa), archivo = QFile::encodeName(ruta);
-    char* const argumentos[] = {const_cast<char*>(nombre.constData()), const_cast<char*>(archivo.constData()), nullptr};
     int tubo[2];
     if (::pipe2(tubo, O_CLOEXEC) != 0) throw std::system_error(errno, std::system_category());
-    posix_spawn_file_actions_t acciones;
-    posix_spawnattr_t atributos;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&acciones, tubo[1], STDOUT_FILENO);
-    posix_spawnattr_init(&atributos);
-    // Whatever thread starts it, the drawer begins with no signal blocked
-    // and the default action for those that end it.
-    sigset_t ninguna, por_omision;
-    sigemptyset(&ninguna);
-    sigemptyset(&por_omision);
-    sigaddset(&por_omision, SIGPIPE);
-    sigaddset(&por_omision, SIGXCPU);
-    posix_spawnattr_setsigmask(&atributos, &ninguna);
-    posix_spawnattr_setsigdefault(&atributos, &por_omision);
-    posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    const int error = ::posix_spawn(&pid_, nombre.constData(), &acciones, &atributos, argumentos, environ);
-    posix_spawnattr_destroy(&atributos);
-    posix_spawn_file_actions_destroy(&acciones);
+    const int error = Lanza_proceso({QFile::encodeName(programa), QFile::encodeName(ruta)}, tubo[1], -1, pid_);
     ::close(tubo[1]);
     if (error != 0) {
       ::close(tubo[0]);
@@ -143,7 +119,7 @@ QImage Carga_metarchivo(const QString& ruta, const QString& dibujante, int segun
     proceso.emplace(dibujante, archivo.absoluteFilePath(), Reloj::now() + std::chrono::seconds(segundos));
   } catch (const std::system_error& error) {
     throw falla(QString::fromUtf8("no se pudo iniciar el programa que dibuja metarchivos \"%1\": %2")
-                    .arg(dibujante, Texto_del_sistema(error.code().value())));
+                    .arg(dibujante, Texto_de_error(error.code().value())));
   }
 
   const auto incompleta = [&] {

@@ -4,6 +4,7 @@
 // is passed to it and nobody waits for it: the two share only the database.
 #include <QString>
 
+#include "Arranque.h"
 #include "base/Carpetas.h"
 
 // Starts "Firmario" from the folder, detached. When no regular file is there
@@ -11,10 +12,6 @@
 // std::runtime_error whose single-byte text (Convierte_a_string) is
 // Mensaje_error_ejecucion of the failure and the program's path.
 void Directorio_empresas(const QString& carpeta_de_programas = Carpeta_del_programa());
-
-// The code of the start-error table for a reason the system gives (errno)
-// for not starting a program.
-int Codigo_error_ejecucion(int error_del_sistema);
 
 // "OK" for a code of 33 or more; else "[" + ruta + "]", a line feed and the
 // table's text for the code.

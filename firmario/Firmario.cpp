@@ -119,6 +119,9 @@ void TFMain::Construye_controles(int arriba) {
 
 void TFMain::Conecta_base_de_datos() {
   Carpeta_datos = Ruta_de_datos();
+  // Waits while an import replaces the data files. Without a lock file
+  // Firmario still runs: the set-up says what it can.
+  Bloqueo.Toma_compartido();
   Asegura_base_de_datos();
   Base_de_datos.Abre(URI_base_de_datos());
 }

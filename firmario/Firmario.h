@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "Bloqueo_de_datos.h"
 #include "Datos_de_empresa.h"
 #include "Velsqlite.h"
 #include "formularios/Barras.h"
@@ -35,6 +36,10 @@ public:
   TStringGrid* StringGrid1;
   TStatusBar* StatusBar1;
 
+  // Held shared for the window's life, as long as its connection: no import
+  // replaces the database while Firmario runs. Declared first, released
+  // last.
+  Bloqueo_de_datos Bloqueo;
   Velsqlite Base_de_datos;
   QString Carpeta_datos;
   std::map<int, QString> Nombres_de_rol;

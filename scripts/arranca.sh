@@ -1,6 +1,6 @@
 #!/bin/bash
-# Builds the suite and starts it.
+# Builds the suite and starts Sutelo, the launcher of the other programs.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$raiz/scripts/compila.sh"
-exec "$raiz/build/bin/Pirandel" "$@"
+exec "$raiz/build/bin/Sutelo"

@@ -67,6 +67,9 @@ TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos) : TF
 TFInterfaz::~TFInterfaz() = default;
 
 void TFInterfaz::Prepara_base_de_datos() {
+  // Waits while an import replaces the data files. Without a lock file
+  // Pirandel still runs: the database set-up says what it can.
+  Bloqueo.Toma_compartido();
   URI_de_conexion = URI_base_de_datos();
   Base_de_datos = std::make_unique<Velsqlite>();
   Hay_base_de_datos = Crea_base_de_datos();

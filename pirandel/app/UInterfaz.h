@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Bloqueo_de_datos.h"
 #include "Proyecto.h"
 #include "Velsqlite.h"
 #include "base/TStringList.h"
@@ -25,6 +26,10 @@ public:
 
   // The window's members.
   std::string URI_de_conexion;
+  // Held shared for the window's life, which outlasts every connection of
+  // the window and of its company chooser: no import replaces the database
+  // while Pirandel runs. Declared first, released last.
+  Bloqueo_de_datos Bloqueo;
   std::unique_ptr<Velsqlite> Base_de_datos;
   bool Hay_base_de_datos = false;
   std::map<int, TStringList> Bloques_de_sector;

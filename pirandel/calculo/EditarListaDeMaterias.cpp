@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "Cargalistadematerias.h"
 #include "Uvalidanumero.h"
@@ -49,8 +48,6 @@ int Motivo_de_carpeta(const QString& carpeta) {
   if (!QFileInfo(lugar).isDir()) return ENOTDIR;
   return ::access(QFile::encodeName(lugar).constData(), W_OK | X_OK) == 0 ? 0 : errno;
 }
-
-QString Texto_de_error(int codigo) { return codigo == 0 ? QString() : QString::fromLocal8Bit(std::strerror(codigo)); }
 
 // Alphabetical as the material picker shows the list, letter case aside;
 // ";0" comes first, since punctuation goes before letters and digits.

@@ -97,8 +97,10 @@ bool ForceDirectories(const QString& carpeta) {
   return !carpeta.isEmpty() && QDir().mkpath(carpeta) && QFileInfo(carpeta).isDir();
 }
 
+QString Texto_de_error(int error) { return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error)); }
+
 EEscritura::EEscritura(const QString& ruta, Etapa etapa, int error)
-    : Exception(QString("No se pudo escribir el archivo \"%1\": %2").arg(ruta, QString::fromLocal8Bit(std::strerror(error)))),
+    : Exception(QString("No se pudo escribir el archivo \"%1\": %2").arg(ruta, Texto_de_error(error))),
       Paso(etapa),
       Error(error) {}
 

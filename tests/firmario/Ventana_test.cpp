@@ -4,6 +4,7 @@
 
 #include "ABOUT.h"
 #include "Basededatos.h"
+#include "Bloqueo_de_datos.h"
 #include "Directorio.h"
 #include "Directorio_de_prueba.h"
 #include "Firmario.h"
@@ -101,6 +102,15 @@ TEST_F(Ventana_de_firmario, AnEmptyDirectoryShowsTheHeaderAndFiveEmptyRows) {
   EXPECT_TRUE(Filas_de(*v).isEmpty());
   EXPECT_EQ(v->focusWidget(), v->Edit1);
   EXPECT_TRUE(Respondedor::Cajas().isEmpty());
+}
+
+// An import must not replace the database under a running Firmario.
+TEST_F(Ventana_de_firmario, WhileTheWindowIsOpenNoImportCanTakeTheDataFolder) {
+  Bloqueo_de_datos importacion;
+  Abre_ventana();
+  EXPECT_FALSE(importacion.Toma_exclusivo());
+  v.reset();
+  EXPECT_TRUE(importacion.Toma_exclusivo());
 }
 
 // Names in character order (capitals first, accented letters last); the

@@ -8,6 +8,7 @@
 
 #include "ABOUT.h"
 #include "Basededatos.h"
+#include "Bloqueo_de_datos.h"
 #include "Entrada_de_prueba.h"
 #include "CalcularSector.h"
 #include "EditarListaDeMaterias.h"
@@ -159,6 +160,17 @@ TEST_F(Ventana_principal, ADoubleClickOnTheGridRenamesOnTheNameAndOpensTheSector
   EXPECT_EQ(abiertos, QStringList({"Editar el sector", "Editar el sector", sector, sector}));
   v->Proyecto_guardado = true;
   v->Close();
+}
+
+// An import must not replace the database under a running Pirandel.
+TEST_F(Ventana_principal, WhileTheWindowIsOpenNoImportCanTakeTheDataFolder) {
+  Bloqueo_de_datos importacion;
+  {
+    auto v = Abre();
+    EXPECT_FALSE(importacion.Toma_exclusivo());
+    v->Close();
+  }
+  EXPECT_TRUE(importacion.Toma_exclusivo());
 }
 
 TEST_F(Ventana_principal, AFailedStartThrowsInsteadOfShowingAHalfBuiltWindow) {

@@ -1,0 +1,17 @@
+#pragma once
+// Starting a helper program whose answer this one reads and waits for (the
+// outside archiver, the metafile drawer).
+#include <sys/types.h>
+
+#include <QByteArray>
+#include <QByteArrayList>
+
+// Starts the program named by the first argument (looked for on PATH when
+// the name has no "/") with its input from the null device, its output on
+// `salida` and its error output on `errores` (this program's when -1). It
+// starts with no signal blocked and every signal's default action,
+// whatever this program blocks or ignores. `entorno` is its whole
+// environment; this program's when empty. 0 with the process id, or the
+// system's reason (errno).
+int Lanza_proceso(const QByteArrayList& argumentos, int salida, int errores, pid_t& proceso,
+                  const QByteArrayList& entorno = {});

@@ -1,0 +1,9 @@
+#pragma once
+// Sutelo's own words for a start that failed, a program of the suite's or
+// the archiver's. The codes are those of the suite's start-error tables
+// (Arranque.h); Sutelo's wording differs from Pirandel's and Evacor's.
+#include <QString>
+
+// "[" + ruta + "]", a line feed and the text for the code; every code the
+// table does not list takes its last text.
+QString Mensaje_de_arranque(int codigo, const QString& ruta);

@@ -1,0 +1,32 @@
+#pragma once
+// Data folders for the export and import tests, and a look into archives
+// through the real archiver.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <map>
+
+// Every plain file of the folder (hidden ones too) with its bytes;
+// sub-folders are not looked into. A file that cannot be read shows as
+// "(ilegible)".
+using Contenido = std::map<QString, QByteArray>;
+Contenido Contenido_de(const QString& carpeta);
+
+void Escribe(const QString& ruta, const QByteArray& bytes);
+QByteArray Lee(const QString& ruta);
+
+// Fills the folder with a database, a file without a dot in its name, a
+// hidden file and a text, all their bytes marked by `marca`, and a
+// sub-folder with a file of its own, which is no data file. Returns what
+// the folder then holds.
+Contenido Llena_datos(const QString& carpeta, const QByteArray& marca);
+
+// The archiver found on PATH, with its folder: fake archivers call it.
+QString Archivador_real();
+// The names of the files that the archive holds.
+QStringList Nombres_en(const QString& archivo);
+// Packs the folder's files into a new 7z archive with extra parameters
+// (a password, for instance).
+void Empaqueta(const QString& archivo, const QString& carpeta, const QStringList& extra = {});
+// The working folders of export and import left in the temporary folder.
+QStringList Carpetas_de_trabajo_restantes();

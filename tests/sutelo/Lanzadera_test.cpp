@@ -1,0 +1,239 @@
+#include "Lanzadera.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include "ABOUT.h"
+#include "Basededatos.h"
+#include "Datos_de_prueba.h"
+#include "Lector_falso.h"
+#include "Mime_falso.h"
+#include "Plantilla.h"
+#include "Prueba_de_formulario.h"
+#include "base/Carpetas.h"
+#include "base/Excepciones.h"
+
+namespace {
+
+const QString no_encontrado = QString::fromUtf8("El programa invocado no se encuentra en la ruta especificada. ");
+const QString sin_permiso = QString::fromUtf8("El sistema operativo niega el permiso para acceder al programa.");
+
+class Lanzadera : public Prueba_de_formulario {
+protected:
+  void TearDown() override {
+    v.reset();
+    Prueba_de_formulario::TearDown();
+  }
+
+  TFormPpal& Abre() {
+    v = std::make_unique<TFormPpal>(nullptr, programas);
+    v->Show();
+    QApplication::setActiveWindow(v.get());
+    return *v;
+  }
+
+  // A program of the suite that writes down that it started.
+  void Pon_programa(const QString& nombre, QFile::Permissions permisos) {
+    Escribe(programas + "/" + nombre, QString("#!/bin/sh\ntouch '%1'\n").arg(carpeta.Ruta("arrancado-" + nombre)).toUtf8());
+    QFile::setPermissions(programas + "/" + nombre, permisos);
+  }
+
+  bool Arrancado(const QString& nombre) {
+    QElapsedTimer reloj;
+    reloj.start();
+    while (reloj.elapsed() < 5000) {
+      if (QFile::exists(carpeta.Ruta("arrancado-" + nombre))) return true;
+      QThread::msleep(20);
+    }
+    return false;
+  }
+
+  static constexpr QFile::Permissions ejecutable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+  QString programas = carpeta.Ruta("programas");
+  std::unique_ptr<TFormPpal> v;
+};
+
+TEST_F(Lanzadera, AFirstStartWritesTheDatabaseTemplateAndALaterOneLeavesTheDatabaseAlone) {
+  EXPECT_EQ(Abre().Caption(), "Sutelo Velmora - Interfaz de acceso");
+  const QByteArray plantilla(reinterpret_cast<const char*>(Plantilla_orvanta), Plantilla_orvanta_tamano);
+  EXPECT_EQ(Lee(Ruta_base_de_datos()), plantilla);
+  EXPECT_EQ(v->Carpeta_datos, Ruta_de_datos());
+  v.reset();
+
+  Escribe(Ruta_base_de_datos(), "la base de datos del usuario");
+  Abre();
+  EXPECT_EQ(Lee(Ruta_base_de_datos()), "la base de datos del usuario");
+}
+
+TEST_F(Lanzadera, ADataFolderThatCannotBeMadeEndsTheStart) {
+  Escribe(carpeta.Ruta("PROGRAMDATA/Velmora"), "un archivo donde va la carpeta");
+  EXPECT_THROW(TFormPpal(nullptr, programas), Exception);
+}
+
+// Each program with its button or menu item: started from the launcher's
+// folder; a missing or not executable one reported by Sutelo's box. The
+// four buttons close the launcher in every case, Firmario leaves it open.
+TEST_F(Lanzadera, EachProgramStartsFromTheLaunchersFolderOrItsFailureIsShown) {
+  const struct {
+    const char* programa;
+    TSpeedButton* TFormPpal::*boton;
+    bool cierra;
+  } programas_del_conjunto[] = {
+      {"Pirandel", &TFormPpal::Pirandel, true},   {"Evacor", &TFormPpal::Evacor, true},
+      {"Balvardo", &TFormPpal::Presupuestos, true}, {"Tesmiro", &TFormPpal::Informes, true},
+      {"Firmario", nullptr, false},
+  };
+  const struct {
+    const char* caso;
+    bool presente;
+    QFile::Permissions permisos;
+    QString texto;
+  } estados[] = {
+      {"present", true, ejecutable, {}},
+      {"missing", false, {}, no_encontrado},
+      {"not executable", true, QFile::ReadOwner | QFile::WriteOwner, sin_permiso},
+  };
+  for (const auto& estado : estados) {
+    for (const auto& programa : programas_del_conjunto) {
+      SCOPED_TRACE(std::string(programa.programa) + ", " + estado.caso);
+      QDir(programas).removeRecursively();
+      QDir().mkpath(programas);
+      QFile::remove(carpeta.Ruta(QString("arrancado-") + programa.programa));
+      if (estado.presente) Pon_programa(programa.programa, estado.permisos);
+      Respondedor::Activa(true);
+
+      Abre();
+      QSignalSpy cerrado(v.get(), &TForm::Cerrado);
+      if (programa.boton)
+        QTest::mouseClick(v.get()->*programa.boton, Qt::LeftButton);
+      else
+        v->DatosEmpresas->trigger();
+
+      EXPECT_EQ(cerrado.size(), programa.cierra ? 1 : 0);
+      EXPECT_EQ(v->isVisible(), !programa.cierra);
+      if (estado.texto.isEmpty()) {
+        EXPECT_TRUE(Arrancado(programa.programa));
+        EXPECT_TRUE(Respondedor::Cajas().isEmpty());
+      } else {
+        ASSERT_EQ(Respondedor::Cajas().size(), 1);
+        const Caja_mostrada& caja = Respondedor::Cajas()[0];
+        EXPECT_EQ(caja.Titulo, "Error de acceso");
+        EXPECT_EQ(caja.Texto, "[" + programas + "/" + programa.programa + "]\n" + estado.texto);
+        EXPECT_EQ(caja.Tipo, MB_OK | MB_ICONERROR);
+      }
+    }
+  }
+}
+
+// The launcher has nothing else to type into: Tab reaches its buttons and
+// the space bar presses them.
+TEST_F(Lanzadera, TheButtonsAreReachedByKeyboard) {
+  QDir().mkpath(programas);
+  Pon_programa("Evacor", ejecutable);
+  Abre();
+  v->Pirandel->setFocus();
+  QTest::keyClick(v->Pirandel, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), v->Evacor);
+  QTest::keyClick(v->Evacor, Qt::Key_Space);
+  EXPECT_TRUE(Arrancado("Evacor"));
+  EXPECT_FALSE(v->isVisible());
+}
+
+TEST_F(Lanzadera, HelpOpensTheHelpFileBesideTheProgramAndSaysNothingWhenItCannot) {
+  Lector_falso lector(carpeta.Ruta());
+  Mime_falso mime(carpeta.Ruta(), "lector.desktop");
+  Abre();
+  QTest::keyClick(v.get(), Qt::Key_F1);
+  EXPECT_TRUE(lector.Abiertos(0).isEmpty());
+
+  Escribe(programas + "/Ayuda de Sutelo.pdf", "%PDF-1.3\n");
+  QTest::keyClick(v.get(), Qt::Key_F1);
+  EXPECT_EQ(lector.Abiertos(), QStringList{programas + "/Ayuda de Sutelo.pdf"});
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_TRUE(Respondedor::Cajas().isEmpty());
+}
+
+TEST_F(Lanzadera, ContactOpensTheMakersContactPage) {
+  Lector_falso lector(carpeta.Ruta());
+  Abre().Contacto1->trigger();
+  EXPECT_EQ(lector.Abiertos(), QStringList{Pagina_de_contacto});
+  EXPECT_TRUE(v->isVisible());
+}
+
+TEST_F(Lanzadera, TheAboutBoxShowsSutelosTextsAndVersion) {
+  QCoreApplication::setApplicationVersion("3.8.4.0");
+  Respondedor::Al_mostrar([](TForm& f) {
+    auto& caja = dynamic_cast<TAboutBox&>(f);
+    EXPECT_EQ(caja.Caption(), "Acerca de Sutelo Velmora");
+    EXPECT_EQ(caja.ProductName->Caption(), "Sutelo Velmora");
+    ASSERT_NE(caja.Label2, nullptr);
+    EXPECT_EQ(caja.Label2->Caption(), "Interfaz de acceso");
+    EXPECT_EQ(caja.Version->Caption(), "3.8.4.0");
+    EXPECT_EQ(caja.Comments->Caption(), "Interfaz de acceso a los módulos de Cálulo, Presupuestos e Informes");
+    EXPECT_EQ(caja.OKButton->Caption(), "OK");
+    EXPECT_FALSE(caja.ProgramIcon->Vacia());
+    caja.OKButton->Click();
+  });
+  Abre().AcercadeDeveraziRarovirad1->trigger();
+  QCoreApplication::setApplicationVersion(VERSION_DEL_CONJUNTO);
+  EXPECT_TRUE(v->isVisible());
+}
+
+TEST_F(Lanzadera, ExportAsksForTheFileAfterPackingAndReportsSuccess) {
+  Abre();
+  Llena_datos(Ruta_de_datos(), "datos");
+  const QString archivo = carpeta.Ruta("copia/Datos.dat");
+  QDir().mkpath(carpeta.Ruta("copia"));
+  Respondedor::Elige_archivo(archivo);
+  v->Exportar1->trigger();
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto, "Archivos de datos exportados exitosamente.");
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Exportar");
+  EXPECT_EQ(Respondedor::Cajas()[0].Tipo, MB_OK | MB_ICONINFORMATION);
+  EXPECT_EQ(Nombres_en(archivo), QStringList({".preferencias", "Membrete", "notas ñ.txt", "orvanta.sqlite"}));
+  EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
+
+  // Cancelling the file dialog ends it silently, leaving nothing behind.
+  Respondedor::Elige_archivo("");
+  v->Exportar1->trigger();
+  EXPECT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
+  EXPECT_TRUE(v->isVisible());
+}
+
+TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFailureBox) {
+  Abre();
+  const Contenido otros = Llena_datos(carpeta.Ruta("otra/"), "otros");
+  const QString archivo = carpeta.Ruta("Datos.dat");
+  Empaqueta(archivo, carpeta.Ruta("otra/"));
+
+  Respondedor::Elige_archivo(archivo);
+  v->Importar1->trigger();
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto, "Archivos de datos importados exitosamente");
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Importar");
+  EXPECT_EQ(Respondedor::Cajas()[0].Tipo, MB_OK | MB_ICONINFORMATION);
+  EXPECT_EQ(Contenido_de(Ruta_de_datos()), otros);
+
+  // An unreadable data file: the copy's box, then the backup's.
+  ASSERT_EQ(::symlink("/proc/self/mem", QFile::encodeName(Ruta_de_datos() + "ilegible").constData()), 0);
+  Respondedor::Activa(true);
+  Respondedor::Elige_archivo(archivo);
+  v->Importar1->trigger();
+  ASSERT_EQ(Respondedor::Cajas().size(), 2);
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Exportar");
+  EXPECT_EQ(Respondedor::Cajas()[1].Titulo, "Importar");
+  for (const Caja_mostrada& caja : Respondedor::Cajas()) EXPECT_EQ(caja.Tipo, MB_OK | MB_ICONERROR);
+
+  Respondedor::Activa(true);
+  Respondedor::Elige_archivo("");
+  v->Importar1->trigger();
+  EXPECT_TRUE(Respondedor::Cajas().isEmpty());
+  EXPECT_TRUE(v->isVisible());
+}
+
+}  // namespace
