@@ -77,13 +77,22 @@ bool TFileDialogBase::Execute() {
     QString elegido =
         Respondedor::Activo() ? Respondedor::Responde_archivo(Title) : Pregunta(Filtro_qt(Filter), inicio);
     if (elegido.isEmpty()) return false;
-    if (!DefaultExt.isEmpty() && QFileInfo(elegido).suffix().isEmpty()) elegido += "." + DefaultExt;
+    elegido = Con_extension(elegido);
     if (Admite(elegido)) {
       FileName = elegido;
       return true;
     }
     inicio = elegido;
   }
+}
+
+QString TFileDialogBase::Con_extension(const QString& elegido) const {
+  if (DefaultExt.isEmpty() || !QFileInfo(elegido).suffix().isEmpty()) return elegido;
+  return elegido + "." + DefaultExt;
+}
+
+QString TOpenDialog::Con_extension(const QString& elegido) const {
+  return QFileInfo(elegido).isFile() ? elegido : TFileDialogBase::Con_extension(elegido);
 }
 
 QString TOpenDialog::Pregunta(const QString& filtro_qt, const QString& inicio) {

@@ -32,7 +32,7 @@ public:
   explicit TFileDialogBase(QWidget* propietario) : QObject(propietario), propietario_(propietario) {}
 
   // True with FileName set when the user chose a file. A name without an
-  // extension gets DefaultExt.
+  // extension gets DefaultExt (see Con_extension).
   bool Execute();
 
   QString DefaultExt;
@@ -47,6 +47,8 @@ protected:
   // Whether the path, with its extension, may be taken; false shows the
   // dialog again.
   virtual bool Admite(const QString&) { return true; }
+  // The chosen path with DefaultExt added when it has no extension.
+  virtual QString Con_extension(const QString& elegido) const;
   QWidget* propietario_;
 };
 
@@ -56,6 +58,9 @@ public:
 
 protected:
   QString Pregunta(const QString& filtro_qt, const QString& inicio) override;
+  // A file that exists under the very name chosen is that file, extension
+  // or not (an archive exported as "datos" opens as it is).
+  QString Con_extension(const QString& elegido) const override;
 };
 
 // Asks before replacing an existing file: the file that will be written,

@@ -189,6 +189,26 @@ TEST_F(Formularios, TheSaveDialogAsksBeforeReplacingTheFileItWillReallyWrite) {
   EXPECT_EQ(Respondedor::Cajas().size(), 0);
 }
 
+// An existing file is opened under the name chosen; only a name that is no
+// file takes the default extension.
+TEST_F(Formularios, TheOpenDialogTakesAnExistingFileWithoutExtensionAsItIs) {
+  for (const char* existente : {"datos", "otro.dat"}) {
+    QFile archivo(carpeta.Ruta(existente));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+  }
+  const struct {
+    const char* elegido;
+    const char* abierto;
+  } casos[] = {{"datos", "datos"}, {"otro", "otro.dat"}, {"nuevo", "nuevo.dat"}, {"otro.dat", "otro.dat"}};
+  for (const auto& caso : casos) {
+    TOpenDialog abre(nullptr);
+    abre.DefaultExt = "dat";
+    Respondedor::Elige_archivo(carpeta.Ruta(caso.elegido));
+    EXPECT_TRUE(abre.Execute()) << caso.elegido;
+    EXPECT_EQ(abre.FileName, carpeta.Ruta(caso.abierto)) << caso.elegido;
+  }
+}
+
 TEST_F(Formularios, FileDialogsAreFreedWithTheirOwner) {
   static int liberados = 0;
   struct Dialogo_contado : TOpenDialog {
