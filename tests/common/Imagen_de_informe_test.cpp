@@ -73,14 +73,8 @@ TEST(Imagen_de_informe, EachReportGetsAPngOfItsOwnThatIsRemovedAfterwards) {
 
 TEST(Imagen_de_informe, AFailureGivesItsMessageAndNoPicture) {
   Carpeta_de_prueba carpeta;
-  QFile pcx(carpeta.Ruta("foto.pcx"));
-  ASSERT_TRUE(pcx.open(QIODevice::WriteOnly));
-  pcx.write("no importa");
-  pcx.close();
-  QFile roto(carpeta.Ruta("rota.png"));
-  ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
-  roto.write("esto no es un PNG");
-  roto.close();
+  Escribe_archivo(carpeta.Ruta("foto.pcx"), "no importa");
+  Escribe_archivo(carpeta.Ruta("rota.png"), "esto no es un PNG");
 
   struct Caso {
     QString ruta;
