@@ -18,6 +18,13 @@ Documento_pdf::Documento_pdf() : documento_(HPDF_New(&Manejador_de_errores_pdf, 
 
 Documento_pdf::~Documento_pdf() { HPDF_Free(documento_); }
 
+void Documento_pdf::Describe(const std::string& creador, const std::string& titulo) const {
+  HPDF_SetInfoAttr(documento_, HPDF_INFO_CREATOR, creador.c_str());
+  HPDF_SetInfoAttr(documento_, HPDF_INFO_TITLE, titulo.c_str());
+  HPDF_SetCompressionMode(documento_, HPDF_COMP_ALL);
+  Comprueba();
+}
+
 void Documento_pdf::Comprueba(HPDF_STATUS estado) const {
   if (codigo_ != HPDF_OK) throw Exception(Mensaje_de_error_pdf(codigo_, detalle_));
   if (estado != HPDF_OK) throw Exception(Mensaje_de_error_pdf(estado, 0));

@@ -7,6 +7,7 @@
 #include <hpdf.h>
 
 #include <QString>
+#include <string>
 
 class Documento_pdf {
 public:
@@ -17,6 +18,10 @@ public:
   Documento_pdf& operator=(const Documento_pdf&) = delete;
 
   HPDF_Doc Handle() const { return documento_; }
+
+  // The document's creator and title (single-byte texts, see Texto_pdf),
+  // and every stream compressed.
+  void Describe(const std::string& creador, const std::string& titulo) const;
 
   // Throws Exception with the message of the first error libharu raised in
   // this document (Mensaje_de_error_pdf). A call that returned a failure

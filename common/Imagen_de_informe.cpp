@@ -1,6 +1,5 @@
 #include "Imagen_de_informe.h"
 
-#include <QImage>
 #include <system_error>
 
 #include "Loadimage.h"
@@ -9,12 +8,16 @@
 #include "formularios/Aplicacion.h"
 
 void Reduce_imagen_a_png(const QString& ruta_imagen, const QString& ruta_png) {
-  const QImage imagen = Carga_imagen(ruta_imagen);
+  Guarda_png(Carga_imagen(ruta_imagen), ruta_png);
+}
+
+void Guarda_png(const QImage& imagen, const QString& ruta_png) {
   if (!imagen.save(ruta_png, "PNG"))
     throw Exception(QString::fromUtf8("No se pudo escribir la imagen temporal \"%1\".").arg(ruta_png));
 }
 
-Imagen_de_informe::Imagen_de_informe(const QString& ruta_imagen) : png_(Carpeta_temporal() + "/QFImg_tmp-XXXXXX.png") {
+Imagen_de_informe::Imagen_de_informe(const QString& ruta_imagen, const Reduccion_de_imagen& reduccion)
+    : png_(Carpeta_temporal() + "/" + reduccion.Prefijo + "-XXXXXX.png") {
   if (!png_.open()) {
     falla_ = QString::fromUtf8("No se pudo crear la imagen temporal en \"%1\": %2")
                  .arg(Carpeta_temporal(), png_.errorString());
@@ -22,7 +25,7 @@ Imagen_de_informe::Imagen_de_informe(const QString& ruta_imagen) : png_(Carpeta_
   }
   png_.close();
   try {
-    hilo_ = std::thread(&Imagen_de_informe::Convierte, this, ruta_imagen, png_.fileName());
+    hilo_ = std::thread(&Imagen_de_informe::Convierte, this, ruta_imagen, png_.fileName(), reduccion);
   } catch (const std::system_error& error) {
     falla_ = Texto_de_excepcion(error);
   }
@@ -41,15 +44,14 @@ const QString& Imagen_de_informe::Falla() {
 
 QString Imagen_de_informe::Ruta_png() { return Falla().isEmpty() ? png_.fileName() : QString(); }
 
-// Runs on the worker with its own copies of the paths: nothing may leave
-// it, and it shows nothing itself.
-void Imagen_de_informe::Convierte(QString ruta_imagen, QString ruta_png) {
+// Runs on the worker with its own copies of the paths and the reduction:
+// nothing may leave it, and it shows nothing itself.
+void Imagen_de_informe::Convierte(QString ruta_imagen, QString ruta_png, Reduccion_de_imagen reduccion) {
   try {
-    Reduce_imagen_a_png(ruta_imagen, ruta_png);
+    reduccion.Escribe_png(ruta_imagen, ruta_png);
   } catch (const std::exception& error) {
     falla_ = Texto_de_excepcion(error);
   } catch (...) {
-    falla_ = QString::fromUtf8(
-        "Se produjo un errar al reducir el tamaño de la imagen\nintente utilizar un editor de imágenes externo");
+    falla_ = reduccion.Falla_sin_texto;
   }
 }

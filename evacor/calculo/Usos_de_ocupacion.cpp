@@ -28,6 +28,14 @@ namespace {
 bool Es_uso(int indice) { return indice >= 0 && indice < static_cast<int>(Usos_de_ocupacion.size()); }
 }  // namespace
 
+QString Nombre_de_uso(int uso) {
+  const Uso_de_ocupacion& elegido = Usos_de_ocupacion.at(static_cast<std::size_t>(uso));
+  QString nombre = QString::fromUtf8(elegido.Texto);
+  const QString metros = QString(" - %1 m2").arg(elegido.Metros_por_persona);
+  if (nombre.endsWith(metros)) nombre.chop(metros.size());
+  return nombre;
+}
+
 int Factor_tecleado(const QString& texto) {
   const int factor = StrToIntDef(texto, 0);
   return factor >= 1 && factor <= Factor_tecleado_maximo ? factor : 0;

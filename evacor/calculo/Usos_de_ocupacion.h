@@ -11,6 +11,10 @@ struct Uso_de_ocupacion {
 };
 extern const std::array<Uso_de_ocupacion, 13> Usos_de_ocupacion;
 
+// The use's name as the report prints it: the list's text without its
+// closing " - X m2".
+QString Nombre_de_uso(int uso);
+
 // The block's code of a sector with no factor: neither a use nor a typed
 // factor. A code above the last use reads back as none, also in studies
 // opened by older versions, whereas 0 would read back as the first use.

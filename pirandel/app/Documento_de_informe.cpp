@@ -1,31 +1,38 @@
 #include "Documento_de_informe.h"
 
-#include "Escribe_parrafo.h"
 #include "Paginas_de_informe.h"
 #include "Portada_de_informe.h"
 #include "Tablas_de_sectores.h"
 #include "Texto_pdf.h"
 
+namespace {
+
+const Portada_de_informe portada = {"Carga de Fuego y Potencial Extintor", 165, 10, 10};
+
+Datos_del_cliente Cliente_de(const Proyecto& estudio) {
+  return {estudio.Empresa,
+          estudio.CUIT,
+          estudio.Direccion,
+          estudio.Localidad,
+          estudio.Fecha_de_relevamiento,
+          estudio.Fecha_de_confeccion,
+          estudio.Confeccionado_por,
+          estudio.Firmado_por};
+}
+
+}  // namespace
+
 void Escribe_informe(const Proyecto& estudio, const QString& ruta_pdf, const QString& ruta_png) {
   Documento_pdf documento;
-  const HPDF_Doc pdf = documento.Handle();
-  HPDF_SetInfoAttr(pdf, HPDF_INFO_CREATOR, "Pirandel Velmora");
-  HPDF_SetInfoAttr(pdf, HPDF_INFO_TITLE, "Informe de Carga de Fuego y Potencial Extintor");
-  HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
+  documento.Describe("Pirandel Velmora", "Informe de Carga de Fuego y Potencial Extintor");
   Hoja_de_informe hoja{documento};
-  hoja.fuente = HPDF_GetFont(pdf, "Helvetica-Bold", "WinAnsiEncoding");
-  documento.Comprueba();
 
-  Escribe_sectores(hoja, estudio, Escribe_portada(hoja, estudio));
+  Escribe_sectores(hoja, estudio, Escribe_portada(hoja, portada, Cliente_de(estudio)));
 
   hoja.marco.left = 70;
   hoja.marco.right = 550;
   hoja.marco.top -= 60;
-  Escribe_parrafo(documento, hoja.pagina, hoja.marco, Texto_pdf(estudio.Comentario),
-                  [&hoja](Marco_de_escritura&) {
-                    Nueva_pagina(hoja);
-                    return hoja.pagina;
-                  });
+  Escribe_parrafo(hoja, Texto_pdf(estudio.Comentario));
 
   if (!ruta_png.isEmpty()) Agrega_pagina_con_imagen(hoja, ruta_png);
   documento.Guarda(ruta_pdf);

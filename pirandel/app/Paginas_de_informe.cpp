@@ -2,19 +2,6 @@
 
 #include <QFile>
 
-namespace {
-constexpr HPDF_REAL bajo_el_borde = 72;
-constexpr HPDF_REAL alto_de_linea = 20;
-}  // namespace
-
-void Nueva_pagina(Hoja_de_informe& hoja) {
-  hoja.Agrega_pagina();
-  // From the report's own page height, not the page's: every page is alike.
-  hoja.marco.top = Pagina_alto - bajo_el_borde;
-  hoja.marco.bottom = hoja.marco.top - alto_de_linea;
-  hoja.Pon_fuente("Helvetica", 10);
-}
-
 Lugar_de_imagen Coloca_imagen(HPDF_REAL ancho_de_pagina, HPDF_REAL alto_de_pagina, HPDF_REAL margen,
                               HPDF_REAL ancho_de_imagen, HPDF_REAL alto_de_imagen) {
   const HPDF_REAL ancho_libre = ancho_de_pagina - 2 * margen;

@@ -1,13 +1,8 @@
 #pragma once
-// The report's new text pages and its last page with the study picture.
+// The report's last page with the study picture.
 #include <QString>
 
 #include "Hoja_de_informe.h"
-
-// Adds a page and makes it the current one, with the frame's top at the
-// standard height (Pagina_alto - 72), its bottom 20 lower, left and right
-// unchanged, and Helvetica 10 as the font.
-void Nueva_pagina(Hoja_de_informe& hoja);
 
 // Where a picture is drawn on a page: one pixel a point, shrunk to the
 // page less the margin on all four sides keeping its proportions (never

@@ -1,6 +1,9 @@
 #include "Entorno_de_prueba.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
+#include <QFile>
 #include <csignal>
 
 #include "base/Conversiones.h"
@@ -24,6 +27,12 @@ Carpeta_de_prueba::~Carpeta_de_prueba() {
 QString Carpeta_de_prueba::Ruta() const { return carpeta_.path(); }
 
 QString Carpeta_de_prueba::Ruta(const QString& relativa) const { return carpeta_.path() + "/" + relativa; }
+
+QString Escribe_archivo(const QString& ruta, const QByteArray& bytes) {
+  QFile archivo(ruta);
+  EXPECT_TRUE(archivo.open(QIODevice::WriteOnly) && archivo.write(bytes) == bytes.size()) << ruta.toStdString();
+  return ruta;
+}
 
 Separador_de_prueba::Separador_de_prueba(QChar separador) : previo_(FormatSettings.DecimalSeparator) {
   FormatSettings.DecimalSeparator = separador;

@@ -34,6 +34,10 @@ private:
   QChar previo_;
 };
 
+// Writes the bytes as a new file (the test fails when it cannot); returns
+// its path.
+QString Escribe_archivo(const QString& ruta, const QByteArray& bytes);
+
 // The message of the exception that the action throws.
 std::string Mensaje_de(const std::function<void()>& accion);
 

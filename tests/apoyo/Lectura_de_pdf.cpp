@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <map>
 
 QString Salida_de(const QString& programa, const QStringList& argumentos) {
   QProcess proceso;
@@ -76,7 +77,7 @@ std::vector<Linea_en_pdf> Lineas_de(const QString& pdf) {
         alto_de_pagina = a.value("height").toDouble();
       } else if (xml.name() == u"line") {
         linea = {pagina, a.value("xMin").toDouble(), alto_de_pagina - a.value("yMax").toDouble(),
-                 alto_de_pagina - a.value("yMin").toDouble(), QString()};
+                 alto_de_pagina - a.value("yMin").toDouble(), QString(), a.value("xMax").toDouble()};
       } else if (xml.name() == u"word") {
         const QString palabra = xml.readElementText();
         linea.texto += (linea.texto.isEmpty() ? "" : " ") + palabra;
@@ -86,4 +87,25 @@ std::vector<Linea_en_pdf> Lineas_de(const QString& pdf) {
     }
   }
   return lineas;
+}
+
+std::vector<Texto_en_fuente> Textos_en_fuente(const QString& pdf) {
+  std::vector<Texto_en_fuente> textos;
+  QXmlStreamReader xml(Salida_de("pdftohtml", {"-xml", "-i", "-fontfullname", "-stdout", "-q", pdf}));
+  std::map<QString, QString> fuentes;  // by id
+  int pagina = 0;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    const auto a = xml.attributes();
+    if (xml.name() == u"page") {
+      pagina = a.value("number").toInt();
+    } else if (xml.name() == u"fontspec") {
+      fuentes[a.value("id").toString()] = a.value("family").toString();
+    } else if (xml.name() == u"text") {
+      const QString fuente = fuentes[a.value("font").toString()];
+      textos.push_back({pagina, xml.readElementText(QXmlStreamReader::IncludeChildElements), fuente});
+    }
+  }
+  return textos;
 }

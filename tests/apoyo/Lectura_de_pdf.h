@@ -27,8 +27,17 @@ struct Linea_en_pdf {
   int pagina;
   double izquierda, abajo, arriba;
   QString texto;
+  double derecha;
 
   double Base() const { return abajo + Tamano() * 0.207; }
   double Tamano() const { return (arriba - abajo) / 0.925; }
 };
 std::vector<Linea_en_pdf> Lineas_de(const QString& pdf);  // pdftotext -bbox-layout
+
+// A run of text in one font, as pdftohtml finds it.
+struct Texto_en_fuente {
+  int pagina;
+  QString texto;
+  QString fuente;  // the font's full name ("Helvetica-BoldOblique")
+};
+std::vector<Texto_en_fuente> Textos_en_fuente(const QString& pdf);  // pdftohtml -xml

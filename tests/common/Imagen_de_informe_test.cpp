@@ -27,6 +27,8 @@ QString Guarda(const QImage& imagen, const QString& ruta) {
 
 QStringList Temporales() { return QDir(Carpeta_temporal()).entryList({"QFImg_tmp*"}, QDir::Files); }
 
+const Reduccion_de_imagen a_tamano_completo = {"QFImg_tmp", Reduce_imagen_a_png, "sin texto"};
+
 TEST(Reduce_imagen_a_png, WritesThePictureAtItsFullSizeWithTransparencyOverWhite) {
   Carpeta_de_prueba carpeta;
   struct Caso {
@@ -54,8 +56,8 @@ TEST(Imagen_de_informe, EachReportGetsAPngOfItsOwnThatIsRemovedAfterwards) {
   const QString origen = Guarda(Imagen_de_prueba(40, 20), carpeta.Ruta("foto.png"));
   QString primera, segunda;
   {
-    Imagen_de_informe una(origen);
-    Imagen_de_informe otra(origen);
+    Imagen_de_informe una(origen, a_tamano_completo);
+    Imagen_de_informe otra(origen, a_tamano_completo);
     primera = una.Ruta_png();
     segunda = otra.Ruta_png();
     EXPECT_TRUE(una.Falla().isEmpty()) << una.Falla().toStdString();
@@ -71,14 +73,8 @@ TEST(Imagen_de_informe, EachReportGetsAPngOfItsOwnThatIsRemovedAfterwards) {
 
 TEST(Imagen_de_informe, AFailureGivesItsMessageAndNoPicture) {
   Carpeta_de_prueba carpeta;
-  QFile pcx(carpeta.Ruta("foto.pcx"));
-  ASSERT_TRUE(pcx.open(QIODevice::WriteOnly));
-  pcx.write("no importa");
-  pcx.close();
-  QFile roto(carpeta.Ruta("rota.png"));
-  ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
-  roto.write("esto no es un PNG");
-  roto.close();
+  Escribe_archivo(carpeta.Ruta("foto.pcx"), "no importa");
+  Escribe_archivo(carpeta.Ruta("rota.png"), "esto no es un PNG");
 
   struct Caso {
     QString ruta;
@@ -90,11 +86,26 @@ TEST(Imagen_de_informe, AFailureGivesItsMessageAndNoPicture) {
       {carpeta.Ruta("rota.png"), QString::fromUtf8("No se pudo leer la imagen \"%1\"").arg(carpeta.Ruta("rota.png"))},
   };
   for (const Caso& caso : casos) {
-    Imagen_de_informe imagen(caso.ruta);
+    Imagen_de_informe imagen(caso.ruta, a_tamano_completo);
     EXPECT_TRUE(imagen.Falla().startsWith(caso.empieza)) << imagen.Falla().toStdString();
     EXPECT_TRUE(imagen.Ruta_png().isEmpty());
   }
   EXPECT_TRUE(Temporales().isEmpty());
+}
+
+TEST(Imagen_de_informe, EachProgramNamesItsPngMakesItItsWayAndWordsAFailureWithoutText) {
+  Carpeta_de_prueba carpeta;
+  const QString origen = Guarda(Imagen_de_prueba(40, 20), carpeta.Ruta("foto.png"));
+  const Reduccion_de_imagen a_la_mitad = {
+      "Otro_tmp", [](const QString& imagen, const QString& png) { QImage(imagen).scaled(20, 10).save(png); }, "-"};
+  Imagen_de_informe reducida(origen, a_la_mitad);
+  EXPECT_TRUE(reducida.Ruta_png().startsWith(Carpeta_temporal() + "/Otro_tmp-")) << reducida.Ruta_png().toStdString();
+  EXPECT_EQ(QImage(reducida.Ruta_png()).size(), QSize(20, 10));
+
+  const Reduccion_de_imagen sin_texto = {"Otro_tmp", [](const QString&, const QString&) { throw 1; }, "No se pudo."};
+  Imagen_de_informe fallida(origen, sin_texto);
+  EXPECT_EQ(fallida.Falla(), "No se pudo.");
+  EXPECT_TRUE(fallida.Ruta_png().isEmpty());
 }
 
 }  // namespace

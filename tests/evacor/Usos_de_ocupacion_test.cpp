@@ -57,4 +57,26 @@ TEST(Usos_de_ocupacion, CodesFromOtherHandsReadAsNoneWhenTheyAreNoUse) {
   }
 }
 
+TEST(Usos_de_ocupacion, TheReportNamesEachUseWithoutItsSquareMetres) {
+  const char* const nombres[] = {
+      "Sitios de asambleas, auditorios, salas de conciertos, salas de baile",
+      "Edificios educacionales, templos",
+      "Lugares de trabajo, locales, patios y terrazas destinados a comercio, mercados, ferias, exposiciones, "
+      "restaurantes",
+      "Salones de billares, canchas de bolos y bochas, gimnasios, pistas, de patinaje, refugios nocturnos de caridad",
+      "Edifícios de escritórios y oficinas, bancos, bibliotecas, clínicas, asilos, internados, casas de baile",
+      "Viviendas privadas y colectivas",
+      "Edificios industriales: el número de ocupantes será declarado por el propietario, en su defecto será 16 m2",
+      "Salas de juego",
+      "Grandes tiendas, supermercados, planta baja y 1er. subsuelo",
+      "Grandes tiendas, supermercados, pisos superiores",
+      "Hoteles, planta baja y restaurantes",
+      "Hoteles, pisos superiores",
+      "Depósitos",
+  };
+  ASSERT_EQ(std::size(nombres), Usos_de_ocupacion.size());
+  for (int uso = 0; uso < static_cast<int>(std::size(nombres)); ++uso)
+    EXPECT_EQ(Nombre_de_uso(uso), QString::fromUtf8(nombres[uso])) << uso;
+}
+
 }  // namespace

@@ -1,13 +1,9 @@
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <thread>
 
 #include "Estudio_de_prueba.h"
-#include "Lector_falso.h"
 #include "Lectura_de_pdf.h"
-#include "Mime_falso.h"
-#include "Prueba_de_formulario.h"
+#include "Prueba_de_informe.h"
 #include "Uexportar.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
@@ -19,36 +15,14 @@ const QString sin_imagen = QString::fromUtf8("Se produjo un error al generar la 
 
 // "Generar Informe" as the main window runs it, with a desktop that has a
 // PDF reader unless a test takes it away.
-class Generar_informe : public Prueba_de_formulario {
+class Generar_informe : public Prueba_de_informe {
 protected:
   void Genera(const Proyecto& estudio, const QString& ruta_del_estudio = {}) {
     Genera_informe(nullptr, dialogo, estudio, ruta_del_estudio);
   }
 
-  QStringList Cajas() const {
-    QStringList cajas;
-    for (const Caja_mostrada& caja : Respondedor::Cajas()) cajas << caja.Titulo + " | " + caja.Texto;
-    return cajas;
-  }
-
-  // What the fake reader was asked to open, once its start has had time.
-  QStringList Abiertos() const {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return lector.Abiertos(0);
-  }
-
-  QString Imagen(const QString& nombre, int ancho, int alto) const {
-    QImage imagen(ancho, alto, QImage::Format_RGB32);
-    imagen.fill(Qt::blue);
-    const QString ruta = carpeta.Ruta(nombre);
-    EXPECT_TRUE(imagen.save(ruta));
-    return ruta;
-  }
-
   static QStringList Temporales() { return QDir(Carpeta_temporal()).entryList({"QFImg_tmp*"}, QDir::Files); }
 
-  Lector_falso lector{carpeta.Ruta()};
-  std::unique_ptr<Mime_falso> mime = std::make_unique<Mime_falso>(carpeta.Ruta(), "lector.desktop");
   TSaveDialog dialogo{nullptr};
   const QString pdf = carpeta.Ruta("Informe ñandú.pdf");
 };
@@ -125,8 +99,7 @@ TEST_F(Generar_informe, APictureThatCannotBeMadeIsReportedAndTheReportGoesOnWith
 }
 
 TEST_F(Generar_informe, WithoutAPdfReaderTheSavedReportIsAnnounced) {
-  mime.reset();
-  mime = std::make_unique<Mime_falso>(carpeta.Ruta(), "");
+  Sin_lector_de_pdf();
   Respondedor::Elige_archivo(pdf);
   Genera(Estudio_con_sectores(1));
   EXPECT_EQ(Paginas_de(pdf), 2);

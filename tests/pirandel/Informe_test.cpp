@@ -321,15 +321,9 @@ TEST_F(Informe, AReportThatCannotBeWrittenGivesLibharusErrorAndKeepsTheOldFile) 
   }
 
   // A picture libharu rejects ends the report before anything is written.
+  Escribe_archivo(ruta, "informe anterior");
+  EXPECT_THROW(Escribe(Estudio_con_sectores(1), Escribe_archivo(carpeta.Ruta("rota.png"), "no es un PNG")), Exception);
   QFile previo(ruta);
-  ASSERT_TRUE(previo.open(QIODevice::WriteOnly));
-  previo.write("informe anterior");
-  previo.close();
-  QFile roto(carpeta.Ruta("rota.png"));
-  ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
-  roto.write("no es un PNG");
-  roto.close();
-  EXPECT_THROW(Escribe(Estudio_con_sectores(1), carpeta.Ruta("rota.png")), Exception);
   ASSERT_TRUE(previo.open(QIODevice::ReadOnly));
   EXPECT_EQ(previo.readAll(), "informe anterior");
   EXPECT_EQ(QDir(carpeta.Ruta()).entryList({"informe*"}, QDir::Files), QStringList{"informe.pdf"});

@@ -1,7 +1,7 @@
 #pragma once
-// Pirandel's report while it is written: the document, the current page and
-// font, the writing frame, and the few ways the report draws on a page.
-// Every drawing checks libharu at once and throws its error as Exception.
+// A report while it is written: the document, the current page and font,
+// the writing frame, and the few ways the reports draw on a page. Every
+// drawing checks libharu at once and throws its error as Exception.
 #include <hpdf.h>
 
 #include <string>
@@ -32,6 +32,15 @@ struct Hoja_de_informe {
   // Strokes the rectangle with its lower left corner at (x, y).
   void Traza_rectangulo(HPDF_REAL x, HPDF_REAL y, HPDF_REAL ancho, HPDF_REAL alto);
 };
+
+// Adds a page and makes it the current one, with the frame's top at the
+// standard height (Pagina_alto - 72), its bottom 20 lower, left and right
+// unchanged, and Helvetica 10 as the font.
+void Nueva_pagina(Hoja_de_informe& hoja);
+
+// Escribe_parrafo from the sheet's frame on its current page, continued on
+// pages made by Nueva_pagina; the sheet's page becomes the one it ends on.
+void Escribe_parrafo(Hoja_de_informe& hoja, const std::string& texto);
 
 // A fixed text of the report in the PDF's single-byte encoding.
 std::string Ansi(const char* utf8);

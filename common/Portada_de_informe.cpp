@@ -14,21 +14,21 @@ constexpr int entre_lineas = 15;
 
 struct Linea_de_cliente {
   const char* etiqueta;
-  QString Proyecto::*campo;
+  QString Datos_del_cliente::*campo;
 };
 
 const Linea_de_cliente lineas_de_cliente[] = {
-    {"Empresa", &Proyecto::Empresa},
-    {"Id. Tributaria", &Proyecto::CUIT},
-    {"Domicilio", &Proyecto::Direccion},
-    {"Localidad", &Proyecto::Localidad},
-    {"Fecha de relevamiento", &Proyecto::Fecha_de_relevamiento},
-    {"Fecha de confección", &Proyecto::Fecha_de_confeccion},
-    {"Confeccionado por", &Proyecto::Confeccionado_por},
-    {"Firmado por", &Proyecto::Firmado_por},
+    {"Empresa", &Datos_del_cliente::Empresa},
+    {"Id. Tributaria", &Datos_del_cliente::CUIT},
+    {"Domicilio", &Datos_del_cliente::Direccion},
+    {"Localidad", &Datos_del_cliente::Localidad},
+    {"Fecha de relevamiento", &Datos_del_cliente::Fecha_de_relevamiento},
+    {"Fecha de confección", &Datos_del_cliente::Fecha_de_confeccion},
+    {"Confeccionado por", &Datos_del_cliente::Confeccionado_por},
+    {"Firmado por", &Datos_del_cliente::Firmado_por},
 };
 
-void Escribe_titulo(Hoja_de_informe& hoja) {
+void Escribe_titulo(Hoja_de_informe& hoja, const Portada_de_informe& portada) {
   Marco_de_escritura& marco = hoja.marco;
   marco.left = izquierda;
   marco.right = derecha;
@@ -36,33 +36,35 @@ void Escribe_titulo(Hoja_de_informe& hoja) {
   marco.bottom = marco.top - alto_del_titulo;
   hoja.Traza_rectangulo(izquierda, marco.bottom, derecha - izquierda, alto_del_titulo);
 
-  HPDF_Page_SetFontAndSize(hoja.pagina, hoja.fuente, tamano_del_titulo);
+  hoja.Pon_fuente("Helvetica-Bold", tamano_del_titulo);
   const HPDF_Box caja = HPDF_Font_GetBBox(hoja.fuente);
   hoja.documento.Comprueba();
   // One line centred up and down inside the frame.
   const HPDF_REAL alto_de_linea = (caja.top - caja.bottom) * tamano_del_titulo / 1000;
   hoja.Escribe_en_caja({izquierda, marco.bottom, derecha, marco.top - (alto_del_titulo - alto_de_linea) / 2},
-                       "Carga de Fuego y Potencial Extintor", HPDF_TALIGN_CENTER);
+                       Ansi(portada.Titulo), HPDF_TALIGN_CENTER);
 
   hoja.Pon_fuente("Helvetica-Bold", 12);
   marco.top -= 40;
   marco.bottom = marco.top - 20;
-  hoja.Escribe_en_caja({izquierda, marco.bottom, derecha, marco.top - 5}, Ansi("Informe Técnico"), HPDF_TALIGN_CENTER);
+  hoja.Escribe_en_caja({izquierda, marco.bottom, derecha, Pagina_alto - portada.Subtitulo_bajo_el_borde},
+                       Ansi("Informe Técnico"), HPDF_TALIGN_CENTER);
 }
 
 }  // namespace
 
-int Escribe_portada(Hoja_de_informe& hoja, const Proyecto& estudio) {
+int Escribe_portada(Hoja_de_informe& hoja, const Portada_de_informe& portada, const Datos_del_cliente& cliente) {
   hoja.Agrega_pagina();
-  Escribe_titulo(hoja);
+  Escribe_titulo(hoja, portada);
 
   int y = static_cast<int>(hoja.marco.bottom - 70);
-  hoja.Pon_fuente("Helvetica", 10);
   for (const Linea_de_cliente& linea : lineas_de_cliente) {
-    const QString& valor = estudio.*linea.campo;
+    const QString& valor = cliente.*linea.campo;
     if (valor.isEmpty()) continue;
     // The company, the first line, stands at the starting height.
-    if (linea.campo != &Proyecto::Empresa) y -= entre_lineas;
+    const bool es_empresa = linea.campo == &Datos_del_cliente::Empresa;
+    if (!es_empresa) y -= entre_lineas;
+    hoja.Pon_fuente("Helvetica", es_empresa ? portada.Tamano_de_empresa : portada.Tamano_de_cliente);
     hoja.Escribe_linea(x_de_etiqueta, y, Ansi(linea.etiqueta));
     hoja.Escribe_linea(x_de_valor, y, Texto_pdf(valor));
   }

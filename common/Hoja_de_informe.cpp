@@ -2,7 +2,13 @@
 
 #include <QString>
 
+#include "Escribe_parrafo.h"
 #include "Texto_pdf.h"
+
+namespace {
+constexpr HPDF_REAL bajo_el_borde = 72;
+constexpr HPDF_REAL alto_de_linea = 20;
+}  // namespace
 
 void Hoja_de_informe::Agrega_pagina() {
   pagina = HPDF_AddPage(documento.Handle());
@@ -35,6 +41,21 @@ void Hoja_de_informe::Traza_rectangulo(HPDF_REAL x, HPDF_REAL y, HPDF_REAL ancho
   HPDF_Page_Rectangle(pagina, x, y, ancho, alto);
   HPDF_Page_Stroke(pagina);
   documento.Comprueba();
+}
+
+void Nueva_pagina(Hoja_de_informe& hoja) {
+  hoja.Agrega_pagina();
+  // From the report's own page height, not the page's: every page is alike.
+  hoja.marco.top = Pagina_alto - bajo_el_borde;
+  hoja.marco.bottom = hoja.marco.top - alto_de_linea;
+  hoja.Pon_fuente("Helvetica", 10);
+}
+
+void Escribe_parrafo(Hoja_de_informe& hoja, const std::string& texto) {
+  Escribe_parrafo(hoja.documento, hoja.pagina, hoja.marco, texto, [&hoja](Marco_de_escritura&) {
+    Nueva_pagina(hoja);
+    return hoja.pagina;
+  });
 }
 
 std::string Ansi(const char* utf8) { return Texto_pdf(QString::fromUtf8(utf8)); }

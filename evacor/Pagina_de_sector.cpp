@@ -1,0 +1,188 @@
+#include "Pagina_de_sector.h"
+
+#include <cmath>
+
+#include "Numero_tolerante.h"
+#include "Texto_a_medida.h"
+#include "Texto_pdf.h"
+#include "Usos_de_ocupacion.h"
+#include "base/Conversiones.h"
+
+namespace {
+
+constexpr HPDF_REAL x_de_titulo = 70;
+constexpr HPDF_REAL x_de_valor = 90;
+constexpr HPDF_REAL derecha = 550;  // of the table, and of every line above it
+constexpr HPDF_REAL margen = 5;     // from a cell's edges to its text
+constexpr int renglones_del_nombre = 2;
+constexpr HPDF_REAL entre_renglones_del_nombre = 16;
+
+// The summary's factor code as the page prints it.
+struct Factor_impreso {
+  QString x;     // square metres per person
+  QString uso;   // the use's name; empty for a typed factor or none
+  HPDF_REAL y0;  // the baseline of the X line
+};
+
+Factor_impreso Factor_de(const QString& codigo) {
+  const Factor_de_ocupacion factor = Factor_de_codigo(StrToIntDef(codigo, 0));
+  if (factor.Uso >= 0) return {QString::number(factor.Metros_por_persona), Nombre_de_uso(factor.Uso), 590};
+  // A factor typed by the user takes the line of the use's name.
+  if (factor.Metros_por_persona > 0) return {QString::number(factor.Metros_por_persona), {}, 610};
+  return {"Fuera de rango", {}, 590};
+}
+
+// Writing one sector's page: every text sets its own font.
+class Pagina {
+public:
+  explicit Pagina(Hoja_de_informe& hoja) : hoja_(hoja) {}
+
+  void Nombre(const QString& nombre) {
+    hoja_.Pon_fuente("Helvetica-Bold", 14);
+    HPDF_REAL y = 760;
+    for (const std::string& renglon :
+         En_renglones(hoja_.pagina, Texto_pdf(nombre), derecha - x_de_titulo, renglones_del_nombre)) {
+      hoja_.Escribe_linea(x_de_titulo, y, renglon);
+      y -= entre_renglones_del_nombre;
+    }
+  }
+
+  void Titulo(HPDF_REAL y, const char* texto) { Rotulo(x_de_titulo, y, texto, "Helvetica-Bold"); }
+
+  void Uso(const QString& uso) {
+    hoja_.Pon_fuente("Helvetica-Oblique", 10);
+    hoja_.Escribe_linea(x_de_titulo, 610, Texto_pdf("\"" + uso + "\""));
+  }
+
+  // A line that holds a value of the study.
+  void Valor(HPDF_REAL y, const QString& texto) { Valor(x_de_valor, y, texto, derecha); }
+
+  // A text that holds a value of the study, from x: what would pass
+  // `hasta` is cut.
+  void Valor(HPDF_REAL x, HPDF_REAL y, const QString& texto, HPDF_REAL hasta) {
+    hoja_.Pon_fuente("Helvetica", 10);
+    hoja_.Escribe_linea(x, y, Recortado(hoja_.pagina, Texto_pdf(texto), hasta - x));
+  }
+
+  // A fixed text.
+  void Rotulo(HPDF_REAL x, HPDF_REAL y, const char* texto, const char* fuente = "Helvetica") {
+    hoja_.Pon_fuente(fuente, 10);
+    hoja_.Escribe_linea(x, y, Ansi(texto));
+  }
+
+  // A text centred in the column of the observations.
+  void Observacion(HPDF_REAL abajo, HPDF_REAL arriba, const QString& texto, const char* fuente = "Helvetica") {
+    hoja_.Pon_fuente(fuente, 10);
+    hoja_.Escribe_en_caja({450, abajo, 550, arriba}, Texto_pdf(texto), HPDF_TALIGN_CENTER);
+  }
+
+  // A cell stroked on its own, from its lower left corner.
+  void Celda(HPDF_REAL x, HPDF_REAL y, HPDF_REAL ancho, HPDF_REAL alto) { hoja_.Traza_rectangulo(x, y, ancho, alto); }
+
+  // The three cells of a row of the table.
+  void Fila(HPDF_REAL abajo) {
+    Celda(70, abajo, 280, 20);
+    Celda(350, abajo, 100, 20);
+    Celda(450, abajo, 100, 20);
+  }
+
+  // A row of an item with its value; the observation stays empty, so the
+  // value may run into its cell.
+  void Fila_de_valor(HPDF_REAL abajo, const char* item, const QString& valor) {
+    Fila(abajo);
+    Rotulo(75, abajo + margen, item);
+    Valor(355, abajo + margen, valor, derecha - margen);
+  }
+
+  // An item over two rows, "Requerido" and "Actual", and its verdict.
+  void Comparacion(HPDF_REAL abajo, const char* item, const QString& requerido, const QString& actual,
+                   const QString& dictamen) {
+    Celda(70, abajo, 180, 40);
+    Rotulo(75, abajo + 18, item);
+    const struct {
+      HPDF_REAL abajo;
+      const char* rotulo;
+      const QString& valor;
+    } filas[] = {{abajo + 20, "Requerido", requerido}, {abajo, "Actual", actual}};
+    for (const auto& fila : filas) {
+      Celda(250, fila.abajo, 100, 20);
+      Celda(350, fila.abajo, 100, 20);
+      Rotulo(255, fila.abajo + margen, fila.rotulo);
+      Valor(355, fila.abajo + margen, fila.valor, 450 - margen);
+    }
+    Celda(450, abajo, 100, 40);
+    Observacion(abajo, abajo + 26, dictamen);
+  }
+
+private:
+  Hoja_de_informe& hoja_;
+};
+
+}  // namespace
+
+QString Dictamen_de_medios(const QString& requeridos, const QString& actuales) {
+  const int r = StrToIntDef(requeridos, -1);
+  const int a = StrToIntDef(actuales, -1);
+  if (r < 0 || a < 0) return " ";
+  return a < r ? "NO CUMPLE" : "CUMPLE";
+}
+
+QString Dictamen_de_ancho(const QString& requerido, const QString& actual) {
+  const double r = A_numero_con_cambio(requerido);
+  const double a = A_numero_con_cambio(actual);
+  if (std::isnan(a)) return " ";
+  // A required width that is no number is not met.
+  return a >= r ? "CUMPLE" : "NO CUMPLE";
+}
+
+HPDF_REAL Pagina_de_sector(Hoja_de_informe& hoja, const ResumenSector& resumen) {
+  Nueva_pagina(hoja);
+  Pagina pagina(hoja);
+  const Factor_impreso factor = Factor_de(resumen.Factor_de_ocupacion);
+  const bool en_segundo_subsuelo = resumen.Segundo_subsuelo == "1";
+  const HPDF_REAL y0 = factor.y0;
+  const HPDF_REAL b = en_segundo_subsuelo ? y0 - 70 : y0 - 50;
+
+  pagina.Nombre(resumen.Denominacion);
+  pagina.Titulo(730, "Superficie total:");
+  pagina.Valor(710, "St = " + resumen.Superficie_total + QString::fromUtf8(" m²"));
+  pagina.Titulo(680, "Superficie útil:");
+  pagina.Valor(660, "Su = " + resumen.Superficie_transitable + QString::fromUtf8(" m²"));
+  pagina.Titulo(630, "Factor de ocupación:");
+  if (!factor.uso.isEmpty()) pagina.Uso(factor.uso);
+  pagina.Valor(y0, "X = " + factor.x + QString::fromUtf8(" m²/persona"));
+  pagina.Titulo(y0 - 30, "Cantidad de personas a evacuar:");
+  if (en_segundo_subsuelo) {
+    pagina.Valor(y0 - 50, QString::fromUtf8("N = 2 × Su/X = ") + resumen.Personas_a_evacuar + " personas");
+    pagina.Valor(y0 - 70, "(duplicada por estar en segundo subsuelo o inferior)");
+  } else {
+    pagina.Valor(y0 - 50, "N = Su/X = " + resumen.Personas_a_evacuar + " personas");
+  }
+  pagina.Titulo(b - 30, "Unidades de escape:");
+  pagina.Valor(b - 50, "n = N/100 = " + resumen.Unidades_de_escape);
+  pagina.Titulo(b - 80, "N° de medios de escape requeridos:");
+  pagina.Valor(b - 100, QString::fromUtf8("Para n >= 4 será ME = n/4 + 1; en caso contrario ME será 1."));
+  pagina.Valor(b - 120, "ME = " + resumen.Medios_de_escape_requeridos);
+  pagina.Titulo(b - 150, "Tipo de edificación:");
+  pagina.Valor(b - 170, QString::fromUtf8(resumen.Edificio_nuevo ? "Nueva o capaz de ampliación."
+                                                                 : "Existente incapaz de ampliación."));
+  pagina.Titulo(b - 200, "Ancho mínimo permitido:");
+  pagina.Valor(b - 220, "AMP = " + resumen.Ancho_minimo_requerido + " m");
+  pagina.Titulo(b - 260, "Resumen:");
+
+  pagina.Fila(b - 290);
+  pagina.Rotulo(75, b - 285, "Ítem", "Helvetica-BoldOblique");
+  pagina.Rotulo(355, b - 285, "Valor", "Helvetica-BoldOblique");
+  pagina.Observacion(b - 290, b - 276, "Observaciones", "Helvetica-BoldOblique");
+  pagina.Fila_de_valor(b - 310, "Factor de ocupación", factor.x + QString::fromUtf8(" m²/persona"));
+  pagina.Fila_de_valor(b - 330, "Superficie útil", resumen.Superficie_transitable + QString::fromUtf8(" m²"));
+  pagina.Fila_de_valor(b - 350, "Ocupación máxima", resumen.Personas_a_evacuar + " personas");
+  pagina.Fila_de_valor(b - 370, "\"n\" unidades de escape", resumen.Unidades_de_escape);
+  pagina.Comparacion(b - 410, "Medios de escape", resumen.Medios_de_escape_requeridos,
+                     resumen.Medios_de_escape_actuales,
+                     Dictamen_de_medios(resumen.Medios_de_escape_requeridos, resumen.Medios_de_escape_actuales));
+  pagina.Comparacion(b - 450, "Ancho mínimo permitido", resumen.Ancho_minimo_requerido + " m",
+                     resumen.Ancho_minimo_actual + " m",
+                     Dictamen_de_ancho(resumen.Ancho_minimo_requerido, resumen.Ancho_minimo_actual));
+  return b - 450;
+}

@@ -1,0 +1,545 @@
+#include "Informe_de_escape.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <cmath>
+#include <optional>
+
+#include "Entorno_de_prueba.h"
+#include "Estudio_de_escape_de_prueba.h"
+#include "Lectura_de_pdf.h"
+#include "Pagina_de_sector.h"
+#include "base/Excepciones.h"
+
+namespace {
+
+const char* const regular = "Helvetica";
+const char* const negrita = "Helvetica-Bold";
+const char* const oblicua = "Helvetica-Oblique";
+const char* const negrita_oblicua = "Helvetica-BoldOblique";
+
+// The first line on the page that reads exactly `texto`, or none.
+const Linea_en_pdf* Linea(const std::vector<Linea_en_pdf>& lineas, const QString& texto, int pagina = 0) {
+  for (const Linea_en_pdf& linea : lineas)
+    if (linea.texto == texto && (pagina == 0 || linea.pagina == pagina)) return &linea;
+  return nullptr;
+}
+
+// What a line of the report must be: its text, where it starts, its font.
+struct Esperada {
+  QString texto;
+  double x, base;
+  const char* fuente;
+  double tamano = 10;
+};
+
+// Each line stands on its page as expected, once.
+void Comprueba_lineas(const QString& pdf, int pagina, const std::vector<Esperada>& esperadas) {
+  const auto lineas = Lineas_de(pdf);
+  const auto textos = Textos_en_fuente(pdf);
+  for (const Esperada& esperada : esperadas) {
+    SCOPED_TRACE(esperada.texto.toStdString());
+    const Linea_en_pdf* linea = Linea(lineas, esperada.texto, pagina);
+    ASSERT_NE(linea, nullptr);
+    EXPECT_NEAR(linea->izquierda, esperada.x, 0.05);
+    EXPECT_NEAR(linea->Base(), esperada.base, 0.05);
+    EXPECT_NEAR(linea->Tamano(), esperada.tamano, 0.05);
+    int veces = 0;
+    for (const Texto_en_fuente& texto : textos) {
+      if (texto.pagina != pagina || texto.texto != esperada.texto) continue;
+      ++veces;
+      EXPECT_EQ(texto.fuente, esperada.fuente);
+    }
+    EXPECT_EQ(veces, 1);
+  }
+}
+
+class Informe : public ::testing::Test {
+protected:
+  QString Escribe(const Proyecto_me& estudio, const Mapa_de_resumenes& resumenes = {}, const QString& png = {}) {
+    aviso = Escribe_informe_de_escape(estudio, resumenes, ruta, png);
+    return ruta;
+  }
+
+  // A study of one sector with the summary given.
+  QString Escribe(const ResumenSector& resumen) { return Escribe(Proyecto_me{}, {{0, resumen}}); }
+
+  QString Imagen(int ancho, int alto, const QString& nombre = "imagen.png") const {
+    QImage imagen(ancho, alto, QImage::Format_RGB888);
+    imagen.fill(Qt::darkGreen);
+    const QString png = carpeta.Ruta(nombre);
+    EXPECT_TRUE(imagen.save(png));
+    return png;
+  }
+
+  Carpeta_de_prueba carpeta;
+  const QString ruta = carpeta.Ruta("informe.pdf");
+  QString aviso;
+};
+
+TEST_F(Informe, TheCoverHoldsTheTitleAndOneLineForEachFilledClientField) {
+  Proyecto_me completo;
+  completo.Cliente = {QString::fromUtf8("Metalúrgica del Sur S.A."),
+                      "30-12345678-9",
+                      QString::fromUtf8("Av. Colón 1234"),
+                      QString::fromUtf8("Córdoba"),
+                      "01/02/2024",
+                      "03/02/2024",
+                      QString::fromUtf8("Ing. Núñez"),
+                      QString::fromUtf8("Lic. Peña € “Ñandú” – Ω")};
+  Proyecto_me solo_cuit;
+  solo_cuit.Cliente.CUIT = "30-1";
+  Proyecto_me sin_cuit;
+  sin_cuit.Cliente.Empresa = "Acme";
+  sin_cuit.Cliente.Direccion = "Calle 1";
+  Proyecto_me solo_domicilio;
+  solo_domicilio.Cliente.Direccion = "Calle 1";
+  struct Caso {
+    const char* que;
+    Proyecto_me estudio;
+    std::vector<Esperada> lineas;
+  };
+  const Caso casos[] = {
+      {"every field",
+       completo,
+       {{"Empresa", 90, 591, regular},
+        {QString::fromUtf8("Metalúrgica del Sur S.A."), 240, 591, regular},
+        {"Id. Tributaria", 90, 576, regular, 12},
+        {"30-12345678-9", 240, 576, regular, 12},
+        {"Domicilio", 90, 561, regular, 12},
+        {QString::fromUtf8("Av. Colón 1234"), 240, 561, regular, 12},
+        {"Localidad", 90, 546, regular, 12},
+        {"Fecha de relevamiento", 90, 531, regular, 12},
+        {QString::fromUtf8("Fecha de confección"), 90, 516, regular, 12},
+        {"03/02/2024", 240, 516, regular, 12},
+        {"Confeccionado por", 90, 501, regular, 12},
+        {"Firmado por", 90, 486, regular, 12},
+        {QString::fromUtf8("Lic. Peña € “Ñandú” – ?"), 240, 486, regular, 12}}},
+      {"only the tax id", solo_cuit, {{"Id. Tributaria", 90, 576, regular, 12}, {"30-1", 240, 576, regular, 12}}},
+      // The font of a line never depends on which lines before it are empty.
+      {"no tax id",
+       sin_cuit,
+       {{"Empresa", 90, 591, regular}, {"Domicilio", 90, 576, regular, 12}, {"Calle 1", 240, 576, regular, 12}}},
+      {"only the address", solo_domicilio, {{"Domicilio", 90, 576, regular, 12}, {"Calle 1", 240, 576, regular, 12}}},
+      {"no client data", Proyecto_me{}, {}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    const QString pdf = Escribe(caso.estudio);
+    EXPECT_EQ(Paginas_de(pdf), 1);
+    const auto lineas = Lineas_de(pdf);
+    const QString titulo = QString::fromUtf8("Estudio y Cálculo de Medios de Escape");
+    ASSERT_NE(Linea(lineas, titulo), nullptr);
+    // Centred across the frame from 70 to 550, and up and down in it.
+    EXPECT_NEAR((Linea(lineas, titulo)->izquierda + Linea(lineas, titulo)->derecha) / 2, 310, 0.5);
+    ASSERT_NE(Linea(lineas, QString::fromUtf8("Informe Técnico")), nullptr);
+    std::vector<Esperada> esperadas = {
+        {titulo, Linea(lineas, titulo)->izquierda, 684.92, negrita, 19},
+        {QString::fromUtf8("Informe Técnico"), Linea(lineas, QString::fromUtf8("Informe Técnico"))->izquierda, 664.35,
+         negrita, 12}};
+    esperadas.insert(esperadas.end(), caso.lineas.begin(), caso.lineas.end());
+    Comprueba_lineas(pdf, 1, esperadas);
+    const Datos_del_cliente& c = caso.estudio.Cliente;
+    int llenos = 0;
+    for (const QString* campo : {&c.Empresa, &c.CUIT, &c.Direccion, &c.Localidad, &c.Fecha_de_relevamiento,
+                                 &c.Fecha_de_confeccion, &c.Confeccionado_por, &c.Firmado_por})
+      llenos += campo->isEmpty() ? 0 : 1;
+    EXPECT_EQ(std::ssize(lineas), 2 + 2 * llenos);
+  }
+}
+
+TEST_F(Informe, TheDocumentIsTitledAndUsesTheFourHelveticaFacesInWinAnsi) {
+  const Estudio_de_escape escape = Estudio_con_sectores(1);
+  const QString pdf = Escribe(escape.estudio, escape.resumenes);
+  const QString info = Salida_de("pdfinfo", {pdf});
+  EXPECT_TRUE(info.contains(QString::fromUtf8("Title:           Estudio y Cálculo de Medios de Escape\n")));
+  EXPECT_TRUE(info.contains("Creator:         Evacor Velmora\n"));
+  EXPECT_EQ(Fuentes_de(pdf), QStringList({"Helvetica-Bold WinAnsi", "Helvetica WinAnsi", "Helvetica-Oblique WinAnsi",
+                                          "Helvetica-BoldOblique WinAnsi"}));
+}
+
+TEST_F(Informe, ASectorsPageRestatesItsCalculationAndComparesInItsTable) {
+  const QString pdf = Escribe(Resumen_de_oficinas(QString::fromUtf8("Planta baja – oficinas")));
+  EXPECT_EQ(Paginas_de(pdf), 2);
+  Comprueba_lineas(
+      pdf, 2,
+      {{QString::fromUtf8("Planta baja – oficinas"), 70, 760, negrita, 14},
+       {"Superficie total:", 70, 730, negrita},
+       {QString::fromUtf8("St = 250,00 m²"), 90, 710, regular},
+       {QString::fromUtf8("Superficie útil:"), 70, 680, negrita},
+       {QString::fromUtf8("Su = 200,00 m²"), 90, 660, regular},
+       {QString::fromUtf8("Factor de ocupación:"), 70, 630, negrita},
+       {QString::fromUtf8("\"Edifícios de escritórios y oficinas, bancos, bibliotecas, clínicas, asilos, internados, "
+                          "casas de baile\""),
+        70, 610, oblicua},
+       {QString::fromUtf8("X = 8 m²/persona"), 90, 590, regular},
+       {"Cantidad de personas a evacuar:", 70, 560, negrita},
+       {"N = Su/X = 25 personas", 90, 540, regular},
+       {"Unidades de escape:", 70, 510, negrita},
+       {"n = N/100 = 0,25", 90, 490, regular},
+       {QString::fromUtf8("N° de medios de escape requeridos:"), 70, 460, negrita},
+       {QString::fromUtf8("Para n >= 4 será ME = n/4 + 1; en caso contrario ME será 1."), 90, 440, regular},
+       {"ME = 1", 90, 420, regular},
+       {QString::fromUtf8("Tipo de edificación:"), 70, 390, negrita},
+       {QString::fromUtf8("Nueva o capaz de ampliación."), 90, 370, regular},
+       {QString::fromUtf8("Ancho mínimo permitido:"), 70, 340, negrita},
+       {"AMP = 1,10 m", 90, 320, regular},
+       {"Resumen:", 70, 280, negrita},
+       {QString::fromUtf8("Ítem"), 75, 255, negrita_oblicua},
+       {"Valor", 355, 255, negrita_oblicua},
+       {QString::fromUtf8("Factor de ocupación"), 75, 235, regular},
+       {QString::fromUtf8("8 m²/persona"), 355, 235, regular},
+       {QString::fromUtf8("Superficie útil"), 75, 215, regular},
+       {QString::fromUtf8("200,00 m²"), 355, 215, regular},
+       {QString::fromUtf8("Ocupación máxima"), 75, 195, regular},
+       {"25 personas", 355, 195, regular},
+       {"\"n\" unidades de escape", 75, 175, regular},
+       {"0,25", 355, 175, regular},
+       {"Medios de escape", 75, 148, regular},
+       {"2", 355, 135, regular},
+       {QString::fromUtf8("Ancho mínimo permitido"), 75, 108, regular},
+       {"1,10 m", 355, 115, regular},
+       {"1,20 m", 355, 95, regular}});
+
+  // "Requerido" over "Actual" twice; "Observaciones" and the verdicts
+  // centred in the last column.
+  const auto lineas = Lineas_de(pdf);
+  std::vector<std::pair<QString, double>> en_la_tabla;
+  for (const Linea_en_pdf& linea : lineas) {
+    if (linea.izquierda == 255 || linea.izquierda > 450)
+      en_la_tabla.push_back({linea.texto, std::round(linea.Base() * 100) / 100});
+    if (linea.izquierda > 450) {
+      EXPECT_NEAR((linea.izquierda + linea.derecha) / 2, 500, 0.05) << linea.texto.toStdString();
+    }
+  }
+  EXPECT_EQ(en_la_tabla, (std::vector<std::pair<QString, double>>{{"Requerido", 155},
+                                                                  {"Actual", 135},
+                                                                  {"Requerido", 115},
+                                                                  {"Actual", 95},
+                                                                  {"Observaciones", 254.38},
+                                                                  {"CUMPLE", 146.69},
+                                                                  {"CUMPLE", 106.69}}));
+}
+
+TEST_F(Informe, TheFactorAndTheBasementSetWhereTheLowerPartOfThePageStands) {
+  struct Caso {
+    const char* que;
+    QString codigo, subsuelo;
+    QString uso;        // at 610, quoted; none when empty
+    QString x_escrita;  // the X line
+    double y0, b;
+    QString personas;  // the N line
+  };
+  const Caso casos[] = {
+      {"a listed use", "4", "0", QString::fromUtf8("Edifícios de escritórios"), QString::fromUtf8("X = 8 m²/persona"),
+       590, 540, "N = Su/X = 25 personas"},
+      {"a listed use in a second basement", "12", "1", QString::fromUtf8("Depósitos"),
+       QString::fromUtf8("X = 30 m²/persona"), 590, 520, QString::fromUtf8("N = 2 × Su/X = 25 personas")},
+      {"a typed factor", "-25", "0", "", QString::fromUtf8("X = 25 m²/persona"), 610, 560, "N = Su/X = 25 personas"},
+      {"a typed factor in a second basement", "-25", "1", "", QString::fromUtf8("X = 25 m²/persona"), 610, 540,
+       QString::fromUtf8("N = 2 × Su/X = 25 personas")},
+      {"no factor", "13", "0", "", QString::fromUtf8("X = Fuera de rango m²/persona"), 590, 540,
+       "N = Su/X = 25 personas"},
+      {"an empty code is the first use; only \"1\" is a basement", "", "si", "Sitios de asambleas",
+       QString::fromUtf8("X = 1 m²/persona"), 590, 540, "N = Su/X = 25 personas"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    ResumenSector resumen = Resumen_de_oficinas("S");
+    resumen.Factor_de_ocupacion = caso.codigo;
+    resumen.Segundo_subsuelo = caso.subsuelo;
+    const QString pdf = Escribe(resumen);
+    Comprueba_lineas(pdf, 2,
+                     {{caso.x_escrita, 90, caso.y0, regular},
+                      {caso.personas, 90, caso.y0 - 50, regular},
+                      {"Unidades de escape:", 70, caso.b - 30, negrita},
+                      {"Resumen:", 70, caso.b - 260, negrita},
+                      {QString::fromUtf8("Ancho mínimo permitido"), 75, caso.b - 432, regular}});
+    const auto lineas = Lineas_de(pdf);
+    const QString nota = "(duplicada por estar en segundo subsuelo o inferior)";
+    EXPECT_EQ(Linea(lineas, nota) != nullptr, caso.subsuelo == "1");
+    if (caso.subsuelo == "1") {
+      EXPECT_NEAR(Linea(lineas, nota)->Base(), caso.y0 - 70, 0.05);
+    }
+    std::optional<QString> a_610;
+    for (const Linea_en_pdf& linea : lineas)
+      if (linea.pagina == 2 && std::abs(linea.Base() - 610) < 0.5 && linea.izquierda == 70) a_610 = linea.texto;
+    if (caso.uso.isEmpty()) {
+      EXPECT_FALSE(a_610 && caso.y0 != 610) << a_610->toStdString();
+    } else {
+      ASSERT_TRUE(a_610);
+      EXPECT_TRUE(a_610->startsWith("\"" + caso.uso)) << a_610->toStdString();
+    }
+    EXPECT_TRUE(Linea(lineas, caso.x_escrita.mid(4)));  // and in the table
+
+    Documento_pdf documento;
+    Hoja_de_informe hoja{documento};
+    EXPECT_EQ(Pagina_de_sector(hoja, resumen), caso.b - 450);
+  }
+}
+
+TEST(Dictamenes, MeansOfEgressCompareAsWholeNumbersAndWidthsWithEitherMark) {
+  const struct {
+    const char *requeridos, *actuales, *dictamen;
+  } medios[] = {
+      {"2", "1", "NO CUMPLE"}, {"2", "2", "CUMPLE"}, {"2", "3", "CUMPLE"},  {"0", "0", "CUMPLE"},
+      {"2", "", " "},          {"", "2", " "},       {"2", "-1", " "},      {"-1", "2", " "},
+      {"2", "2.5", " "},       {"2,5", "3", " "},    {" 2", "2", "CUMPLE"},
+  };
+  for (const auto& caso : medios)
+    EXPECT_EQ(Dictamen_de_medios(caso.requeridos, caso.actuales), caso.dictamen)
+        << caso.requeridos << " / " << caso.actuales;
+
+  const struct {
+    const char *requerido, *actual, *dictamen;
+  } anchos[] = {
+      {"1.10", "1,10", "CUMPLE"}, {"1,10", "1.10", "CUMPLE"}, {"1.10", "1.20", "CUMPLE"}, {"1.10", "1.00", "NO CUMPLE"},
+      {"1.10", "", " "},          {"1.10", "ancho", " "},     {"", "1.50", "NO CUMPLE"},  {"x", "1.50", "NO CUMPLE"},
+  };
+  for (QChar separador : {QChar(','), QChar('.')}) {
+    Separador_de_prueba local(separador);
+    for (const auto& caso : anchos)
+      EXPECT_EQ(Dictamen_de_ancho(caso.requerido, caso.actual), caso.dictamen)
+          << caso.requerido << " / " << caso.actual << " with " << QString(separador).toStdString();
+  }
+}
+
+TEST_F(Informe, TheVerdictsAndAnEmptySummaryPrintInTheirPlaces) {
+  ResumenSector falta = Resumen_de_oficinas("S");
+  falta.Medios_de_escape_actuales = "1";
+  falta.Medios_de_escape_requeridos = "2";
+  falta.Ancho_minimo_actual = "1.50";
+  falta.Edificio_nuevo = false;
+  const auto lineas = Lineas_de(Escribe(falta));
+  ASSERT_TRUE(Linea(lineas, "NO CUMPLE"));
+  EXPECT_NEAR(Linea(lineas, "NO CUMPLE")->Base(), 146.69, 0.05);
+  EXPECT_EQ(Linea(lineas, "NO CUMPLE", 2)->pagina, 2);
+  ASSERT_TRUE(Linea(lineas, "CUMPLE"));
+  EXPECT_NEAR(Linea(lineas, "CUMPLE")->Base(), 106.69, 0.05);
+  EXPECT_TRUE(Linea(lineas, QString::fromUtf8("Existente incapaz de ampliación.")));
+
+  ResumenSector vacio;
+  vacio.Denominacion = "Sin datos";
+  const QStringList renglones = Renglones_de(Escribe(vacio));
+  for (const char* renglon : {"St = m²", "Su = m²", "X = 1 m²/persona", "N = Su/X = personas",
+                              "n = N/100 =", "ME =", "AMP = m", "Existente incapaz de ampliación.",
+                              "Superficie útil m²", "Ocupación máxima personas", "Requerido m", "Actual m"})
+    EXPECT_TRUE(renglones.contains(QString::fromUtf8(renglon))) << renglon;
+  EXPECT_FALSE(renglones.join('\n').contains("CUMPLE"));
+}
+
+TEST_F(Informe, EachSummaryHasAPageOfItsOwnInTheOrderOfItsRow) {
+  Mapa_de_resumenes resumenes;
+  for (int fila : {7, 0, 2}) resumenes[fila] = Resumen_de_oficinas(QString("Fila %1").arg(fila + 1));
+  const QString pdf = Escribe(Proyecto_me{}, resumenes);
+  EXPECT_EQ(Paginas_de(pdf), 4);
+  const auto lineas = Lineas_de(pdf);
+  for (const auto& [nombre, pagina] : {std::pair{"Fila 1", 2}, {"Fila 3", 3}, {"Fila 8", 4}}) {
+    ASSERT_TRUE(Linea(lineas, nombre)) << nombre;
+    EXPECT_EQ(Linea(lineas, nombre)->pagina, pagina) << nombre;
+  }
+}
+
+TEST_F(Informe, ANameOfAnyLengthStaysWithinTheTableInAtMostTwoLines) {
+  QString palabras;
+  for (int i = 1; palabras.size() < 3000; ++i) palabras += QString("palabra%1 ").arg(i);
+  struct Caso {
+    const char* que;
+    QString nombre;
+    QStringList renglones;  // how they begin; the last one exactly
+  };
+  const Caso casos[] = {
+      {"fits", "Planta baja", {"Planta baja"}},
+      {"two lines",
+       QString::fromUtf8("Nave de producción norte con depósito de materias primas y sector de carga"),
+       {QString::fromUtf8("Nave de producción norte con depósito de materias primas y sector de"), "carga"}},
+      {"thousands of words", palabras, {"palabra1 palabra2", "palabra"}},
+      {"one word of 5,000 letters", QString(5000, 'W'), {"WWWW", "WWWW"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    const auto lineas = Lineas_de(Escribe(Resumen_de_oficinas(caso.nombre)));
+    std::vector<const Linea_en_pdf*> del_nombre;
+    for (const Linea_en_pdf& linea : lineas) {
+      if (linea.pagina != 2) continue;
+      EXPECT_LE(linea.derecha, 550.01) << linea.texto.toStdString();
+      if (linea.Base() > 735) del_nombre.push_back(&linea);
+    }
+    ASSERT_EQ(del_nombre.size(), static_cast<std::size_t>(caso.renglones.size()));
+    for (std::size_t i = 0; i < del_nombre.size(); ++i) {
+      EXPECT_TRUE(del_nombre[i]->texto.startsWith(caso.renglones[static_cast<qsizetype>(i)]))
+          << del_nombre[i]->texto.toStdString();
+      EXPECT_NEAR(del_nombre[i]->Base(), 760 - 16.0 * static_cast<double>(i), 0.05);
+      EXPECT_NEAR(del_nombre[i]->Tamano(), 14, 0.05);
+    }
+    const QString ultima = del_nombre.back()->texto;
+    const bool cortado = caso.nombre.size() > 100;
+    EXPECT_EQ(ultima.endsWith(QString::fromUtf8("…")), cortado) << ultima.toStdString();
+    if (!cortado) {
+      EXPECT_EQ(ultima, caso.renglones.last());
+    }
+  }
+}
+
+TEST_F(Informe, ValuesTooLongForTheirPlaceAreCutWithinIt) {
+  ResumenSector resumen = Resumen_de_oficinas("S");
+  const QString largo = QString("1234567890").repeated(20);
+  resumen.Superficie_total = largo;
+  resumen.Personas_a_evacuar = largo;
+  resumen.Medios_de_escape_actuales = largo;
+  resumen.Ancho_minimo_requerido = largo;
+  const auto lineas = Lineas_de(Escribe(resumen));
+  int cortadas = 0;
+  for (const Linea_en_pdf& linea : lineas) {
+    if (linea.pagina != 2) continue;
+    EXPECT_LE(linea.derecha, 550.01) << linea.texto.toStdString();
+    // The value cells of the comparisons end where the verdicts begin.
+    if (linea.izquierda == 355 && linea.Base() < 160) {
+      EXPECT_LE(linea.derecha, 445.01) << linea.texto.toStdString();
+    }
+    if (linea.texto.endsWith(QString::fromUtf8("…"))) ++cortadas;
+  }
+  // St, N (twice), AMP, ME's actual, the occupancy and AMP's required.
+  EXPECT_EQ(cortadas, 6);
+}
+
+TEST_F(Informe, TheConclusionFollowsTheLastTableOrTheClientData) {
+  const QString conclusion = QString::fromUtf8("Los medios de escape cumplen con lo exigido.");
+  struct Caso {
+    const char* que;
+    int sectores;
+    QString codigo;  // of every sector
+    int paginas;
+    int pagina;              // of the conclusion
+    HPDF_REAL marco_arriba;  // the top of its frame
+  };
+  const Caso casos[] = {
+      // The table ends at 90: 60 lower is too low to begin a paragraph.
+      {"after a sector page", 2, "4", 4, 4, 841.89f - 72},
+      // The table ends at 110: the paragraph starts 60 lower, and the page
+      // after it is left for what may follow.
+      {"below a table that leaves room", 1, "-25", 3, 2, 110 - 60},
+      // Company and tax id: the last client line stands at 576.
+      {"without sectors", 0, "4", 1, 1, 576 - 60},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    Estudio_de_escape escape = Estudio_con_sectores(caso.sectores);
+    escape.estudio.Comentario = conclusion;
+    for (auto& [fila, resumen] : escape.resumenes) resumen.Factor_de_ocupacion = caso.codigo;
+    const QString pdf = Escribe(escape.estudio, escape.resumenes);
+    EXPECT_EQ(Paginas_de(pdf), caso.paginas);
+    const auto lineas = Lineas_de(pdf);
+    ASSERT_TRUE(Linea(lineas, conclusion));
+    EXPECT_EQ(Linea(lineas, conclusion)->pagina, caso.pagina);
+    // The paragraph's text starts at the whole point 5 below its frame's
+    // top, one ascent (931/1000 of 9 points) down.
+    EXPECT_NEAR(Linea(lineas, conclusion)->Base(), std::trunc(caso.marco_arriba - 5) - 0.931 * 9, 0.05);
+    EXPECT_NEAR(Linea(lineas, conclusion)->izquierda, 75, 0.05);
+  }
+}
+
+TEST_F(Informe, AnEmptyConclusionAddsNoPage) {
+  for (int sectores : {0, 1, 3}) {
+    Estudio_de_escape escape = Estudio_con_sectores(sectores);
+    escape.estudio.Comentario.clear();
+    EXPECT_EQ(Paginas_de(Escribe(escape.estudio, escape.resumenes)), 1 + sectores) << sectores;
+  }
+}
+
+TEST_F(Informe, ALongConclusionRunsOverPagesWithNothingLost) {
+  std::string largo;
+  for (int i = 0; largo.size() < 100000; ++i) largo += "renglon" + std::to_string(i) + (i % 12 ? " " : "\r\n");
+  Estudio_de_escape escape = Estudio_con_sectores(1);
+  escape.estudio.Comentario = QString::fromLatin1(largo) + QString::fromUtf8(" última palabra ") + QString(2000, 'x');
+  const QString pdf = Escribe(escape.estudio, escape.resumenes);
+  EXPECT_GE(Paginas_de(pdf), 10);
+  EXPECT_TRUE(Texto_de(pdf).simplified().remove(' ').contains(escape.estudio.Comentario.simplified().remove(' ')));
+}
+
+TEST(Coloca_imagen, ThePictureGoesBelowTheTextWhenItEndsAtLeast60AboveThePagesFoot) {
+  struct Caso {
+    HPDF_REAL arriba;
+    int ancho, alto;
+    Lugar_de_imagen lugar;
+  };
+  const Caso casos[] = {
+      {460.5f, 560, 400, {false, 17, 60.5f}},  // trunc(460.5 - 30 - 400) = 30
+      {459.9f, 560, 400, {true, 17, 421}},     // 29: a page of its own, 20 below its top
+      {769.89f, 301, 100, {false, 147, 669.89f}},
+      {100, 200, 800, {true, 197, 21}},
+  };
+  for (const Caso& caso : casos) {
+    const Lugar_de_imagen lugar = Coloca_imagen(caso.arriba, caso.ancho, caso.alto, 595, 841);
+    EXPECT_EQ(lugar.Pagina_propia, caso.lugar.Pagina_propia) << caso.arriba;
+    EXPECT_FLOAT_EQ(lugar.x, caso.lugar.x) << caso.arriba;
+    EXPECT_FLOAT_EQ(lugar.y, caso.lugar.y) << caso.arriba;
+  }
+}
+
+TEST_F(Informe, ThePictureFollowsTheTextOrTakesAPageOfItsOwnNeverOverText) {
+  struct Caso {
+    const char* que;
+    int sectores;
+    QString conclusion;
+    int paginas, pagina_de_imagen;
+  };
+  const Caso casos[] = {
+      {"below the client data and a short conclusion", 0, "Cumple.", 1, 1},
+      {"after a sector page and no conclusion", 2, "", 4, 4},
+      {"after a sector page and a conclusion", 1, "Cumple.", 3, 3},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    Estudio_de_escape escape = Estudio_con_sectores(caso.sectores);
+    escape.estudio.Comentario = caso.conclusion;
+    const QString pdf = Escribe(escape.estudio, escape.resumenes, Imagen(300, 200));
+    EXPECT_TRUE(aviso.isEmpty());
+    EXPECT_EQ(Paginas_de(pdf), caso.paginas);
+    const auto imagenes = Imagenes_de(pdf);
+    ASSERT_EQ(imagenes.size(), 1u);
+    EXPECT_EQ(imagenes[0].pagina, caso.pagina_de_imagen);
+    EXPECT_EQ(imagenes[0].ancho, 300);
+    EXPECT_EQ(imagenes[0].alto, 200);
+  }
+}
+
+TEST_F(Informe, APictureLargerThanThePageIsLeftOutAndSaid) {
+  const Estudio_de_escape escape = Estudio_con_sectores(1);
+  for (const auto& [ancho, alto] : {std::pair{596, 100}, {100, 842}}) {
+    const QString pdf = Escribe(escape.estudio, escape.resumenes, Imagen(ancho, alto));
+    EXPECT_EQ(aviso, QString::fromUtf8("No se incluirá la imagen por ser demasiado grande para este documento."));
+    EXPECT_TRUE(Imagenes_de(pdf).empty());
+    EXPECT_EQ(Paginas_de(pdf), 3);
+  }
+}
+
+TEST_F(Informe, FileNamesReachTheFileSystemAsTheyAre) {
+  const Estudio_de_escape escape = Estudio_con_sectores(1);
+  ASSERT_TRUE(QDir(carpeta.Ruta()).mkdir(QString::fromUtf8("Imágenes Ωmega")));
+  const QString png = Imagen(40, 30, QString::fromUtf8("Imágenes Ωmega/plano ñandú.png"));
+  const QString pdf = carpeta.Ruta(QString::fromUtf8("Informe Ωmega – ñandú.pdf"));
+  EXPECT_TRUE(Escribe_informe_de_escape(escape.estudio, escape.resumenes, pdf, png).isEmpty());
+  EXPECT_EQ(Paginas_de(pdf), 3);
+  EXPECT_EQ(Imagenes_de(pdf).size(), 1u);
+}
+
+TEST_F(Informe, ALibharuFailureIsThrownAndTheOldFileKept) {
+  const Estudio_de_escape escape = Estudio_con_sectores(1);
+  EXPECT_EQ(
+      Mensaje_de([&] { Escribe_informe_de_escape(escape.estudio, escape.resumenes, carpeta.Ruta("no/a.pdf"), {}); }),
+      "Ha ocurrido un error al generar el archivo de informe.\nError 4119 - 2\n(HPDF_FILE_OPEN_ERROR)");
+
+  Escribe_archivo(ruta, "informe anterior");
+  for (const QString& png : {Escribe_archivo(carpeta.Ruta("rota.png"), "no es un PNG"), carpeta.Ruta("falta.png")})
+    EXPECT_THROW(Escribe(escape.estudio, escape.resumenes, png), Exception) << png.toStdString();
+  QFile previo(ruta);
+  ASSERT_TRUE(previo.open(QIODevice::ReadOnly));
+  EXPECT_EQ(previo.readAll(), "informe anterior");
+  EXPECT_EQ(QDir(carpeta.Ruta()).entryList({"informe*"}, QDir::Files), QStringList{"informe.pdf"});
+}
+
+}  // namespace
