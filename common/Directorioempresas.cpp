@@ -17,6 +17,7 @@ extern char** environ;
 namespace {
 
 constexpr int codigo_general = 1;  // any code the table has no text of its own for
+constexpr int arrancado = 42;      // any code above 32
 
 // Starts the program as a grandchild, so that it belongs to no one once the
 // child is gone: it never lingers as a zombie of ours, however long it runs.
@@ -66,12 +67,19 @@ int Arranca_desprendido(const QByteArray& programa) {
 
 }  // namespace
 
-void Directorio_empresas(const QString& carpeta_de_programas) {
-  const QString programa = carpeta_de_programas + "/Firmario";
-  if (!Existe_archivo(programa)) return;
+QString Ruta_de_firmario(const QString& carpeta_de_programas) { return carpeta_de_programas + "/Firmario"; }
+
+int Arranca_firmario(const QString& carpeta_de_programas) {
+  const QString programa = Ruta_de_firmario(carpeta_de_programas);
+  if (!Existe_archivo(programa)) return arrancado;
   const int error = Arranca_desprendido(QFile::encodeName(programa));
-  if (error != 0)
-    throw std::runtime_error(Convierte_a_string(Mensaje_error_ejecucion(Codigo_error_ejecucion(error), programa)));
+  return error == 0 ? arrancado : Codigo_error_ejecucion(error);
+}
+
+void Directorio_empresas(const QString& carpeta_de_programas) {
+  const int codigo = Arranca_firmario(carpeta_de_programas);
+  if (codigo <= 32)
+    throw std::runtime_error(Convierte_a_string(Mensaje_error_ejecucion(codigo, Ruta_de_firmario(carpeta_de_programas))));
 }
 
 int Codigo_error_ejecucion(int error_del_sistema) {

@@ -14,18 +14,18 @@ constexpr int entre_lineas = 15;
 
 struct Linea_de_cliente {
   const char* etiqueta;
-  QString Proyecto::*campo;
+  QString Datos_del_cliente::*campo;
 };
 
 const Linea_de_cliente lineas_de_cliente[] = {
-    {"Empresa", &Proyecto::Empresa},
-    {"Id. Tributaria", &Proyecto::CUIT},
-    {"Domicilio", &Proyecto::Direccion},
-    {"Localidad", &Proyecto::Localidad},
-    {"Fecha de relevamiento", &Proyecto::Fecha_de_relevamiento},
-    {"Fecha de confección", &Proyecto::Fecha_de_confeccion},
-    {"Confeccionado por", &Proyecto::Confeccionado_por},
-    {"Firmado por", &Proyecto::Firmado_por},
+    {"Empresa", &Datos_del_cliente::Empresa},
+    {"Id. Tributaria", &Datos_del_cliente::CUIT},
+    {"Domicilio", &Datos_del_cliente::Direccion},
+    {"Localidad", &Datos_del_cliente::Localidad},
+    {"Fecha de relevamiento", &Datos_del_cliente::Fecha_de_relevamiento},
+    {"Fecha de confección", &Datos_del_cliente::Fecha_de_confeccion},
+    {"Confeccionado por", &Datos_del_cliente::Confeccionado_por},
+    {"Firmado por", &Datos_del_cliente::Firmado_por},
 };
 
 void Escribe_titulo(Hoja_de_informe& hoja) {
@@ -59,10 +59,10 @@ int Escribe_portada(Hoja_de_informe& hoja, const Proyecto& estudio) {
   int y = static_cast<int>(hoja.marco.bottom - 70);
   hoja.Pon_fuente("Helvetica", 10);
   for (const Linea_de_cliente& linea : lineas_de_cliente) {
-    const QString& valor = estudio.*linea.campo;
+    const QString& valor = estudio.Cliente.*linea.campo;
     if (valor.isEmpty()) continue;
     // The company, the first line, stands at the starting height.
-    if (linea.campo != &Proyecto::Empresa) y -= entre_lineas;
+    if (linea.campo != &Datos_del_cliente::Empresa) y -= entre_lineas;
     hoja.Escribe_linea(x_de_etiqueta, y, Ansi(linea.etiqueta));
     hoja.Escribe_linea(x_de_valor, y, Texto_pdf(valor));
   }

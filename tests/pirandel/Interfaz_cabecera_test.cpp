@@ -187,7 +187,7 @@ TEST_F(Cabecera_del_estudio, AStudyWhosePictureIsAMetafileShowsItAndPrintsIt) {
   archivo.write(Emf_de_prueba{.tamano = QSize(320, 200), .figuras = Plano_de_prueba()}.Bytes());
   archivo.close();
   Proyecto estudio;
-  estudio.Empresa = QString::fromUtf8("Panadería La Espiga");
+  estudio.Cliente.Empresa = QString::fromUtf8("Panadería La Espiga");
   estudio.Ruta_imagen = "C:\\Estudios\\planta.emf";
   const QString ruta = carpeta.Ruta("estudio.qf");
   Guarda_archivo_qf(estudio, ruta);

@@ -20,7 +20,7 @@ constexpr int repeticiones = 31;
 
 Proyecto Estudio_de(int sectores) {
   Proyecto estudio;
-  estudio.Empresa = "Panadería La Espiga S.R.L.";
+  estudio.Cliente.Empresa = "Panadería La Espiga S.R.L.";
   estudio.Comentario = "Primera línea\r\nSegunda línea";
   for (int numero = 1; numero <= sectores; ++numero) {
     const QString id = QString::number(numero);
