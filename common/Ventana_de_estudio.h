@@ -65,6 +65,16 @@ public:
   // operation's name.
   static void Mostrar_error(QWidget* formulario, const QString& operacion);
 
+  // The grid's sector commands on the current row. Renaming a cell that is
+  // empty adds a sector instead. Deleting acts only while the grid has the
+  // focus and the user confirms in a box with the icon given: the later
+  // sectors move up a row with their blocks, renumbered.
+  void Agrega_sector();
+  void Renombra_sector();
+  void Elimina_sector(unsigned icono);
+  // A right click on a sector's row makes it the current row.
+  void Elige_fila(Qt::MouseButton boton, int x, int y);
+
   // A client edit or the comment changed by the user: the study is unsaved
   // at once, not when the edit is left, so that closing the window or
   // dropping a file with the caret still there asks all the same. A text
@@ -138,15 +148,6 @@ protected:
   // Starts Firmario; a start that fails is shown in an "Error" box.
   void Abre_directorio_de_empresas();
 
-  // The grid's sector commands on the current row. Renaming a cell that is
-  // empty adds a sector instead. Deleting acts only while the grid has the
-  // focus and the user confirms in a box with the icon given: the later
-  // sectors move up a row with their blocks, renumbered.
-  void Agrega_sector();
-  void Renombra_sector();
-  void Elimina_sector(unsigned icono);
-  // A right click on a sector's row makes it the current row.
-  void Elige_fila(Qt::MouseButton boton, int x, int y);
   // Where a dialog about the sector of that row opens: by its cells.
   QPoint Lugar_del_dialogo(int fila) const;
 
