@@ -109,3 +109,10 @@ void Actualiza_base_de_datos(Velsqlite& base) {
     throw;
   }
 }
+
+bool Prepara_base_de_datos(Velsqlite& base) {
+  if (!Crea_base_de_datos()) return false;
+  base.Abre(URI_base_de_datos());
+  Actualiza_base_de_datos(base);
+  return true;
+}

@@ -24,3 +24,9 @@ bool Crea_base_de_datos();
 // adding only the columns still missing; on failure rolls back and rethrows.
 // Other versions are left alone.
 void Actualiza_base_de_datos(Velsqlite& base);
+// A program's set-up at start: Crea_base_de_datos, then the database opened
+// on the connection and brought to the current schema. False, with nothing
+// opened, when the data folder or the template cannot be made: the program
+// goes on without the company directory. A database that is there but
+// cannot be opened or upgraded throws, as its connection does.
+bool Prepara_base_de_datos(Velsqlite& base);

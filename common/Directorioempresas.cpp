@@ -6,12 +6,19 @@
 #include "Arranque.h"
 #include "Textos.h"
 
-void Directorio_empresas(const QString& carpeta_de_programas) {
-  const QString programa = carpeta_de_programas + "/Firmario";
-  if (!Existe_archivo(programa)) return;
+QString Ruta_de_firmario(const QString& carpeta_de_programas) { return carpeta_de_programas + "/Firmario"; }
+
+int Arranca_firmario(const QString& carpeta_de_programas) {
+  const QString programa = Ruta_de_firmario(carpeta_de_programas);
+  if (!Existe_archivo(programa)) return Arrancado;
   const int error = Arranca_desprendido(programa);
-  if (error != 0)
-    throw std::runtime_error(Convierte_a_string(Mensaje_error_ejecucion(Codigo_error_ejecucion(error), programa)));
+  return error == 0 ? Arrancado : Codigo_error_ejecucion(error);
+}
+
+void Directorio_empresas(const QString& carpeta_de_programas) {
+  const int codigo = Arranca_firmario(carpeta_de_programas);
+  if (codigo <= 32)
+    throw std::runtime_error(Convierte_a_string(Mensaje_error_ejecucion(codigo, Ruta_de_firmario(carpeta_de_programas))));
 }
 
 QString Mensaje_error_ejecucion(int codigo, const QString& ruta) {

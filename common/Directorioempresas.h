@@ -7,8 +7,14 @@
 #include "Arranque.h"
 #include "base/Carpetas.h"
 
-// Starts "Firmario" from the folder, detached. When no regular file is there
-// nothing happens. When the system refuses to start it, throws
+// "Firmario" in the folder.
+QString Ruta_de_firmario(const QString& carpeta_de_programas);
+// Starts Firmario from the folder, detached, and gives the start code: for a
+// start the system refuses, the code of the start-error table; above 32
+// when it started, or when no regular file is there (nothing happens then).
+int Arranca_firmario(const QString& carpeta_de_programas);
+
+// Arranca_firmario; when the system refuses the start, throws
 // std::runtime_error whose single-byte text (Convierte_a_string) is
 // Mensaje_error_ejecucion of the failure and the program's path.
 void Directorio_empresas(const QString& carpeta_de_programas = Carpeta_del_programa());

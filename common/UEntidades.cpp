@@ -192,7 +192,7 @@ void TFormEntidades::Button2Click(TObject*) { Close(); }
 // opening: the list is not reloaded here.
 void TFormEntidades::NuevaEmpresaClick(TObject*) {
   try {
-    Directorio_empresas(Carpeta_de_programas);
+    Arranca_directorio(Carpeta_de_programas);
   } catch (const std::exception& e) {
     MessageBoxW(this, Texto_de_excepcion(e), "Error", MB_OK | MB_ICONERROR);
   }

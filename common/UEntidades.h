@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Directorioempresas.h"
 #include "Velsqlite.h"
 #include "formularios/Formulario.h"
 #include "formularios/Grupo.h"
@@ -53,8 +54,10 @@ public:
   QString Domicilio_elegido;
   QString Localidad_elegida;
 
-  // Where "Añadir" looks for Firmario: beside the running program.
+  // Where "Añadir" looks for Firmario: beside the running program; and how
+  // it starts it, in the words of the program for a failed start.
   QString Carpeta_de_programas;
+  void (*Arranca_directorio)(const QString& carpeta_de_programas) = Directorio_empresas;
 
   void Muestra_domicilios(int fila);
   void Muestra_personas(int fila);

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "Directorioempresas.h"
+#include "base/Excepciones.h"
 #include "formularios/Dialogos.h"
 
 QString Evacor::Mensaje_error_ejecucion(int resultado, const QString& archivo) {
@@ -28,6 +30,11 @@ QString Evacor::Mensaje_error_ejecucion(int resultado, const QString& archivo) {
                                                                    : "Error en la ejecución del programa solicitado.\n"
                                                                      "Se recomienda reinstalarlo.");
   return archivo.isEmpty() ? mensaje : "[" + archivo + "]\n" + mensaje;
+}
+
+void Evacor::Directorio_empresas(const QString& carpeta_de_programas) {
+  const int codigo = Arranca_firmario(carpeta_de_programas);
+  if (codigo <= 32) throw Exception(Evacor::Mensaje_error_ejecucion(codigo, Ruta_de_firmario(carpeta_de_programas)));
 }
 
 void Mostrar_mensaje(const QString& texto, const QString& titulo, QWidget* propietario) {

@@ -1,7 +1,10 @@
 #pragma once
 // Evacor's words for a start through the desktop that failed (a program,
-// the help file, the written report) and the plain box that shows them.
+// the help file, the written report), the plain box that shows them, and
+// starting Firmario.
 #include <QString>
+
+#include "base/Carpetas.h"
 
 class QWidget;
 
@@ -12,6 +15,11 @@ namespace Evacor {
 // for the code, preceded by "[" + the file name + "]" and a line feed when
 // the name is not empty.
 QString Mensaje_error_ejecucion(int resultado, const QString& archivo);
+
+// Starts Firmario from the folder (see Arranca_firmario). A start the system
+// refuses throws Exception with Evacor's words for it after Firmario's
+// path, every character of the path as it is.
+void Directorio_empresas(const QString& carpeta_de_programas = Carpeta_del_programa());
 }  // namespace Evacor
 
 // A modal box with the text under the caption and an OK button.

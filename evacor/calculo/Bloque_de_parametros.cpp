@@ -92,7 +92,3 @@ std::vector<Valores_de_bloque> Lee_bloque_de_parametros(const QStringList& linea
 }
 
 double Superficie_de_bloque(const QString& valor) { return A_numero_o_defecto(valor, 0) / centesimas; }
-
-void Renumera_bloque(QStringList& lineas, int sector) {
-  if (lineas.size() >= 2 && lineas[1].startsWith(etiqueta_sector)) lineas[1] = etiqueta_sector + QString::number(sector);
-}

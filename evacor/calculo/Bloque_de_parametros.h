@@ -76,7 +76,3 @@ std::vector<Valores_de_bloque> Lee_bloque_de_parametros(const QStringList& linea
 // A surface as a block keeps it (m² times 100) back in m²; 0 when the text
 // holds no number.
 double Superficie_de_bloque(const QString& valor);
-
-// The block of a sector that moves to another row takes that row's number.
-// A list without a "<sector>" line as its second is left as it is.
-void Renumera_bloque(QStringList& lineas, int sector);

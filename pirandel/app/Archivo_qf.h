@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "Lineas_de_estudio.h"
 #include "Proyecto.h"
 
 // The file's lines for the study. Only sectors with a number are written,
@@ -48,13 +49,5 @@ struct Proyecto_leido {
 // Reads the project file at the path into a new study, leaving whatever is
 // open untouched. Lines it does not know are skipped, and missing lines
 // leave their values empty. Throws Exception with the path when the file
-// cannot be read.
+// cannot be read. Where the picture is: Resuelve_imagen (Lineas_de_estudio.h).
 Proyecto_leido Lee_archivo_qf(const QString& ruta);
-
-// Where the study's picture is: the path written in the file when a file is
-// there, else the file of that name in the project's folder (for a study
-// moved with its picture, also from Windows), else empty.
-QString Resuelve_imagen(const QString& imagen, const QString& ruta_proyecto);
-
-// The name the window shows for a project file: no folder, no extension.
-QString Nombre_de_proyecto(const QString& ruta);

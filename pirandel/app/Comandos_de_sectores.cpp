@@ -1,8 +1,6 @@
-// The sector grid's commands: add, rename, delete (renumbering the later
-// sectors and their blocks) and the sector dialog of a row.
-#include "Bloque_de_sector.h"
+// The sector grid's commands: add, rename, delete (see Ventana_de_estudio.h)
+// and the sector dialog of a row.
 #include "CalcularSector.h"
-#include "UAgregarSector.h"
 #include "UInterfaz.h"
 #include "Uvalidanumero.h"
 #include "base/Excepciones.h"
@@ -12,26 +10,7 @@ namespace {
 
 constexpr int hoja_de_sectores = 1;
 
-// "|" separates the fields of a sector's line in the project file.
-void Rechaza_separador(TFAgregar& dialogo) {
-  dialogo.Edit2->OnKeyPress = [](TObject*, QChar& tecla) {
-    if (tecla == '|') tecla = QChar(0);
-  };
-}
-
 }  // namespace
-
-int TFInterfaz::Numero_de_sectores() const {
-  int sectores = 0;
-  for (int fila = 1; fila < StringGrid1->RowCount(); ++fila)
-    if (!StringGrid1->Cells(0, fila).isEmpty()) ++sectores;
-  return sectores;
-}
-
-QPoint TFInterfaz::Lugar_del_dialogo(int fila) const {
-  const QRect celda = StringGrid1->CellRect(2, fila);
-  return StringGrid1->viewport()->mapToGlobal(celda.topLeft()) + QPoint(5, 5);
-}
 
 void TFInterfaz::PageControl1Change(TObject*) {
   const bool en_sectores = PageControl1->ActivePageIndex() == hoja_de_sectores;
@@ -39,68 +18,16 @@ void TFInterfaz::PageControl1Change(TObject*) {
     item->setEnabled(en_sectores);
 }
 
-void TFInterfaz::BotonAgregarSectorClick(TObject*) {
-  int numero = 1;
-  while (numero < StringGrid1->RowCount() && !StringGrid1->Cells(0, numero).isEmpty()) ++numero;
-  TFAgregar dialogo(this);
-  Rechaza_separador(dialogo);
-  dialogo.move(Lugar_del_dialogo(std::min(StringGrid1->Row(), StringGrid1->RowCount() - 1)));
-  dialogo.Edit1->SetText(QString::number(numero));
-  if (dialogo.ShowModal() != mrOk || dialogo.Edit2->Text().isEmpty()) return;
-  if (StringGrid1->RowCount() <= numero) StringGrid1->SetRowCount(StringGrid1->RowCount() + 1);
-  StringGrid1->SetCells(0, numero, QString::number(numero));
-  StringGrid1->SetCells(1, numero, dialogo.Edit2->Text());
-  Proyecto_guardado = false;
-}
+void TFInterfaz::BotonAgregarSectorClick(TObject*) { Agrega_sector(); }
 
 void TFInterfaz::Aadirsector1Click(TObject* Sender) { BotonAgregarSectorClick(Sender); }
 
-void TFInterfaz::Editar2Click(TObject* Sender) {
-  const int fila = StringGrid1->Row();
-  if (fila < 1 || StringGrid1->Cells(StringGrid1->Col(), fila).isEmpty()) return BotonAgregarSectorClick(Sender);
-  TFAgregar dialogo(this);
-  Rechaza_separador(dialogo);
-  dialogo.SetCaption("Editar el sector");
-  dialogo.Edit1->SetText(QString::number(fila));
-  dialogo.Edit2->SetText(StringGrid1->Cells(1, fila));
-  dialogo.move(Lugar_del_dialogo(fila));
-  if (dialogo.ShowModal() != mrOk || dialogo.Edit2->Text().isEmpty()) return;
-  StringGrid1->SetCells(0, fila, QString::number(fila));
-  StringGrid1->SetCells(1, fila, dialogo.Edit2->Text());
-  Proyecto_guardado = false;
-}
+void TFInterfaz::Editar2Click(TObject*) { Renombra_sector(); }
 
-void TFInterfaz::Eliminar1Click(TObject*) {
-  if (focusWidget() != StringGrid1) return;
-  const int fila = StringGrid1->Row();
-  if (fila < 1 || StringGrid1->Cells(0, fila).isEmpty()) return;
-  const QString pregunta = QString::fromUtf8("Esta acción eliminará el sector %1 \"%2\".\n¿Desea continuar?")
-                               .arg(fila)
-                               .arg(StringGrid1->Cells(1, fila));
-  if (MessageBoxW(this, pregunta, "Eliminar", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
-
-  const int sectores = Numero_de_sectores();
-  for (int k = fila + 1; k < StringGrid1->RowCount(); ++k) {
-    for (int columna = 1; columna < 9; ++columna) StringGrid1->SetCells(columna, k - 1, StringGrid1->Cells(columna, k));
-    auto bloque = Bloques_de_sector.find(k);
-    if (bloque == Bloques_de_sector.end()) {
-      Bloques_de_sector.erase(k - 1);
-      continue;
-    }
-    Numera_bloque_de_sector(bloque->second.Strings, k - 1);
-    Bloques_de_sector[k - 1] = std::move(bloque->second);
-    Bloques_de_sector.erase(bloque);
-  }
-  for (int columna = 0; columna < 9; ++columna) StringGrid1->SetCells(columna, sectores, QString());
-  Bloques_de_sector.erase(sectores);
-  Proyecto_guardado = false;
-}
+void TFInterfaz::Eliminar1Click(TObject*) { Elimina_sector(MB_ICONQUESTION); }
 
 void TFInterfaz::StringGrid1MouseDown(TObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
-  if (Button != Qt::RightButton) return;
-  int columna, fila;
-  StringGrid1->MouseToCell(X, Y, columna, fila);
-  if (fila > 0) StringGrid1->SetRow(fila);
+  Elige_fila(Button, X, Y);
 }
 
 void TFInterfaz::StringGrid1DblClick(TObject* Sender) {

@@ -2,20 +2,15 @@
 // What the writer and the reader of "*.qf" files share: the tags, the widest
 // value the reader takes after each and the sector line.
 #include <QString>
-#include <array>
 
-#include "Bloques_de_sector.h"
+#include "Cabecera_de_cliente.h"
 #include "Conclusion.h"
+#include "Lineas_de_estudio.h"
 #include "Proyecto.h"
-#include "Textos.h"
 
-// The client header's text lines, in the order they are written.
-struct Campo_de_caratula {
-  const char* Etiqueta;
-  QString Proyecto::*Valor;
-  qsizetype Maximo;
-};
-extern const std::array<Campo_de_caratula, 8> Campos_de_caratula;
+// The client header as Pirandel reads it back.
+inline constexpr qsizetype Ancho_de_cuit_qf = 50;
+inline const Campos_de_cliente Campos_de_caratula = Campos_de_cliente_con(Ancho_de_cuit_qf);
 
 inline constexpr char Etiqueta_incluye_materias[] = "<incluye materias>";
 inline constexpr qsizetype Maximo_incluye_materias = 80;
@@ -26,9 +21,6 @@ inline constexpr char Etiqueta_conclusion[] = "<conclusion>";
 inline constexpr qsizetype Maximo_conclusion = 16384;
 inline constexpr char Etiqueta_condicion_situacion[] = "<condicion_situacion>";
 inline constexpr qsizetype Maximo_condicion_situacion = 100;
-
-// "<n>", the start of the line of sector n.
-QString Etiqueta_de_sector(int numero);
 
 // The sector line of a grid row: "<" + number + ">" and nine fields joined by
 // "|", the potentials of column 6 split into their class A and class B parts.

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "Datos_del_cliente.h"
 #include "base/TStringList.h"
 
 // The nine columns of a row of the sector grid: 0 number, 1 name, 2 area,
@@ -23,14 +24,7 @@ inline const std::array<const char*, 9> Titulos_de_columna = {
     "Potencial extintor", "Resistencia al F.", "Condiciones específicas"};
 
 struct Proyecto {
-  QString Empresa;
-  QString CUIT;
-  QString Direccion;
-  QString Localidad;
-  QString Fecha_de_relevamiento;
-  QString Fecha_de_confeccion;
-  QString Confeccionado_por;
-  QString Firmado_por;
+  Datos_del_cliente Cliente;
   bool Incluye_materias = true;
   QString Ruta_imagen;  // full path of the study picture; empty when none
   // Grid rows 1, 2, ... in order; a row whose number (column 0) is empty is

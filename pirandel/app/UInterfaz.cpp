@@ -1,8 +1,6 @@
 #include "UInterfaz.h"
 
-#include <QDragEnterEvent>
-#include <QFileInfo>
-#include <QMimeData>
+#include <tuple>
 
 #include "Basededatos.h"
 #include "Formato_qf.h"
@@ -17,7 +15,8 @@ const int anchos_de_columna[] = {37, 151, 91, 91, 91, 132, 101, 95, 143};
 
 }  // namespace
 
-TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos) : TForm(propietario) {
+TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos)
+    : TVentana_de_estudio(propietario, "qf") {
   SetCaption("Pirandel - Velmora - Estudio de Carga de Fuego y Potencial Extintor");
   SetFont("Segoe UI", 12);
   SetBorderIcons(biSystemMenu | biMinimize);
@@ -50,7 +49,6 @@ TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos) : TF
       "*.jpg; *.jpeg|Bitmap (*.bmp)|*.bmp|TIFF (*.tif; *.tiff)|*.tif; *.tiff|EMF (*.emf)|*.emf|WMF (*.wmf)|*.wmf|"
       "GIF (*.gif)|*.gif");
 
-  setAcceptDrops(true);
   PageControl1->SetActivePageIndex(0);
   for (int columna = 0; columna < 9; ++columna) {
     StringGrid1->SetCells(columna, 0, QString::fromUtf8(Titulos_de_columna[columna]));
@@ -72,11 +70,8 @@ void TFInterfaz::Prepara_base_de_datos() {
   Bloqueo.Toma_compartido();
   URI_de_conexion = URI_base_de_datos();
   Base_de_datos = std::make_unique<Velsqlite>();
-  Hay_base_de_datos = Crea_base_de_datos();
-  if (Hay_base_de_datos) {
-    Base_de_datos->Abre(URI_de_conexion);
-    Actualiza_base_de_datos(*Base_de_datos);
-  } else {
+  Hay_base_de_datos = ::Prepara_base_de_datos(*Base_de_datos);
+  if (!Hay_base_de_datos) {
     Directoriodeempresas1->setVisible(false);
     BBDEmpresas->hide();
   }
@@ -132,29 +127,13 @@ void TFInterfaz::Construye_menus() {
 }
 
 void TFInterfaz::Construye_pagina_cliente() {
-  const struct {
-    TLabel** etiqueta;
-    TEdit** edit;
-    const char* rotulo;
-    int ancho;  // what the project file gives back
-  } campos[] = {{&Label1, &Edit1, "Empresa", 200},
-                {&Label10, &Edit9, "Identificación Tributaria", 50},
-                {&Label2, &Edit2, "Dirección", 200},
-                {&Label3, &Edit3, "Localidad", 200},
-                {&Label4, &Edit4, "Fecha de relevamiento", 80},
-                {&Label5, &Edit5, "Fecha de confección", 80},
-                {&Label7, &Edit6, "Confeccionado por", 80},
-                {&Label8, &Edit7, "Firmado por", 80}};
-  int arriba = 40;
-  for (const auto& campo : campos) {
-    *campo.etiqueta = new TLabel(HojaCliente, QString::fromUtf8(campo.rotulo));
-    (*campo.etiqueta)->setGeometry(40, arriba + 3, 160, 17);
-    *campo.edit = new TEdit(HojaCliente);
-    (*campo.edit)->setGeometry(210, arriba, 520, 23);
-    (*campo.edit)->OnChange = [this](TObject* s) { Edit1Change(s); };
-    (*campo.edit)->SetMaxLength(campo.ancho);
-    arriba += 40;
-  }
+  std::array<TLabel*, 8> etiquetas;
+  Construye_campos_de_cliente(HojaCliente, Campos_de_caratula,
+                              {"Empresa", "Identificación Tributaria", "Dirección", "Localidad", "Fecha de relevamiento",
+                               "Fecha de confección", "Confeccionado por", "Firmado por"},
+                              etiquetas);
+  std::tie(Label1, Label10, Label2, Label3, Label4, Label5, Label7, Label8) = std::tuple_cat(etiquetas);
+  std::tie(Edit1, Edit9, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7) = std::tuple_cat(Edits_de_cliente);
   Edit9->setToolTip("Número de CUIT o NIF o NIT, etc.");
   BBDEmpresas = new TSpeedButton(HojaCliente, "...");
   BBDEmpresas->setGeometry(740, 40, 27, 23);
@@ -235,59 +214,8 @@ void TFInterfaz::Construye_pagina_imagen() {
   ImgInfo->setGeometry(760, 104, 220, 24);
 }
 
-void TFInterfaz::Mostrar_error(QWidget* formulario, const QString& operacion) {
-  QString texto;
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    texto = "Se ha producido un error:\n\n" + Texto_de_excepcion(e);
-  } catch (...) {
-    texto = "Error desconocido.\n\n";
-  }
-  MessageBoxW(formulario, texto, operacion, MB_OK | MB_ICONERROR);
-}
-
 void TFInterfaz::FormCloseQuery(TObject*, bool& CanClose) { CanClose = Guarda_cambios_si_se_quiere(); }
-
-bool TFInterfaz::Guarda_cambios_si_se_quiere() {
-  if (Proyecto_guardado) return true;
-  if (MessageBoxW(this, QString::fromUtf8("¿Guarda los cambios antes de salir?"), "Saliendo",
-                  MB_YESNO | MB_ICONQUESTION) != IDYES)
-    return true;
-  // A save that did not happen (dialog cancelled, write failed) keeps the
-  // study open rather than losing it.
-  return GuardarExecute(this);
-}
 
 void TFInterfaz::SalirExecute(TObject*) { Close(); }
 
 void TFInterfaz::Contenidodelaayuda1Click(TObject*) { Abre_documento(Carpeta_del_programa() + "/Ayuda de Pirandel.pdf"); }
-
-// At once, not when the edit is left: closing the window or dropping a file
-// with the caret still in the edit must find the study unsaved. A text the
-// program sets clears the edit's modified flag and changes nothing.
-void TFInterfaz::Edit1Change(TObject* Sender) {
-  auto edit = dynamic_cast<TEdit*>(Sender);
-  if (edit && edit->isModified()) Proyecto_guardado = false;
-}
-
-void TFInterfaz::Memo1Change(TObject*) {
-  if (Memo1->document()->isModified()) Proyecto_guardado = false;
-}
-
-void TFInterfaz::dragEnterEvent(QDragEnterEvent* evento) {
-  if (evento->mimeData()->hasUrls()) evento->acceptProposedAction();
-}
-
-void TFInterfaz::dropEvent(QDropEvent* evento) {
-  const QList<QUrl> urls = evento->mimeData()->urls();
-  evento->acceptProposedAction();
-  if (!urls.isEmpty() && urls.first().isLocalFile())
-    Protegido([&] { Suelta_archivo(urls.first().toLocalFile()); });
-}
-
-void TFInterfaz::Suelta_archivo(const QString& ruta) {
-  if (QFileInfo(ruta).suffix().toLower() != "qf") return;
-  if (!Guarda_cambios_si_se_quiere()) return;
-  Abrir_proyecto(ruta);
-}

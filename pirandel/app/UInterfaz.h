@@ -10,39 +10,30 @@
 #include "Bloqueo_de_datos.h"
 #include "Proyecto.h"
 #include "Velsqlite.h"
-#include "base/TStringList.h"
-#include "formularios/Dialogos.h"
-#include "formularios/Formulario.h"
+#include "Ventana_de_estudio.h"
 #include "formularios/Menus.h"
 #include "formularios/Paginas.h"
-#include "formularios/Rejilla.h"
 
-class TFInterfaz : public TForm {
+class TFInterfaz : public TVentana_de_estudio {
 public:
   // Reads the study named by the only argument, when there is exactly one,
   // and sets up the shared database; both throw when they fail.
   TFInterfaz(QWidget* propietario, const QStringList& argumentos);
   ~TFInterfaz() override;
 
-  // The window's members.
+  // The window's members (the study's file, state and blocks are
+  // TVentana_de_estudio's).
   std::string URI_de_conexion;
   // Held shared for the window's life, which outlasts every connection of
   // the window and of its company chooser: no import replaces the database
   // while Pirandel runs. Declared first, released last.
   Bloqueo_de_datos Bloqueo;
   std::unique_ptr<Velsqlite> Base_de_datos;
-  bool Hay_base_de_datos = false;
-  std::map<int, TStringList> Bloques_de_sector;
   bool Incluye_materias = true;
-  QString Ruta_proyecto;
-  bool Proyecto_guardado = true;
-  QString Ruta_imagen;
   QString Ruta_imagen_temporal;
-  TEncoding Codificacion_del_archivo = TEncoding::Ansi;
 
   // Layout.
   TMainMenu* MainMenu1;
-  TPanel* Panel1;
   TPageControl* PageControl1;
   TTabSheet* HojaCliente;
   TTabSheet* TabSheet2;
@@ -64,19 +55,15 @@ public:
   TLabel* Label8;
   TEdit* Edit7;
   TSpeedButton* BBDEmpresas;
-  TStringGrid* StringGrid1;
   TPopupMenu* PopupMenu1;
   TButton* BotonAgregarSector;
   TButton* Button2;
   TLabel* Label6;
-  TMemo* Memo1;
   TLabel* Label9;
   TEdit* Edit8;
   TSpeedButton* SpeedButton1;
-  TImage* Image1;
   TButton* BotonIncluirImagen;
   TButton* BotonBorrarImagen;
-  TEdit* ImgPath;
   TPanel* ImgInfo;
   TOpenDialog* OpenDialog1;
   TSaveDialog* SaveDialog1;
@@ -98,14 +85,8 @@ public:
   TMenuItem* Editar2;
   TMenuItem* Eliminar1;
 
-  // The study as the window shows it, and the other way round.
+  // The study as the window shows it.
   Proyecto Estudio() const;
-  // Opens the project file in place of the open study. Throws when it cannot
-  // be read; the open study is then left as it was.
-  void Abrir_proyecto(const QString& ruta);
-
-  // Shows the failure being handled (call inside a catch block).
-  static void Mostrar_error(QWidget* formulario, const QString& operacion);
 
   // Sector grid.
   void PageControl1Change(TObject* Sender);
@@ -123,7 +104,6 @@ public:
   // True when the study was written.
   bool GuardarExecute(TObject* Sender);
   bool GuardarComoExecute(TObject* Sender);
-  void Suelta_archivo(const QString& ruta);
 
   // Study header, picture, directory, report.
   void BBDEmpresasClick(TObject* Sender);
@@ -139,13 +119,12 @@ public:
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void SalirExecute(TObject* Sender);
   void Contenidodelaayuda1Click(TObject* Sender);
-  // A client-data edit or the situation condition changed by the user.
-  void Edit1Change(TObject* Sender);
-  void Memo1Change(TObject* Sender);
 
 protected:
-  void dragEnterEvent(QDragEnterEvent* evento) override;
-  void dropEvent(QDropEvent* evento) override;
+  Estudio_leido Lee_estudio(const QString& ruta) override;
+  void Escribe_estudio(const QString& ruta) override;
+  bool Guarda_estudio() override;
+  void Imagen_mostrada(const QString& tamano) override;
 
 private:
   void Construye_pagina_cliente();
@@ -154,11 +133,4 @@ private:
   void Construye_menus();
   void Prepara_base_de_datos();
   void Muestra_proyecto(const Proyecto& estudio);
-  void Muestra_imagen(QString ruta);
-  bool Escribe_proyecto(const QString& ruta, const QString& operacion);
-  // Asks to save unsaved changes; false when the study must stay open.
-  bool Guarda_cambios_si_se_quiere();
-  void Muestra_nombre_del_proyecto();
-  QPoint Lugar_del_dialogo(int fila) const;
-  int Numero_de_sectores() const;
 };

@@ -6,16 +6,7 @@
 #include "formularios/Aplicacion.h"
 
 int main(int argc, char** argv) {
-  TApplication aplicacion(argc, argv);
-  try {
-    Application->Initialize();
-    Application->MainFormOnTaskBar = true;
-    Application->SetTitle("Pirandel");
-    TFInterfaz FInterfaz(nullptr, QApplication::arguments().mid(1));
-    Application->SetMainForm(&FInterfaz);
-    return Application->Run();
-  } catch (...) {
-    Application->HandleException();
-    return 1;
-  }
+  return Ejecuta_programa(argc, argv, "Pirandel", [](const QStringList& argumentos) {
+    return std::make_unique<TFInterfaz>(nullptr, argumentos);
+  });
 }

@@ -115,15 +115,6 @@ QStringList Lineas_de_bloque_de_sector(const Datos_de_sector& datos) {
   return lineas;
 }
 
-void Numera_bloque_de_sector(QStringList& lineas, int sector) {
-  if (lineas.isEmpty()) return;
-  const QString linea = etiqueta_sector + QString::number(sector);
-  if (lineas.size() >= 2 && lineas[1].startsWith(etiqueta_sector))
-    lineas[1] = linea;
-  else
-    lineas.insert(1, linea);
-}
-
 std::vector<Lectura_de_sector> Lee_bloque_de_sector(const QStringList& lineas, const QString& id_de_sector) {
   std::vector<Lectura_de_sector> lecturas;
   qsizetype i = 0;

@@ -41,11 +41,6 @@ struct Datos_de_sector {
 // The block's lines. Rows without a name are left out; nothing is cut.
 QStringList Lineas_de_bloque_de_sector(const Datos_de_sector& datos);
 
-// Makes the block the sector's: its second line becomes "<sector>" and the
-// number, inserted when that line is no "<sector>" line. A block without
-// lines stays without.
-void Numera_bloque_de_sector(QStringList& lineas, int sector);
-
 // What one block of the sector gives its dialog. The dialog applies the
 // fields in the order they are declared: setting the risk grade
 // recalculates from the controls as they stand, and the materials and the

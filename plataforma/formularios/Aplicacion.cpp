@@ -26,6 +26,22 @@ int TApplication::Run() {
   return exec();
 }
 
+int Ejecuta_programa(int argc, char** argv, const QString& titulo,
+                     const std::function<std::unique_ptr<TForm>(const QStringList& argumentos)>& crea_ventana) {
+  TApplication aplicacion(argc, argv);
+  try {
+    Application->Initialize();
+    Application->MainFormOnTaskBar = true;
+    Application->SetTitle(titulo);
+    const std::unique_ptr<TForm> ventana = crea_ventana(QApplication::arguments().mid(1));
+    Application->SetMainForm(ventana.get());
+    return Application->Run();
+  } catch (...) {
+    Application->HandleException();
+    return 1;
+  }
+}
+
 QString Texto_de_excepcion(const std::exception& e) {
   if (auto propia = dynamic_cast<const Exception*>(&e)) return propia->Message;
   return QString::fromLatin1(e.what());

@@ -3,7 +3,10 @@
 // where a failure that leaves an event handler is shown.
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <utility>
 
 class TForm;
@@ -40,6 +43,14 @@ private:
 };
 
 extern TApplication* Application;
+
+// The start of a program whose one window at start is made from the
+// command line's arguments (the program's name left out): the application
+// object with its title, the window, and the message loop until the window
+// closes. A failure while the window is made is shown and gives the exit
+// code 1.
+int Ejecuta_programa(int argc, char** argv, const QString& titulo,
+                     const std::function<std::unique_ptr<TForm>(const QStringList& argumentos)>& crea_ventana);
 
 // Runs an event handler the way the message loop does: an exception that
 // leaves it is shown and the program goes on.

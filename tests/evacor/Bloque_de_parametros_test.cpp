@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Bloque_de_parametros.h"
+#include "Bloques_de_sector.h"
 #include "Entorno_de_prueba.h"
 
 namespace {
@@ -176,15 +177,25 @@ TEST(Bloque_de_parametros, ASurfaceReadsBackInSquareMetresWithEitherMark) {
   }
 }
 
+// A block that lacks its "<sector>" line gets one, so that the dialog and
+// the summaries find its values at their places; an empty one stays empty.
 TEST(Bloque_de_parametros, AMovedBlockTakesItsNewNumberAndAnythingElseIsLeftAlone) {
   QStringList bloque = Bloque_del_sector_2();
-  Renumera_bloque(bloque, 1);
+  Numera_bloque_de_sector(bloque, 1);
   EXPECT_EQ(bloque[1], "<sector>1");
   EXPECT_EQ(bloque.mid(2), Bloque_del_sector_2().mid(2));
-  for (const QStringList& otra : {QStringList{}, QStringList{separador}, QStringList{separador, "<edificio>nuevo"}}) {
-    QStringList lista = otra;
-    Renumera_bloque(lista, 1);
-    EXPECT_EQ(lista, otra);
+  const struct {
+    QStringList antes;
+    QStringList despues;
+  } casos[] = {
+      {{}, {}},
+      {{separador}, {separador, "<sector>1"}},
+      {{separador, "<edificio>nuevo"}, {separador, "<sector>1", "<edificio>nuevo"}},
+  };
+  for (const auto& caso : casos) {
+    QStringList lista = caso.antes;
+    Numera_bloque_de_sector(lista, 1);
+    EXPECT_EQ(lista, caso.despues);
   }
 }
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
+#include "Entorno_de_prueba.h"
 #include "Errores_de_ejecucion.h"
 #include "Impresion.h"
+#include "base/Excepciones.h"
 
 namespace {
 
@@ -30,6 +35,27 @@ TEST(Mensaje_error_ejecucion, EvacorsWordsWithTheFileInFrontWhenThereIsOne) {
     EXPECT_EQ(Evacor::Mensaje_error_ejecucion(caso.resultado, QString::fromUtf8(caso.archivo)),
               QString::fromUtf8(caso.mensaje));
   }
+}
+
+// Firmario beside Evacor that the system will not start: Evacor's words,
+// the path as it is, whatever its characters.
+TEST(Directorio_empresas_de_evacor, AStartTheSystemRefusesThrowsEvacorsWordsAndTheWholePath) {
+  Carpeta_de_prueba carpeta;
+  const QString programas = carpeta.Ruta("Programas ñ Ω");
+  ASSERT_TRUE(QDir().mkpath(programas));
+  QFile firmario(programas + "/Firmario");
+  ASSERT_TRUE(firmario.open(QIODevice::WriteOnly));
+  firmario.write(QByteArray("\x7f" "ELF garbage", 12));
+  firmario.close();
+  firmario.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  try {
+    Evacor::Directorio_empresas(programas);
+    FAIL() << "nothing thrown";
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.Message, "[" + programas + "/Firmario]\nEl programa invocado ha sufrido daños a su estructura.\n"
+                                               "Se recomienda volver a instalar el sistema.");
+  }
+  EXPECT_NO_THROW(Evacor::Directorio_empresas(carpeta.Ruta("ninguna")));
 }
 
 }  // namespace

@@ -69,14 +69,14 @@ QStringList Bloque(int sector, const QString& materia) {
 
 Proyecto Estudio_de_ejemplo() {
   Proyecto estudio;
-  estudio.Empresa = "Panadería La Espiga S.R.L.";
-  estudio.CUIT = "30-71234567-9";
-  estudio.Direccion = "Av. Belgrano 1450";
-  estudio.Localidad = "San Miguel de Tucumán";
-  estudio.Fecha_de_relevamiento = "12/03/2024";
-  estudio.Fecha_de_confeccion = "20/03/2024";
-  estudio.Confeccionado_por = "Lic. Martín Ibáñez";
-  estudio.Firmado_por = "Ing. Sofía Núñez";
+  estudio.Cliente.Empresa = "Panadería La Espiga S.R.L.";
+  estudio.Cliente.CUIT = "30-71234567-9";
+  estudio.Cliente.Direccion = "Av. Belgrano 1450";
+  estudio.Cliente.Localidad = "San Miguel de Tucumán";
+  estudio.Cliente.Fecha_de_relevamiento = "12/03/2024";
+  estudio.Cliente.Fecha_de_confeccion = "20/03/2024";
+  estudio.Cliente.Confeccionado_por = "Lic. Martín Ibáñez";
+  estudio.Cliente.Firmado_por = "Ing. Sofía Núñez";
   estudio.Incluye_materias = false;
   estudio.Sectores = {Fila("1", "Depósito"), Fila("2", "Cuadra")};
   estudio.Comentario = "Primera línea\r\nSegunda línea";
@@ -106,14 +106,14 @@ TEST_F(Archivo_qf, ReadsAStudyWrittenByTheOriginalProgram) {
   const Proyecto_leido leido = Lee_archivo_qf(ruta);
   const Proyecto& estudio = leido.Estudio;
 
-  EXPECT_EQ(estudio.Empresa, "Panadería La Espiga S.R.L.");
-  EXPECT_EQ(estudio.CUIT, "30-71234567-9");
-  EXPECT_EQ(estudio.Direccion, "Av. Belgrano 1450");
-  EXPECT_EQ(estudio.Localidad, "San Miguel de Tucumán");
-  EXPECT_EQ(estudio.Fecha_de_relevamiento, "12/03/2024");
-  EXPECT_EQ(estudio.Fecha_de_confeccion, "20 de marzo de 2024");
-  EXPECT_EQ(estudio.Confeccionado_por, "Lic. Martín Ibáñez");
-  EXPECT_EQ(estudio.Firmado_por, "Ing. Sofía Núñez");
+  EXPECT_EQ(estudio.Cliente.Empresa, "Panadería La Espiga S.R.L.");
+  EXPECT_EQ(estudio.Cliente.CUIT, "30-71234567-9");
+  EXPECT_EQ(estudio.Cliente.Direccion, "Av. Belgrano 1450");
+  EXPECT_EQ(estudio.Cliente.Localidad, "San Miguel de Tucumán");
+  EXPECT_EQ(estudio.Cliente.Fecha_de_relevamiento, "12/03/2024");
+  EXPECT_EQ(estudio.Cliente.Fecha_de_confeccion, "20 de marzo de 2024");
+  EXPECT_EQ(estudio.Cliente.Confeccionado_por, "Lic. Martín Ibáñez");
+  EXPECT_EQ(estudio.Cliente.Firmado_por, "Ing. Sofía Núñez");
   EXPECT_TRUE(estudio.Incluye_materias);
   EXPECT_EQ(leido.Imagen, "C:\\Users\\Martín\\Documents\\Estudios\\planta_panadería.jpg");
   EXPECT_TRUE(estudio.Ruta_imagen.isEmpty());
@@ -228,28 +228,29 @@ TEST_F(Archivo_qf, AStudyComesBackWhole) {
 TEST_F(Archivo_qf, ValuesAreWrittenWholeAndReadCutToTheirWidths) {
   struct Caso {
     const char* campo;
-    QString Proyecto::*valor;
+    QString& (*valor)(Proyecto&);
     qsizetype ancho;
   };
   const Caso casos[] = {
-      {"empresa", &Proyecto::Empresa, 200},
-      {"CUIT", &Proyecto::CUIT, 50},
-      {"direccion", &Proyecto::Direccion, 200},
-      {"localidad", &Proyecto::Localidad, 200},
-      {"fecha de relevamiento", &Proyecto::Fecha_de_relevamiento, 80},
-      {"fecha de confeccion", &Proyecto::Fecha_de_confeccion, 80},
-      {"confeccionado por", &Proyecto::Confeccionado_por, 80},
-      {"firmado por", &Proyecto::Firmado_por, 80},
-      {"condicion_situacion", &Proyecto::Condicion_situacion, 100},
-      {"conclusion", &Proyecto::Comentario, 16384},
+      {"empresa", [](Proyecto& p) -> QString& { return p.Cliente.Empresa; }, 200},
+      {"CUIT", [](Proyecto& p) -> QString& { return p.Cliente.CUIT; }, 50},
+      {"direccion", [](Proyecto& p) -> QString& { return p.Cliente.Direccion; }, 200},
+      {"localidad", [](Proyecto& p) -> QString& { return p.Cliente.Localidad; }, 200},
+      {"fecha de relevamiento", [](Proyecto& p) -> QString& { return p.Cliente.Fecha_de_relevamiento; }, 80},
+      {"fecha de confeccion", [](Proyecto& p) -> QString& { return p.Cliente.Fecha_de_confeccion; }, 80},
+      {"confeccionado por", [](Proyecto& p) -> QString& { return p.Cliente.Confeccionado_por; }, 80},
+      {"firmado por", [](Proyecto& p) -> QString& { return p.Cliente.Firmado_por; }, 80},
+      {"condicion_situacion", [](Proyecto& p) -> QString& { return p.Condicion_situacion; }, 100},
+      {"conclusion", [](Proyecto& p) -> QString& { return p.Comentario; }, 16384},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.campo);
     const QString largo = QString("0123456789ñ").repeated(caso.ancho / 11 + 5);
     Proyecto estudio = Estudio_de_ejemplo();
-    estudio.*caso.valor = largo;
+    caso.valor(estudio) = largo;
     EXPECT_TRUE(Lineas_de_archivo_qf(estudio).contains(QString("<%1>").arg(caso.campo) + largo));
-    EXPECT_EQ(Guarda_y_lee(estudio).Estudio.*caso.valor, largo.left(caso.ancho));
+    Proyecto vuelto = Guarda_y_lee(estudio).Estudio;
+    EXPECT_EQ(caso.valor(vuelto), largo.left(caso.ancho));
   }
 
   Proyecto estudio = Estudio_de_ejemplo();
@@ -341,8 +342,8 @@ TEST_F(Archivo_qf, TagsInsideValuesStayText) {
   estudio.Condicion_situacion = "<CUIT>20-1";
   estudio.Bloques_de_sector.clear();
   const Proyecto& vuelto = Guarda_y_lee(estudio).Estudio;
-  EXPECT_EQ(vuelto.Empresa, estudio.Empresa);
-  EXPECT_EQ(vuelto.CUIT, estudio.CUIT);
+  EXPECT_EQ(vuelto.Cliente.Empresa, estudio.Cliente.Empresa);
+  EXPECT_EQ(vuelto.Cliente.CUIT, estudio.Cliente.CUIT);
   EXPECT_EQ(vuelto.Sectores, estudio.Sectores);
   EXPECT_EQ(vuelto.Comentario, estudio.Comentario);
   EXPECT_EQ(vuelto.Condicion_situacion, estudio.Condicion_situacion);
@@ -354,12 +355,12 @@ TEST_F(Archivo_qf, TagsInsideValuesStayText) {
 
 TEST_F(Archivo_qf, LineBreaksAndBarsInsideValuesCannotMoveOtherValues) {
   Proyecto estudio = Estudio_de_ejemplo();
-  estudio.Empresa = "La Espiga\r\n<CUIT>99-9";
+  estudio.Cliente.Empresa = "La Espiga\r\n<CUIT>99-9";
   estudio.Condicion_situacion = "S2\n#------------------------------";
   estudio.Sectores = {{"1", "Depósito|norte", "120", "A", "3", "35,42", "1 A - 4 B", "F 60", "C1|C2~E8"}};
   const Proyecto& vuelto = Guarda_y_lee(estudio).Estudio;
-  EXPECT_EQ(vuelto.Empresa, "La Espiga <CUIT>99-9");
-  EXPECT_EQ(vuelto.CUIT, estudio.CUIT);
+  EXPECT_EQ(vuelto.Cliente.Empresa, "La Espiga <CUIT>99-9");
+  EXPECT_EQ(vuelto.Cliente.CUIT, estudio.Cliente.CUIT);
   EXPECT_EQ(vuelto.Condicion_situacion, "S2 #------------------------------");
   const Fila_de_sector esperada{"1", "Depósito¦norte", "120", "A", "3", "35,42", "1 A - 4 B", "F 60", "C1|C2~E8"};
   ASSERT_EQ(vuelto.Sectores.size(), 1u);
@@ -432,8 +433,8 @@ TEST_F(Archivo_qf, ASecondRunOfSectorLinesOverwritesOnlyWhatItsLinesHold) {
 TEST_F(Archivo_qf, HeaderLinesAreReadWhereverTheyStandAndTheLastOneWins) {
   const Proyecto_leido leido =
       Lee({"<CUIT>1", "una línea que nadie escribió", "<1>Uno||||||||", "<conclusion>fin", "<empresa>Tarde", "<CUIT>2"});
-  EXPECT_EQ(leido.Estudio.CUIT, "2");
-  EXPECT_EQ(leido.Estudio.Empresa, "Tarde");
+  EXPECT_EQ(leido.Estudio.Cliente.CUIT, "2");
+  EXPECT_EQ(leido.Estudio.Cliente.Empresa, "Tarde");
   EXPECT_TRUE(leido.Estudio.Incluye_materias);
   EXPECT_TRUE(leido.Imagen.isEmpty());
 }
@@ -509,7 +510,7 @@ TEST_F(Archivo_qf, TwoBlocksNamingOneSectorKeepTheirSectorsOverSavesAndReopening
 TEST_F(Archivo_qf, EveryLineAfterTheFirstBlockBelongsToTheBlocks) {
   const Proyecto_leido leido =
       Lee({separador + " x", "<sector>2", "<empresa>Dentro del bloque", separador + "-", "<conclusion>también"});
-  EXPECT_TRUE(leido.Estudio.Empresa.isEmpty());
+  EXPECT_TRUE(leido.Estudio.Cliente.Empresa.isEmpty());
   EXPECT_TRUE(leido.Estudio.Comentario.isEmpty());
   const std::map<int, QStringList> esperados{
       {2, {separador + " x", "<sector>2", "<empresa>Dentro del bloque", separador + "-", "<conclusion>también"}}};
@@ -523,7 +524,7 @@ TEST_F(Archivo_qf, AUnicodeStudyIsWrittenBackWithItsMark) {
   Escribe_bytes(ruta, original);
   Proyecto_leido leido = Lee_archivo_qf(ruta);
   EXPECT_EQ(leido.Estudio.Codificacion, TEncoding::UTF8);
-  EXPECT_EQ(leido.Estudio.Empresa, "Señales ≥ 2");
+  EXPECT_EQ(leido.Estudio.Cliente.Empresa, "Señales ≥ 2");
   ASSERT_EQ(leido.Estudio.Sectores.size(), 1u);
   EXPECT_EQ(leido.Estudio.Sectores[0][1], "Depósito № 3");
 

@@ -24,8 +24,8 @@ void Agrega_sector(Proyecto& estudio, int numero, const QString& nombre, const Q
 
 Proyecto Estudio_con_sectores(int sectores) {
   Proyecto estudio;
-  estudio.Empresa = "Metalúrgica del Sur S.A.";
-  estudio.CUIT = "30-12345678-9";
+  estudio.Cliente.Empresa = "Metalúrgica del Sur S.A.";
+  estudio.Cliente.CUIT = "30-12345678-9";
   for (int numero = 1; numero <= sectores; ++numero)
     Agrega_sector(estudio, numero, QString("Sector de trabajo %1").arg(numero), {"Madera|1200", "Papel|300"},
                   numero % 2 ? "C1 C3~E3 E11" : "");

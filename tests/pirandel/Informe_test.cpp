@@ -63,16 +63,16 @@ TEST_F(Informe, TheCoverHoldsTheTitleAndOneLineForEachFilledClientField) {
     double sectores_de_incendio;
   };
   Proyecto completo;
-  completo.Empresa = QString::fromUtf8("Metalúrgica del Sur S.A.");
-  completo.CUIT = "30-12345678-9";
-  completo.Direccion = QString::fromUtf8("Av. Colón 1234");
-  completo.Localidad = QString::fromUtf8("Córdoba");
-  completo.Fecha_de_relevamiento = "01/02/2024";
-  completo.Fecha_de_confeccion = "03/02/2024";
-  completo.Confeccionado_por = QString::fromUtf8("Ing. Núñez");
-  completo.Firmado_por = QString::fromUtf8("Lic. Peña € “Ñandú” – Ω");
+  completo.Cliente.Empresa = QString::fromUtf8("Metalúrgica del Sur S.A.");
+  completo.Cliente.CUIT = "30-12345678-9";
+  completo.Cliente.Direccion = QString::fromUtf8("Av. Colón 1234");
+  completo.Cliente.Localidad = QString::fromUtf8("Córdoba");
+  completo.Cliente.Fecha_de_relevamiento = "01/02/2024";
+  completo.Cliente.Fecha_de_confeccion = "03/02/2024";
+  completo.Cliente.Confeccionado_por = QString::fromUtf8("Ing. Núñez");
+  completo.Cliente.Firmado_por = QString::fromUtf8("Lic. Peña € “Ñandú” – Ω");
   Proyecto solo_cuit;
-  solo_cuit.CUIT = "30-1";
+  solo_cuit.Cliente.CUIT = "30-1";
   const Cliente casos[] = {
       {"every field",
        completo,
@@ -103,7 +103,7 @@ TEST_F(Informe, TheCoverHoldsTheTitleAndOneLineForEachFilledClientField) {
           texto == "Empresa" || texto.startsWith("Id.") || texto.startsWith("Fecha") || texto == "Firmado por";
       EXPECT_NEAR(linea->izquierda, es_etiqueta ? 90 : 240, 0.05) << texto.toStdString();
     }
-    EXPECT_EQ(Linea(lineas, "Empresa") != nullptr, !caso.estudio.Empresa.isEmpty()) << caso.que;
+    EXPECT_EQ(Linea(lineas, "Empresa") != nullptr, !caso.estudio.Cliente.Empresa.isEmpty()) << caso.que;
     const Linea_en_pdf* sectores = Linea(lineas, "Sectores de Incendio");
     ASSERT_NE(sectores, nullptr) << caso.que;
     EXPECT_NEAR(sectores->Base(), caso.sectores_de_incendio, 0.05) << caso.que;

@@ -11,6 +11,7 @@
 #include "UEntidades.h"
 #include "UInterfaz.h"
 #include "Usituacion.h"
+#include "Ventana_de_estudio_de_prueba.h"
 #include "base/Carpetas.h"
 
 namespace {
@@ -29,11 +30,7 @@ protected:
   }
 
   QString Imagen_de_prueba(const QString& nombre, int ancho, int alto) {
-    QImage imagen(ancho, alto, QImage::Format_ARGB32);
-    imagen.fill(Qt::transparent);
-    const QString ruta = carpeta.Ruta(nombre);
-    EXPECT_TRUE(imagen.save(ruta)) << nombre.toStdString();
-    return ruta;
+    return ::Imagen_de_prueba(carpeta.Ruta(nombre), ancho, alto);
   }
 
   std::unique_ptr<TFInterfaz> v;
@@ -52,12 +49,7 @@ TEST_F(Cabecera_del_estudio, TheCompanyChosenFromTheDirectoryFillsTheClientData)
   QString domicilio, localidad;
   Respondedor::Al_mostrar([&](TForm& f) {
     auto& directorio = dynamic_cast<TFormEntidades&>(f);
-    ASSERT_EQ(directorio.ListBox1->count(), 1);
-    directorio.ListBox1->setCurrentRow(0);
-    directorio.ListBox1Click(directorio.ListBox1);
-    directorio.ListBox2->setCurrentRow(0);
-    emit directorio.ListBox2->itemClicked(directorio.ListBox2->item(0));
-    directorio.BAceptar->Click();
+    Elige_la_unica_empresa(directorio);
     domicilio = directorio.Domicilio_elegido;
     localidad = directorio.Localidad_elegida;
   });
@@ -99,14 +91,7 @@ TEST_F(Cabecera_del_estudio, AChosenCompanyIsCutToTheClientFieldsWidths) {
                  "VALUES (8, ?, ?, '', '', '');",
                  {std::string(250, 'C'), std::string(900, 'L')});
   }
-  Respondedor::Al_mostrar([&](TForm& f) {
-    auto& directorio = dynamic_cast<TFormEntidades&>(f);
-    directorio.ListBox1->setCurrentRow(0);
-    directorio.ListBox1Click(directorio.ListBox1);
-    directorio.ListBox2->setCurrentRow(0);
-    emit directorio.ListBox2->itemClicked(directorio.ListBox2->item(0));
-    directorio.BAceptar->Click();
-  });
+  Respondedor::Al_mostrar([](TForm& f) { Elige_la_unica_empresa(dynamic_cast<TFormEntidades&>(f)); });
   v->BBDEmpresas->Click();
   EXPECT_EQ(QList<int>({int(v->Edit1->Text().size()), int(v->Edit9->Text().size()), int(v->Edit2->Text().size()),
                         int(v->Edit3->Text().size())}),
@@ -187,7 +172,7 @@ TEST_F(Cabecera_del_estudio, AStudyWhosePictureIsAMetafileShowsItAndPrintsIt) {
   archivo.write(Emf_de_prueba{.tamano = QSize(320, 200), .figuras = Plano_de_prueba()}.Bytes());
   archivo.close();
   Proyecto estudio;
-  estudio.Empresa = QString::fromUtf8("Panadería La Espiga");
+  estudio.Cliente.Empresa = QString::fromUtf8("Panadería La Espiga");
   estudio.Ruta_imagen = "C:\\Estudios\\planta.emf";
   const QString ruta = carpeta.Ruta("estudio.qf");
   Guarda_archivo_qf(estudio, ruta);

@@ -18,6 +18,7 @@
 #include "Selector_de_condiciones.h"
 #include "UInterfaz.h"
 #include "Usituacion.h"
+#include "Ventana_de_estudio_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
 
@@ -27,28 +28,9 @@ const QString fixture_original = QString(DATOS_DE_PRUEBA) + "/estudio_original.q
 
 class Ventana_principal : public Prueba_de_formulario {
 protected:
-  std::unique_ptr<TFInterfaz> Abre(const QStringList& argumentos = {}) {
-    auto ventana = std::make_unique<TFInterfaz>(nullptr, argumentos);
-    ventana->show();
-    QApplication::setActiveWindow(ventana.get());
-    return ventana;
-  }
+  std::unique_ptr<TFInterfaz> Abre(const QStringList& argumentos = {}) { return Abre_ventana<TFInterfaz>(argumentos); }
 
-  // A sector added through its dialog, as a person names it.
-  static void Agrega_sector(TFInterfaz& v, const QString& nombre) {
-    Respondedor::Al_mostrar([nombre](TForm& f) {
-      auto& dialogo = dynamic_cast<TFAgregar&>(f);
-      dialogo.Edit2->SetText(nombre);
-      QTest::keyClick(dialogo.Edit2, Qt::Key_Return);
-    });
-    v.BotonAgregarSectorClick(nullptr);
-  }
-
-  static QStringList Fila(const TFInterfaz& v, int fila) {
-    QStringList celdas;
-    for (int columna = 0; columna < 9; ++columna) celdas << v.StringGrid1->Cells(columna, fila);
-    return celdas;
-  }
+  static QStringList Fila(const TFInterfaz& v, int fila) { return Fila_de(v, fila); }
 
   static QStringList Bloque(int sector, const QString& clase) {
     return {"#------------------------------", "<sector>" + QString::number(sector), "<clase de fuego>" + clase};
@@ -116,24 +98,10 @@ TEST_F(Ventana_principal, TheSectorCommandsFollowThePageHoweverTheUserChangesIt)
     return estado;
   };
   EXPECT_EQ(habilitados(), QList<bool>({false, false, false, true, true, true}));
-  QTabBar* pestanias = v->PageControl1->tabBar();
-  const struct {
-    const char* como;
-    std::function<void()> cambia;
-    int pagina;
-  } casos[] = {
-      {"Ctrl+Tab", [&] { QTest::keyClick(v->PageControl1, Qt::Key_Tab, Qt::ControlModifier); }, 1},
-      {"Right on the tabs", [&] { QTest::keyClick(pestanias, Qt::Key_Right); }, 2},
-      {"Ctrl+Shift+Tab",
-       [&] { QTest::keyClick(v->PageControl1, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }, 1},
-      {"Left on the tabs", [&] { QTest::keyClick(pestanias, Qt::Key_Left); }, 0},
-      {"a click", [&] { QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(1).center()); }, 1},
-      {"another click", [&] { QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(2).center()); }, 2},
-  };
-  for (const auto& caso : casos) {
-    caso.cambia();
-    EXPECT_EQ(v->PageControl1->ActivePageIndex(), caso.pagina) << caso.como;
-    EXPECT_EQ(habilitados(), QList<bool>(6, caso.pagina == 1)) << caso.como;
+  for (const Cambio_de_pagina& caso : Cambios_de_pagina(v->PageControl1)) {
+    caso.Cambia();
+    EXPECT_EQ(v->PageControl1->ActivePageIndex(), caso.Pagina) << caso.Como;
+    EXPECT_EQ(habilitados(), QList<bool>(6, caso.Pagina == 1)) << caso.Como;
   }
   v->Close();
 }
@@ -382,43 +350,13 @@ TEST_F(Ventana_principal, ADroppedProjectFileOpensAndOtherFilesAreIgnored) {
 }
 
 TEST_F(Ventana_principal, ClosingWithUnsavedChangesAsksAndNeverLosesTheStudy) {
-  const QString ruta = carpeta.Ruta("cierre.qf");
-  struct Caso {
-    const char* nombre;
-    std::function<void()> respuestas;
-    bool cierra;
-    bool escrito;
-  };
-  const Caso casos[] = {
-      {"No closes without saving", [] { Respondedor::Responde_mensaje(IDNO); }, true, false},
-      {"Sí with the dialog cancelled stays open",
-       [] {
-         Respondedor::Responde_mensaje(IDYES);
-         Respondedor::Elige_archivo("");
-       },
-       false, false},
-      {"Sí with a file saves and closes",
-       [&] {
-         Respondedor::Responde_mensaje(IDYES);
-         Respondedor::Elige_archivo(ruta);
-       },
-       true, true},
-  };
-  for (const Caso& caso : casos) {
-    QFile::remove(ruta);
-    auto v = Abre();
-    Agrega_sector(*v, "Nave");
-    caso.respuestas();
-    v->Close();
-    EXPECT_EQ(!v->isVisible(), caso.cierra) << caso.nombre;
-    EXPECT_EQ(Existe_archivo(ruta), caso.escrito) << caso.nombre;
-    v->Proyecto_guardado = true;
-    v->Close();
-  }
-  auto sin_cambios = Abre();
-  sin_cambios->Close();
-  EXPECT_FALSE(sin_cambios->isVisible());
-  EXPECT_TRUE(Respondedor::Cajas().size() == 3) << "an unchanged study closes without a question";
+  Comprueba_la_pregunta_al_cerrar(
+      [this] {
+        std::unique_ptr<TVentana_de_estudio> v = Abre();
+        Agrega_sector(*v, "Nave");
+        return v;
+      },
+      carpeta.Ruta("cierre.qf"));
 }
 
 // What is shown is what the project file gives back, however the text

@@ -1,0 +1,5 @@
+#pragma once
+// Evacor's About box: its layout, texts and emblem.
+#include "ABOUT.h"
+
+Disenio_de_acerca_de Acerca_de_evacor();

@@ -1,0 +1,12 @@
+// Evacor's start: the application object, the main window and the message
+// loop. A failure while the window is built (the shared database cannot be
+// opened or upgraded, the study named on the command line cannot be read)
+// is shown and ends the program with a non-zero exit code.
+#include "UInterfaz.h"
+#include "formularios/Aplicacion.h"
+
+int main(int argc, char** argv) {
+  return Ejecuta_programa(argc, argv, "Evacor", [](const QStringList& argumentos) {
+    return std::make_unique<TFInterfaz>(nullptr, argumentos);
+  });
+}

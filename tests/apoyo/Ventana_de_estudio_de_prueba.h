@@ -1,0 +1,54 @@
+#pragma once
+// What the tests of both main windows share: naming a sector through its
+// dialog, the page changes a person makes, the close question's answers, a
+// picture file and the company chooser's only company.
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TFormEntidades;
+class TPageControl;
+class TVentana_de_estudio;
+
+// The program's main window made from the command line's arguments, shown
+// and active, as at the program's start.
+template <class Ventana>
+std::unique_ptr<Ventana> Abre_ventana(const QStringList& argumentos) {
+  auto ventana = std::make_unique<Ventana>(nullptr, argumentos);
+  ventana->show();
+  QApplication::setActiveWindow(ventana.get());
+  return ventana;
+}
+
+// The cells of a row of the sector grid.
+QStringList Fila_de(const TVentana_de_estudio& ventana, int fila);
+
+// A sector added through its dialog, as a person names it.
+void Agrega_sector(TVentana_de_estudio& ventana, const QString& nombre);
+
+// A page change as a person makes it, and the page it leads to.
+struct Cambio_de_pagina {
+  const char* Como;
+  std::function<void()> Cambia;
+  int Pagina;
+};
+// From the first page, with Ctrl+Tab, the arrows on the tabs, Ctrl+Shift+Tab
+// and clicks, to every page of the three and back.
+std::vector<Cambio_de_pagina> Cambios_de_pagina(TPageControl* paginas);
+
+// Each answer to the close question of a window with an unsaved change:
+// "No" closes without saving; "Sí" with the save dialog cancelled keeps the
+// window; "Sí" with a file saves there and closes. A window with nothing
+// unsaved closes without a question. `abre_con_un_cambio` gives a new
+// window with one unsaved change.
+void Comprueba_la_pregunta_al_cerrar(const std::function<std::unique_ptr<TVentana_de_estudio>()>& abre_con_un_cambio,
+                                     const QString& ruta);
+
+// A transparent picture file of that size, its kind by its extension.
+QString Imagen_de_prueba(const QString& ruta, int ancho, int alto);
+
+// Picks the only company of the chooser with its only address and accepts.
+void Elige_la_unica_empresa(TFormEntidades& directorio);
