@@ -59,19 +59,12 @@ int Escribe_portada(Hoja_de_informe& hoja, const Portada_de_informe& portada, co
 
   int y = static_cast<int>(hoja.marco.bottom - 70);
   for (const Linea_de_cliente& linea : lineas_de_cliente) {
-<<<<<<< HEAD:common/Portada_de_informe.cpp
     const QString& valor = cliente.*linea.campo;
     if (valor.isEmpty()) continue;
     // The company, the first line, stands at the starting height.
     const bool es_empresa = linea.campo == &Datos_del_cliente::Empresa;
     if (!es_empresa) y -= entre_lineas;
     hoja.Pon_fuente("Helvetica", es_empresa ? portada.Tamano_de_empresa : portada.Tamano_de_cliente);
-=======
-    const QString& valor = estudio.Cliente.*linea.campo;
-    if (valor.isEmpty()) continue;
-    // The company, the first line, stands at the starting height.
-    if (linea.campo != &Datos_del_cliente::Empresa) y -= entre_lineas;
->>>>>>> i10-ventana:pirandel/app/Portada_de_informe.cpp
     hoja.Escribe_linea(x_de_etiqueta, y, Ansi(linea.etiqueta));
     hoja.Escribe_linea(x_de_valor, y, Texto_pdf(valor));
   }

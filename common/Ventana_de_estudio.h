@@ -12,6 +12,7 @@
 #include <map>
 #include <vector>
 
+#include "Bloqueo_de_datos.h"
 #include "Cabecera_de_cliente.h"
 #include "Datos_del_cliente.h"
 #include "Directorioempresas.h"
@@ -22,6 +23,12 @@
 
 class TVentana_de_estudio : public TForm {
 public:
+  // Held shared from the database set-up for the window's life, which
+  // outlasts every connection of the window and of its company chooser: no
+  // import replaces the database while the program runs. A member of the
+  // base, it is released after every member of the program's window.
+  Bloqueo_de_datos Bloqueo;
+
   // The study's file, state and blocks.
   QString Ruta_proyecto;  // empty for a study that has no file
   bool Proyecto_guardado = true;

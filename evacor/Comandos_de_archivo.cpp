@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "Archivo_me.h"
+#include "Uexportar.h"
 #include "UInterfaz.h"
 
 Proyecto_me TFInterfaz::Estudio() const {
@@ -45,4 +46,8 @@ bool TFInterfaz::Guardarcomo1Click(TObject*) {
   dialogo.DefaultExt = "me";
   dialogo.Filter = "Archivo de proyecto de Evacor|*.me";
   return Guarda_como(dialogo, "Guardar como...");
+}
+
+void TFInterfaz::Exportar1Click(TObject*) {
+  Genera_informe(this, *SaveDialog1, Estudio(), Resumenes_de_sector, Ruta_proyecto);
 }

@@ -4,6 +4,16 @@
 #include "Ayuda.h"
 #include "UInterfaz.h"
 
+// Releasing Delete in a client field empties it, wherever the caret stands:
+// a quick way to clear a field. The user's own deletion, so that Ctrl+Z
+// brings the text back and the study counts as changed.
+void TFInterfaz::Edit1KeyUp(TObject* Sender, int Key) {
+  auto edit = dynamic_cast<TEdit*>(Sender);
+  if (Key != Qt::Key_Delete || !edit || edit->isReadOnly() || edit->Text().isEmpty()) return;
+  edit->selectAll();
+  edit->del();
+}
+
 void TFInterfaz::BBDEmpresasClick(TObject*) { Elige_empresa(); }
 
 void TFInterfaz::Directoriodeempresas1Click(TObject*) { Abre_directorio_de_empresas(); }

@@ -44,7 +44,6 @@ TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos)
     StringGrid1->SetCells(columna, 0, QString::fromUtf8(titulos_de_columna[columna]));
     StringGrid1->SetColWidth(columna, anchos_de_columna[columna]);
   }
-  Ruta_imagen_temporal = Carpeta_temporal() + "/_Evacor_tmp.png";
   Arranca_directorio = Evacor::Directorio_empresas;
   OnShow = [this](TObject* s) { FormShow(s); };
   OnCloseQuery = [this](TObject* s, bool& puede) { FormCloseQuery(s, puede); };
@@ -53,7 +52,10 @@ TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos)
   // The study named on the command line is read before the database is
   // touched.
   if (argumentos.size() == 1) Abrir_proyecto(argumentos[0]);
-  // Evacor keeps no connection: the chooser opens one of its own.
+  // Waits while an import replaces the data files; without a lock file
+  // Evacor still runs. Evacor keeps no connection: the chooser opens one of
+  // its own.
+  Bloqueo.Toma_compartido();
   Velsqlite base;
   Hay_base_de_datos = Prepara_base_de_datos(base);
   if (!Hay_base_de_datos) {
@@ -98,6 +100,7 @@ void TFInterfaz::Construye_menus() {
   Abrir1->OnClick = [this](TObject* s) { Abrir1Click(s); };
   Guardar1->OnClick = [this](TObject* s) { Guardar1Click(s); };
   Guardarcomo1->OnClick = [this](TObject* s) { Guardarcomo1Click(s); };
+  Exportar1->OnClick = [this](TObject* s) { Exportar1Click(s); };
   Salir1->OnClick = [this](TObject* s) { Salir1Click(s); };
   Directoriodeempresas1->OnClick = [this](TObject* s) { Directoriodeempresas1Click(s); };
   Aadirunsector1->OnClick = [this](TObject* s) { BotonAgregarSectorClick(s); };
@@ -119,7 +122,10 @@ void TFInterfaz::Construye_pagina_cliente() {
   for (TLabel* etiqueta : etiquetas) etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   for (QWidget* control : std::initializer_list<QWidget*>{Label1, Label8, Label2, Label3, Label4, Label5, Label6, Label7})
     control->setFont(Fuente("Tahoma", 13));
-  for (TEdit* edit : Edits_de_cliente) edit->setFont(Fuente("Tahoma", 13));
+  for (TEdit* edit : Edits_de_cliente) {
+    edit->setFont(Fuente("Tahoma", 13));
+    edit->OnKeyUp = [this](TObject* s, int tecla) { Edit1KeyUp(s, tecla); };
+  }
   Edit8->setToolTip("Número de CUIT, NIF, NIT, ext.");
   BBDEmpresas = Coloca(new TSpeedButton(TabSheet1, "..."), 740, 40, 27, 23);
   BBDEmpresas->setToolTip("Directorio de empresas");

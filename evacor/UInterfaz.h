@@ -17,7 +17,6 @@ public:
 
   // The window's members (the study's file, state and blocks are
   // TVentana_de_estudio's).
-  QString Ruta_imagen_temporal;  // where the report writes its reduced picture
   Mapa_de_resumenes Resumenes_de_sector;
 
   // Layout.
@@ -91,8 +90,10 @@ public:
   // True when the study was written.
   bool Guardar1Click(TObject* Sender);
   bool Guardarcomo1Click(TObject* Sender);
+  void Exportar1Click(TObject* Sender);
 
   // Client data, picture, directory, help.
+  void Edit1KeyUp(TObject* Sender, int Key);
   void BBDEmpresasClick(TObject* Sender);
   void Directoriodeempresas1Click(TObject* Sender);
   void BotonIncluirImagenClick(TObject* Sender);

@@ -9,17 +9,6 @@ namespace {
 
 const Portada_de_informe portada = {"Carga de Fuego y Potencial Extintor", 165, 10, 10};
 
-Datos_del_cliente Cliente_de(const Proyecto& estudio) {
-  return {estudio.Empresa,
-          estudio.CUIT,
-          estudio.Direccion,
-          estudio.Localidad,
-          estudio.Fecha_de_relevamiento,
-          estudio.Fecha_de_confeccion,
-          estudio.Confeccionado_por,
-          estudio.Firmado_por};
-}
-
 }  // namespace
 
 void Escribe_informe(const Proyecto& estudio, const QString& ruta_pdf, const QString& ruta_png) {
@@ -27,7 +16,7 @@ void Escribe_informe(const Proyecto& estudio, const QString& ruta_pdf, const QSt
   documento.Describe("Pirandel Velmora", "Informe de Carga de Fuego y Potencial Extintor");
   Hoja_de_informe hoja{documento};
 
-  Escribe_sectores(hoja, estudio, Escribe_portada(hoja, portada, Cliente_de(estudio)));
+  Escribe_sectores(hoja, estudio, Escribe_portada(hoja, portada, estudio.Cliente));
 
   hoja.marco.left = 70;
   hoja.marco.right = 550;

@@ -54,7 +54,6 @@ TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos)
     StringGrid1->SetCells(columna, 0, QString::fromUtf8(Titulos_de_columna[columna]));
     StringGrid1->SetColWidth(columna, anchos_de_columna[columna]);
   }
-  Ruta_imagen_temporal = Carpeta_temporal() + "/QFImg_tmp.png";
   OnCloseQuery = [this](TObject* s, bool& puede) { FormCloseQuery(s, puede); };
   PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "Bloqueo_de_datos.h"
 #include "Proyecto.h"
 #include "Velsqlite.h"
 #include "Ventana_de_estudio.h"
@@ -24,13 +23,8 @@ public:
   // The window's members (the study's file, state and blocks are
   // TVentana_de_estudio's).
   std::string URI_de_conexion;
-  // Held shared for the window's life, which outlasts every connection of
-  // the window and of its company chooser: no import replaces the database
-  // while Pirandel runs. Declared first, released last.
-  Bloqueo_de_datos Bloqueo;
   std::unique_ptr<Velsqlite> Base_de_datos;
   bool Incluye_materias = true;
-  QString Ruta_imagen_temporal;
 
   // Layout.
   TMainMenu* MainMenu1;

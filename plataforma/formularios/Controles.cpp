@@ -56,6 +56,11 @@ QChar TEdit::Filtra(QChar tecla) {
   return tecla;
 }
 
+void TEdit::keyReleaseEvent(QKeyEvent* evento) {
+  Linea_de_texto::keyReleaseEvent(evento);
+  if (OnKeyUp && !evento->isAutoRepeat()) Protegido([&] { OnKeyUp(this, evento->key()); });
+}
+
 void TEdit::focusOutEvent(QFocusEvent* evento) {
   QLineEdit::focusOutEvent(evento);
   Protegido([this] {

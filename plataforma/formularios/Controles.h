@@ -66,10 +66,12 @@ public:
   TNotifyEvent OnChange;
   TNotifyEvent OnExit;
   TKeyPressEvent OnKeyPress;
+  TKeyEvent OnKeyUp;
 
 protected:
   QChar Filtra(QChar tecla) override;
   void focusOutEvent(QFocusEvent* evento) override;
+  void keyReleaseEvent(QKeyEvent* evento) override;
 
 private:
   void Texto_cambiado();

@@ -121,8 +121,9 @@ TEST_F(Ventana_de_evacor, WhatTheUserTypesMarksTheStudyUnsaved) {
   QTest::keyClicks(v->Memo1, "x");
   EXPECT_FALSE(v->Proyecto_guardado);
 
-  // One press of Delete takes one character, in the comment and in a
-  // client field.
+  // One press of Delete takes one character in the comment; released in a
+  // client field, it empties the field, which Ctrl+Z brings back (the key's
+  // own deletion first, then the emptying).
   v->Proyecto_guardado = true;
   v->Memo1->SetText("abc");
   v->Memo1->moveCursor(QTextCursor::Start);
@@ -133,10 +134,13 @@ TEST_F(Ventana_de_evacor, WhatTheUserTypesMarksTheStudyUnsaved) {
   v->Proyecto_guardado = true;
   v->Edit7->SetText(QString::fromUtf8("Ing. Sofía Núñez"));
   v->Edit7->setFocus();
-  v->Edit7->setCursorPosition(0);
+  v->Edit7->setCursorPosition(4);
   QTest::keyClick(v->Edit7, Qt::Key_Delete);
-  EXPECT_EQ(v->Edit7->Text(), QString::fromUtf8("ng. Sofía Núñez"));
+  EXPECT_EQ(v->Edit7->Text(), "");
   EXPECT_FALSE(v->Proyecto_guardado);
+  QTest::keyClick(v->Edit7, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(v->Edit7, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(v->Edit7->Text(), QString::fromUtf8("Ing. Sofía Núñez"));
 
   // Typed or pasted, each field takes what the file gives back.
   QTest::keyClicks(v->Edit8, QString(120, '7'));

@@ -41,7 +41,6 @@ TEST_F(Ventana_de_evacor, StartsWithTheGridHeadingsAndCreatesTheSharedDatabase) 
   EXPECT_TRUE(Existe_archivo(Ruta_base_de_datos()));
   EXPECT_TRUE(v->Directoriodeempresas1->isVisible());
   EXPECT_TRUE(v->BBDEmpresas->isVisible());
-  EXPECT_EQ(v->Ruta_imagen_temporal, Carpeta_temporal() + "/_Evacor_tmp.png");
   // A window of its own that can be minimised, not resized.
   EXPECT_EQ(v->windowType(), Qt::Window);
   EXPECT_TRUE(v->windowFlags() & Qt::WindowMinimizeButtonHint);
