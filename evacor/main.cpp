@@ -6,7 +6,7 @@
 #include "formularios/Aplicacion.h"
 
 int main(int argc, char** argv) {
-  return Ejecuta_programa(argc, argv, "Evacor", [](const QStringList& argumentos) {
+  return Arranca_aplicacion(argc, argv, "Evacor", [](const QStringList& argumentos) {
     return std::make_unique<TFInterfaz>(nullptr, argumentos);
   });
 }

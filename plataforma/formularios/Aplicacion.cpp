@@ -26,8 +26,8 @@ int TApplication::Run() {
   return exec();
 }
 
-int Ejecuta_programa(int argc, char** argv, const QString& titulo,
-                     const std::function<std::unique_ptr<TForm>(const QStringList& argumentos)>& crea_ventana) {
+int Arranca_aplicacion(int argc, char** argv, const QString& titulo,
+                      const std::function<std::unique_ptr<TForm>(const QStringList& argumentos)>& crea_ventana) {
   TApplication aplicacion(argc, argv);
   try {
     Application->Initialize();

@@ -49,8 +49,8 @@ extern TApplication* Application;
 // object with its title, the window, and the message loop until the window
 // closes. A failure while the window is made is shown and gives the exit
 // code 1.
-int Ejecuta_programa(int argc, char** argv, const QString& titulo,
-                     const std::function<std::unique_ptr<TForm>(const QStringList& argumentos)>& crea_ventana);
+int Arranca_aplicacion(int argc, char** argv, const QString& titulo,
+                      const std::function<std::unique_ptr<TForm>(const QStringList& argumentos)>& crea_ventana);
 
 // Runs an event handler the way the message loop does: an exception that
 // leaves it is shown and the program goes on.

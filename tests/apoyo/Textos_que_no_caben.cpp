@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QStyle>
 
+#include <gtest/gtest.h>
+
+#include "formularios/Formulario.h"
 #include "formularios/Rejilla.h"
 
 namespace {
@@ -37,4 +40,12 @@ QStringList Textos_que_no_caben(const QWidget* ventana) {
       }
   }
   return cortados;
+}
+
+void Espera_que_quepan(std::initializer_list<TForm*> dialogos) {
+  for (TForm* dialogo : dialogos) {
+    dialogo->show();
+    EXPECT_EQ(Textos_que_no_caben(dialogo), QStringList()) << dialogo->Caption().toStdString();
+    dialogo->hide();
+  }
 }

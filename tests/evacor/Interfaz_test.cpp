@@ -60,11 +60,7 @@ TEST_F(Ventana_de_evacor, HeadingsAndLabelsFitTheirPlaces) {
   TFormParametros parametros(v.get());
   TFAgregar agregar(v.get());
   TAboutBox acerca(v.get(), Acerca_de_evacor());
-  for (TForm* dialogo : std::initializer_list<TForm*>{&parametros, &agregar, &acerca}) {
-    dialogo->show();
-    EXPECT_EQ(Textos_que_no_caben(dialogo), QStringList()) << dialogo->Caption().toStdString();
-    dialogo->hide();
-  }
+  Espera_que_quepan({&parametros, &agregar, &acerca});
   v->Close();
 }
 

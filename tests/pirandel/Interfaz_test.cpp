@@ -80,11 +80,7 @@ TEST_F(Ventana_principal, HeadingsAndLabelsFitTheirPlaces) {
   TFormListaDeMaterias materias(v.get());
   TFAgregar agregar(v.get());
   TAboutBox acerca(v.get(), Acerca_de_pirandel());
-  for (TForm* dialogo : std::initializer_list<TForm*>{&sector, &condiciones, &situacion, &materias, &agregar, &acerca}) {
-    dialogo->show();
-    EXPECT_EQ(Textos_que_no_caben(dialogo), QStringList()) << dialogo->Caption().toStdString();
-    dialogo->hide();
-  }
+  Espera_que_quepan({&sector, &condiciones, &situacion, &materias, &agregar, &acerca});
   v->Close();
 }
 
