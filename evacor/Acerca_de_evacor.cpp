@@ -4,10 +4,7 @@
 #include <QPainterPath>
 #include <QUrl>
 
-namespace {
-
-// Evacor's emblem: a white figure running out of a door on a green sign,
-// the colours of the exit signs.
+// The colours of the exit signs.
 QPixmap Emblema_de_evacor() {
   QPixmap imagen(129, 130);
   imagen.fill(Qt::transparent);
@@ -39,8 +36,6 @@ QPixmap Emblema_de_evacor() {
   pintor.drawPath(cuerpo);
   return imagen;
 }
-
-}  // namespace
 
 Disenio_de_acerca_de Acerca_de_evacor() {
   QFont enlace = Fuente("Segoe UI", 12, true);
