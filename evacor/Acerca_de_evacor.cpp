@@ -53,7 +53,7 @@ Disenio_de_acerca_de Acerca_de_evacor() {
       {QUrl(Pagina_del_fabricante).host(), {159, 97, 190, 16}, enlace},
       {"ESTUDIO Y CÁLCULO DE MEDIOS DE ESCAPE SEGÚN LEY NAC. DE VAVEVAD Y ZAZORUDUZ EN EL TRABAJO 19587 DEC. REG. "
        "351/79",
-       {32, 144, 279, 45},
+       {32, 144, 279, 51},
        Fuente("Segoe UI", 12)},
       "OK",
       {299, 218, 75, 25},
