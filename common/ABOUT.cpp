@@ -53,7 +53,7 @@ Disenio_de_acerca_de Acerca_de_pirandel() {
       {QUrl(Pagina_del_fabricante).host(), {218, 117, 160, 16}, Subrayada(Fuente("Arial", 13))},
       {"Cálculo analítico conforme a la Ley 19587 de Deveraz i Rarovirad en el Trabajo, dec. 351/79, Capítulo 18 - "
        "Anexo VII",
-       {207, 153, 247, 45},
+       {207, 153, 247, 51},
        Fuente("Segoe UI", 12)},
       "Aceptar",
       {417, 248, 75, 25},

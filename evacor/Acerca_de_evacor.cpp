@@ -4,10 +4,7 @@
 #include <QPainterPath>
 #include <QUrl>
 
-namespace {
-
-// Evacor's emblem: a white figure running out of a door on a green sign,
-// the colours of the exit signs.
+// The colours of the exit signs.
 QPixmap Emblema_de_evacor() {
   QPixmap imagen(129, 130);
   imagen.fill(Qt::transparent);
@@ -40,8 +37,6 @@ QPixmap Emblema_de_evacor() {
   return imagen;
 }
 
-}  // namespace
-
 Disenio_de_acerca_de Acerca_de_evacor() {
   QFont enlace = Fuente("Segoe UI", 12, true);
   enlace.setUnderline(true);
@@ -58,7 +53,7 @@ Disenio_de_acerca_de Acerca_de_evacor() {
       {QUrl(Pagina_del_fabricante).host(), {159, 97, 190, 16}, enlace},
       {"ESTUDIO Y CÁLCULO DE MEDIOS DE ESCAPE SEGÚN LEY NAC. DE VAVEVAD Y ZAZORUDUZ EN EL TRABAJO 19587 DEC. REG. "
        "351/79",
-       {32, 144, 279, 45},
+       {32, 144, 279, 51},
        Fuente("Segoe UI", 12)},
       "OK",
       {299, 218, 75, 25},

@@ -2,12 +2,14 @@
 // the running list window to the front and ends without showing anything.
 // A database that cannot be opened or upgraded is shown and ends the start.
 #include "Firmario.h"
+#include "Imagenes.h"
 #include "Instancia_unica.h"
 #include "formularios/Aplicacion.h"
 
 int main(int argc, char** argv) {
   TApplication aplicacion(argc, argv);
   Application->SetTitle("Firmario");
+  Application->SetIcon(Emblema_de_firmario());
   try {
     Instancia_unica instancia("DIRECTORIO_DE_EMPRESAS");
     if (!instancia.Es_la_primera()) {

@@ -1,6 +1,7 @@
 // Sutelo's start: the launcher window, from which the suite's programs are
 // started. A shared database whose template cannot be written is shown and
 // ends the start.
+#include "Imagenes.h"
 #include "Lanzadera.h"
 #include "formularios/Aplicacion.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     Application->Initialize();
     Application->MainFormOnTaskBar = true;
     Application->SetTitle("Sutelo - Interfaz");
+    Application->SetIcon(Emblema_de_sutelo());
     TFormPpal FormPpal(nullptr);
     Application->SetMainForm(&FormPpal);
     Application->Run();

@@ -196,7 +196,7 @@ void TFInterfaz::Construye_pagina_sectores() {
 
 void TFInterfaz::Construye_pagina_imagen() {
   Image1 = new TImage(TabImagen);
-  Image1->setGeometry(8, 8, 740, 540);
+  Image1->setGeometry(8, 8, 740, 530);
   Image1->SetStretch(false);
   BotonIncluirImagen = new TButton(TabImagen, "Incluir una imagen");
   BotonIncluirImagen->setGeometry(760, 8, 220, 40);
@@ -205,7 +205,7 @@ void TFInterfaz::Construye_pagina_imagen() {
   BotonIncluirImagen->OnClick = [this](TObject* s) { BotonIncluirImagenClick(s); };
   BotonBorrarImagen->OnClick = [this](TObject* s) { BotonBorrarImagenClick(s); };
   ImgPath = new TEdit(TabImagen);
-  ImgPath->setGeometry(8, 552, 740, 20);
+  ImgPath->setGeometry(8, 542, 740, 20);
   ImgPath->SetReadOnly(true);
   ImgPath->setFrame(false);
   ImgPath->setAlignment(Qt::AlignCenter);

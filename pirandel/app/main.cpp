@@ -2,11 +2,12 @@
 // message loop. A failure while the window is built (the shared database
 // cannot be opened, the study named on the command line cannot be read) is
 // shown and ends the program with a non-zero exit code.
+#include "Iconos.h"
 #include "UInterfaz.h"
 #include "formularios/Aplicacion.h"
 
 int main(int argc, char** argv) {
-  return Arranca_aplicacion(argc, argv, "Pirandel", [](const QStringList& argumentos) {
+  return Arranca_aplicacion(argc, argv, "Pirandel", Emblema_de_pirandel, [](const QStringList& argumentos) {
     return std::make_unique<TFInterfaz>(nullptr, argumentos);
   });
 }

@@ -29,6 +29,26 @@ const QChar copiar(3), pegar(22), cortar(24);
 // Shared by every dialog: only one is open at a time.
 bool cambiando_riesgo = false;
 
+// The notice of the materials the calculation counts as nothing: the names
+// given, then how many more there are.
+QString Aviso_de(const QStringList& nombradas, qsizetype mas) {
+  const QString comienzo = QString::fromUtf8("No figuran en la lista de materias y no suman a la carga de fuego: ");
+  if (nombradas.isEmpty()) return comienzo + QString::fromUtf8("%1 materias.").arg(mas);
+  if (mas == 0) return comienzo + nombradas.join(", ") + ".";
+  return comienzo + nombradas.join(", ") + QString::fromUtf8(" y %1 más.").arg(mas);
+}
+
+// As many names as the label shows whole, in their order.
+QString Aviso_que_cabe(const QLabel& rotulo, const QStringList& desconocidas) {
+  if (desconocidas.isEmpty()) return {};
+  const QRect lugar = rotulo.contentsRect();
+  for (qsizetype nombradas = desconocidas.size(); nombradas > 0; --nombradas) {
+    const QString aviso = Aviso_de(desconocidas.mid(0, nombradas), desconocidas.size() - nombradas);
+    if (rotulo.fontMetrics().boundingRect(lugar, Qt::TextWordWrap, aviso).height() <= lugar.height()) return aviso;
+  }
+  return Aviso_de({}, desconocidas.size());
+}
+
 // The three fire-class pictograms A, B and C.
 QPixmap Pictogramas_de_clases() {
   QPixmap imagen(300, 137);
@@ -245,14 +265,9 @@ void TFCalcular::Calcula_carga_de_fuego() {
 
 void TFCalcular::Muestra_materias_desconocidas() {
   const QStringList desconocidas = ::Materias_desconocidas(Materias_de_la_rejilla(), Poder_calorifico);
-  const QString aviso =
-      desconocidas.isEmpty()
-          ? QString()
-          : QString::fromUtf8("No figuran en la lista de materias y no suman a la carga de fuego: %1.")
-                .arg(desconocidas.join(", "));
-  Aviso_de_materias->SetCaption(aviso);
-  // Three lines hold some five names; the tip holds them all.
-  Aviso_de_materias->setToolTip(aviso);
+  // The label holds some five names; the tip holds them all.
+  Aviso_de_materias->SetCaption(Aviso_que_cabe(*Aviso_de_materias, desconocidas));
+  Aviso_de_materias->setToolTip(desconocidas.isEmpty() ? QString() : Aviso_de(desconocidas, 0));
 }
 
 void TFCalcular::Guarda_bloque_de_sector() {

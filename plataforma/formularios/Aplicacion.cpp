@@ -26,13 +26,14 @@ int TApplication::Run() {
   return exec();
 }
 
-int Arranca_aplicacion(int argc, char** argv, const QString& titulo,
+int Arranca_aplicacion(int argc, char** argv, const QString& titulo, QPixmap (*emblema)(),
                       const std::function<std::unique_ptr<TForm>(const QStringList& argumentos)>& crea_ventana) {
   TApplication aplicacion(argc, argv);
   try {
     Application->Initialize();
     Application->MainFormOnTaskBar = true;
     Application->SetTitle(titulo);
+    Application->SetIcon(emblema());
     const std::unique_ptr<TForm> ventana = crea_ventana(QApplication::arguments().mid(1));
     Application->SetMainForm(ventana.get());
     return Application->Run();

@@ -2,6 +2,8 @@
 // The application object: title, main form, message loop, and the one place
 // where a failure that leaves an event handler is shown.
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <exception>
@@ -21,6 +23,9 @@ public:
   // Qt's display name, which Qt would add to every window's title.
   QString Title() const { return titulo_; }
   void SetTitle(const QString& titulo) { titulo_ = titulo; }
+  // The program's emblem: the icon of every window of the program, the
+  // main window and each dialog, that the desktop shows for it.
+  void SetIcon(const QPixmap& emblema) { setWindowIcon(QIcon(emblema)); }
   bool MainFormOnTaskBar = true;
 
   // The form whose closing ends Run.
@@ -46,10 +51,11 @@ extern TApplication* Application;
 
 // The start of a program whose one window at start is made from the
 // command line's arguments (the program's name left out): the application
-// object with its title, the window, and the message loop until the window
-// closes. A failure while the window is made is shown and gives the exit
-// code 1.
-int Arranca_aplicacion(int argc, char** argv, const QString& titulo,
+// object with its title and emblem (drawn once that object is there, as
+// every picture must be), the window, and the message loop until the
+// window closes. A failure while the window is made is shown and gives the
+// exit code 1.
+int Arranca_aplicacion(int argc, char** argv, const QString& titulo, QPixmap (*emblema)(),
                       const std::function<std::unique_ptr<TForm>(const QStringList& argumentos)>& crea_ventana);
 
 // Runs an event handler the way the message loop does: an exception that

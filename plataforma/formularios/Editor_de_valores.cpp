@@ -1,5 +1,6 @@
 #include "formularios/Editor_de_valores.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSet>
@@ -20,6 +21,10 @@ TValueListEditor::TValueListEditor(QWidget* padre, const QString& titulo_de_nomb
   SetCells(0, 0, titulo_de_nombres);
   SetCells(1, 0, titulo_de_valores);
   SetEditing(true);
+  // The value column takes what the name column leaves of the grid's
+  // inside, as the class library's editor sizes it: the grid never scrolls
+  // sideways to show a cell being edited.
+  horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   OnSetEditText = [this](TObject*, int columna, int fila, const QString& texto) { Edicion(columna, fila, texto); };
   OnSelectCell = [this](TObject*, int columna, int fila, bool& puede) { Al_dejar_celda(columna, fila, puede); };
 }

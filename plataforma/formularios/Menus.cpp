@@ -1,5 +1,7 @@
 #include "formularios/Menus.h"
 
+#include <QApplication>
+
 #include "formularios/Aplicacion.h"
 
 TAction::TAction(QObject* duenio, const QString& caption) : QAction(caption, duenio) {
@@ -17,3 +19,5 @@ TMenuItem::TMenuItem(QObject* duenio, const QString& caption) : QAction(caption,
 void TMenuItem::Click() {
   if (OnClick) OnClick(this);
 }
+
+TMainMenu::TMainMenu(QWidget* ventana) : QMenuBar(ventana) { setFont(QApplication::font("QMenu")); }

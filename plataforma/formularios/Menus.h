@@ -22,9 +22,11 @@ public:
   TNotifyEvent OnClick;
 };
 
+// The bar is read in the typeface of its menus, the desktop's, whatever
+// typeface the window's controls use.
 class TMainMenu : public QMenuBar, public TObject {
 public:
-  using QMenuBar::QMenuBar;
+  explicit TMainMenu(QWidget* ventana);
 };
 
 class TPopupMenu : public QMenu, public TObject {

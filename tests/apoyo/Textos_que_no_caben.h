@@ -1,13 +1,16 @@
 #pragma once
-// Labels and grid headings whose text the window's typefaces make wider
-// than the place drawn for it, so that they show cut or with "…".
+// Texts of a shown window that its typefaces make larger than the place it
+// keeps for them, or that its controls leave out of sight: labels, buttons,
+// check boxes, radio buttons, group captions, the line of every edit, grid
+// headings, and the items of its menu bar and menus, which must also be
+// read in one typeface.
 #include <QStringList>
 #include <initializer_list>
 
 class QWidget;
 class TForm;
 
-// Each as "text (needs N, has M pixels)"; empty when everything fits.
+// Each as "text (needs W x H, has W x H pixels)"; empty when everything fits.
 QStringList Textos_que_no_caben(const QWidget* ventana);
 
 // Shows each dialog in turn and expects every text of it to fit.

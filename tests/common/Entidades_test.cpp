@@ -10,6 +10,7 @@
 #include "Basededatos.h"
 #include "Prueba_de_formulario.h"
 #include "Textos.h"
+#include "Textos_que_no_caben.h"
 #include "UEntidades.h"
 #include "Velsqlite.h"
 #include "base/Codificacion.h"
@@ -129,6 +130,11 @@ TEST_F(Directorio, ListsEveryCompanyAlphabeticallyAndWritesNothing) {
   // The connection is the caller's: still open and usable, and untouched.
   EXPECT_EQ(sqlite3_total_changes(base.Conexion), cambios_iniciales);
   EXPECT_EQ(Empresas_en_la_base(), 8);
+}
+
+TEST_F(Directorio, NoTextOfTheChooserIsCut) {
+  TFormEntidades d(base, nullptr);
+  Espera_que_quepan({&d});
 }
 
 // The lists sort themselves, so an item's position is not the query's row:

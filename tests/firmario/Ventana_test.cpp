@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ABOUT.h"
+#include "Acerca_de_firmario.h"
 #include "Basededatos.h"
 #include "Bloqueo_de_datos.h"
 #include "Directorio.h"
@@ -10,6 +11,7 @@
 #include "Firmario.h"
 #include "Lector_falso.h"
 #include "Prueba_de_formulario.h"
+#include "Textos_que_no_caben.h"
 #include "UContacto.h"
 #include "UDomicilio.h"
 #include "Uempresa.h"
@@ -314,6 +316,19 @@ TEST_F(Ventana_de_firmario, TheAboutBoxShowsFirmarioAndTheRunningProgramsVersion
     v->AcercadeFirmario1->trigger();
   }
   QCoreApplication::setApplicationVersion(VERSION_DEL_CONJUNTO);
+}
+
+TEST_F(Ventana_de_firmario, NoTextOfTheWindowOrOfItsDialogsIsCut) {
+  Llena_directorio();
+  Abre_ventana();
+  EXPECT_EQ(Textos_que_no_caben(v.get()), QStringList());
+  DatosContacto contacto;
+  DatosDomicilio domicilio;
+  TFEmpresa empresa(v.get(), base, Empresas_del_directorio(base)[0]);
+  TFContacto dialogo_de_contacto(v.get(), &contacto);
+  TFDomicilio dialogo_de_domicilio(v.get(), &domicilio);
+  TAboutBox acerca(v.get(), Acerca_de_firmario());
+  Espera_que_quepan({&empresa, &dialogo_de_contacto, &dialogo_de_domicilio, &acerca});
 }
 
 TEST_F(Ventana_de_firmario, F1OpensTheHelpBesideTheProgramAndSalirCloses) {

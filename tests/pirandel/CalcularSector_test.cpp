@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "CalcularSector.h"
@@ -6,6 +7,7 @@
 #include "Lector_falso.h"
 #include "base/Carpetas.h"
 #include "Prueba_de_formulario.h"
+#include "Textos_que_no_caben.h"
 #include "Selector_de_condiciones.h"
 
 namespace {
@@ -159,6 +161,34 @@ TEST_F(Dialogo_de_sector, MaterialsTheListDoesNotKnowAreNamed) {
     d->SetModalResult(mrCancel);
   });
   Separador_de_prueba punto('.');
+  d->ShowModal();
+}
+
+// However many there are, the notice says how many it could not name; its
+// tip names them all.
+TEST_F(Dialogo_de_sector, ManyUnknownMaterialsAreCountedWhereTheirNamesDoNotFit) {
+  bloque.Strings = {"#------------------------------", "<sector>2", "<clase de fuego>A", "<grado de riesgo>3",
+                    "<materia>"};
+  QStringList nombres;
+  for (int i = 1; i <= 14; ++i) nombres << QString::fromUtf8("Materia desconocida número %1").arg(i);
+  for (const QString& nombre : nombres) bloque.Strings << nombre + "|10";
+  bloque.Strings << "<materia />";
+  auto d = Abre(10);
+  Respondedor::Al_mostrar([&](TForm&) {
+    const QString aviso = d->Aviso_de_materias->Caption();
+    const QRegularExpression forma(QString::fromUtf8(
+        "^No figuran en la lista de materias y no suman a la carga de fuego: (.+) y (\\d+) más\\.$"));
+    const QRegularExpressionMatch partes = forma.match(aviso);
+    ASSERT_TRUE(partes.hasMatch()) << aviso.toStdString();
+    const QStringList nombrados = partes.captured(1).split(", ");
+    EXPECT_EQ(nombrados, nombres.mid(0, nombrados.size()));
+    EXPECT_EQ(nombrados.size() + partes.captured(2).toInt(), 14);
+    EXPECT_EQ(Textos_que_no_caben(d.get()), QStringList());
+    EXPECT_EQ(d->Aviso_de_materias->toolTip(),
+              QString::fromUtf8("No figuran en la lista de materias y no suman a la carga de fuego: %1.")
+                  .arg(nombres.join(", ")));
+    d->SetModalResult(mrCancel);
+  });
   d->ShowModal();
 }
 

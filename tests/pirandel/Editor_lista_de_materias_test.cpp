@@ -11,6 +11,7 @@
 #include "EditarListaDeMaterias.h"
 #include "Materiasporomision.h"
 #include "Prueba_de_formulario.h"
+#include "Textos_que_no_caben.h"
 #include "formularios/Dialogos.h"
 
 namespace {
@@ -158,6 +159,22 @@ TEST_F(Editor_de_materias, EditsAreWrittenTrimmedAndIncompleteRowsAreDropped) {
   const int arpillera = lineas.indexOf("arpillera;4000");
   EXPECT_EQ(lineas.value(arpillera - 1), "Antracita;8000");
   EXPECT_EQ(lineas.value(arpillera + 1), "Azúcar;4000");
+}
+
+// The grid never scrolls sideways: after editing either column every name
+// still shows from its first letter.
+TEST_F(Editor_de_materias, AfterAnEditBothColumnsShowWhole) {
+  auto d = Abre();
+  Respondedor::Al_mostrar([&](TForm&) {
+    for (int columna : {1, 0, 1}) {
+      Escribe(columna, Fila_de("Madera"), columna == 0 ? "Madera" : "4400");
+      QTest::keyClick(Edicion(), Qt::Key_Return);
+      EXPECT_EQ(rejilla->CellRect(0, Fila_de("Madera")).left(), 0) << columna;
+      EXPECT_EQ(Textos_que_no_caben(d.get()), QStringList()) << columna;
+    }
+    QTest::mouseClick(d->Cancelar, Qt::LeftButton);
+  });
+  d->ShowModal();
 }
 
 TEST_F(Editor_de_materias, LinesOfTheFileOpenAsTheReadersTakeThem) {

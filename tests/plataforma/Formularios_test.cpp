@@ -83,6 +83,22 @@ TEST_F(Formularios, AHandlerCanKeepTheDialogOpenAndEscNeedsACancelButton) {
   EXPECT_EQ(intentos, 2);
 }
 
+// Set once at the program's start, the emblem is the icon of the main
+// window and of every dialog, made before or after.
+TEST_F(Formularios, TheProgramsEmblemIsTheIconOfEveryWindow) {
+  QPixmap emblema(32, 32);
+  emblema.fill(Qt::red);
+  TForm principal(nullptr);
+  Application->SetIcon(emblema);
+  TForm dialogo(&principal);
+  for (TForm* ventana : {&principal, &dialogo}) {
+    ventana->show();
+    EXPECT_EQ(ventana->windowIcon().pixmap(32).toImage(), emblema.toImage());
+  }
+  Application->SetIcon(QPixmap());
+  EXPECT_TRUE(dialogo.windowIcon().isNull());
+}
+
 TEST_F(Formularios, ProgrammaticTextChangeFiresOnChangeOnceAndLeavesTheCaretAtTheStart) {
   Dialogo dialogo;
   QStringList vistos;

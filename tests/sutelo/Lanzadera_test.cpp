@@ -7,12 +7,14 @@
 #include <QThread>
 
 #include "ABOUT.h"
+#include "Acerca_de_sutelo.h"
 #include "Basededatos.h"
 #include "Datos_de_prueba.h"
 #include "Lector_falso.h"
 #include "Mime_falso.h"
 #include "Plantilla.h"
 #include "Prueba_de_formulario.h"
+#include "Textos_que_no_caben.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
 
@@ -181,6 +183,12 @@ TEST_F(Lanzadera, TheAboutBoxShowsSutelosTextsAndVersion) {
   Abre().AcercadeDeveraziRarovirad1->trigger();
   QCoreApplication::setApplicationVersion(VERSION_DEL_CONJUNTO);
   EXPECT_TRUE(v->isVisible());
+}
+
+TEST_F(Lanzadera, NoTextOfTheWindowOrOfItsAboutBoxIsCut) {
+  EXPECT_EQ(Textos_que_no_caben(&Abre()), QStringList());
+  TAboutBox acerca(v.get(), Acerca_de_sutelo());
+  Espera_que_quepan({&acerca});
 }
 
 TEST_F(Lanzadera, ExportAsksForTheFileAfterPackingAndReportsSuccess) {
