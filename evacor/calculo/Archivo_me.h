@@ -10,8 +10,10 @@
 //                                one line per sector: number, name, the
 //                                required means of egress and minimum
 //                                width, the actual ones
-//   <conclusion>uno||dos<|>tres  the comment, every line break as "||",
-//                                every "|" as "<|>"
+//   <conclusion>uno||dos|tres<|>||cuatro
+//                                the comment, every line break as "||",
+//                                a "|" that the earlier programs would not
+//                                give back as "<|>" (see Conclusion.h)
 //   #------------------------------
 //   <sector>1                    every sector's block, in sector order
 //   ...                          (see Bloque_de_parametros.h)

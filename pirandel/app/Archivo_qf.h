@@ -11,8 +11,10 @@
 //                                one line per sector: number, name, area,
 //                                fire class, risk, fire load, class A and
 //                                class B potential, resistance, conditions
-//   <conclusion>uno||dos<|>tres  the comment, every line break as "||",
-//                                every "|" as "<|>"
+//   <conclusion>uno||dos|tres<|>||cuatro
+//                                the comment, every line break as "||",
+//                                a "|" that the earlier programs would not
+//                                give back as "<|>" (see Conclusion.h)
 //   <condicion_situacion>...
 //   #------------------------------
 //   <sector>1                    every sector's block, in sector order

@@ -258,6 +258,8 @@ TEST_F(Archivo_qf, ValuesAreWrittenWholeAndReadCutToTheirWidths) {
   EXPECT_EQ(Guarda_y_lee(estudio).Imagen, estudio.Ruta_imagen.left(256));
 }
 
+// A "|" is written plainly wherever the earlier programs' reading gives it
+// back, "<|>" only where it would not.
 TEST_F(Archivo_qf, TheCommentComesBackAsTypedWithItsLineBreaksAndBars) {
   struct Caso {
     const char* comentario;
@@ -266,15 +268,21 @@ TEST_F(Archivo_qf, TheCommentComesBackAsTypedWithItsLineBreaksAndBars) {
   const Caso casos[] = {
       {"uno\r\ndos", "uno||dos"},
       {"uno\r\n\r\ndos", "uno||||dos"},
-      {"ancho|alto", "ancho<|>alto"},
+      {"ancho|alto", "ancho|alto"},
+      {"|", "|"},
+      {"termina en |", "termina en |"},
       {"termina en |\r\nsigue", "termina en <|>||sigue"},
-      {"uno\r\n|dos", "uno||<|>dos"},
-      {"a||b", "a<|><|>b"},
-      {"|", "<|>"},
+      {"uno\r\n|dos", "uno|||dos"},
+      {"a||b", "a<|>|b"},
+      {"a|||b", "a|<|>|b"},
+      {"a||||b", "a<|>|<|>|b"},
+      {"dos||\r\n", "dos|<|>||"},
+      {"\r\n||\r\n", "|||<|>||"},
       {"<|>", "<<|>>"},
+      {"<||>", "<<|>|>"},
       {"<\r\n>", "<||>"},
-      {"<|", "<<|>"},
-      {"|>", "<|>>"},
+      {"<|", "<|"},
+      {"|>", "|>"},
       {"uno\r\ndos\r\ntres", "uno||dos||tres"},
   };
   for (const Caso& caso : casos) {
@@ -312,9 +320,10 @@ TEST_F(Archivo_qf, AFullCommentComesBackWholeWhateverItsBarsTake) {
   EXPECT_EQ(Guarda_y_lee(estudio).Estudio.Comentario, QString(16383, 'x'));
 }
 
-// Files written before wrote each CR and each LF as "|" and a typed "|" as
-// it was; they read as they always did.
-TEST_F(Archivo_qf, ACommentOfAnEarlierFileReadsAsItAlwaysDid) {
+// The earlier programs wrote each CR and each LF as "|" and a typed "|" as
+// it was: their files read as those programs read them, and a save writes
+// every one of them back byte for byte.
+TEST_F(Archivo_qf, ACommentOfAnEarlierFileReadsAsItAlwaysDidAndIsWrittenBackAsItCame) {
   struct Caso {
     const char* en_el_archivo;
     const char* leido;
@@ -322,12 +331,44 @@ TEST_F(Archivo_qf, ACommentOfAnEarlierFileReadsAsItAlwaysDid) {
   const Caso casos[] = {
       {"uno||dos", "uno\r\ndos"},
       {"ancho|alto", "ancho|alto"},
+      {"|al principio y al final|", "|al principio y al final|"},
       {"termina en |||sigue", "termina en \r\n|sigue"},
       {"a || b", "a \r\n b"},
+      {"|||", "\r\n|"},
       {"||||", "\r\n\r\n"},
+      {"a|||||b", "a\r\n\r\n|b"},
       {"a<||>b", "a<\r\n>b"},
+      {"<|||>", "<\r\n|>"},
       {"|>", "|>"},
       {"<|", "<|"},
+  };
+  QByteArray original = Bytes_de(DATOS_DE_PRUEBA "/estudio_original.qf");
+  const qsizetype inicio = original.indexOf("<conclusion>") + 12;
+  original.remove(inicio, original.indexOf("\r\n", inicio) - inicio);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.en_el_archivo);
+    const QByteArray bytes = QByteArray(original).insert(inicio, caso.en_el_archivo);
+    Escribe_bytes(ruta, bytes);
+    Proyecto_leido leido = Lee_archivo_qf(ruta);
+    EXPECT_EQ(leido.Estudio.Comentario, caso.leido);
+    leido.Estudio.Ruta_imagen = leido.Imagen;
+    Guarda_archivo_qf(leido.Estudio, ruta);
+    EXPECT_EQ(Bytes_de(ruta), bytes);
+  }
+}
+
+// Our previous version wrote every "|" as "<|>".
+TEST_F(Archivo_qf, ACommentOfThePreviousVersionReadsAsItWasTyped) {
+  struct Caso {
+    const char* en_el_archivo;
+    const char* leido;
+  };
+  const Caso casos[] = {
+      {"ancho<|>alto", "ancho|alto"},
+      {"termina en <|>||sigue", "termina en |\r\nsigue"},
+      {"uno||<|>dos", "uno\r\n|dos"},
+      {"a<|><|>b", "a||b"},
+      {"<<|>>", "<|>"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.en_el_archivo);
