@@ -49,7 +49,8 @@ struct Proyecto_me_leido {
 // Reads the project file at the path into a new study, leaving whatever is
 // open untouched. Lines it does not know are skipped, missing lines leave
 // their values empty, and the comment comes back whole. Throws Exception
-// with the path when the file cannot be read.
+// with the path when the file cannot be read or holds none of the lines a
+// "*.me" file has (see Lee_archivo_de_estudio).
 Proyecto_me_leido Lee_archivo_me(const QString& ruta);
 
 // What the reader takes back of the tax identification and of the

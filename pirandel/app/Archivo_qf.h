@@ -51,5 +51,7 @@ struct Proyecto_leido {
 // Reads the project file at the path into a new study, leaving whatever is
 // open untouched. Lines it does not know are skipped, and missing lines
 // leave their values empty. Throws Exception with the path when the file
-// cannot be read. Where the picture is: Resuelve_imagen (Lineas_de_estudio.h).
+// cannot be read or holds none of the lines a "*.qf" file has (see
+// Lee_archivo_de_estudio). Where the picture is: Resuelve_imagen
+// (Lineas_de_estudio.h).
 Proyecto_leido Lee_archivo_qf(const QString& ruta);

@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTabBar>
 #include <QTest>
 
+#include "Entrada_de_prueba.h"
 #include "UAgregarSector.h"
 #include "UEntidades.h"
 #include "Ventana_de_estudio.h"
 #include "base/Carpetas.h"
+#include "base/Excepciones.h"
 #include "formularios/Paginas.h"
 #include "formularios/Respondedor.h"
 
@@ -87,6 +92,71 @@ void Comprueba_la_pregunta_al_cerrar(const std::function<std::unique_ptr<TVentan
   sin_cambios->Close();
   EXPECT_FALSE(sin_cambios->isVisible());
   EXPECT_EQ(Respondedor::Cajas().size() - antes, 3) << "an unchanged study closes without a question";
+}
+
+void Comprueba_que_lo_que_no_es_estudio_no_se_abre(const Programa_de_estudio& programa, const QString& estudio,
+                                                    const QString& carpeta) {
+  const auto ruta = [&](const char* nombre) { return carpeta + "/" + nombre + "." + programa.Extension; };
+  const auto escribe = [](const QString& destino, const QByteArray& bytes) {
+    QFile archivo(destino);
+    EXPECT_TRUE(archivo.open(QIODevice::WriteOnly)) << destino.toStdString();
+    archivo.write(bytes);
+    return destino;
+  };
+  QByteArray azar(64 * 1024, '\0');
+  for (qsizetype i = 0; i < azar.size(); ++i) azar[i] = char((i * 7919 + 13) % 251);
+  const QString bytes_al_azar = escribe(ruta("azar"), azar);
+  const QString una_linea = escribe(ruta("una linea"), QByteArray(5 << 20, 'x'));
+  const QString subcarpeta = ruta("carpeta");
+  ASSERT_TRUE(QDir().mkdir(subcarpeta));
+  const QString fifo = ruta("tubo");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString ajeno = QString::fromUtf8("El archivo \"%1\" no es un archivo de proyecto de %2.");
+  const struct {
+    QString ruta;
+    QString mensaje;
+  } casos[] = {
+      {bytes_al_azar, ajeno.arg(bytes_al_azar, programa.Nombre)},
+      {una_linea, ajeno.arg(una_linea, programa.Nombre)},
+      {subcarpeta, QString::fromUtf8("\"%1\" es una carpeta, no un archivo de proyecto.").arg(subcarpeta)},
+      {fifo, QString::fromUtf8("\"%1\" es una tubería con nombre (FIFO), no un archivo de proyecto.").arg(fifo)},
+  };
+  const struct {
+    const char* como;
+    std::function<void(TVentana_de_estudio&, const QString&)> abre;
+  } vias[] = {
+      {"the open command",
+       [&](TVentana_de_estudio& v, const QString& destino) {
+         Respondedor::Elige_archivo(destino);
+         programa.Ordena_abrir(v);
+       }},
+      {"a drop", [](TVentana_de_estudio& v, const QString& destino) { Suelta_archivo(&v, destino); }},
+  };
+
+  const auto v = programa.Abre({estudio});
+  const QString nombre = v->Panel1->Caption();
+  const Datos_del_cliente cliente = v->Cliente();
+  for (const auto& caso : casos) {
+    for (const auto& via : vias) {
+      SCOPED_TRACE(caso.ruta.toStdString() + " by " + via.como);
+      const qsizetype cajas = Respondedor::Cajas().size();
+      via.abre(*v, caso.ruta);
+      ASSERT_EQ(Respondedor::Cajas().size(), cajas + 1);
+      EXPECT_EQ(Respondedor::Cajas().last().Texto, caso.mensaje);
+      EXPECT_EQ(v->Ruta_proyecto, estudio);
+      EXPECT_EQ(v->Panel1->Caption(), nombre);
+      EXPECT_EQ(v->Cliente(), cliente);
+      EXPECT_TRUE(v->Proyecto_guardado);
+    }
+    // The start shows the same text, and ends.
+    try {
+      programa.Abre({caso.ruta});
+      ADD_FAILURE() << caso.ruta.toStdString() << " opened from the command line";
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.Message, caso.mensaje);
+    }
+  }
+  v->Close();
 }
 
 QString Imagen_de_prueba(const QString& ruta, int ancho, int alto) {

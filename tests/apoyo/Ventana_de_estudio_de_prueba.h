@@ -47,6 +47,23 @@ std::vector<Cambio_de_pagina> Cambios_de_pagina(TPageControl* paginas);
 void Comprueba_la_pregunta_al_cerrar(const std::function<std::unique_ptr<TVentana_de_estudio>()>& abre_con_un_cambio,
                                      const QString& ruta);
 
+// Paths with the program's extension that hold no study of it: random
+// bytes, one long line, a folder and a FIFO, made in `carpeta`. The open
+// command, a drop on the window and the command line refuse each with a
+// box that says what it is, and the study at `estudio`, open before, stays
+// with its file and name.
+struct Programa_de_estudio {
+  const char* Nombre;
+  const char* Extension;
+  // The window made from the command line's arguments; throws as the start
+  // would.
+  std::function<std::unique_ptr<TVentana_de_estudio>(const QStringList& argumentos)> Abre;
+  // The open command.
+  std::function<void(TVentana_de_estudio&)> Ordena_abrir;
+};
+void Comprueba_que_lo_que_no_es_estudio_no_se_abre(const Programa_de_estudio& programa, const QString& estudio,
+                                                    const QString& carpeta);
+
 // A transparent picture file of that size, its kind by its extension.
 QString Imagen_de_prueba(const QString& ruta, int ancho, int alto);
 

@@ -229,13 +229,28 @@ TEST_F(Archivo_me, BlocksGoBackToTheSectorsTheyName) {
   EXPECT_EQ(leido.Estudio.Bloques_de_sector, esperados);
 }
 
-TEST_F(Archivo_me, AFileThatCannotBeReadThrowsWithItsPath) {
+TEST_F(Archivo_me, AFileThatCannotBeReadOrIsNoStudyThrowsWithItsPath) {
   const QString falta = carpeta.Ruta("Estudios Ω/falta.me");
-  try {
-    Lee_archivo_me(falta);
-    FAIL() << "nothing thrown";
-  } catch (const Exception& error) {
-    EXPECT_TRUE(error.Message.contains(falta)) << error.Message.toStdString();
+  Escribe_lineas(ruta, {"Salón de ventas", "<CUIT >30-71234567-9", " <1>Depósito|1|1,10"});
+  // Pirandel's study holds every line an Evacor study begins with.
+  const QString de_pirandel = carpeta.Ruta("estudio.qf");
+  Escribe_lineas(de_pirandel, {"<empresa>La Espiga", "<incluye materias>1", "<conclusion>", "<condicion_situacion>"});
+  const struct {
+    QString ruta;
+    QString mensaje;
+  } casos[] = {
+      {falta, QString("No existe el archivo de proyecto \"%1\".").arg(falta)},
+      {ruta, QString("El archivo \"%1\" no es un archivo de proyecto de Evacor.").arg(ruta)},
+      {de_pirandel, ""},
+  };
+  for (const auto& caso : casos) {
+    QString mensaje;
+    try {
+      Lee_archivo_me(caso.ruta);
+    } catch (const Exception& error) {
+      mensaje = error.Message;
+    }
+    EXPECT_EQ(mensaje, caso.mensaje);
   }
 }
 

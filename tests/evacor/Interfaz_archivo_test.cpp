@@ -144,6 +144,15 @@ TEST_F(Ventana_de_evacor, OnlyASingleArgumentOpensAStudyAndOneThatCannotBeReadSt
   EXPECT_THROW(Abre({carpeta.Ruta("no_existe.me")}), Exception);
 }
 
+TEST_F(Ventana_de_evacor, WhatIsNoStudyIsRefusedAndTheOpenStudyStays) {
+  const QString estudio = carpeta.Ruta("abierto.me");
+  ASSERT_TRUE(QFile::copy(fixture_original, estudio));
+  Comprueba_que_lo_que_no_es_estudio_no_se_abre(
+      {"Evacor", "me", [](const QStringList& argumentos) { return Abre_ventana<TFInterfaz>(argumentos); },
+       [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).Abrir1->trigger(); }},
+      estudio, carpeta.Ruta());
+}
+
 TEST_F(Ventana_de_evacor, ADroppedProjectFileOpensAndOtherFilesAreIgnored) {
   const QString copia = carpeta.Ruta("Tres Sectores.ME");
   ASSERT_TRUE(QFile::copy(fixture_original, copia));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -589,11 +590,51 @@ TEST_F(Archivo_qf, ANewStudyIsWrittenInWindows1252UnlessItHoldsWhatThatCannot) {
   EXPECT_EQ(Lee_archivo_qf(ruta).Estudio.Comentario, estudio.Comentario);
 }
 
-TEST_F(Archivo_qf, AFileThatCannotBeReadThrowsWithItsPath) {
+// Nothing is read from what is no file, so a FIFO never holds the reader
+// up; a file in which not one line is a line of a study is no study.
+TEST_F(Archivo_qf, WhatIsNoStudyIsRefusedAsWhatItIs) {
   const QString ausente = carpeta.Ruta("no está.qf");
-  EXPECT_EQ(Mensaje_de_excepcion([&] { Lee_archivo_qf(ausente); }),
-            QString("No existe el archivo de proyecto \"%1\".").arg(ausente));
-  EXPECT_NE(Mensaje_de_excepcion([&] { Lee_archivo_qf(carpeta.Ruta()); }).indexOf(carpeta.Ruta()), -1);
+  const QString carpeta_qf = carpeta.Ruta("carpeta.qf");
+  ASSERT_TRUE(QDir().mkdir(carpeta_qf));
+  const QString fifo = carpeta.Ruta("tubo.qf");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QByteArray azar(4096, '\0');
+  for (qsizetype i = 0; i < azar.size(); ++i) azar[i] = char((i * 7919 + 13) % 251);
+  const struct {
+    const char* nombre;
+    QByteArray bytes;
+  } archivos[] = {
+      {"azar.qf", azar},
+      {"una linea.qf", QByteArray(50 << 20, 'x')},
+      {"vacio.qf", QByteArray()},
+      // Tags count only at the start of a line.
+      {"etiquetas dentro.qf", "texto <empresa>La Espiga\r\n <1>Dep\xf3sito|120\r\nnota <conclusion>\r\n"},
+  };
+  const struct {
+    QString ruta;
+    QString mensaje;
+  } casos[] = {
+      {ausente, QString("No existe el archivo de proyecto \"%1\".").arg(ausente)},
+      {carpeta.Ruta("no hay/estudio.qf"),
+       QString("No existe el archivo de proyecto \"%1\".").arg(carpeta.Ruta("no hay/estudio.qf"))},
+      {carpeta_qf, QString("\"%1\" es una carpeta, no un archivo de proyecto.").arg(carpeta_qf)},
+      {fifo, QString("\"%1\" es una tubería con nombre (FIFO), no un archivo de proyecto.").arg(fifo)},
+      {"/dev/null", "\"/dev/null\" es un dispositivo, no un archivo de proyecto."},
+  };
+  for (const auto& caso : casos) EXPECT_EQ(Mensaje_de_excepcion([&] { Lee_archivo_qf(caso.ruta); }), caso.mensaje);
+  for (const auto& archivo : archivos) {
+    const QString ruta_archivo = carpeta.Ruta(archivo.nombre);
+    Escribe_bytes(ruta_archivo, archivo.bytes);
+    EXPECT_EQ(Mensaje_de_excepcion([&] { Lee_archivo_qf(ruta_archivo); }),
+              QString("El archivo \"%1\" no es un archivo de proyecto de Pirandel.").arg(ruta_archivo));
+  }
+
+  // One line of a study is enough, wherever it stands.
+  for (const QStringList& lineas : {QStringList{"ruido", "<firmado por>"}, {"<1>Depósito"}, {"<conclusion>"},
+                                    {"<condicion_situacion>S1"}, {separador}}) {
+    SCOPED_TRACE(lineas.join(" / ").toStdString());
+    EXPECT_EQ(Mensaje_de_excepcion([&] { Lee(lineas); }), "(nothing thrown)");
+  }
 }
 
 TEST_F(Archivo_qf, ASaveWhereNoFileCanBeMadeFailsWithThePath) {

@@ -345,6 +345,15 @@ TEST_F(Ventana_principal, ADroppedProjectFileOpensAndOtherFilesAreIgnored) {
   v->Close();
 }
 
+TEST_F(Ventana_principal, WhatIsNoStudyIsRefusedAndTheOpenStudyStays) {
+  const QString estudio = carpeta.Ruta("abierto.qf");
+  ASSERT_TRUE(QFile::copy(fixture_original, estudio));
+  Comprueba_que_lo_que_no_es_estudio_no_se_abre(
+      {"Pirandel", "qf", [](const QStringList& argumentos) { return Abre_ventana<TFInterfaz>(argumentos); },
+       [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).AbrirArchivo->trigger(); }},
+      estudio, carpeta.Ruta());
+}
+
 TEST_F(Ventana_principal, ClosingWithUnsavedChangesAsksAndNeverLosesTheStudy) {
   Comprueba_la_pregunta_al_cerrar(
       [this] {
