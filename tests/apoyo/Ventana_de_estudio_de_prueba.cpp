@@ -9,8 +9,13 @@
 #include <QImage>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
+#include "Dibujante_detenido.h"
 #include "Entrada_de_prueba.h"
+#include "Lector_falso.h"
+#include "Lectura_de_pdf.h"
+#include "Mime_falso.h"
 #include "UAgregarSector.h"
 #include "UEntidades.h"
 #include "Ventana_de_estudio.h"
@@ -18,6 +23,11 @@
 #include "base/Excepciones.h"
 #include "formularios/Paginas.h"
 #include "formularios/Respondedor.h"
+
+void Espera_la_imagen(TVentana_de_estudio& ventana) {
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ventana.cursor().shape() != Qt::WaitCursor; }, 30000))
+      << "the picture never came";
+}
 
 QStringList Fila_de(const TVentana_de_estudio& ventana, int fila) {
   QStringList celdas;
@@ -157,6 +167,82 @@ void Comprueba_que_lo_que_no_es_estudio_no_se_abre(const Programa_de_estudio& pr
     }
   }
   v->Close();
+}
+
+void Comprueba_la_imagen_en_camino(const Programa_de_estudio& programa, const QString& con_imagen,
+                                   const QString& sin_imagen, const QString& carpeta) {
+  auto v = programa.Abre({});
+  const auto abre = [&](const QString& ruta, const Dibujante_detenido& dibujante) {
+    v->Lee_imagen = dibujante.Lector();
+    v->Proyecto_guardado = true;
+    Respondedor::Elige_archivo(ruta);
+    programa.Ordena_abrir(*v);
+    EXPECT_EQ(v->Ruta_proyecto, ruta);
+  };
+  const auto en_camino = [&](const Dibujante_detenido& dibujante) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dibujante.Esperando() == 1; }));
+    EXPECT_EQ(v->cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(v->Image1->Vacia());
+  };
+
+  {
+    SCOPED_TRACE("the window answers while the drawer hangs");
+    const Dibujante_detenido dibujante;
+    abre(con_imagen, dibujante);
+    const QString imagen = v->Ruta_imagen;
+    EXPECT_FALSE(imagen.isEmpty());
+    EXPECT_EQ(v->ImgPath->Text(), imagen);
+    en_camino(dibujante);
+    const auto nombres = [&] {
+      QStringList columna;
+      for (int fila = 1; fila < v->StringGrid1->RowCount(); ++fila) columna << v->StringGrid1->Cells(1, fila);
+      return columna;
+    };
+    Agrega_sector(*v, "Nave nueva");
+    EXPECT_TRUE(nombres().contains("Nave nueva"));
+    dibujante.Suelta();
+    Espera_la_imagen(*v);
+    EXPECT_FALSE(v->Image1->Vacia());
+    EXPECT_EQ(v->Ruta_imagen, imagen);
+    EXPECT_TRUE(nombres().contains("Nave nueva"));
+  }
+  {
+    SCOPED_TRACE("another study opened before the picture comes");
+    const Dibujante_detenido dibujante;
+    abre(con_imagen, dibujante);
+    en_camino(dibujante);
+    abre(sin_imagen, dibujante);
+    EXPECT_EQ(dibujante.Detenidas(), 1);
+    EXPECT_NE(v->cursor().shape(), Qt::WaitCursor);
+    dibujante.Suelta();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(v->Image1->Vacia());
+    EXPECT_EQ(v->Ruta_imagen, "");
+    EXPECT_EQ(v->ImgPath->Text(), "");
+  }
+  {
+    SCOPED_TRACE("a report asked for before the picture comes");
+    const Dibujante_detenido dibujante;
+    abre(con_imagen, dibujante);
+    en_camino(dibujante);
+    Lector_falso lector(carpeta);
+    Mime_falso escritorio(carpeta, "lector-pdf.desktop");
+    const QString pdf = carpeta + "/informe.pdf";
+    Respondedor::Elige_archivo(pdf);
+    QTimer::singleShot(0, [&] { dibujante.Suelta(); });
+    programa.Ordena_informe(*v);
+    EXPECT_FALSE(v->Image1->Vacia());
+    EXPECT_EQ(Imagenes_de(pdf).size(), 1u);
+  }
+  {
+    SCOPED_TRACE("the window closed before the picture comes");
+    const Dibujante_detenido dibujante;
+    abre(con_imagen, dibujante);
+    en_camino(dibujante);
+    v->Close();
+    v.reset();
+    EXPECT_EQ(dibujante.Detenidas(), 1);
+  }
 }
 
 QString Imagen_de_prueba(const QString& ruta, int ancho, int alto) {

@@ -185,7 +185,7 @@ TEST(Metarchivo, IsShownInTheControlShrunkLikeAnyPicture) {
   control.resize(160, 300);
   const QString ruta = Escribe(carpeta.Ruta("plano.emf"),
                                Emf_de_prueba{.tamano = QSize(320, 200), .figuras = Plano_de_prueba()}.Bytes());
-  EXPECT_EQ(LoadTImageFromFile(ruta, &control), std::make_pair(320, 200));
+  EXPECT_EQ(Muestra_imagen_en_control(Carga_imagen(ruta), &control), std::make_pair(320, 200));
   const QImage visto = control.pixmap().toImage();
   ASSERT_EQ(visto.size(), QSize(160, 300));
   EXPECT_EQ(QColor(visto.pixel(30, 20)), QColor(Qt::red));
