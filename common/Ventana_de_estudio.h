@@ -68,10 +68,9 @@ public:
 
   // Opens the project file in place of the open study, which then counts as
   // saved. Throws when it cannot be read; the open study is then as it was.
-  // The study shows at once; its picture follows when it is drawn, the
-  // study holding its path meanwhile, so that a save or a report keeps it.
-  // A picture that cannot be shown is reported, and the study goes on
-  // without it.
+  // The study shows at once; its picture follows when it is drawn (a save
+  // or a report waits for it). A picture that cannot be shown is reported,
+  // and the study goes on without it.
   void Abrir_proyecto(const QString& ruta);
   // A file dropped on the window, or given to it: a project file of the
   // program (by its extension, in any letter case) is opened once any
