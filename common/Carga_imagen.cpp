@@ -6,12 +6,12 @@
 #include "Loadimage.h"
 #include "base/Excepciones.h"
 
-QImage Carga_imagen(const QString& ruta) {
+QImage Carga_imagen(const QString& ruta, std::stop_token parada) {
   if (ruta.isEmpty()) return {};
   static const QStringList extensiones = {"gif", "jpg", "jpeg", "png", "bmp", "tif", "tiff", "wmf", "emf"};
   const QString extension = QFileInfo(ruta).suffix().toLower();
   if (!extensiones.contains(extension)) throw ImageFormatException();
-  if (extension == "wmf" || extension == "emf") return Carga_metarchivo(ruta);
+  if (extension == "wmf" || extension == "emf") return Carga_metarchivo(ruta, std::move(parada));
 
   QImageReader lector(ruta);
   lector.setDecideFormatFromContent(true);

@@ -29,7 +29,8 @@ using Reloj = std::chrono::steady_clock;
 // reaped with the object unless it ended before.
 class Dibujante {
  public:
-  Dibujante(const QString& programa, const QString& ruta, Reloj::time_point plazo) : plazo_(plazo) {
+  Dibujante(const QString& programa, const QString& ruta, Reloj::time_point plazo, std::stop_token parada)
+      : plazo_(plazo), parada_(std::move(parada)) {
     int tubo[2];
     if (::pipe2(tubo, O_CLOEXEC) != 0) throw std::system_error(errno, std::system_category());
     const int error = Lanza_proceso({QFile::encodeName(programa), QFile::encodeName(ruta)}, tubo[1], -1, pid_);
@@ -55,14 +56,14 @@ class Dibujante {
   Dibujante& operator=(const Dibujante&) = delete;
 
   // Reads up to `bytes` into `destino`; fewer only at the end of the answer.
-  // False when the time is up.
+  // False when the time is up or the caller no longer wants the picture.
   bool Lee(char* destino, qint64 bytes, qint64& leidos) {
     leidos = 0;
     while (leidos < bytes) {
       const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(plazo_ - Reloj::now()).count();
-      if (resta <= 0) return false;
+      if (resta <= 0 || parada_.stop_requested()) return false;
       pollfd espera{tubo_, POLLIN, 0};
-      const int listos = ::poll(&espera, 1, int(std::min<long long>(resta, 1000)));
+      const int listos = ::poll(&espera, 1, int(std::min<long long>(resta, paso_de_espera)));
       if (listos < 0 && errno != EINTR) return true;
       if (listos <= 0) continue;
       const ssize_t n = ::read(tubo_, destino + leidos, size_t(bytes - leidos));
@@ -73,9 +74,10 @@ class Dibujante {
     return true;
   }
 
-  // The drawer's wait status once it ended, waiting until the time is up.
+  // The drawer's wait status once it ended, waiting until the time is up
+  // or the caller no longer wants the picture.
   std::optional<int> Final() {
-    while (Reloj::now() < plazo_) {
+    while (Reloj::now() < plazo_ && !parada_.stop_requested()) {
       int estado = 0;
       const pid_t terminado = ::waitpid(pid_, &estado, WNOHANG);
       if (terminado == pid_) {
@@ -89,18 +91,22 @@ class Dibujante {
   }
 
  private:
+  // How long a wait lasts at most before the caller's wish is looked at again.
+  static constexpr long long paso_de_espera = 50;  // milliseconds
+
   Reloj::time_point plazo_;
+  std::stop_token parada_;
   pid_t pid_ = 0;
   int tubo_ = -1;
 };
 
 }  // namespace
 
-QImage Carga_metarchivo(const QString& ruta) {
-  return Carga_metarchivo(ruta, Carpeta_del_programa() + "/" + Programa, Segundos_maximos);
+QImage Carga_metarchivo(const QString& ruta, std::stop_token parada) {
+  return Carga_metarchivo(ruta, Carpeta_del_programa() + "/" + Programa, Segundos_maximos, std::move(parada));
 }
 
-QImage Carga_metarchivo(const QString& ruta, const QString& dibujante, int segundos) {
+QImage Carga_metarchivo(const QString& ruta, const QString& dibujante, int segundos, std::stop_token parada) {
   const auto falla = [&ruta](const QString& motivo) {
     return Exception(QString::fromUtf8("No se pudo leer la imagen \"%1\": %2").arg(ruta, motivo));
   };
@@ -112,11 +118,12 @@ QImage Carga_metarchivo(const QString& ruta, const QString& dibujante, int segun
                     .arg(Bytes_maximos >> 20));
 
   const auto tarde = [&] {
+    if (parada.stop_requested()) return falla(QString::fromUtf8("el dibujo ya no hacía falta"));
     return falla(QString::fromUtf8("el dibujo tardó más de %1 segundos y se interrumpió").arg(segundos));
   };
   std::optional<Dibujante> proceso;
   try {
-    proceso.emplace(dibujante, archivo.absoluteFilePath(), Reloj::now() + std::chrono::seconds(segundos));
+    proceso.emplace(dibujante, archivo.absoluteFilePath(), Reloj::now() + std::chrono::seconds(segundos), parada);
   } catch (const std::system_error& error) {
     throw falla(QString::fromUtf8("no se pudo iniciar el programa que dibuja metarchivos \"%1\": %2")
                     .arg(dibujante, Texto_de_error(error.code().value())));

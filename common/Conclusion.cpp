@@ -6,6 +6,8 @@ namespace {
 
 const QString barra_escrita = "<|>";
 
+bool Es_salto(QChar caracter) { return caracter == '\r' || caracter == '\n'; }
+
 // How long the piece of the comment at `i` is, and how many units of the
 // text it takes: a line break (CR LF, or a CR or LF alone) counts two, a
 // character outside the BMP takes two units.
@@ -20,13 +22,40 @@ std::pair<qsizetype, qsizetype> Pieza_de_conclusion(QStringView comentario, qsiz
 }  // namespace
 
 QString Codifica_conclusion(const QString& comentario) {
-  QString texto = comentario;
-  texto.replace('|', barra_escrita);
-  texto.replace("\r\n", "||");
-  // A lone CR or LF is a line break too (Qt's editors break lines with LF):
-  // one "|" would come back as a "|", not as a new line.
-  texto.replace('\r', "||");
-  texto.replace('\n', "||");
+  const qsizetype largo = comentario.size();
+  QString texto;
+  texto.reserve(largo);
+  for (qsizetype i = 0; i < largo; ++i) {
+    const QChar caracter = comentario[i];
+    if (Es_salto(caracter)) {
+      // A lone CR or LF is a line break too (Qt's editors break lines with
+      // LF): one "|" would come back as a "|", not as a new line.
+      if (caracter == '\r' && i + 1 < largo && comentario[i + 1] == '\n') ++i;
+      texto += "||";
+      continue;
+    }
+    if (caracter != '|') {
+      texto += caracter;
+      continue;
+    }
+    // A run of bars. Its last one is plain unless a line break follows, or
+    // it stands alone between "<" and ">"; before it, a plain bar must
+    // never precede another, so they alternate.
+    qsizetype fin = i;
+    while (fin < largo && comentario[fin] == '|') ++fin;
+    const bool salto_detras = fin < largo && Es_salto(comentario[fin]);
+    const bool entre_angulos =
+        fin == i + 1 && i > 0 && comentario[i - 1] == '<' && fin < largo && comentario[fin] == '>';
+    const bool ultima_plana = !salto_detras && !entre_angulos;
+    for (qsizetype barra = i; barra < fin; ++barra) {
+      const bool plana = ((fin - 1 - barra) % 2 == 0) == ultima_plana;
+      if (plana)
+        texto += QChar('|');
+      else
+        texto += barra_escrita;
+    }
+    i = fin - 1;
+  }
   return texto;
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 // The comment of a study on the one line of its project file, after
-// "<conclusion>": every line break becomes "||" and every "|" typed "<|>".
+// "<conclusion>": every line break becomes "||".
 //
-// Files written before wrote each CR and each LF as "|" and a typed "|" as
-// it was, so "uno|" + line break + "dos" could not come back. Those files
-// still read as they always did: a "<|>" is all they would need to hold to
-// read differently, and only a comment typed with those three characters
-// together holds one. A typed "<|>" itself is written "<<|>>" and comes back
-// whole, since its "|" is written as any other. The original program shows
-// each "|" of a file written now as "<|>", and everything else as typed.
+// The programs of earlier versions write each CR and each LF as "|" and a
+// typed "|" as it is, and read a line back by turning each "||" into a line
+// break, pairs taken from the left, every other "|" staying. By that rule a
+// "|" typed right before a line break, or right before another "|" written
+// plainly, would not come back: such a bar alone is written "<|>" (in a run
+// of bars, every other one), and every other "|" plainly. The earlier
+// programs then show each comment as typed but for those few "<|>", and
+// every comment of their files is written back as it came. A typed "<|>"
+// has its bar written "<|>" too ("<<|>>"), so that it comes back whole.
+// Our previous version wrote every "|" as "<|>": its files read the same.
+// Only a "<|>" typed in the earlier programs reads back as a "|".
 #include <QString>
 #include <QStringView>
 

@@ -1,7 +1,12 @@
 #include "Lineas_de_estudio.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 #include <vector>
 
 #include "Bloques_de_sector.h"
@@ -71,6 +76,54 @@ std::map<int, QStringList> Lee_bloques(const QStringList& lineas, qsizetype prim
   return por_sector;
 }
 
+// Goes through the lines (see Lee_archivo_de_estudio); nothing when not
+// one of them is a line the program takes.
+std::optional<std::map<int, QStringList>> Lee_lineas(const QStringList& lineas, const Lector_de_estudio& lector) {
+  bool tomada = false;
+  for (qsizetype i = 0; i < lineas.size(); ++i) {
+    if (lector.Cabecera(lineas[i])) {
+      tomada = true;
+      continue;
+    }
+    // The line that ends a run of sectors can still be a closing line or
+    // the first block, but no header line.
+    if (lineas[i].startsWith(Etiqueta_de_sector(1))) {
+      tomada = true;
+      i = Lee_sectores(lineas, i, lector);
+      if (i == lineas.size()) break;
+    }
+    if (lector.Final(lineas[i])) {
+      tomada = true;
+      continue;
+    }
+    if (lineas[i].startsWith(QLatin1StringView(Separador_de_bloque))) return Lee_bloques(lineas, i);
+  }
+  if (!tomada) return std::nullopt;
+  return std::map<int, QStringList>();
+}
+
+// What is at a path that holds no file, as the user is told.
+QString Que_hay(mode_t modo) {
+  if (S_ISDIR(modo)) return "una carpeta";
+  if (S_ISFIFO(modo)) return QString::fromUtf8("una tubería con nombre (FIFO)");
+  if (S_ISCHR(modo) || S_ISBLK(modo)) return "un dispositivo";
+  return "un socket";  // the only kind left
+}
+
+// A project file is a file: anything else at the path is told as what it
+// is, without opening it.
+void Comprueba_que_es_archivo(const QString& ruta) {
+  struct stat datos {};
+  if (::stat(QFile::encodeName(ruta).constData(), &datos) != 0) {
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR)
+      throw Exception(QString("No existe el archivo de proyecto \"%1\".").arg(ruta));
+    throw Exception(QString("No se pudo leer el archivo de proyecto \"%1\": %2").arg(ruta, Texto_de_error(error)));
+  }
+  if (!S_ISREG(datos.st_mode))
+    throw Exception(QString("\"%1\" es %2, no un archivo de proyecto.").arg(ruta, Que_hay(datos.st_mode)));
+}
+
 }  // namespace
 
 std::optional<QString> Valor_de_etiqueta(const QString& linea, const char* etiqueta, qsizetype maximo) {
@@ -116,21 +169,6 @@ bool Campos_de_sector::Toma(QString& celda) {
   return true;
 }
 
-std::map<int, QStringList> Lee_lineas_de_estudio(const QStringList& lineas, const Lector_de_estudio& lector) {
-  for (qsizetype i = 0; i < lineas.size(); ++i) {
-    if (lector.Cabecera(lineas[i])) continue;
-    // The line that ends a run of sectors can still be a closing line or
-    // the first block, but no header line.
-    if (lineas[i].startsWith(Etiqueta_de_sector(1))) {
-      i = Lee_sectores(lineas, i, lector);
-      if (i == lineas.size()) break;
-    }
-    if (lector.Final(lineas[i])) continue;
-    if (lineas[i].startsWith(QLatin1StringView(Separador_de_bloque))) return Lee_bloques(lineas, i);
-  }
-  return {};
-}
-
 QStringList Lineas_de_bloques(const std::map<int, QStringList>& bloques) {
   QStringList lineas;
   // By key, so that each block follows the one of the sector before it and
@@ -139,11 +177,14 @@ QStringList Lineas_de_bloques(const std::map<int, QStringList>& bloques) {
   return lineas;
 }
 
-TStringList Carga_archivo_de_estudio(const QString& ruta) {
-  if (!Existe_archivo(ruta)) throw Exception(QString("No existe el archivo de proyecto \"%1\".").arg(ruta));
+Archivo_de_estudio Lee_archivo_de_estudio(const QString& ruta, const char* programa, const Lector_de_estudio& lector) {
+  Comprueba_que_es_archivo(ruta);
   TStringList archivo;
   archivo.LoadFromFile(ruta);
-  return archivo;
+  std::optional<std::map<int, QStringList>> bloques = Lee_lineas(archivo.Strings, lector);
+  if (!bloques)
+    throw Exception(QString("El archivo \"%1\" no es un archivo de proyecto de %2.").arg(ruta, programa));
+  return {std::move(*bloques), archivo.Encoding};
 }
 
 void Guarda_archivo_de_estudio(const QStringList& lineas, TEncoding codificacion, const QString& ruta) {

@@ -70,11 +70,18 @@ struct Lector_de_estudio {
   std::function<bool(const QString& linea)> Final;
 };
 
-// Goes through the lines as the programs always have and gives back the
-// blocks by sector number. The run of sectors starts at a line "<1>" and
-// ends at the first line that does not carry the next number. From the
-// first line that begins with the separator on, every line belongs to a
-// block; a line that is the separator and no more starts the next one.
+// The blocks by sector number and the encoding of a project file.
+struct Archivo_de_estudio {
+  std::map<int, QStringList> Bloques;
+  TEncoding Codificacion = TEncoding::Ansi;
+};
+
+// Reads the project file at the path, going through its lines as the
+// programs always have, and gives back the blocks by sector number. The
+// run of sectors starts at a line "<1>" and ends at the first line that
+// does not carry the next number. From the first line that begins with the
+// separator on, every line belongs to a block; a line that is the separator
+// and no more starts the next one.
 // Each block goes back to the sector its "<sector>" line names, whatever
 // blocks are missing before it. A block without such a number, or naming a
 // sector another block already has, takes the lowest number still free,
@@ -82,15 +89,17 @@ struct Lector_de_estudio {
 // block then says on its "<sector>" line the sector it went to: the sector
 // dialog finds it there, and a save and a reopening keep it with that
 // sector.
-std::map<int, QStringList> Lee_lineas_de_estudio(const QStringList& lineas, const Lector_de_estudio& lector);
+// Throws Exception with the path when there is no file; when what is there
+// is no file (a folder, a FIFO, a device), told as what it is and never
+// opened, since reading a FIFO or a device would wait for ever; when it
+// cannot be read; and when none of its lines is one the program takes (no
+// header line, no sector, no closing line, no block): then it is no project
+// file of `programa`, whose name the message gives.
+Archivo_de_estudio Lee_archivo_de_estudio(const QString& ruta, const char* programa, const Lector_de_estudio& lector);
 
 // The lines of every block in sector order; a block without lines (a
 // dialog cancelled the first time it opened) has nothing to write.
 QStringList Lineas_de_bloques(const std::map<int, QStringList>& bloques);
-
-// The project file's lines and encoding. Throws Exception with the path
-// when there is no file or it cannot be read.
-TStringList Carga_archivo_de_estudio(const QString& ruta);
 
 // Writes the lines to the path, CR LF after every line, in the encoding; in
 // Windows-1252 holding characters that code page lacks, as UTF-8 with its

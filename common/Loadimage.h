@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <stdexcept>
+#include <stop_token>
 #include <utility>
 
 class TImage;
@@ -20,11 +21,11 @@ public:
 // .bmp, .tif, .tiff, and the Windows metafiles .wmf and .emf (drawn at their
 // own size on white, see Carga_metarchivo). An empty path gives an empty
 // picture. Throws ImageFormatException for any other extension and Exception
-// for a file that cannot be read as its kind.
-QImage Carga_imagen(const QString& ruta);
+// for a file that cannot be read as its kind. A stop asked for through
+// `parada` ends the drawing of a metafile at once, with Exception.
+QImage Carga_imagen(const QString& ruta, std::stop_token parada = {});
 
 // Shows the picture in the control, shrunk to fit with its proportions (never
 // enlarged), centred across and at the top, on white. Returns the picture's
-// own width and height. A picture that cannot be read leaves the control as
-// it was.
-std::pair<int, int> LoadTImageFromFile(const QString& ruta, TImage* imagen);
+// own width and height.
+std::pair<int, int> Muestra_imagen_en_control(const QImage& imagen, TImage* control);

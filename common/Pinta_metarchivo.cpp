@@ -11,10 +11,12 @@
 extern "C" {
 #include <emf2svg.h>
 #include <libwmf/api.h>
+#include <libwmf/ipa.h>
 #include <libwmf/svg.h>
 }
 
 #include "Dibujo_de_metarchivo.h"
+#include "Texto_de_metarchivo.h"
 
 namespace {
 
@@ -91,6 +93,24 @@ QImage Pinta_emf(const QByteArray& datos) {
   return Pinta_svg(QByteArray(svg, qsizetype(largo)), QSize(int(ancho), int(alto)), vista);
 }
 
+// The library's SVG writer copies each text's bytes as they are: in its
+// font's code page, and with "<" and "&" that break the SVG. It gets them
+// as UTF-8 instead, escaped.
+struct Escritura_de_texto {
+  void (*Escribe)(wmfAPI*, wmfDrawText_t*);
+};
+
+void Escribe_texto_en_utf8(wmfAPI* api, wmfDrawText_t* texto) {
+  const auto* escritura = static_cast<const Escritura_de_texto*>(api->user_data);
+  if (!texto->str) return escritura->Escribe(api, texto);
+  const quint8 juego = texto->dc && texto->dc->font ? texto->dc->font->lfCharSet : 0;
+  QByteArray utf8 = Texto_de_metarchivo(texto->str, juego).toHtmlEscaped().toUtf8();
+  char* const bytes = texto->str;
+  texto->str = utf8.data();
+  escritura->Escribe(api, texto);
+  texto->str = bytes;  // the library's own, which it frees
+}
+
 // A Windows metafile. With the placeable header its frame is the header's
 // box at its units per inch; without, the drawing's own extent.
 QImage Pinta_wmf(const QByteArray& datos) {
@@ -102,6 +122,10 @@ QImage Pinta_wmf(const QByteArray& datos) {
     Falla("no se pudo preparar la lectura de metarchivos (¿faltan las fuentes de la biblioteca libwmf?)");
   }
   const std::unique_ptr<wmfAPI, decltype(&wmf_api_destroy)> destruye(api, &wmf_api_destroy);
+  auto* funciones = static_cast<wmfFunctionReference*>(api->function_reference);
+  Escritura_de_texto escritura{funciones->draw_text};
+  api->user_data = &escritura;
+  funciones->draw_text = Escribe_texto_en_utf8;
   QByteArray copia = datos;  // the library reads from a buffer it may not own
   wmfD_Rect extension{};
   if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copia.data()), long(copia.size())) != wmf_E_None ||

@@ -1,13 +1,12 @@
 #include "Ventana_de_estudio.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMimeData>
 
 #include "Basededatos.h"
 #include "Lineas_de_estudio.h"
-#include "Loadimage.h"
 #include "UEntidades.h"
 #include "Velsqlite.h"
 #include "base/Carpetas.h"
@@ -19,6 +18,8 @@ void Pon_texto(TEdit* edit, const QString& texto) {
   edit->SetText(texto);
   edit->setModified(false);
 }
+
+QString Tamano_de(std::pair<int, int> tamano) { return QString("%1 x %2").arg(tamano.first).arg(tamano.second); }
 
 }  // namespace
 
@@ -104,21 +105,51 @@ void TVentana_de_estudio::Abrir_proyecto(const QString& ruta) {
 }
 
 void TVentana_de_estudio::Muestra_imagen(const QString& ruta) {
-  Ruta_imagen.clear();
+  Ruta_imagen = ruta;
   Image1->clear();
-  QString tamano;
-  if (!ruta.isEmpty()) {
+  ImgPath->SetText(Ruta_imagen);
+  Imagen_mostrada(QString());
+  if (ruta.isEmpty()) {
+    Deja_de_leer_imagen();
+    return;
+  }
+  Lee_imagen_aparte(ruta, [this](const QImage& imagen, std::exception_ptr falla) {
+    if (!falla) {
+      Imagen_mostrada(Tamano_de(Muestra_imagen_en_control(imagen, Image1)));
+      return;
+    }
+    // The study goes on without its picture; the user is told once.
+    Ruta_imagen.clear();
+    ImgPath->SetText(Ruta_imagen);
     try {
-      const auto [ancho, alto] = LoadTImageFromFile(ruta, Image1);
-      Ruta_imagen = ruta;
-      tamano = QString("%1 x %2").arg(ancho).arg(alto);
+      std::rethrow_exception(falla);
     } catch (...) {
-      // The study goes on without its picture; the user is told once.
       Mostrar_error(this, "Imagen");
     }
-  }
-  ImgPath->SetText(Ruta_imagen);
-  Imagen_mostrada(tamano);
+  });
+}
+
+void TVentana_de_estudio::Lee_imagen_aparte(const QString& ruta, const Lectura_de_imagen::Respuesta& respuesta) {
+  Deja_de_leer_imagen();
+  lectura_de_imagen_ = std::make_unique<Lectura_de_imagen>(
+      ruta, Lee_imagen, this, [this, respuesta](const QImage& imagen, std::exception_ptr falla) {
+        Deja_de_leer_imagen();
+        respuesta(imagen, falla);
+      });
+  setCursor(Qt::WaitCursor);
+  Espera_de_imagen(true);
+}
+
+void TVentana_de_estudio::Espera_la_imagen() {
+  while (lectura_de_imagen_)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+}
+
+void TVentana_de_estudio::Deja_de_leer_imagen() {
+  if (!lectura_de_imagen_) return;
+  lectura_de_imagen_.reset();
+  unsetCursor();
+  Espera_de_imagen(false);
 }
 
 void TVentana_de_estudio::Mostrar_error(QWidget* formulario, const QString& operacion) {
@@ -140,6 +171,7 @@ void TVentana_de_estudio::Abre_con_dialogo(TOpenDialog& dialogo) {
 }
 
 bool TVentana_de_estudio::Escribe_proyecto(const QString& ruta, const QString& operacion) {
+  Espera_la_imagen();
   try {
     Escribe_estudio(ruta);
   } catch (...) {
@@ -187,23 +219,25 @@ void TVentana_de_estudio::Suelta_archivo(const QString& ruta) {
 }
 
 void TVentana_de_estudio::Incluye_imagen(const QString& ruta) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::pair<int, int> tamano;
-  try {
-    // A picture that cannot be read leaves the study's picture on show.
-    tamano = LoadTImageFromFile(ruta, Image1);
-  } catch (...) {
-    QApplication::restoreOverrideCursor();
-    throw;
-  }
-  QApplication::restoreOverrideCursor();
-  Ruta_imagen = ruta;
-  ImgPath->SetText(Ruta_imagen);
-  Imagen_mostrada(QString("%1 x %2").arg(tamano.first).arg(tamano.second));
-  Proyecto_guardado = false;
+  Lee_imagen_aparte(ruta, [this, ruta](const QImage& imagen, std::exception_ptr falla) {
+    if (falla) {
+      try {
+        std::rethrow_exception(falla);
+      } catch (...) {
+        if (Application) Application->HandleException();
+      }
+      return;
+    }
+    const QString tamano = Tamano_de(Muestra_imagen_en_control(imagen, Image1));
+    Ruta_imagen = ruta;
+    ImgPath->SetText(Ruta_imagen);
+    Imagen_mostrada(tamano);
+    Proyecto_guardado = false;
+  });
 }
 
 void TVentana_de_estudio::Borra_imagen() {
+  Deja_de_leer_imagen();
   Image1->clear();
   Ruta_imagen.clear();
   ImgPath->SetText(QString());

@@ -10,12 +10,16 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
+#include <stop_token>
 #include <vector>
 
 #include "Bloqueo_de_datos.h"
 #include "Cabecera_de_cliente.h"
 #include "Datos_del_cliente.h"
 #include "Directorioempresas.h"
+#include "Lectura_de_imagen.h"
+#include "Loadimage.h"
 #include "base/TStringList.h"
 #include "formularios/Dialogos.h"
 #include "formularios/Formulario.h"
@@ -41,6 +45,10 @@ public:
   bool Hay_base_de_datos = false;
   // How the program starts Firmario, in its own words for a failed start.
   void (*Arranca_directorio)(const QString& carpeta_de_programas) = Directorio_empresas;
+  // How the window reads a picture, on a worker (see Lectura_de_imagen).
+  Lectura_de_imagen::Lector Lee_imagen = [](const QString& ruta, std::stop_token parada) {
+    return Carga_imagen(ruta, std::move(parada));
+  };
 
   // The controls of every study, made by the program.
   TPanel* Panel1 = nullptr;  // the project's name
@@ -60,8 +68,9 @@ public:
 
   // Opens the project file in place of the open study, which then counts as
   // saved. Throws when it cannot be read; the open study is then as it was.
-  // A picture that cannot be shown is reported, and the study goes on
-  // without it.
+  // The study shows at once; its picture follows when it is drawn (a save
+  // or a report waits for it). A picture that cannot be shown is reported,
+  // and the study goes on without it.
   void Abrir_proyecto(const QString& ruta);
   // A file dropped on the window, or given to it: a project file of the
   // program (by its extension, in any letter case) is opened once any
@@ -110,6 +119,9 @@ protected:
   virtual void Sectores_cambiados() {}
   // The picture's size, "width x height", or empty when there is none.
   virtual void Imagen_mostrada(const QString& /*tamano*/) {}
+  // Whether a picture is being read: the window shows the wait cursor
+  // meanwhile, and goes on answering.
+  virtual void Espera_de_imagen(bool /*esperando*/) {}
 
   // The client page: a caption and an edit per field, the edits as wide as
   // the file gives back. The captions follow the order of the fields.
@@ -143,10 +155,16 @@ protected:
   // must stay: the save was cancelled or failed.
   bool Guarda_cambios_si_se_quiere();
 
-  // The picture: a file that cannot be read leaves the study's picture as
-  // it was and throws.
+  // The picture chosen by the user, shown once it is read; one that cannot
+  // be read is reported as a failed command would be, and leaves the
+  // study's picture as it was.
   void Incluye_imagen(const QString& ruta);
+  // Also stops the reading of a picture on its way.
   void Borra_imagen();
+  // Waits for a picture on its way, the window repainting but taking no
+  // input, so that a save or a report writes the study with it (or without
+  // a picture that could not be read). The drawer's time limit bounds it.
+  void Espera_la_imagen();
 
   // The company chooser fills company, tax identification, address and
   // locality, each cut to its edit's width; its failures are shown in an
@@ -163,9 +181,15 @@ protected:
 
 private:
   void Muestra_imagen(const QString& ruta);
+  // Reads the picture on a worker in place of any other on its way; the
+  // answer comes back through the event loop.
+  void Lee_imagen_aparte(const QString& ruta, const Lectura_de_imagen::Respuesta& respuesta);
+  void Deja_de_leer_imagen();
   int Ultima_fila_usada() const;
 
   QString extension_;
+  // The picture on its way, if any.
+  std::unique_ptr<Lectura_de_imagen> lectura_de_imagen_;
 };
 
 template <std::size_t N>

@@ -49,5 +49,6 @@ bool TFInterfaz::Guardarcomo1Click(TObject*) {
 }
 
 void TFInterfaz::Exportar1Click(TObject*) {
+  Espera_la_imagen();
   Genera_informe(this, *SaveDialog1, Estudio(), Resumenes_de_sector, Ruta_proyecto);
 }

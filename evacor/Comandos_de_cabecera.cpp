@@ -20,16 +20,14 @@ void TFInterfaz::Directoriodeempresas1Click(TObject*) { Abre_directorio_de_empre
 
 void TFInterfaz::BotonIncluirImagenClick(TObject*) {
   if (!OpenPictureDialog1->Execute()) return;
-  const QString titulo = Panel1->Caption();
-  Panel1->SetCaption(QString::fromUtf8("Un momento por favor, la imagen se está cargando..."));
-  Panel1->repaint();
-  try {
-    Incluye_imagen(OpenPictureDialog1->FileName);
-  } catch (...) {
-    Panel1->SetCaption(titulo);
-    throw;
-  }
-  Panel1->SetCaption(titulo);
+  Incluye_imagen(OpenPictureDialog1->FileName);
+}
+
+void TFInterfaz::Espera_de_imagen(bool esperando) {
+  if (esperando)
+    Panel1->SetCaption(QString::fromUtf8("Un momento por favor, la imagen se está cargando..."));
+  else
+    Muestra_nombre_del_proyecto();
 }
 
 void TFInterfaz::BotonBorrarImagenClick(TObject*) { Borra_imagen(); }

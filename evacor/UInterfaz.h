@@ -111,6 +111,8 @@ protected:
   void Escribe_estudio(const QString& ruta) override;
   bool Guarda_estudio() override;
   void Sectores_cambiados() override;
+  // The heading says that the picture is being read, as long as it is.
+  void Espera_de_imagen(bool esperando) override;
 
 private:
   void Construye_menus();

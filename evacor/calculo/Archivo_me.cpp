@@ -41,11 +41,10 @@ void Guarda_archivo_me(const Proyecto_me& estudio, const QString& ruta) {
 
 Proyecto_me_leido Lee_archivo_me(const QString& ruta) {
   static const Campos_de_cliente campos = Campos_de_cliente_con(Ancho_de_cuit_me);
-  const TStringList archivo = Carga_archivo_de_estudio(ruta);
   Proyecto_me_leido leido;
   Proyecto_me& estudio = leido.Estudio;
-  estudio.Bloques_de_sector = Lee_lineas_de_estudio(
-      archivo.Strings,
+  Archivo_de_estudio archivo = Lee_archivo_de_estudio(
+      ruta, "Evacor",
       {[&](const QString& linea) {
          if (Lee_linea_de_cliente(linea, campos, estudio.Cliente)) return true;
          const auto imagen = Valor_de_etiqueta(linea, etiqueta_imagen, Maximo_imagen_me);
@@ -62,6 +61,7 @@ Proyecto_me_leido Lee_archivo_me(const QString& ruta) {
          if (comentario) estudio.Comentario = Decodifica_conclusion(*comentario);
          return comentario.has_value();
        }});
-  estudio.Codificacion = archivo.Encoding;
+  estudio.Bloques_de_sector = std::move(archivo.Bloques);
+  estudio.Codificacion = archivo.Codificacion;
   return leido;
 }

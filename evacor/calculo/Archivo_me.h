@@ -10,8 +10,10 @@
 //                                one line per sector: number, name, the
 //                                required means of egress and minimum
 //                                width, the actual ones
-//   <conclusion>uno||dos<|>tres  the comment, every line break as "||",
-//                                every "|" as "<|>"
+//   <conclusion>uno||dos|tres<|>||cuatro
+//                                the comment, every line break as "||",
+//                                a "|" that the earlier programs would not
+//                                give back as "<|>" (see Conclusion.h)
 //   #------------------------------
 //   <sector>1                    every sector's block, in sector order
 //   ...                          (see Bloque_de_parametros.h)
@@ -47,7 +49,8 @@ struct Proyecto_me_leido {
 // Reads the project file at the path into a new study, leaving whatever is
 // open untouched. Lines it does not know are skipped, missing lines leave
 // their values empty, and the comment comes back whole. Throws Exception
-// with the path when the file cannot be read.
+// with the path when the file cannot be read or holds none of the lines a
+// "*.me" file has (see Lee_archivo_de_estudio).
 Proyecto_me_leido Lee_archivo_me(const QString& ruta);
 
 // What the reader takes back of the tax identification and of the

@@ -11,8 +11,10 @@
 //                                one line per sector: number, name, area,
 //                                fire class, risk, fire load, class A and
 //                                class B potential, resistance, conditions
-//   <conclusion>uno||dos<|>tres  the comment, every line break as "||",
-//                                every "|" as "<|>"
+//   <conclusion>uno||dos|tres<|>||cuatro
+//                                the comment, every line break as "||",
+//                                a "|" that the earlier programs would not
+//                                give back as "<|>" (see Conclusion.h)
 //   <condicion_situacion>...
 //   #------------------------------
 //   <sector>1                    every sector's block, in sector order
@@ -49,5 +51,7 @@ struct Proyecto_leido {
 // Reads the project file at the path into a new study, leaving whatever is
 // open untouched. Lines it does not know are skipped, and missing lines
 // leave their values empty. Throws Exception with the path when the file
-// cannot be read. Where the picture is: Resuelve_imagen (Lineas_de_estudio.h).
+// cannot be read or holds none of the lines a "*.qf" file has (see
+// Lee_archivo_de_estudio). Where the picture is: Resuelve_imagen
+// (Lineas_de_estudio.h).
 Proyecto_leido Lee_archivo_qf(const QString& ruta);

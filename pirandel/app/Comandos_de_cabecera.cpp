@@ -26,6 +26,7 @@ void TFInterfaz::BotonIncluirImagenClick(TObject*) {
 void TFInterfaz::BotonBorrarImagenClick(TObject*) { Borra_imagen(); }
 
 void TFInterfaz::GenerarInformeExecute(TObject*) {
+  Espera_la_imagen();
   try {
     Genera_informe(this, *SaveDialog1, Estudio(), Ruta_proyecto);
   } catch (...) {

@@ -33,17 +33,18 @@ bool Lee_final(const QString& linea, Proyecto_leido& leido) {
 }  // namespace
 
 Proyecto_leido Lee_archivo_qf(const QString& ruta) {
-  const TStringList archivo = Carga_archivo_de_estudio(ruta);
   Proyecto_leido leido;
   std::vector<Fila_de_sector>& sectores = leido.Estudio.Sectores;
-  leido.Estudio.Bloques_de_sector = Lee_lineas_de_estudio(
-      archivo.Strings, {[&](const QString& linea) { return Lee_caratula(linea, leido); },
-                        // Sector k goes to grid row k, the grid growing as it needs.
-                        [&](int numero, const QString& linea) {
-                          if (sectores.size() < static_cast<std::size_t>(numero)) sectores.resize(numero);
-                          Carga_linea_de_sector(linea, sectores[numero - 1]);
-                        },
-                        [&](const QString& linea) { return Lee_final(linea, leido); }});
-  leido.Estudio.Codificacion = archivo.Encoding;
+  Archivo_de_estudio archivo = Lee_archivo_de_estudio(
+      ruta, "Pirandel",
+      {[&](const QString& linea) { return Lee_caratula(linea, leido); },
+       // Sector k goes to grid row k, the grid growing as it needs.
+       [&](int numero, const QString& linea) {
+         if (sectores.size() < static_cast<std::size_t>(numero)) sectores.resize(numero);
+         Carga_linea_de_sector(linea, sectores[numero - 1]);
+       },
+       [&](const QString& linea) { return Lee_final(linea, leido); }});
+  leido.Estudio.Bloques_de_sector = std::move(archivo.Bloques);
+  leido.Estudio.Codificacion = archivo.Codificacion;
   return leido;
 }

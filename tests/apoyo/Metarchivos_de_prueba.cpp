@@ -198,7 +198,7 @@ QByteArray Wmf_de_prueba::Bytes() const {
     if (f.tipo == Figura_de_prueba::Texto) {
       Campos fuente;
       fuente.i16(-unidades(c.height())).i16(0).i16(0).i16(0).i16(400);
-      for (int i = 0; i < 8; ++i) fuente.u8(0);
+      fuente.u8(0).u8(0).u8(0).u8(f.juego_de_caracteres).u8(0).u8(0).u8(0).u8(0);
       QByteArray nombre("Arial");
       nombre.resize(32, '\0');
       fuente.bytes += nombre;

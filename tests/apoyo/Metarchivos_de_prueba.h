@@ -15,7 +15,10 @@ struct Figura_de_prueba {
   enum Tipo { Rectangulo, Elipse, Texto, Mapa_de_bits } tipo;
   QRect caja;  // for text: its top left corner and the letters' height
   QColor color;
+  // A WMF writes each character of the text as the byte of its code (up to
+  // U+00FF), to be read in the code page of its font's character set.
   QString texto = {};
+  quint8 juego_de_caracteres = 0;  // Western
 };
 
 // An enhanced metafile (".emf").

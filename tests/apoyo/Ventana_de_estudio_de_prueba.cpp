@@ -2,17 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
+#include "Dibujante_detenido.h"
+#include "Entrada_de_prueba.h"
+#include "Lector_falso.h"
+#include "Lectura_de_pdf.h"
+#include "Mime_falso.h"
 #include "UAgregarSector.h"
 #include "UEntidades.h"
 #include "Ventana_de_estudio.h"
 #include "base/Carpetas.h"
+#include "base/Excepciones.h"
 #include "formularios/Paginas.h"
 #include "formularios/Respondedor.h"
+
+void Espera_la_imagen(TVentana_de_estudio& ventana) {
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ventana.cursor().shape() != Qt::WaitCursor; }, 30000))
+      << "the picture never came";
+}
 
 QStringList Fila_de(const TVentana_de_estudio& ventana, int fila) {
   QStringList celdas;
@@ -87,6 +102,147 @@ void Comprueba_la_pregunta_al_cerrar(const std::function<std::unique_ptr<TVentan
   sin_cambios->Close();
   EXPECT_FALSE(sin_cambios->isVisible());
   EXPECT_EQ(Respondedor::Cajas().size() - antes, 3) << "an unchanged study closes without a question";
+}
+
+void Comprueba_que_lo_que_no_es_estudio_no_se_abre(const Programa_de_estudio& programa, const QString& estudio,
+                                                    const QString& carpeta) {
+  const auto ruta = [&](const char* nombre) { return carpeta + "/" + nombre + "." + programa.Extension; };
+  const auto escribe = [](const QString& destino, const QByteArray& bytes) {
+    QFile archivo(destino);
+    EXPECT_TRUE(archivo.open(QIODevice::WriteOnly)) << destino.toStdString();
+    archivo.write(bytes);
+    return destino;
+  };
+  QByteArray azar(64 * 1024, '\0');
+  for (qsizetype i = 0; i < azar.size(); ++i) azar[i] = char((i * 7919 + 13) % 251);
+  const QString bytes_al_azar = escribe(ruta("azar"), azar);
+  const QString una_linea = escribe(ruta("una linea"), QByteArray(5 << 20, 'x'));
+  const QString subcarpeta = ruta("carpeta");
+  ASSERT_TRUE(QDir().mkdir(subcarpeta));
+  const QString fifo = ruta("tubo");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString ajeno = QString::fromUtf8("El archivo \"%1\" no es un archivo de proyecto de %2.");
+  const struct {
+    QString ruta;
+    QString mensaje;
+  } casos[] = {
+      {bytes_al_azar, ajeno.arg(bytes_al_azar, programa.Nombre)},
+      {una_linea, ajeno.arg(una_linea, programa.Nombre)},
+      {subcarpeta, QString::fromUtf8("\"%1\" es una carpeta, no un archivo de proyecto.").arg(subcarpeta)},
+      {fifo, QString::fromUtf8("\"%1\" es una tubería con nombre (FIFO), no un archivo de proyecto.").arg(fifo)},
+  };
+  const struct {
+    const char* como;
+    std::function<void(TVentana_de_estudio&, const QString&)> abre;
+  } vias[] = {
+      {"the open command",
+       [&](TVentana_de_estudio& v, const QString& destino) {
+         Respondedor::Elige_archivo(destino);
+         programa.Ordena_abrir(v);
+       }},
+      {"a drop", [](TVentana_de_estudio& v, const QString& destino) { Suelta_archivo(&v, destino); }},
+  };
+
+  const auto v = programa.Abre({estudio});
+  const QString nombre = v->Panel1->Caption();
+  const Datos_del_cliente cliente = v->Cliente();
+  for (const auto& caso : casos) {
+    for (const auto& via : vias) {
+      SCOPED_TRACE(caso.ruta.toStdString() + " by " + via.como);
+      const qsizetype cajas = Respondedor::Cajas().size();
+      via.abre(*v, caso.ruta);
+      ASSERT_EQ(Respondedor::Cajas().size(), cajas + 1);
+      EXPECT_EQ(Respondedor::Cajas().last().Texto, caso.mensaje);
+      EXPECT_EQ(v->Ruta_proyecto, estudio);
+      EXPECT_EQ(v->Panel1->Caption(), nombre);
+      EXPECT_EQ(v->Cliente(), cliente);
+      EXPECT_TRUE(v->Proyecto_guardado);
+    }
+    // The start shows the same text, and ends.
+    try {
+      programa.Abre({caso.ruta});
+      ADD_FAILURE() << caso.ruta.toStdString() << " opened from the command line";
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.Message, caso.mensaje);
+    }
+  }
+  v->Close();
+}
+
+void Comprueba_la_imagen_en_camino(const Programa_de_estudio& programa, const QString& con_imagen,
+                                   const QString& sin_imagen, const QString& carpeta) {
+  auto v = programa.Abre({});
+  const auto abre = [&](const QString& ruta, const Dibujante_detenido& dibujante) {
+    v->Lee_imagen = dibujante.Lector();
+    v->Proyecto_guardado = true;
+    Respondedor::Elige_archivo(ruta);
+    programa.Ordena_abrir(*v);
+    EXPECT_EQ(v->Ruta_proyecto, ruta);
+  };
+  const auto en_camino = [&](const Dibujante_detenido& dibujante) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dibujante.Esperando() == 1; }));
+    EXPECT_EQ(v->cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(v->Image1->Vacia());
+  };
+
+  {
+    SCOPED_TRACE("the window answers while the drawer hangs");
+    const Dibujante_detenido dibujante;
+    abre(con_imagen, dibujante);
+    const QString imagen = v->Ruta_imagen;
+    EXPECT_FALSE(imagen.isEmpty());
+    EXPECT_EQ(v->ImgPath->Text(), imagen);
+    en_camino(dibujante);
+    const auto nombres = [&] {
+      QStringList columna;
+      for (int fila = 1; fila < v->StringGrid1->RowCount(); ++fila) columna << v->StringGrid1->Cells(1, fila);
+      return columna;
+    };
+    Agrega_sector(*v, "Nave nueva");
+    EXPECT_TRUE(nombres().contains("Nave nueva"));
+    dibujante.Suelta();
+    Espera_la_imagen(*v);
+    EXPECT_FALSE(v->Image1->Vacia());
+    EXPECT_EQ(v->Ruta_imagen, imagen);
+    EXPECT_TRUE(nombres().contains("Nave nueva"));
+  }
+  {
+    SCOPED_TRACE("another study opened before the picture comes");
+    const Dibujante_detenido dibujante;
+    abre(con_imagen, dibujante);
+    en_camino(dibujante);
+    abre(sin_imagen, dibujante);
+    EXPECT_EQ(dibujante.Detenidas(), 1);
+    EXPECT_NE(v->cursor().shape(), Qt::WaitCursor);
+    dibujante.Suelta();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(v->Image1->Vacia());
+    EXPECT_EQ(v->Ruta_imagen, "");
+    EXPECT_EQ(v->ImgPath->Text(), "");
+  }
+  {
+    SCOPED_TRACE("a report asked for before the picture comes");
+    const Dibujante_detenido dibujante;
+    abre(con_imagen, dibujante);
+    en_camino(dibujante);
+    Lector_falso lector(carpeta);
+    Mime_falso escritorio(carpeta, "lector-pdf.desktop");
+    const QString pdf = carpeta + "/informe.pdf";
+    Respondedor::Elige_archivo(pdf);
+    QTimer::singleShot(0, [&] { dibujante.Suelta(); });
+    programa.Ordena_informe(*v);
+    EXPECT_FALSE(v->Image1->Vacia());
+    EXPECT_EQ(Imagenes_de(pdf).size(), 1u);
+  }
+  {
+    SCOPED_TRACE("the window closed before the picture comes");
+    const Dibujante_detenido dibujante;
+    abre(con_imagen, dibujante);
+    en_camino(dibujante);
+    v->Close();
+    v.reset();
+    EXPECT_EQ(dibujante.Detenidas(), 1);
+  }
 }
 
 QString Imagen_de_prueba(const QString& ruta, int ancho, int alto) {

@@ -23,6 +23,10 @@ std::unique_ptr<Ventana> Abre_ventana(const QStringList& argumentos) {
   return ventana;
 }
 
+// Lets the events run until the picture on its way to the window has come
+// and the wait cursor is gone; a failure when it takes too long.
+void Espera_la_imagen(TVentana_de_estudio& ventana);
+
 // The cells of a row of the sector grid.
 QStringList Fila_de(const TVentana_de_estudio& ventana, int fila);
 
@@ -46,6 +50,35 @@ std::vector<Cambio_de_pagina> Cambios_de_pagina(TPageControl* paginas);
 // window with one unsaved change.
 void Comprueba_la_pregunta_al_cerrar(const std::function<std::unique_ptr<TVentana_de_estudio>()>& abre_con_un_cambio,
                                      const QString& ruta);
+
+// Paths with the program's extension that hold no study of it: random
+// bytes, one long line, a folder and a FIFO, made in `carpeta`. The open
+// command, a drop on the window and the command line refuse each with a
+// box that says what it is, and the study at `estudio`, open before, stays
+// with its file and name.
+struct Programa_de_estudio {
+  const char* Nombre;
+  const char* Extension;
+  // The window made from the command line's arguments; throws as the start
+  // would.
+  std::function<std::unique_ptr<TVentana_de_estudio>(const QStringList& argumentos)> Abre;
+  // The open command.
+  std::function<void(TVentana_de_estudio&)> Ordena_abrir;
+  // "Generar Informe".
+  std::function<void(TVentana_de_estudio&)> Ordena_informe;
+};
+void Comprueba_que_lo_que_no_es_estudio_no_se_abre(const Programa_de_estudio& programa, const QString& estudio,
+                                                    const QString& carpeta);
+
+// A picture on its way never holds the window up nor lands on another
+// study. With a drawer that hangs, the study `con_imagen` (whose picture is
+// there) shows at once with the wait cursor, and the window answers: a
+// sector is added; the picture shows once the drawer answers. Opening
+// `sin_imagen` meanwhile stops that drawing, whose picture never comes; a
+// report asked for meanwhile waits for the picture and prints it; closing
+// the window stops the drawing at once. The report is written in `carpeta`.
+void Comprueba_la_imagen_en_camino(const Programa_de_estudio& programa, const QString& con_imagen,
+                                   const QString& sin_imagen, const QString& carpeta);
 
 // A transparent picture file of that size, its kind by its extension.
 QString Imagen_de_prueba(const QString& ruta, int ancho, int alto);

@@ -6,6 +6,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <cerrno>
+#include <chrono>
+#include <stop_token>
+#include <thread>
 
 #include "Entorno_de_prueba.h"
 
@@ -24,8 +27,8 @@ class Dibujante_falso : public ::testing::Test {
     archivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return ruta;
   }
-  std::string Motivo(const QString& dibujante, int segundos = 10) {
-    const std::string mensaje = Mensaje_de([&] { Carga_metarchivo(metarchivo, dibujante, segundos); });
+  std::string Motivo(const QString& dibujante, int segundos = 10, std::stop_token parada = {}) {
+    const std::string mensaje = Mensaje_de([&] { Carga_metarchivo(metarchivo, dibujante, segundos, parada); });
     const std::string prefijo = QString::fromUtf8("No se pudo leer la imagen \"%1\": ").arg(metarchivo).toStdString();
     EXPECT_EQ(mensaje.substr(0, prefijo.size()), prefijo);
     return mensaje.substr(std::min(prefijo.size(), mensaje.size()));
@@ -86,6 +89,28 @@ TEST_F(Dibujante_falso, ADrawerThatRunsTooLongIsStoppedAtTheLimit) {
     EXPECT_EQ(::kill(pid.readAll().trimmed().toInt(), 0), -1) << "the drawer is gone, reaped: " << guion;
     pid.remove();
   }
+}
+
+// A window that no longer wants the picture (another study opened, the
+// window closed) stops the drawer at once, long before the time limit.
+TEST_F(Dibujante_falso, ADrawingNoLongerWantedStopsTheDrawerAtOnce) {
+  const QString pid = carpeta.Ruta("pid");
+  std::stop_source parada;
+  // Once the drawer has started, as the window would ask at any time.
+  std::jthread quien_detiene([&] {
+    const auto plazo = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!QFile::exists(pid) && std::chrono::steady_clock::now() < plazo)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    parada.request_stop();
+  });
+  const QString guion = R"sh(cd "$(dirname "$0")"; echo $$ > pid.tmp; mv pid.tmp pid; exec sleep 60)sh";
+  QElapsedTimer reloj;
+  reloj.start();
+  EXPECT_EQ(Motivo(Dibujante(guion), 20, parada.get_token()), "el dibujo ya no hacía falta");
+  EXPECT_LT(reloj.elapsed(), 5000);
+  QFile archivo(pid);
+  ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+  EXPECT_EQ(::kill(archivo.readAll().trimmed().toInt(), 0), -1) << "the drawer is gone, reaped";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Entorno_de_prueba.h"
 #include "Loadimage.h"
 #include "Metarchivos_de_prueba.h"
+#include "Texto_de_metarchivo.h"
 #include "base/Excepciones.h"
 #include "formularios/Controles.h"
 
@@ -67,6 +68,64 @@ TEST(Metarchivo, EveryKindIsDrawnAtItsOwnSizeOnWhite) {
     Comprueba_plano(Carga_imagen(Escribe(carpeta.Ruta(caso.nombre), caso.bytes)), caso.nombre);
 }
 
+// The rows from `desde` to `hasta` (both included) of the picture.
+QRect Filas(const QImage& imagen, int desde, int hasta) { return QRect(0, desde, imagen.width(), hasta - desde + 1); }
+
+// The first row with a dark pixel.
+int Primera_fila_oscura(const QImage& imagen) {
+  for (int y = 0; y < imagen.height(); ++y)
+    if (Oscuros(imagen, Filas(imagen, y, y)) > 0) return y;
+  return imagen.height();
+}
+
+TEST(Metarchivo, TheTextOfAWindowsMetafileIsReadInTheCodePageOfItsFont) {
+  const struct {
+    quint8 juego;
+    const char* bytes;
+    const char* texto;
+  } casos[] = {
+      {0, "Dep\xf3sito - Ba\xf1o \x80", "Depósito - Baño €"},
+      {1, "Dep\xf3sito", "Depósito"},
+      {238, "\x8a\xe8\xed", "Ščí"},
+      {204, "\xcf\xeb\xe0\xed", "План"},
+      {161, "\xd3\xf7\xe5\xe4\xe9\xef", "Σχεδιο"},
+      {128, "\x90\x7d\x96\xca", "図面"},
+      {255, "Dep\xa2sito", "Depósito"},
+      {2, "abc\xf3", "abcó"},    // Symbol: no code page of its own
+      {130, "abc\xf3", "abcó"},  // Johab: none Qt knows
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(Texto_de_metarchivo(caso.bytes, caso.juego), QString::fromUtf8(caso.texto)) << int(caso.juego);
+}
+
+// Drawn, an accented capital is its letter with the accent above, in the
+// window and the report alike; another code page gives other letters.
+TEST(Metarchivo, TheTextOfAWindowsMetafileIsDrawnAsWritten) {
+  Carpeta_de_prueba carpeta;
+  const auto dibuja = [&](const QString& texto, quint8 juego) {
+    const Wmf_de_prueba wmf{.tamano = QSize(200, 80),
+                            .figuras = {{Figura_de_prueba::Texto, QRect(20, 10, 0, 48), Qt::black, texto, juego}}};
+    return Carga_imagen(Escribe(carpeta.Ruta("texto.wmf"), wmf.Bytes()));
+  };
+  const QImage e = dibuja("E", 0);
+  const int arriba = Primera_fila_oscura(e);
+  const int letra = Oscuros(e, Filas(e, arriba, e.height() - 1));
+  ASSERT_GT(letra, 50);
+  ASSERT_GT(arriba, 8);
+
+  const QImage e_aguda = dibuja(QString(QChar(0xC9)), 0);  // "É" in Windows-1252
+  EXPECT_NEAR(Oscuros(e_aguda, Filas(e_aguda, arriba, e.height() - 1)), letra, letra / 10);
+  EXPECT_GT(Oscuros(e_aguda, Filas(e_aguda, 0, arriba - 3)), 5) << "the accent";
+  // The same byte is the Greek capital epsilon, with nothing above it.
+  const QImage epsilon = dibuja(QString(QChar(0xC5)), 161);
+  EXPECT_GT(Oscuros(epsilon, Filas(epsilon, arriba, e.height() - 1)), letra / 2);
+  EXPECT_EQ(Oscuros(epsilon, Filas(epsilon, 0, arriba - 3)), 0);
+
+  // Characters that mark up the SVG the drawer makes are text too.
+  const QImage marcas = dibuja("<a & b>", 0);
+  EXPECT_GT(Oscuros(marcas, marcas.rect()), 100);
+}
+
 TEST(Metarchivo, AWindowsMetafileWithoutPlaceableHeaderTakesTheSizeOfItsDrawing) {
   Carpeta_de_prueba carpeta;
   const Wmf_de_prueba wmf{.tamano = QSize(320, 200), .figuras = Plano_de_prueba(), .colocable = false};
@@ -126,7 +185,7 @@ TEST(Metarchivo, IsShownInTheControlShrunkLikeAnyPicture) {
   control.resize(160, 300);
   const QString ruta = Escribe(carpeta.Ruta("plano.emf"),
                                Emf_de_prueba{.tamano = QSize(320, 200), .figuras = Plano_de_prueba()}.Bytes());
-  EXPECT_EQ(LoadTImageFromFile(ruta, &control), std::make_pair(320, 200));
+  EXPECT_EQ(Muestra_imagen_en_control(Carga_imagen(ruta), &control), std::make_pair(320, 200));
   const QImage visto = control.pixmap().toImage();
   ASSERT_EQ(visto.size(), QSize(160, 300));
   EXPECT_EQ(QColor(visto.pixel(30, 20)), QColor(Qt::red));

@@ -24,11 +24,15 @@ QByteArray Bytes_de(const QString& ruta) {
   return archivo.readAll();
 }
 
-// A file written by hand: one byte for each Latin letter, CR LF.
-void Escribe_lineas(const QString& ruta, const QStringList& lineas) {
+void Escribe_bytes(const QString& ruta, const QByteArray& bytes) {
   QFile archivo(ruta);
   ASSERT_TRUE(archivo.open(QIODevice::WriteOnly)) << ruta.toStdString();
-  archivo.write((lineas.join("\r\n") + "\r\n").toLatin1());
+  archivo.write(bytes);
+}
+
+// A file written by hand: one byte for each Latin letter, CR LF.
+void Escribe_lineas(const QString& ruta, const QStringList& lineas) {
+  Escribe_bytes(ruta, (lineas.join("\r\n") + "\r\n").toLatin1());
 }
 
 QStringList Bloque(int sector, const QString& personas) { return Bloque_de_prueba(sector, personas); }
@@ -92,6 +96,25 @@ TEST_F(Archivo_me, WritesAStudyOfTheOriginalProgramBackByteForByte) {
   leido.Estudio.Ruta_imagen = leido.Imagen;
   Guarda_archivo_me(leido.Estudio, ruta);
   EXPECT_EQ(Bytes_de(ruta), Bytes_de(fixture_original));
+}
+
+// The comment's bars as the earlier programs write and read them: their
+// files come back byte for byte, and a typed comment comes back as typed.
+TEST_F(Archivo_me, ACommentWithBarsKeepsToTheEarlierProgramsBothWays) {
+  QByteArray original = Bytes_de(fixture_original);
+  const qsizetype inicio = original.indexOf("<conclusion>") + 12;
+  original.replace(inicio, original.indexOf("\r\n", inicio) - inicio, "|a|||b||||c|||||d<|||>e|");
+  Escribe_bytes(ruta, original);
+  Proyecto_me_leido leido = Lee_archivo_me(ruta);
+  EXPECT_EQ(leido.Estudio.Comentario, "|a\r\n|b\r\n\r\nc\r\n\r\n|d<\r\n|>e|");
+  leido.Estudio.Ruta_imagen = leido.Imagen;
+  Guarda_archivo_me(leido.Estudio, ruta);
+  EXPECT_EQ(Bytes_de(ruta), original);
+
+  Proyecto_me estudio = Estudio_de_ejemplo();
+  estudio.Comentario = "a|\r\n||b<|>";
+  EXPECT_TRUE(Lineas_de_archivo_me(estudio).contains("<conclusion>a<|>||<|>|b<<|>>"));
+  EXPECT_EQ(Guarda_y_lee(estudio).Estudio.Comentario, estudio.Comentario);
 }
 
 TEST_F(Archivo_me, WritesTheHeaderTheSectorsTheCommentAndTheBlocksInTheirOrder) {
@@ -206,13 +229,28 @@ TEST_F(Archivo_me, BlocksGoBackToTheSectorsTheyName) {
   EXPECT_EQ(leido.Estudio.Bloques_de_sector, esperados);
 }
 
-TEST_F(Archivo_me, AFileThatCannotBeReadThrowsWithItsPath) {
+TEST_F(Archivo_me, AFileThatCannotBeReadOrIsNoStudyThrowsWithItsPath) {
   const QString falta = carpeta.Ruta("Estudios Ω/falta.me");
-  try {
-    Lee_archivo_me(falta);
-    FAIL() << "nothing thrown";
-  } catch (const Exception& error) {
-    EXPECT_TRUE(error.Message.contains(falta)) << error.Message.toStdString();
+  Escribe_lineas(ruta, {"Salón de ventas", "<CUIT >30-71234567-9", " <1>Depósito|1|1,10"});
+  // Pirandel's study holds every line an Evacor study begins with.
+  const QString de_pirandel = carpeta.Ruta("estudio.qf");
+  Escribe_lineas(de_pirandel, {"<empresa>La Espiga", "<incluye materias>1", "<conclusion>", "<condicion_situacion>"});
+  const struct {
+    QString ruta;
+    QString mensaje;
+  } casos[] = {
+      {falta, QString("No existe el archivo de proyecto \"%1\".").arg(falta)},
+      {ruta, QString("El archivo \"%1\" no es un archivo de proyecto de Evacor.").arg(ruta)},
+      {de_pirandel, ""},
+  };
+  for (const auto& caso : casos) {
+    QString mensaje;
+    try {
+      Lee_archivo_me(caso.ruta);
+    } catch (const Exception& error) {
+      mensaje = error.Message;
+    }
+    EXPECT_EQ(mensaje, caso.mensaje);
   }
 }
 

@@ -62,6 +62,7 @@ TEST_F(Ventana_de_evacor, AStudyOfTheOriginalProgramOpensAndSavesBackByteForByte
   Escribe_bytes(copia, bytes);
 
   auto v = Abre({copia});
+  Espera_la_imagen(*v);
   EXPECT_EQ(v->Panel1->Caption(), "estudio_original");
   EXPECT_EQ(v->Edit1->Text(), QString::fromUtf8("Supermercados Ñandú S.A."));
   EXPECT_EQ(v->Edit6->Text(), QString::fromUtf8("Lic. Martín Ibáñez"));
@@ -93,6 +94,7 @@ TEST_F(Ventana_de_evacor, APictureThatCannotBeShownIsReportedOnceAndTheStudyOpen
   Guarda_archivo_me(estudio, ruta);
 
   auto v = Abre({ruta});
+  Espera_la_imagen(*v);
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Imagen");
   EXPECT_TRUE(Respondedor::Cajas()[0].Texto.contains("rota.png"));
@@ -115,6 +117,7 @@ TEST_F(Ventana_de_evacor, APictureMovedWithTheStudyIsFoundBesideIt) {
   const QString ruta = carpeta.Ruta("movido.me");
   Guarda_archivo_me(estudio, ruta);
   auto v = Abre({ruta});
+  Espera_la_imagen(*v);
   EXPECT_EQ(v->Ruta_imagen, planta);
   EXPECT_FALSE(v->Image1->Vacia());
   Cierra(*v);
@@ -142,6 +145,28 @@ TEST_F(Ventana_de_evacor, OnlyASingleArgumentOpensAStudyAndOneThatCannotBeReadSt
   EXPECT_EQ(v->Edit1->Text(), "");
   Cierra(*v);
   EXPECT_THROW(Abre({carpeta.Ruta("no_existe.me")}), Exception);
+}
+
+const Programa_de_estudio evacor{
+    "Evacor", "me", [](const QStringList& argumentos) { return Abre_ventana<TFInterfaz>(argumentos); },
+    [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).Abrir1->trigger(); },
+    [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).Exportar1->trigger(); }};
+
+TEST_F(Ventana_de_evacor, WhatIsNoStudyIsRefusedAndTheOpenStudyStays) {
+  const QString estudio = carpeta.Ruta("abierto.me");
+  ASSERT_TRUE(QFile::copy(fixture_original, estudio));
+  Comprueba_que_lo_que_no_es_estudio_no_se_abre(evacor, estudio, carpeta.Ruta());
+}
+
+TEST_F(Ventana_de_evacor, APictureOnItsWayNeitherHoldsTheWindowUpNorLandsOnAnotherStudy) {
+  Proyecto_me estudio;
+  estudio.Cliente.Empresa = "La Espiga";
+  estudio.Ruta_imagen = Imagen_de_prueba("planta.png", 40, 20);
+  const QString con_imagen = carpeta.Ruta("con imagen.me"), sin_imagen = carpeta.Ruta("sin imagen.me");
+  Guarda_archivo_me(estudio, con_imagen);
+  estudio.Ruta_imagen.clear();
+  Guarda_archivo_me(estudio, sin_imagen);
+  Comprueba_la_imagen_en_camino(evacor, con_imagen, sin_imagen, carpeta.Ruta());
 }
 
 TEST_F(Ventana_de_evacor, ADroppedProjectFileOpensAndOtherFilesAreIgnored) {

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "Basededatos.h"
+#include "Dibujante_detenido.h"
 #include "Errores_de_ejecucion.h"
 #include "Textos.h"
 #include "UEntidades.h"
@@ -153,10 +154,12 @@ TEST_F(Ventana_de_evacor, WhatTheUserTypesMarksTheStudyUnsaved) {
 
 TEST_F(Ventana_de_evacor, APictureIsIncludedAndRemovedAndOneThatCannotBeReadChangesNothing) {
   auto v = Abre();
+  v->Ruta_proyecto = carpeta.Ruta("estudio.me");
   v->Panel1->SetCaption("estudio");
   const QString planta = Imagen_de_prueba("planta.png", 1600, 400);
   Respondedor::Elige_archivo(planta);
   QTest::mouseClick(v->BotonIncluirImagen, Qt::LeftButton);
+  Espera_la_imagen(*v);
   EXPECT_EQ(v->Ruta_imagen, planta);
   EXPECT_EQ(v->ImgPath->Text(), planta);
   EXPECT_FALSE(v->Image1->Vacia());
@@ -167,6 +170,7 @@ TEST_F(Ventana_de_evacor, APictureIsIncludedAndRemovedAndOneThatCannotBeReadChan
   Escribe_bytes(carpeta.Ruta("rota.jpg"), "esto no es una imagen");
   Respondedor::Elige_archivo(carpeta.Ruta("rota.jpg"));
   QTest::mouseClick(v->BotonIncluirImagen, Qt::LeftButton);
+  Espera_la_imagen(*v);
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_TRUE(Respondedor::Cajas()[0].Texto.contains("rota.jpg"));
   EXPECT_EQ(v->Ruta_imagen, planta);
@@ -180,6 +184,21 @@ TEST_F(Ventana_de_evacor, APictureIsIncludedAndRemovedAndOneThatCannotBeReadChan
   EXPECT_EQ(v->ImgPath->Text(), "");
   EXPECT_TRUE(v->Image1->Vacia());
   EXPECT_FALSE(v->Proyecto_guardado);
+  Cierra(*v);
+}
+
+TEST_F(Ventana_de_evacor, TheHeadingSaysThePictureIsLoadingForAsLongAsItIs) {
+  auto v = Abre();
+  v->Ruta_proyecto = carpeta.Ruta("estudio.me");
+  const Dibujante_detenido dibujante;
+  v->Lee_imagen = dibujante.Lector();
+  Respondedor::Elige_archivo(Imagen_de_prueba("planta.png", 40, 20));
+  QTest::mouseClick(v->BotonIncluirImagen, Qt::LeftButton);
+  EXPECT_EQ(v->Panel1->Caption(), QString::fromUtf8("Un momento por favor, la imagen se está cargando..."));
+  dibujante.Suelta();
+  Espera_la_imagen(*v);
+  EXPECT_EQ(v->Panel1->Caption(), "estudio");
+  EXPECT_FALSE(v->Image1->Vacia());
   Cierra(*v);
 }
 

@@ -13,12 +13,18 @@
 #include "Resumenes_del_estudio.h"
 #include "Usos_de_ocupacion.h"
 #include "base/Conversiones.h"
+#include "base/Excepciones.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   static const QString ruta = Carpeta_de_fuzzer() + "/estudio.me";
   Escribe_entrada(ruta, datos, largo);
 
-  const Proyecto_me_leido leido = Lee_archivo_me(ruta);
+  Proyecto_me_leido leido;
+  try {
+    leido = Lee_archivo_me(ruta);
+  } catch (const Exception&) {
+    return 0;  // no project file: refused as the open command refuses it
+  }
   (void)Resuelve_imagen(leido.Imagen, ruta);
   const Proyecto_me& estudio = leido.Estudio;
   (void)Resumenes_del_estudio(estudio);

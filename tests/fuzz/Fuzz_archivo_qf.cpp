@@ -7,12 +7,18 @@
 #include "Archivo_qf.h"
 #include "Entrada_de_fuzzer.h"
 #include "Uvalidanumero.h"
+#include "base/Excepciones.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   static const QString ruta = Carpeta_de_fuzzer() + "/estudio.qf";
   Escribe_entrada(ruta, datos, largo);
 
-  const Proyecto_leido leido = Lee_archivo_qf(ruta);
+  Proyecto_leido leido;
+  try {
+    leido = Lee_archivo_qf(ruta);
+  } catch (const Exception&) {
+    return 0;  // no project file: refused as the open command refuses it
+  }
   (void)Resuelve_imagen(leido.Imagen, ruta);
   const Proyecto& estudio = leido.Estudio;
   for (std::size_t fila = 0; fila < estudio.Sectores.size(); ++fila) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -258,6 +259,8 @@ TEST_F(Archivo_qf, ValuesAreWrittenWholeAndReadCutToTheirWidths) {
   EXPECT_EQ(Guarda_y_lee(estudio).Imagen, estudio.Ruta_imagen.left(256));
 }
 
+// A "|" is written plainly wherever the earlier programs' reading gives it
+// back, "<|>" only where it would not.
 TEST_F(Archivo_qf, TheCommentComesBackAsTypedWithItsLineBreaksAndBars) {
   struct Caso {
     const char* comentario;
@@ -266,15 +269,21 @@ TEST_F(Archivo_qf, TheCommentComesBackAsTypedWithItsLineBreaksAndBars) {
   const Caso casos[] = {
       {"uno\r\ndos", "uno||dos"},
       {"uno\r\n\r\ndos", "uno||||dos"},
-      {"ancho|alto", "ancho<|>alto"},
+      {"ancho|alto", "ancho|alto"},
+      {"|", "|"},
+      {"termina en |", "termina en |"},
       {"termina en |\r\nsigue", "termina en <|>||sigue"},
-      {"uno\r\n|dos", "uno||<|>dos"},
-      {"a||b", "a<|><|>b"},
-      {"|", "<|>"},
+      {"uno\r\n|dos", "uno|||dos"},
+      {"a||b", "a<|>|b"},
+      {"a|||b", "a|<|>|b"},
+      {"a||||b", "a<|>|<|>|b"},
+      {"dos||\r\n", "dos|<|>||"},
+      {"\r\n||\r\n", "|||<|>||"},
       {"<|>", "<<|>>"},
+      {"<||>", "<<|>|>"},
       {"<\r\n>", "<||>"},
-      {"<|", "<<|>"},
-      {"|>", "<|>>"},
+      {"<|", "<|"},
+      {"|>", "|>"},
       {"uno\r\ndos\r\ntres", "uno||dos||tres"},
   };
   for (const Caso& caso : casos) {
@@ -312,9 +321,10 @@ TEST_F(Archivo_qf, AFullCommentComesBackWholeWhateverItsBarsTake) {
   EXPECT_EQ(Guarda_y_lee(estudio).Estudio.Comentario, QString(16383, 'x'));
 }
 
-// Files written before wrote each CR and each LF as "|" and a typed "|" as
-// it was; they read as they always did.
-TEST_F(Archivo_qf, ACommentOfAnEarlierFileReadsAsItAlwaysDid) {
+// The earlier programs wrote each CR and each LF as "|" and a typed "|" as
+// it was: their files read as those programs read them, and a save writes
+// every one of them back byte for byte.
+TEST_F(Archivo_qf, ACommentOfAnEarlierFileReadsAsItAlwaysDidAndIsWrittenBackAsItCame) {
   struct Caso {
     const char* en_el_archivo;
     const char* leido;
@@ -322,12 +332,44 @@ TEST_F(Archivo_qf, ACommentOfAnEarlierFileReadsAsItAlwaysDid) {
   const Caso casos[] = {
       {"uno||dos", "uno\r\ndos"},
       {"ancho|alto", "ancho|alto"},
+      {"|al principio y al final|", "|al principio y al final|"},
       {"termina en |||sigue", "termina en \r\n|sigue"},
       {"a || b", "a \r\n b"},
+      {"|||", "\r\n|"},
       {"||||", "\r\n\r\n"},
+      {"a|||||b", "a\r\n\r\n|b"},
       {"a<||>b", "a<\r\n>b"},
+      {"<|||>", "<\r\n|>"},
       {"|>", "|>"},
       {"<|", "<|"},
+  };
+  QByteArray original = Bytes_de(DATOS_DE_PRUEBA "/estudio_original.qf");
+  const qsizetype inicio = original.indexOf("<conclusion>") + 12;
+  original.remove(inicio, original.indexOf("\r\n", inicio) - inicio);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.en_el_archivo);
+    const QByteArray bytes = QByteArray(original).insert(inicio, caso.en_el_archivo);
+    Escribe_bytes(ruta, bytes);
+    Proyecto_leido leido = Lee_archivo_qf(ruta);
+    EXPECT_EQ(leido.Estudio.Comentario, caso.leido);
+    leido.Estudio.Ruta_imagen = leido.Imagen;
+    Guarda_archivo_qf(leido.Estudio, ruta);
+    EXPECT_EQ(Bytes_de(ruta), bytes);
+  }
+}
+
+// Our previous version wrote every "|" as "<|>".
+TEST_F(Archivo_qf, ACommentOfThePreviousVersionReadsAsItWasTyped) {
+  struct Caso {
+    const char* en_el_archivo;
+    const char* leido;
+  };
+  const Caso casos[] = {
+      {"ancho<|>alto", "ancho|alto"},
+      {"termina en <|>||sigue", "termina en |\r\nsigue"},
+      {"uno||<|>dos", "uno\r\n|dos"},
+      {"a<|><|>b", "a||b"},
+      {"<<|>>", "<|>"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.en_el_archivo);
@@ -548,11 +590,51 @@ TEST_F(Archivo_qf, ANewStudyIsWrittenInWindows1252UnlessItHoldsWhatThatCannot) {
   EXPECT_EQ(Lee_archivo_qf(ruta).Estudio.Comentario, estudio.Comentario);
 }
 
-TEST_F(Archivo_qf, AFileThatCannotBeReadThrowsWithItsPath) {
+// Nothing is read from what is no file, so a FIFO never holds the reader
+// up; a file in which not one line is a line of a study is no study.
+TEST_F(Archivo_qf, WhatIsNoStudyIsRefusedAsWhatItIs) {
   const QString ausente = carpeta.Ruta("no está.qf");
-  EXPECT_EQ(Mensaje_de_excepcion([&] { Lee_archivo_qf(ausente); }),
-            QString("No existe el archivo de proyecto \"%1\".").arg(ausente));
-  EXPECT_NE(Mensaje_de_excepcion([&] { Lee_archivo_qf(carpeta.Ruta()); }).indexOf(carpeta.Ruta()), -1);
+  const QString carpeta_qf = carpeta.Ruta("carpeta.qf");
+  ASSERT_TRUE(QDir().mkdir(carpeta_qf));
+  const QString fifo = carpeta.Ruta("tubo.qf");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QByteArray azar(4096, '\0');
+  for (qsizetype i = 0; i < azar.size(); ++i) azar[i] = char((i * 7919 + 13) % 251);
+  const struct {
+    const char* nombre;
+    QByteArray bytes;
+  } archivos[] = {
+      {"azar.qf", azar},
+      {"una linea.qf", QByteArray(50 << 20, 'x')},
+      {"vacio.qf", QByteArray()},
+      // Tags count only at the start of a line.
+      {"etiquetas dentro.qf", "texto <empresa>La Espiga\r\n <1>Dep\xf3sito|120\r\nnota <conclusion>\r\n"},
+  };
+  const struct {
+    QString ruta;
+    QString mensaje;
+  } casos[] = {
+      {ausente, QString("No existe el archivo de proyecto \"%1\".").arg(ausente)},
+      {carpeta.Ruta("no hay/estudio.qf"),
+       QString("No existe el archivo de proyecto \"%1\".").arg(carpeta.Ruta("no hay/estudio.qf"))},
+      {carpeta_qf, QString("\"%1\" es una carpeta, no un archivo de proyecto.").arg(carpeta_qf)},
+      {fifo, QString("\"%1\" es una tubería con nombre (FIFO), no un archivo de proyecto.").arg(fifo)},
+      {"/dev/null", "\"/dev/null\" es un dispositivo, no un archivo de proyecto."},
+  };
+  for (const auto& caso : casos) EXPECT_EQ(Mensaje_de_excepcion([&] { Lee_archivo_qf(caso.ruta); }), caso.mensaje);
+  for (const auto& archivo : archivos) {
+    const QString ruta_archivo = carpeta.Ruta(archivo.nombre);
+    Escribe_bytes(ruta_archivo, archivo.bytes);
+    EXPECT_EQ(Mensaje_de_excepcion([&] { Lee_archivo_qf(ruta_archivo); }),
+              QString("El archivo \"%1\" no es un archivo de proyecto de Pirandel.").arg(ruta_archivo));
+  }
+
+  // One line of a study is enough, wherever it stands.
+  for (const QStringList& lineas : {QStringList{"ruido", "<firmado por>"}, {"<1>Depósito"}, {"<conclusion>"},
+                                    {"<condicion_situacion>S1"}, {separador}}) {
+    SCOPED_TRACE(lineas.join(" / ").toStdString());
+    EXPECT_EQ(Mensaje_de_excepcion([&] { Lee(lineas); }), "(nothing thrown)");
+  }
 }
 
 TEST_F(Archivo_qf, ASaveWhereNoFileCanBeMadeFailsWithThePath) {

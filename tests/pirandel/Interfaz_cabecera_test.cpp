@@ -123,6 +123,7 @@ TEST_F(Cabecera_del_estudio, EverySupportedPictureIsShownShrunkAndMarksTheStudy)
     v->Proyecto_guardado = true;
     Respondedor::Elige_archivo(imagen.ruta);
     QTest::mouseClick(v->BotonIncluirImagen, Qt::LeftButton);
+    Espera_la_imagen(*v);
     EXPECT_EQ(v->Ruta_imagen, imagen.ruta) << formato;
     EXPECT_EQ(v->ImgPath->Text(), imagen.ruta) << formato;
     EXPECT_EQ(v->ImgInfo->Caption(), imagen.tamano) << formato;
@@ -138,6 +139,7 @@ TEST_F(Cabecera_del_estudio, APictureThatCannotBeReadLeavesTheStudyAsItWas) {
   const QString buena = Imagen_de_prueba("buena.png", 200, 100);
   Respondedor::Elige_archivo(buena);
   v->BotonIncluirImagen->Click();
+  Espera_la_imagen(*v);
   v->Proyecto_guardado = true;
 
   QFile rota(carpeta.Ruta("rota.png"));
@@ -152,7 +154,10 @@ TEST_F(Cabecera_del_estudio, APictureThatCannotBeReadLeavesTheStudyAsItWas) {
   Respondedor::Elige_archivo(carpeta.Ruta("rota.png"));
   Respondedor::Elige_archivo(carpeta.Ruta("cortado.emf"));
   Respondedor::Elige_archivo(carpeta.Ruta("plano.pcx"));
-  for (int vez = 0; vez < 3; ++vez) QTest::mouseClick(v->BotonIncluirImagen, Qt::LeftButton);
+  for (int vez = 0; vez < 3; ++vez) {
+    QTest::mouseClick(v->BotonIncluirImagen, Qt::LeftButton);
+    Espera_la_imagen(*v);
+  }
   ASSERT_EQ(Respondedor::Cajas().size(), 3);
   EXPECT_TRUE(Respondedor::Cajas()[0].Texto.contains("rota.png"));
   EXPECT_TRUE(Respondedor::Cajas()[1].Texto.contains("cortado.emf\": el archivo no es un metarchivo mejorado (EMF)"))
@@ -178,6 +183,7 @@ TEST_F(Cabecera_del_estudio, AStudyWhosePictureIsAMetafileShowsItAndPrintsIt) {
   Guarda_archivo_qf(estudio, ruta);
 
   TFInterfaz abierto(nullptr, {ruta});
+  Espera_la_imagen(abierto);
   EXPECT_EQ(abierto.Ruta_imagen, planta);
   EXPECT_EQ(abierto.ImgInfo->Caption(), "320 x 200");
   const QImage visto = abierto.Image1->pixmap().toImage();

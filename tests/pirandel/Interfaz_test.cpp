@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "ABOUT.h"
+#include "Archivo_qf.h"
 #include "Basededatos.h"
 #include "Bloqueo_de_datos.h"
 #include "Entrada_de_prueba.h"
@@ -343,6 +344,28 @@ TEST_F(Ventana_principal, ADroppedProjectFileOpensAndOtherFilesAreIgnored) {
   EXPECT_EQ(v->Panel1->Caption(), "Dos Sectores");
   EXPECT_EQ(v->Ruta_proyecto, copia);
   v->Close();
+}
+
+const Programa_de_estudio pirandel{
+    "Pirandel", "qf", [](const QStringList& argumentos) { return Abre_ventana<TFInterfaz>(argumentos); },
+    [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).AbrirArchivo->trigger(); },
+    [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).GenerarInforme->trigger(); }};
+
+TEST_F(Ventana_principal, WhatIsNoStudyIsRefusedAndTheOpenStudyStays) {
+  const QString estudio = carpeta.Ruta("abierto.qf");
+  ASSERT_TRUE(QFile::copy(fixture_original, estudio));
+  Comprueba_que_lo_que_no_es_estudio_no_se_abre(pirandel, estudio, carpeta.Ruta());
+}
+
+TEST_F(Ventana_principal, APictureOnItsWayNeitherHoldsTheWindowUpNorLandsOnAnotherStudy) {
+  Proyecto estudio;
+  estudio.Cliente.Empresa = "La Espiga";
+  estudio.Ruta_imagen = Imagen_de_prueba(carpeta.Ruta("planta.png"), 40, 20);
+  const QString con_imagen = carpeta.Ruta("con imagen.qf"), sin_imagen = carpeta.Ruta("sin imagen.qf");
+  Guarda_archivo_qf(estudio, con_imagen);
+  estudio.Ruta_imagen.clear();
+  Guarda_archivo_qf(estudio, sin_imagen);
+  Comprueba_la_imagen_en_camino(pirandel, con_imagen, sin_imagen, carpeta.Ruta());
 }
 
 TEST_F(Ventana_principal, ClosingWithUnsavedChangesAsksAndNeverLosesTheStudy) {

@@ -3,9 +3,8 @@
 #include "Loadimage.h"
 #include "formularios/Controles.h"
 
-std::pair<int, int> LoadTImageFromFile(const QString& ruta, TImage* imagen) {
-  const QImage leida = Carga_imagen(ruta);
-  const int ancho_control = imagen->width(), alto_control = imagen->height();
+std::pair<int, int> Muestra_imagen_en_control(const QImage& leida, TImage* control) {
+  const int ancho_control = control->width(), alto_control = control->height();
   int ancho = leida.width(), alto = leida.height();
   if (ancho > ancho_control) {
     ancho = ancho_control;
@@ -23,6 +22,6 @@ std::pair<int, int> LoadTImageFromFile(const QString& ruta, TImage* imagen) {
     const int x = ancho_control > ancho ? (ancho_control - ancho) / 2 : 0;
     pintor.drawImage(QRect(x, 0, ancho, alto), leida);
   }
-  imagen->SetPicture(lienzo);
+  control->SetPicture(lienzo);
   return {leida.width(), leida.height()};
 }

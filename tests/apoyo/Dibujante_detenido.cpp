@@ -1,0 +1,38 @@
+#include "Dibujante_detenido.h"
+
+#include "Loadimage.h"
+#include "base/Excepciones.h"
+
+Lectura_de_imagen::Lector Dibujante_detenido::Lector() const {
+  return [estado = estado_](const QString& ruta, std::stop_token parada) {
+    {
+      std::unique_lock cerrojo(estado->cerrojo);
+      ++estado->esperando;
+      const bool suelto = estado->cambio.wait(cerrojo, parada, [&] { return estado->suelto; });
+      --estado->esperando;
+      if (!suelto) {
+        ++estado->detenidas;
+        throw Exception("detenido");
+      }
+    }
+    return Carga_imagen(ruta, parada);
+  };
+}
+
+void Dibujante_detenido::Suelta() const {
+  {
+    std::lock_guard cerrojo(estado_->cerrojo);
+    estado_->suelto = true;
+  }
+  estado_->cambio.notify_all();
+}
+
+int Dibujante_detenido::Esperando() const {
+  std::lock_guard cerrojo(estado_->cerrojo);
+  return estado_->esperando;
+}
+
+int Dibujante_detenido::Detenidas() const {
+  std::lock_guard cerrojo(estado_->cerrojo);
+  return estado_->detenidas;
+}
