@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "Prueba_de_formulario.h"
 #include "UAgregarSector.h"
 #include "UEntidades.h"
 #include "Ventana_de_estudio.h"
@@ -58,6 +59,7 @@ void Comprueba_la_pregunta_al_cerrar(const std::function<std::unique_ptr<TVentan
   };
   const Caso casos[] = {
       {"No closes without saving", [] { Respondedor::Responde_mensaje(IDNO); }, true, false},
+      {"\"n\" typed in the question is No", [] { Teclea_en_la_caja(Qt::Key_N); }, true, false},
       {"Sí with the dialog cancelled stays open",
        [] {
          Respondedor::Responde_mensaje(IDYES);
@@ -86,7 +88,7 @@ void Comprueba_la_pregunta_al_cerrar(const std::function<std::unique_ptr<TVentan
   sin_cambios->Proyecto_guardado = true;
   sin_cambios->Close();
   EXPECT_FALSE(sin_cambios->isVisible());
-  EXPECT_EQ(Respondedor::Cajas().size() - antes, 3) << "an unchanged study closes without a question";
+  EXPECT_EQ(Respondedor::Cajas().size() - antes, std::size(casos)) << "an unchanged study closes without a question";
 }
 
 QString Imagen_de_prueba(const QString& ruta, int ancho, int alto) {
