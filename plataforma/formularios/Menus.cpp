@@ -1,5 +1,7 @@
 #include "formularios/Menus.h"
 
+#include <QShortcut>
+
 #include "formularios/Aplicacion.h"
 
 TAction::TAction(QObject* duenio, const QString& caption) : QAction(caption, duenio) {
@@ -16,4 +18,10 @@ TMenuItem::TMenuItem(QObject* duenio, const QString& caption) : QAction(caption,
 
 void TMenuItem::Click() {
   if (OnClick) OnClick(this);
+}
+
+TMainMenu::TMainMenu(QWidget* ventana) : QMenuBar(ventana) {
+  connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+    if (!actions().isEmpty()) setActiveAction(actions().first());
+  });
 }

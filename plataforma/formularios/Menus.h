@@ -22,9 +22,11 @@ public:
   TNotifyEvent OnClick;
 };
 
+// F10 opens its first menu wherever the focus is in its window, as on
+// Windows; a caption's "&" letter opens its menu with Alt.
 class TMainMenu : public QMenuBar, public TObject {
 public:
-  using QMenuBar::QMenuBar;
+  explicit TMainMenu(QWidget* ventana);
 };
 
 class TPopupMenu : public QMenu, public TObject {

@@ -3,9 +3,6 @@
 // and at the end every scripted answer used and none missing.
 #include <gtest/gtest.h>
 
-#include <QDialog>
-#include <QTest>
-
 #include "Entorno_de_prueba.h"
 #include "formularios/Respondedor.h"
 
@@ -19,11 +16,3 @@ protected:
 
   Carpeta_de_prueba carpeta;
 };
-
-// The next message box is shown and the key typed in it, where a person
-// types it: on the button that has the focus.
-inline void Teclea_en_la_caja(Qt::Key tecla) {
-  Respondedor::Al_mostrar_caja([tecla](QDialog& caja) {
-    QTest::keyClick(caja.focusWidget() ? caja.focusWidget() : &caja, tecla);
-  });
-}

@@ -7,7 +7,7 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "Prueba_de_formulario.h"
+#include "Teclado_de_prueba.h"
 #include "UAgregarSector.h"
 #include "UEntidades.h"
 #include "Ventana_de_estudio.h"

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "Prueba_de_formulario.h"
+#include "Teclado_de_prueba.h"
 #include "base/Excepciones.h"
 #include "formularios/Aplicacion.h"
 #include "formularios/Dialogos.h"
