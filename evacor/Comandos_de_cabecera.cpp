@@ -4,6 +4,13 @@
 #include "Ayuda.h"
 #include "UInterfaz.h"
 
+// Pressing Delete in a client field deletes nothing: the emptying on its
+// release (Edit1KeyUp) is then the one edit, which the first Ctrl+Z takes
+// back whole.
+void TFInterfaz::Edit1KeyDown(TObject*, int& Key) {
+  if (Key == Qt::Key_Delete) Key = 0;
+}
+
 // Releasing Delete in a client field empties it, wherever the caret stands:
 // a quick way to clear a field. The user's own deletion, so that Ctrl+Z
 // brings the text back and the study counts as changed.

@@ -124,6 +124,7 @@ void TFInterfaz::Construye_pagina_cliente() {
     control->setFont(Fuente("Tahoma", 13));
   for (TEdit* edit : Edits_de_cliente) {
     edit->setFont(Fuente("Tahoma", 13));
+    edit->OnKeyDown = [this](TObject* s, int& tecla) { Edit1KeyDown(s, tecla); };
     edit->OnKeyUp = [this](TObject* s, int tecla) { Edit1KeyUp(s, tecla); };
   }
   Edit8->setToolTip("Número de CUIT, NIF, NIT, ext.");

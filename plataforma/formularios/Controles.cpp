@@ -56,9 +56,16 @@ QChar TEdit::Filtra(QChar tecla) {
   return tecla;
 }
 
+void TEdit::keyPressEvent(QKeyEvent* evento) {
+  int tecla = evento->key();
+  if (OnKeyDown) Protegido([&] { OnKeyDown(this, tecla); });
+  if (tecla != 0) Linea_de_texto::keyPressEvent(evento);
+}
+
 void TEdit::keyReleaseEvent(QKeyEvent* evento) {
   Linea_de_texto::keyReleaseEvent(evento);
-  if (OnKeyUp && !evento->isAutoRepeat()) Protegido([&] { OnKeyUp(this, evento->key()); });
+  int tecla = evento->key();
+  if (OnKeyUp && !evento->isAutoRepeat()) Protegido([&] { OnKeyUp(this, tecla); });
 }
 
 void TEdit::focusOutEvent(QFocusEvent* evento) {

@@ -66,11 +66,13 @@ public:
   TNotifyEvent OnChange;
   TNotifyEvent OnExit;
   TKeyPressEvent OnKeyPress;
+  TKeyEvent OnKeyDown;
   TKeyEvent OnKeyUp;
 
 protected:
   QChar Filtra(QChar tecla) override;
   void focusOutEvent(QFocusEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
   void keyReleaseEvent(QKeyEvent* evento) override;
 
 private:

@@ -26,12 +26,14 @@ struct Boton {
   int id;
 };
 
+// Each button answers to its first letter, typed without Alt, as on
+// Windows.
 QList<Boton> Botones(unsigned tipo) {
   switch (tipo & 0xF) {
-    case MB_OKCANCEL: return {{"Aceptar", IDOK}, {"Cancelar", IDCANCEL}};
-    case MB_YESNOCANCEL: return {{"Sí", IDYES}, {"No", IDNO}, {"Cancelar", IDCANCEL}};
-    case MB_YESNO: return {{"Sí", IDYES}, {"No", IDNO}};
-    default: return {{"Aceptar", IDOK}};
+    case MB_OKCANCEL: return {{"&Aceptar", IDOK}, {"&Cancelar", IDCANCEL}};
+    case MB_YESNOCANCEL: return {{"&Sí", IDYES}, {"&No", IDNO}, {"&Cancelar", IDCANCEL}};
+    case MB_YESNO: return {{"&Sí", IDYES}, {"&No", IDNO}};
+    default: return {{"&Aceptar", IDOK}};
   }
 }
 
@@ -52,7 +54,8 @@ int MessageBoxW(QWidget* propietario, const QString& texto, const QString& titul
   const QList<Boton> botones = Botones(tipo);
   QList<int> ids;
   for (const Boton& b : botones) ids << b.id;
-  if (Respondedor::Activo()) return Respondedor::Responde_caja(titulo, texto, tipo, ids);
+  if (Respondedor::Activo() && !Respondedor::Muestra_caja())
+    return Respondedor::Responde_caja(titulo, texto, tipo, ids);
 
   QMessageBox caja(Icono(tipo), titulo, texto, QMessageBox::NoButton, propietario);
   QList<QAbstractButton*> creados;
@@ -61,10 +64,12 @@ int MessageBoxW(QWidget* propietario, const QString& texto, const QString& titul
                               b.id == IDCANCEL || b.id == IDNO ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
   const int defecto = (tipo & MB_DEFBUTTON2) && creados.size() > 1 ? 1 : 0;
   caja.setDefaultButton(static_cast<QPushButton*>(creados[defecto]));
+  if (Respondedor::Activo()) Respondedor::Actua_en_caja(caja);
   caja.exec();
   const int pulsado = creados.indexOf(caja.clickedButton());
-  if (pulsado >= 0) return botones[pulsado].id;
-  return ids.contains(IDCANCEL) ? IDCANCEL : ids.last();
+  const int respuesta = pulsado >= 0 ? botones[pulsado].id : ids.contains(IDCANCEL) ? IDCANCEL : ids.last();
+  if (Respondedor::Activo()) Respondedor::Anota_caja(titulo, texto, tipo, respuesta);
+  return respuesta;
 }
 
 void ShowMessage(const QString& texto) {

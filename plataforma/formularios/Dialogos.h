@@ -1,6 +1,6 @@
 #pragma once
-// Message boxes and file dialogs. Under test none of them opens: the
-// answers come from Respondedor.
+// Message boxes and file dialogs. Under test none of them opens but a
+// message box that the test asks to see: the answers come from Respondedor.
 #include <QObject>
 #include <QString>
 #include <QWidget>

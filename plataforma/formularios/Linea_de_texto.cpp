@@ -15,8 +15,11 @@ namespace {
 
 // One line holds no line breaks or tabs: each becomes a blank, as the
 // project files store a line break inside a value; other control
-// characters are invisible and go.
+// characters are invisible and go. Those that end the text go with no
+// blank: a spreadsheet's cell comes with its line break or tab, which is no
+// part of the value.
 QString Una_linea(QString texto) {
+  while (texto.endsWith('\r') || texto.endsWith('\n') || texto.endsWith('\t')) texto.chop(1);
   texto.replace("\r\n", " ");
   QString limpio;
   for (QChar c : texto) {

@@ -5,7 +5,9 @@
 // were typed, each one judged against the text as it would be with the
 // characters before it; a text the filter refuses at any character is
 // refused whole, with a beep, so that nothing half-pasted is taken for
-// what the user meant. What does not fit the maximum length is cut.
+// what the user meant. Line breaks and tabs at the end of the text are
+// dropped first, as a spreadsheet's cell gives them. What does not fit the
+// maximum length is cut.
 // A dropped file is no text: its drop goes on to the window.
 #include <QLineEdit>
 #include <optional>

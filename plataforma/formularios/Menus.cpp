@@ -1,6 +1,7 @@
 #include "formularios/Menus.h"
 
 #include <QApplication>
+#include <QShortcut>
 
 #include "formularios/Aplicacion.h"
 
@@ -20,4 +21,9 @@ void TMenuItem::Click() {
   if (OnClick) OnClick(this);
 }
 
-TMainMenu::TMainMenu(QWidget* ventana) : QMenuBar(ventana) { setFont(QApplication::font("QMenu")); }
+TMainMenu::TMainMenu(QWidget* ventana) : QMenuBar(ventana) {
+  setFont(QApplication::font("QMenu"));
+  connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+    if (!actions().isEmpty()) setActiveAction(actions().first());
+  });
+}

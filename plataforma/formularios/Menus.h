@@ -24,6 +24,8 @@ public:
 
 // The bar is read in the typeface of its menus, the desktop's, whatever
 // typeface the window's controls use.
+// F10 opens its first menu wherever the focus is in its window, as on
+// Windows; a caption's "&" letter opens its menu with Alt.
 class TMainMenu : public QMenuBar, public TObject {
 public:
   explicit TMainMenu(QWidget* ventana);

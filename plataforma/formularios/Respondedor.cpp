@@ -1,5 +1,6 @@
 #include "formularios/Respondedor.h"
 
+#include <QTimer>
 #include <deque>
 
 #include "formularios/Formulario.h"
@@ -7,9 +8,15 @@
 namespace Respondedor {
 namespace {
 
+// A box's answer, or the action that answers it in the box shown.
+struct Respuesta_de_caja {
+  int id = 0;
+  std::function<void(QDialog&)> accion;
+};
+
 struct Estado {
   bool activo = false;
-  std::deque<int> respuestas;
+  std::deque<Respuesta_de_caja> respuestas;
   std::deque<QString> archivos;
   std::deque<std::function<void(TForm&)>> acciones;
   QList<Caja_mostrada> cajas;
@@ -31,7 +38,9 @@ void Activa(bool activo) {
   estado().activo = activo;
 }
 
-void Responde_mensaje(int respuesta) { estado().respuestas.push_back(respuesta); }
+void Responde_mensaje(int respuesta) { estado().respuestas.push_back({respuesta, {}}); }
+
+void Al_mostrar_caja(std::function<void(QDialog&)> accion) { estado().respuestas.push_back({0, std::move(accion)}); }
 
 void Elige_archivo(const QString& ruta) { estado().archivos.push_back(ruta); }
 
@@ -53,13 +62,33 @@ int Responde_caja(const QString& titulo, const QString& texto, unsigned tipo, co
   Estado& e = estado();
   int respuesta = botones.first();
   if (!e.respuestas.empty()) {
-    respuesta = e.respuestas.front();
+    respuesta = e.respuestas.front().id;
     e.respuestas.pop_front();
   } else if (botones.size() > 1) {
     e.faltas << "Caja sin respuesta: " + titulo + " / " + texto;
   }
-  e.cajas << Caja_mostrada{titulo, texto, tipo, respuesta};
+  Anota_caja(titulo, texto, tipo, respuesta);
   return respuesta;
+}
+
+bool Muestra_caja() {
+  const Estado& e = estado();
+  return !e.respuestas.empty() && e.respuestas.front().accion;
+}
+
+void Actua_en_caja(QDialog& caja) {
+  Estado& e = estado();
+  auto accion = std::move(e.respuestas.front().accion);
+  e.respuestas.pop_front();
+  QTimer::singleShot(0, &caja, [&caja, accion] { accion(caja); });
+  QTimer::singleShot(10000, &caja, [&caja] {
+    estado().faltas << "Caja que la prueba dejó abierta: " + caja.windowTitle();
+    caja.done(0);
+  });
+}
+
+void Anota_caja(const QString& titulo, const QString& texto, unsigned tipo, int respuesta) {
+  estado().cajas << Caja_mostrada{titulo, texto, tipo, respuesta};
 }
 
 QString Responde_archivo(const QString& titulo) {

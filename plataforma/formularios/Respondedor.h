@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+class QDialog;
 class TForm;
 
 struct Caja_mostrada {
@@ -26,6 +27,10 @@ void Activa(bool activo);
 // one button needs none; a box with a choice and no scripted answer is a
 // fault and gets its first button.
 void Responde_mensaje(int respuesta);
+// The next message box is shown, and the action runs inside it once it is:
+// the box answers as a person's keys or clicks give it. One still open
+// after ten seconds is a fault, closed without an answer.
+void Al_mostrar_caja(std::function<void(QDialog& caja)> accion);
 // The path that the next file dialog chooses; an empty text cancels it.
 void Elige_archivo(const QString& ruta);
 // Runs inside the next modal dialog once it is shown; it acts on the form as
@@ -41,6 +46,12 @@ bool Agotado();
 
 // Called by the platform.
 int Responde_caja(const QString& titulo, const QString& texto, unsigned tipo, const QList<int>& botones);
+// Whether the next message box is to be shown (Al_mostrar_caja); if so the
+// box, before its loop starts, hands itself to Actua_en_caja and, once
+// answered, records the answer with Anota_caja.
+bool Muestra_caja();
+void Actua_en_caja(QDialog& caja);
+void Anota_caja(const QString& titulo, const QString& texto, unsigned tipo, int respuesta);
 QString Responde_archivo(const QString& titulo);
 void Actua_en_modal(TForm& formulario);
 void Anota_pitido();

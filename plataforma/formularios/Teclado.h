@@ -10,8 +10,9 @@ class QKeyEvent;
 class TObject;
 
 using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
-// A key released: its Qt key code.
-using TKeyEvent = std::function<void(TObject* Sender, int Key)>;
+// A key pressed or released: its Qt key code. A press whose handler sets it
+// to 0 is dropped.
+using TKeyEvent = std::function<void(TObject* Sender, int& Key)>;
 
 // The character of a key press; 0 when the key is no character key.
 QChar Caracter_de_tecla(const QKeyEvent* evento);

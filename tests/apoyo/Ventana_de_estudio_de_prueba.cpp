@@ -16,6 +16,7 @@
 #include "Lector_falso.h"
 #include "Lectura_de_pdf.h"
 #include "Mime_falso.h"
+#include "Teclado_de_prueba.h"
 #include "UAgregarSector.h"
 #include "UEntidades.h"
 #include "Ventana_de_estudio.h"
@@ -73,6 +74,7 @@ void Comprueba_la_pregunta_al_cerrar(const std::function<std::unique_ptr<TVentan
   };
   const Caso casos[] = {
       {"No closes without saving", [] { Respondedor::Responde_mensaje(IDNO); }, true, false},
+      {"\"n\" typed in the question is No", [] { Teclea_en_la_caja(Qt::Key_N); }, true, false},
       {"Sí with the dialog cancelled stays open",
        [] {
          Respondedor::Responde_mensaje(IDYES);
@@ -101,7 +103,7 @@ void Comprueba_la_pregunta_al_cerrar(const std::function<std::unique_ptr<TVentan
   sin_cambios->Proyecto_guardado = true;
   sin_cambios->Close();
   EXPECT_FALSE(sin_cambios->isVisible());
-  EXPECT_EQ(Respondedor::Cajas().size() - antes, 3) << "an unchanged study closes without a question";
+  EXPECT_EQ(Respondedor::Cajas().size() - antes, std::size(casos)) << "an unchanged study closes without a question";
 }
 
 void Comprueba_que_lo_que_no_es_estudio_no_se_abre(const Programa_de_estudio& programa, const QString& estudio,

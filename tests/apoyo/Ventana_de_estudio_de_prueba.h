@@ -44,7 +44,7 @@ struct Cambio_de_pagina {
 std::vector<Cambio_de_pagina> Cambios_de_pagina(TPageControl* paginas);
 
 // Each answer to the close question of a window with an unsaved change:
-// "No" closes without saving; "Sí" with the save dialog cancelled keeps the
+// "No", clicked or typed as "n", closes without saving; "Sí" with the save dialog cancelled keeps the
 // window; "Sí" with a file saves there and closes. A window with nothing
 // unsaved closes without a question. `abre_con_un_cambio` gives a new
 // window with one unsaved change.

@@ -123,8 +123,8 @@ TEST_F(Ventana_de_evacor, WhatTheUserTypesMarksTheStudyUnsaved) {
   EXPECT_FALSE(v->Proyecto_guardado);
 
   // One press of Delete takes one character in the comment; released in a
-  // client field, it empties the field, which Ctrl+Z brings back (the key's
-  // own deletion first, then the emptying).
+  // client field, it empties the field, wherever the caret stands, which
+  // the first Ctrl+Z brings back whole.
   v->Proyecto_guardado = true;
   v->Memo1->SetText("abc");
   v->Memo1->moveCursor(QTextCursor::Start);
@@ -132,16 +132,29 @@ TEST_F(Ventana_de_evacor, WhatTheUserTypesMarksTheStudyUnsaved) {
   EXPECT_EQ(v->Memo1->Text(), "bc");
   EXPECT_FALSE(v->Proyecto_guardado);
   v->PageControl1->SetActivePageIndex(0);
-  v->Proyecto_guardado = true;
-  v->Edit7->SetText(QString::fromUtf8("Ing. Sofía Núñez"));
-  v->Edit7->setFocus();
-  v->Edit7->setCursorPosition(4);
-  QTest::keyClick(v->Edit7, Qt::Key_Delete);
-  EXPECT_EQ(v->Edit7->Text(), "");
-  EXPECT_FALSE(v->Proyecto_guardado);
-  QTest::keyClick(v->Edit7, Qt::Key_Z, Qt::ControlModifier);
-  QTest::keyClick(v->Edit7, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(v->Edit7->Text(), QString::fromUtf8("Ing. Sofía Núñez"));
+  const QString firmante = QString::fromUtf8("Ing. Sofía Núñez");
+  const struct {
+    const char* que;
+    int caret;
+    int seleccion;
+    Qt::KeyboardModifiers modificador;
+  } casos[] = {
+      {"inside the text", 4, 0, Qt::NoModifier},
+      {"at its end", int(firmante.size()), 0, Qt::NoModifier},
+      {"on a selection", 5, 5, Qt::NoModifier},
+      {"with Ctrl, which would take a word", 0, 0, Qt::ControlModifier},
+  };
+  for (const auto& caso : casos) {
+    v->Proyecto_guardado = true;
+    v->Edit7->SetText(firmante);
+    v->Edit7->setFocus();
+    v->Edit7->setSelection(caso.caret, caso.seleccion);
+    QTest::keyClick(v->Edit7, Qt::Key_Delete, caso.modificador);
+    EXPECT_EQ(v->Edit7->Text(), "") << caso.que;
+    EXPECT_FALSE(v->Proyecto_guardado) << caso.que;
+    QTest::keyClick(v->Edit7, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(v->Edit7->Text(), firmante) << caso.que;
+  }
 
   // Typed or pasted, each field takes what the file gives back.
   QTest::keyClicks(v->Edit8, QString(120, '7'));

@@ -9,6 +9,7 @@
 #include "Basededatos.h"
 #include "Entrada_de_prueba.h"
 #include "Textos.h"
+#include "Teclado_de_prueba.h"
 #include "Textos_que_no_caben.h"
 #include "UAgregarSector.h"
 #include "UEntidades.h"
@@ -312,11 +313,14 @@ TEST_F(Ventana_de_evacor, ADoubleClickRenamesOnTheNameAndOpensTheParametersElsew
 }
 
 // Once the user is on the sectors' page, the keys of the menus act on the
-// grid: Insert adds, F2 renames, Delete and Ctrl+Delete delete.
-TEST_F(Ventana_de_evacor, TheSectorCommandsAreReachedByTheirKeys) {
+// grid: Insert adds, F2 renames, Delete and Ctrl+Delete delete; F10 opens
+// the menus from there too.
+TEST_F(Ventana_de_evacor, TheMenusAndSectorCommandsAreReachedByTheirKeys) {
   auto v = Abre();
   QTabBar* pestanias = v->PageControl1->tabBar();
   QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(1).center());
+  Enfoca(*v, v->StringGrid1);
+  EXPECT_EQ(Menu_que_abre(v->StringGrid1, Qt::Key_F10), "Archivo");
   QStringList abiertos;
   const auto anota = [&](TForm& f) {
     abiertos << f.Caption();

@@ -12,6 +12,7 @@
 #include "Lector_falso.h"
 #include "Prueba_de_formulario.h"
 #include "Textos_que_no_caben.h"
+#include "Teclado_de_prueba.h"
 #include "UContacto.h"
 #include "UDomicilio.h"
 #include "Uempresa.h"
@@ -331,9 +332,10 @@ TEST_F(Ventana_de_firmario, NoTextOfTheWindowOrOfItsDialogsIsCut) {
   Espera_que_quepan({&empresa, &dialogo_de_contacto, &dialogo_de_domicilio, &acerca});
 }
 
-TEST_F(Ventana_de_firmario, F1OpensTheHelpBesideTheProgramAndSalirCloses) {
+TEST_F(Ventana_de_firmario, F1OpensTheHelpBesideTheProgramF10TheMenuAndSalirCloses) {
   Lector_falso lector(carpeta.Ruta());
   Abre_ventana();
+  EXPECT_EQ(Menu_que_abre(v->Edit1, Qt::Key_F10), "Archivo") << "F10 opens the first menu from the search field";
   QTest::keyClick(v->Edit1, Qt::Key_F1);
   EXPECT_EQ(lector.Abiertos(), QStringList({Carpeta_del_programa() + "/Ayuda de Firmario.pdf"}));
   v->Salir1->trigger();

@@ -14,6 +14,7 @@
 #include "CalcularSector.h"
 #include "EditarListaDeMaterias.h"
 #include "Prueba_de_formulario.h"
+#include "Teclado_de_prueba.h"
 #include "Textos_que_no_caben.h"
 #include "UAgregarSector.h"
 #include "Selector_de_condiciones.h"
@@ -366,6 +367,32 @@ TEST_F(Ventana_principal, APictureOnItsWayNeitherHoldsTheWindowUpNorLandsOnAnoth
   estudio.Ruta_imagen.clear();
   Guarda_archivo_qf(estudio, sin_imagen);
   Comprueba_la_imagen_en_camino(pirandel, con_imagen, sin_imagen, carpeta.Ruta());
+}
+
+// F10 opens "Archivo" wherever the focus is, and its items' letters choose
+// them: "a" opens at once; "g", which both "Guardar" items have, moves from
+// one to the other, and Enter chooses the one reached.
+TEST_F(Ventana_principal, TheFileMenuIsReachedByKeyboard) {
+  auto v = Abre();
+  v->Edit1->setFocus();
+  EXPECT_EQ(Menu_que_abre(v->Edit1, Qt::Key_F10), "Archivo");
+
+  Respondedor::Elige_archivo("");
+  QTest::keyClick(v->Edit1, Qt::Key_F10);
+  QTest::keyClick(Menu_abierto(), Qt::Key_A);
+  EXPECT_TRUE(Respondedor::Agotado()) << "the open dialog was asked for";
+  EXPECT_EQ(Menu_abierto(), nullptr);
+
+  QTest::keyClick(v->Edit1, Qt::Key_F10);
+  QTest::keyClick(Menu_abierto(), Qt::Key_G);
+  ASSERT_NE(Menu_abierto(), nullptr);
+  EXPECT_EQ(Menu_abierto()->activeAction(), v->Guardar);
+  QTest::keyClick(Menu_abierto(), Qt::Key_G);
+  EXPECT_EQ(Menu_abierto()->activeAction(), v->GuardarComo);
+  const QString guardado = carpeta.Ruta("guardado.qf");
+  Respondedor::Elige_archivo(guardado);
+  QTest::keyClick(Menu_abierto(), Qt::Key_Return);
+  EXPECT_EQ(v->Ruta_proyecto, guardado);
 }
 
 TEST_F(Ventana_principal, ClosingWithUnsavedChangesAsksAndNeverLosesTheStudy) {

@@ -177,6 +177,9 @@ TEST_F(Controles, AnEditsRulesHoldHoweverTextEntersIt) {
       {"judged against the text as it grows", "1.5.2", "", "", 1},
       {"cut at the maximum length", "12345678", "", "123456", 0},
       {"one line: breaks and tabs become blanks", "a\r\nb\tc", "", "a b c", 0},
+      {"a spreadsheet cell's line break is no blank", "301\n", "", "301", 0},
+      {"nor its Windows line break", "301\r\n", "", "301", 0},
+      {"nor a tab after the text", "a\tb\t", "", "a b", 0},
       {"nothing fits, nothing goes in", "9", "123456", "123456", 1},
   };
   for (Via_de_entrada via : Vias_de_entrada)

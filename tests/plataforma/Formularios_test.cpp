@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "Prueba_de_formulario.h"
+#include "Teclado_de_prueba.h"
 #include "base/Excepciones.h"
 #include "formularios/Aplicacion.h"
 #include "formularios/Dialogos.h"
@@ -139,6 +140,29 @@ TEST_F(Formularios, MessageBoxesTakeTheScriptedAnswer) {
   ASSERT_EQ(Respondedor::Cajas().size(), 2);
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Saliendo");
   EXPECT_EQ(Respondedor::Cajas()[1].Texto, "Listo");
+}
+
+// A box shown as it is: each button answers to its first letter without
+// Alt; Enter takes the default button and Esc the one refusing button.
+TEST_F(Formularios, AMessageBoxsButtonsAnswerToTheirFirstLetter) {
+  const struct {
+    unsigned tipo;
+    Qt::Key tecla;
+    int respuesta;
+  } casos[] = {
+      {MB_YESNO, Qt::Key_S, IDYES},        {MB_YESNO, Qt::Key_N, IDNO},
+      {MB_YESNOCANCEL, Qt::Key_N, IDNO},   {MB_YESNOCANCEL, Qt::Key_C, IDCANCEL},
+      {MB_OKCANCEL, Qt::Key_A, IDOK},      {MB_OKCANCEL, Qt::Key_C, IDCANCEL},
+      {MB_OK, Qt::Key_A, IDOK},            {MB_YESNO, Qt::Key_Return, IDYES},
+      {MB_YESNO | MB_DEFBUTTON2, Qt::Key_Return, IDNO}, {MB_YESNO, Qt::Key_Escape, IDNO},
+  };
+  for (const auto& caso : casos) {
+    Teclea_en_la_caja(caso.tecla);
+    EXPECT_EQ(MessageBoxW(nullptr, "¿Seguro?", "Borrar", caso.tipo | MB_ICONQUESTION), caso.respuesta)
+        << caso.tipo << " " << QTest::toString(caso.tecla);
+  }
+  ASSERT_EQ(Respondedor::Cajas().size(), std::size(casos));
+  EXPECT_EQ(Respondedor::Cajas()[1].Respuesta, IDNO);
 }
 
 TEST_F(Formularios, AQuestionWithNoScriptedAnswerIsAFault) {

@@ -15,6 +15,7 @@
 #include "Plantilla.h"
 #include "Prueba_de_formulario.h"
 #include "Textos_que_no_caben.h"
+#include "Teclado_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
 
@@ -143,6 +144,15 @@ TEST_F(Lanzadera, TheButtonsAreReachedByKeyboard) {
   QTest::keyClick(v->Evacor, Qt::Key_Space);
   EXPECT_TRUE(Arrancado("Evacor"));
   EXPECT_FALSE(v->isVisible());
+}
+
+// F10 opens the first menu; of the menus only "&Archivo" has a letter that
+// opens it with Alt.
+TEST_F(Lanzadera, TheMenusAreReachedByKeyboard) {
+  Abre();
+  EXPECT_EQ(Menu_que_abre(v.get(), Qt::Key_F10), "&Archivo");
+  EXPECT_EQ(Menu_que_abre(v.get(), Qt::Key_A, Qt::AltModifier), "&Archivo");
+  EXPECT_EQ(Menu_que_abre(v.get(), Qt::Key_D, Qt::AltModifier), "");
 }
 
 TEST_F(Lanzadera, HelpOpensTheHelpFileBesideTheProgramAndSaysNothingWhenItCannot) {
