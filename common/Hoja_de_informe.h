@@ -5,6 +5,7 @@
 #include <hpdf.h>
 
 #include <string>
+#include <vector>
 
 #include "Documento_pdf.h"
 #include "Marco_de_escritura.h"
@@ -26,6 +27,14 @@ struct Hoja_de_informe {
   void Pon_fuente(const char* nombre, HPDF_REAL tamano);
   // One line, from x on the baseline y, in a text object of its own.
   void Escribe_linea(HPDF_REAL x, HPDF_REAL y, const std::string& texto);
+  // A text of one line in at most `renglones` lines of at most `ancho`
+  // points in the current font, the last one ending in "…" when the text
+  // goes on (En_renglones).
+  std::vector<std::string> En_renglones(const std::string& texto, HPDF_REAL ancho, int renglones) const;
+  // At least one line from x, the first on the baseline y and each next one
+  // `entre_renglones` lower. Returns the baseline of the last one.
+  HPDF_REAL Escribe_renglones(HPDF_REAL x, HPDF_REAL y, const std::vector<std::string>& renglones,
+                              HPDF_REAL entre_renglones);
   // The text laid out in the box, in a text object of its own; what does not
   // fit is left out.
   void Escribe_en_caja(const HPDF_Rect& caja, const std::string& texto, HPDF_TextAlignment alineacion);

@@ -39,12 +39,9 @@ public:
 
   void Nombre(const QString& nombre) {
     hoja_.Pon_fuente("Helvetica-Bold", 14);
-    HPDF_REAL y = 760;
-    for (const std::string& renglon :
-         En_renglones(hoja_.pagina, Texto_pdf(nombre), derecha - x_de_titulo, renglones_del_nombre)) {
-      hoja_.Escribe_linea(x_de_titulo, y, renglon);
-      y -= entre_renglones_del_nombre;
-    }
+    hoja_.Escribe_renglones(x_de_titulo, 760,
+                            hoja_.En_renglones(Texto_pdf(nombre), derecha - x_de_titulo, renglones_del_nombre),
+                            entre_renglones_del_nombre);
   }
 
   void Titulo(HPDF_REAL y, const char* texto) { Rotulo(x_de_titulo, y, texto, "Helvetica-Bold"); }
@@ -61,7 +58,7 @@ public:
   // `hasta` is cut.
   void Valor(HPDF_REAL x, HPDF_REAL y, const QString& texto, HPDF_REAL hasta) {
     hoja_.Pon_fuente("Helvetica", 10);
-    hoja_.Escribe_linea(x, y, Recortado(hoja_.pagina, Texto_pdf(texto), hasta - x));
+    hoja_.Escribe_linea(x, y, Recortado(Medida_de_texto(hoja_.pagina), Texto_pdf(texto), hasta - x));
   }
 
   // A fixed text.

@@ -419,9 +419,9 @@ TEST_F(Informe, TheConclusionFollowsTheLastTableOrTheClientData) {
   const Caso casos[] = {
       // The table ends at 90: 60 lower is too low to begin a paragraph.
       {"after a sector page", 2, "4", 4, 4, 841.89f - 72},
-      // The table ends at 110: the paragraph starts 60 lower, and the page
-      // after it is left for what may follow.
-      {"below a table that leaves room", 1, "-25", 3, 2, 110 - 60},
+      // The table ends at 110: 60 lower not even one line fits above the
+      // foot; nothing is left on the sector's page, and no page follows.
+      {"below a table that leaves no room", 1, "-25", 3, 3, 841.89f - 72},
       // Company and tax id: the last client line stands at 576.
       {"without sectors", 0, "4", 1, 1, 576 - 60},
   };
@@ -451,8 +451,8 @@ TEST_F(Informe, AnEmptyConclusionAddsNoPage) {
 }
 
 TEST_F(Informe, ALongConclusionRunsOverPagesWithNothingLost) {
-  std::string largo;
-  for (int i = 0; largo.size() < 100000; ++i) largo += "renglon" + std::to_string(i) + (i % 12 ? " " : "\r\n");
+  const std::string largo = Palabras_numeradas(12000, 12);
+  ASSERT_GT(largo.size(), 100000u);
   Estudio_de_escape escape = Estudio_con_sectores(1);
   escape.estudio.Comentario = QString::fromLatin1(largo) + QString::fromUtf8(" última palabra ") + QString(2000, 'x');
   const QString pdf = Escribe(escape.estudio, escape.resumenes);

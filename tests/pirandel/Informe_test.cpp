@@ -255,8 +255,7 @@ TEST_F(Informe, TheFontsAreTheHelveticaFamilyInWinAnsiEncoding) {
 
 TEST_F(Informe, AnyCommentEndsInACompleteReport) {
   const std::string palabra(2000, 'x');
-  std::string largo;
-  for (int i = 0; largo.size() < 100000; ++i) largo += "renglon" + std::to_string(i) + (i % 12 ? " " : "\r\n");
+  const std::string largo = Palabras_numeradas(12000, 12);
   struct Caso {
     const char* que;
     std::string comentario;
