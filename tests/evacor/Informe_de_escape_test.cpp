@@ -5,13 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "Bloque_de_prueba.h"
 #include "Entorno_de_prueba.h"
 #include "Estudio_de_escape_de_prueba.h"
 #include "Lectura_de_pdf.h"
 #include "Pagina_de_sector.h"
+#include "Resumenes_del_estudio.h"
+#include "Usos_de_ocupacion.h"
 #include "base/Excepciones.h"
 
 namespace {
@@ -241,8 +245,6 @@ TEST_F(Informe, TheFactorAndTheBasementSetWhereTheLowerPartOfThePageStands) {
       {"a typed factor", "-25", "0", "", QString::fromUtf8("X = 25 m²/persona"), 610, 560, "N = Su/X = 25 personas"},
       {"a typed factor in a second basement", "-25", "1", "", QString::fromUtf8("X = 25 m²/persona"), 610, 540,
        QString::fromUtf8("N = 2 × Su/X = 25 personas")},
-      {"no factor", "13", "0", "", QString::fromUtf8("X = Fuera de rango m²/persona"), 590, 540,
-       "N = Su/X = 25 personas"},
       {"an empty code is the first use; only \"1\" is a basement", "", "si", "Sitios de asambleas",
        QString::fromUtf8("X = 1 m²/persona"), 590, 540, "N = Su/X = 25 personas"},
   };
@@ -279,6 +281,42 @@ TEST_F(Informe, TheFactorAndTheBasementSetWhereTheLowerPartOfThePageStands) {
     Hoja_de_informe hoja{documento};
     EXPECT_EQ(Pagina_de_sector(hoja, resumen), caso.b - 450);
   }
+}
+
+TEST_F(Informe, ASectorNotVerifiedSaysWhatWasNotEnteredAndPrintsNothingElse) {
+  Separador_de_prueba coma(',');
+  Proyecto_me estudio;
+  estudio.Comentario = "Falta relevar el pasillo.";
+  estudio.Sectores = {{"1", QString::fromUtf8("Depósito"), "", "", "", ""},
+                      {"2", "Pasillo", "", "", "1", "1,20"}};
+  QStringList sin_factor = Bloque_de_prueba(2, "");
+  sin_factor[4] = "<factor de ocupacion>" + QString::number(Codigo_sin_factor);
+  sin_factor[8] = "<unidades de escape>";
+  estudio.Bloques_de_sector = {{2, sin_factor}};
+  const QString pdf = Escribe(estudio, Resumenes_del_estudio(estudio));
+  EXPECT_EQ(Paginas_de(pdf), 3);
+  Comprueba_lineas(pdf, 2,
+                   {{QString::fromUtf8("Depósito"), 70, 760, negrita, 14},
+                    {QString::fromUtf8("Parámetros de medios de escape:"), 70, 730, negrita},
+                    {QString::fromUtf8(
+                         "No fueron ingresados: no se calculan ni se verifican los medios de escape del sector."),
+                     90, 710, regular}});
+  Comprueba_lineas(pdf, 3,
+                   {{"Pasillo", 70, 760, negrita, 14},
+                    {"Superficie total:", 70, 730, negrita},
+                    {QString::fromUtf8("St = 125,50 m²"), 90, 710, regular},
+                    {QString::fromUtf8("Superficie útil:"), 70, 680, negrita},
+                    {QString::fromUtf8("Su = 100,00 m²"), 90, 660, regular},
+                    {QString::fromUtf8("Factor de ocupación:"), 70, 630, negrita},
+                    {QString::fromUtf8(
+                         "No fue ingresado: no se calculan ni se verifican los medios de escape del sector."),
+                     90, 610, regular}});
+  const auto lineas = Lineas_de(pdf);
+  // Nothing more on those pages but the conclusion, 60 below the statement.
+  EXPECT_EQ(std::ranges::count(lineas, 2, &Linea_en_pdf::pagina), 3);
+  EXPECT_EQ(std::ranges::count(lineas, 3, &Linea_en_pdf::pagina), 8);
+  ASSERT_TRUE(Linea(lineas, "Falta relevar el pasillo."));
+  EXPECT_NEAR(Linea(lineas, "Falta relevar el pasillo.")->Base(), std::trunc(610 - 60 - 5) - 0.931 * 9, 0.05);
 }
 
 TEST(Dictamenes, MeansOfEgressCompareAsWholeNumbersAndWidthsWithEitherMark) {
