@@ -13,6 +13,8 @@
 // Every page of the report is A4 portrait.
 inline constexpr HPDF_PageSizes Pagina_tamano = HPDF_PAGE_SIZE_A4;
 inline constexpr HPDF_REAL Pagina_alto = 841.89f;
+// No text of a report passes this right edge.
+inline constexpr HPDF_REAL Margen_derecho = 550;
 
 struct Hoja_de_informe {
   Documento_pdf& documento;

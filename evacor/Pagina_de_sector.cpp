@@ -12,13 +12,16 @@ namespace {
 
 constexpr HPDF_REAL x_de_titulo = 70;
 constexpr HPDF_REAL x_de_valor = 90;
-constexpr HPDF_REAL derecha = 550;  // of the table, and of every line above it
-constexpr HPDF_REAL margen = 5;     // from a cell's edges to its text
+constexpr HPDF_REAL derecha = Margen_derecho;  // of the table, and of every line above it
+constexpr HPDF_REAL margen = 5;                // from a cell's edges to its text
 constexpr int renglones_del_nombre = 2;
 constexpr HPDF_REAL entre_renglones_del_nombre = 16;
+constexpr int renglones_del_uso = 3;
+constexpr HPDF_REAL entre_renglones_del_uso = 12;
 
 // Where a factor typed by the user stands: in the line of the use's name.
 constexpr HPDF_REAL y_del_uso = 610;
+constexpr HPDF_REAL bajo_el_uso = 20;  // from the use's last line to the X line
 
 // What a sector whose egress cannot be computed gets instead of a use,
 // values and verdicts.
@@ -40,9 +43,13 @@ public:
 
   void Titulo(HPDF_REAL y, const char* texto) { Rotulo(x_de_titulo, y, texto, "Helvetica-Bold"); }
 
-  void Uso(const QString& uso) {
+  // The use's name in quotes; returns the baseline of its last line.
+  HPDF_REAL Uso(const QString& uso) {
     hoja_.Pon_fuente("Helvetica-Oblique", 10);
-    hoja_.Escribe_linea(x_de_titulo, y_del_uso, Texto_pdf("\"" + uso + "\""));
+    return hoja_.Escribe_renglones(
+        x_de_titulo, y_del_uso,
+        hoja_.En_renglones(Texto_pdf("\"" + uso + "\""), derecha - x_de_titulo, renglones_del_uso),
+        entre_renglones_del_uso);
   }
 
   // A line that holds a value of the study.
@@ -147,8 +154,7 @@ HPDF_REAL Pagina_de_sector(Hoja_de_informe& hoja, const ResumenSector& resumen) 
     pagina.Rotulo(x_de_valor, y_del_uso, sin_factor);
     return y_del_uso;
   }
-  if (factor.Uso >= 0) pagina.Uso(Nombre_de_uso(factor.Uso));
-  const HPDF_REAL y0 = factor.Uso >= 0 ? 590 : y_del_uso;
+  const HPDF_REAL y0 = factor.Uso >= 0 ? pagina.Uso(Nombre_de_uso(factor.Uso)) - bajo_el_uso : y_del_uso;
   const QString x = QString::number(factor.Metros_por_persona);
   const bool en_segundo_subsuelo = resumen.Segundo_subsuelo == "1";
   const HPDF_REAL b = en_segundo_subsuelo ? y0 - 70 : y0 - 50;

@@ -155,6 +155,70 @@ TEST_F(Informe, TheCoverHoldsTheTitleAndOneLineForEachFilledClientField) {
   }
 }
 
+TEST_F(Informe, ALongClientValueGoesOnInFurtherLinesWithinTheMargin) {
+  QString empresa;
+  for (int i = 1; empresa.size() < 200; ++i) empresa += QString("Sociedad%1 ").arg(i);
+  Proyecto_me estudio;
+  estudio.Cliente.Empresa = empresa.left(200);
+  estudio.Cliente.CUIT = "30-12345678-9";
+  estudio.Cliente.Localidad = QString::fromUtf8(
+      "Ciudad Autónoma de Buenos Aires, Comuna 14, Palermo Chico, Provincia de Buenos Aires, República Argentina");
+  estudio.Cliente.Confeccionado_por =
+      QString::fromUtf8("Lic. en Higiene y Seguridad María de los Ángeles Domínguez");
+  estudio.Cliente.Firmado_por = QString(80, 'W');
+  const auto lineas = Lineas_de(Escribe(estudio));
+
+  // The client lines from the top down: a label with the first line of its
+  // value, then the value's further lines, each line 15 below the last.
+  std::vector<const Linea_en_pdf*> del_cliente;
+  for (const Linea_en_pdf& linea : lineas)
+    if (linea.Base() < 600 && (linea.izquierda == 90 || linea.izquierda == 240)) del_cliente.push_back(&linea);
+  std::ranges::sort(del_cliente, [](const Linea_en_pdf* a, const Linea_en_pdf* b) {
+    return std::abs(a->Base() - b->Base()) > 0.1 ? a->Base() > b->Base() : a->izquierda < b->izquierda;
+  });
+  std::vector<std::pair<QString, QStringList>> campos;
+  double base = 591 + 15;
+  for (const Linea_en_pdf* linea : del_cliente) {
+    EXPECT_LE(linea->derecha, 550.01) << linea->texto.toStdString();
+    if (linea->izquierda == 90) {
+      base -= 15;
+      campos.push_back({linea->texto, {}});
+    } else {
+      if (!campos.back().second.isEmpty()) base -= 15;
+      campos.back().second << linea->texto;
+    }
+    EXPECT_NEAR(linea->Base(), base, 0.05) << linea->texto.toStdString();
+  }
+
+  const Datos_del_cliente& c = estudio.Cliente;
+  const std::vector<std::pair<QString, QString>> esperados = {{"Empresa", c.Empresa},
+                                                              {"Id. Tributaria", c.CUIT},
+                                                              {"Localidad", c.Localidad},
+                                                              {"Confeccionado por", c.Confeccionado_por},
+                                                              {"Firmado por", c.Firmado_por}};
+  ASSERT_EQ(campos.size(), esperados.size());
+  const QString puntos = QString::fromUtf8("…");
+  for (std::size_t i = 0; i < campos.size(); ++i) {
+    const auto& [etiqueta, renglones] = campos[i];
+    SCOPED_TRACE(renglones.join(" / ").toStdString());
+    EXPECT_EQ(etiqueta, esperados[i].first);
+    EXPECT_LE(renglones.size(), 3);
+    // Broken at blanks, or inside a word wider than the room: nothing is
+    // lost but what a fourth line would hold, and then "…" says so.
+    const QString escrito = renglones.join("").remove(' ');
+    const QString valor = QString(esperados[i].second).remove(' ');
+    if (escrito.endsWith(puntos)) {
+      EXPECT_EQ(renglones.size(), 3);
+      EXPECT_TRUE(valor.startsWith(escrito.chopped(1)));
+    } else {
+      EXPECT_EQ(escrito, valor);
+    }
+  }
+  EXPECT_TRUE(campos[0].second.last().endsWith(puntos));
+  EXPECT_GE(campos[2].second.size(), 2);
+  EXPECT_EQ(campos[4].second.size(), 3);
+}
+
 TEST_F(Informe, TheDocumentIsTitledAndUsesTheFourHelveticaFacesInWinAnsi) {
   const Estudio_de_escape escape = Estudio_con_sectores(1);
   const QString pdf = Escribe(escape.estudio, escape.resumenes);
@@ -245,6 +309,9 @@ TEST_F(Informe, TheFactorAndTheBasementSetWhereTheLowerPartOfThePageStands) {
       {"a typed factor", "-25", "0", "", QString::fromUtf8("X = 25 m²/persona"), 610, 560, "N = Su/X = 25 personas"},
       {"a typed factor in a second basement", "-25", "1", "", QString::fromUtf8("X = 25 m²/persona"), 610, 540,
        QString::fromUtf8("N = 2 × Su/X = 25 personas")},
+      // Two lines of the use's name, 12 apart, move the rest down by 12.
+      {"a use whose name takes two lines", "2", "0", "Lugares de trabajo", QString::fromUtf8("X = 3 m²/persona"), 578,
+       528, "N = Su/X = 25 personas"},
       {"an empty code is the first use; only \"1\" is a basement", "", "si", "Sitios de asambleas",
        QString::fromUtf8("X = 1 m²/persona"), 590, 540, "N = Su/X = 25 personas"},
   };
@@ -280,6 +347,30 @@ TEST_F(Informe, TheFactorAndTheBasementSetWhereTheLowerPartOfThePageStands) {
     Documento_pdf documento;
     Hoja_de_informe hoja{documento};
     EXPECT_EQ(Pagina_de_sector(hoja, resumen), caso.b - 450);
+  }
+}
+
+TEST_F(Informe, EveryUsesNameStandsWholeWithinTheMarginInLines12Apart) {
+  for (int uso = 0; uso < static_cast<int>(Usos_de_ocupacion.size()); ++uso) {
+    SCOPED_TRACE(uso);
+    ResumenSector resumen = Resumen_de_oficinas("S");
+    resumen.Factor_de_ocupacion = QString::number(uso);
+    const auto lineas = Lineas_de(Escribe(resumen));
+    for (const Linea_en_pdf& linea : lineas) {
+      EXPECT_LE(linea.derecha, 550.01) << linea.texto.toStdString();
+    }
+    // The name's lines from 610 down, then the X line 20 below the last.
+    QStringList del_uso;
+    double base = 610;
+    for (const Linea_en_pdf& linea : lineas) {
+      if (linea.pagina != 2 || linea.izquierda != 70 || std::abs(linea.Base() - base) > 0.05) continue;
+      del_uso << linea.texto;
+      base -= 12;
+    }
+    EXPECT_EQ(del_uso.join(' '), "\"" + Nombre_de_uso(uso) + "\"");
+    const QString x = QString::fromUtf8("X = %1 m²/persona").arg(Usos_de_ocupacion[uso].Metros_por_persona);
+    ASSERT_TRUE(Linea(lineas, x));
+    EXPECT_NEAR(Linea(lineas, x)->Base(), base + 12 - 20, 0.05);
   }
 }
 
