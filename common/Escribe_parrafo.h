@@ -14,12 +14,16 @@
 // frame's top and bottom for it and returns it.
 using Nueva_pagina_de_informe = std::function<HPDF_Page(Marco_de_escritura&)>;
 
-// The text is single-byte WinAnsiEncoding (Texto_pdf) and may hold
-// line breaks. It begins at the frame's top, between its left and right
-// with an inner margin of 5; each page gets its own rectangle, and the
-// frame's top is left 30 below the last rectangle. A page is started first
-// when the frame's top is 35 or lower, and after the paragraph when its last
-// line lies below 50. `pagina` becomes the page the paragraph ends on.
-// libharu errors are thrown as Exception.
+// The text is single-byte WinAnsiEncoding (Texto_pdf) and may hold line
+// breaks. It is broken into lines as Parte_en_renglones breaks it, between
+// the frame's left and right with an inner margin of 5, and begins 5 below
+// the frame's top; the lines are always the font's height apart, none
+// reaches below 35, and only the blanks of a line are stretched to justify
+// it. When fewer than two of its lines fit where it begins, the paragraph
+// begins on a new page instead. Each page gets its own rectangle, from the
+// frame's top down to 5 below its last line; a new page is started only for
+// lines still to be written. The frame's top is left 30 below the last
+// rectangle (below its bottom when the text is empty), and `pagina` is the
+// page the paragraph ends on. libharu errors are thrown as Exception.
 void Escribe_parrafo(Documento_pdf& documento, HPDF_Page& pagina, Marco_de_escritura& marco, const std::string& texto,
                      const Nueva_pagina_de_informe& nueva_pagina);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "Escribe_parrafo.h"
+#include "Texto_a_medida.h"
 #include "Texto_pdf.h"
 
 namespace {
@@ -27,6 +28,20 @@ void Hoja_de_informe::Escribe_linea(HPDF_REAL x, HPDF_REAL y, const std::string&
   HPDF_Page_TextOut(pagina, x, y, texto.c_str());
   HPDF_Page_EndText(pagina);
   documento.Comprueba();
+}
+
+std::vector<std::string> Hoja_de_informe::En_renglones(const std::string& texto, HPDF_REAL ancho,
+                                                      int renglones) const {
+  return ::En_renglones(Medida_de_texto(pagina), texto, ancho, renglones);
+}
+
+HPDF_REAL Hoja_de_informe::Escribe_renglones(HPDF_REAL x, HPDF_REAL y, const std::vector<std::string>& renglones,
+                                             HPDF_REAL entre_renglones) {
+  for (std::size_t i = 0; i < renglones.size(); ++i) {
+    if (i > 0) y -= entre_renglones;
+    Escribe_linea(x, y, renglones[i]);
+  }
+  return y;
 }
 
 void Hoja_de_informe::Escribe_en_caja(const HPDF_Rect& caja, const std::string& texto, HPDF_TextAlignment alineacion) {

@@ -5,6 +5,7 @@
 #include <hpdf.h>
 
 #include <string>
+#include <vector>
 
 #include "Documento_pdf.h"
 #include "Marco_de_escritura.h"
@@ -12,6 +13,8 @@
 // Every page of the report is A4 portrait.
 inline constexpr HPDF_PageSizes Pagina_tamano = HPDF_PAGE_SIZE_A4;
 inline constexpr HPDF_REAL Pagina_alto = 841.89f;
+// No text of a report passes this right edge.
+inline constexpr HPDF_REAL Margen_derecho = 550;
 
 struct Hoja_de_informe {
   Documento_pdf& documento;
@@ -26,6 +29,14 @@ struct Hoja_de_informe {
   void Pon_fuente(const char* nombre, HPDF_REAL tamano);
   // One line, from x on the baseline y, in a text object of its own.
   void Escribe_linea(HPDF_REAL x, HPDF_REAL y, const std::string& texto);
+  // A text of one line in at most `renglones` lines of at most `ancho`
+  // points in the current font, the last one ending in "…" when the text
+  // goes on (En_renglones).
+  std::vector<std::string> En_renglones(const std::string& texto, HPDF_REAL ancho, int renglones) const;
+  // At least one line from x, the first on the baseline y and each next one
+  // `entre_renglones` lower. Returns the baseline of the last one.
+  HPDF_REAL Escribe_renglones(HPDF_REAL x, HPDF_REAL y, const std::vector<std::string>& renglones,
+                              HPDF_REAL entre_renglones);
   // The text laid out in the box, in a text object of its own; what does not
   // fit is left out.
   void Escribe_en_caja(const HPDF_Rect& caja, const std::string& texto, HPDF_TextAlignment alineacion);

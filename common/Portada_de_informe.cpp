@@ -5,12 +5,13 @@
 namespace {
 
 constexpr HPDF_REAL izquierda = 70;
-constexpr HPDF_REAL derecha = 550;
+constexpr HPDF_REAL derecha = Margen_derecho;
 constexpr HPDF_REAL alto_del_titulo = 60;
 constexpr HPDF_REAL tamano_del_titulo = 19;
 constexpr HPDF_REAL x_de_etiqueta = 90;
 constexpr HPDF_REAL x_de_valor = 240;
 constexpr int entre_lineas = 15;
+constexpr int renglones_de_valor = 3;
 
 struct Linea_de_cliente {
   const char* etiqueta;
@@ -66,7 +67,11 @@ int Escribe_portada(Hoja_de_informe& hoja, const Portada_de_informe& portada, co
     if (!es_empresa) y -= entre_lineas;
     hoja.Pon_fuente("Helvetica", es_empresa ? portada.Tamano_de_empresa : portada.Tamano_de_cliente);
     hoja.Escribe_linea(x_de_etiqueta, y, Ansi(linea.etiqueta));
-    hoja.Escribe_linea(x_de_valor, y, Texto_pdf(valor));
+    // A long value goes on in lines of its own: the next label follows
+    // its last one.
+    y = static_cast<int>(hoja.Escribe_renglones(
+        x_de_valor, static_cast<HPDF_REAL>(y),
+        hoja.En_renglones(Texto_pdf(valor), derecha - x_de_valor, renglones_de_valor), entre_lineas));
   }
   return y;
 }

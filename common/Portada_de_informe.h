@@ -16,7 +16,9 @@ struct Portada_de_informe {
 
 // Adds the first page. The client lines are labelled at x 90 with their
 // values at x 240: the company at 591 (on A4) and each later line 15
-// lower; an empty field takes no room. Returns the baseline of the last
-// client line written, or 591 when none is. The frame is left at 70 and
-// 550 under the title block.
+// lower; an empty field takes no room. A value wider than the room up to
+// the right margin goes on in further lines, 15 apart, that move the lines
+// below down; one that needs more than three ends in "…". Returns the
+// baseline of the last line written, or 591 when none is. The frame is
+// left at 70 and 550 under the title block.
 int Escribe_portada(Hoja_de_informe& hoja, const Portada_de_informe& portada, const Datos_del_cliente& cliente);

@@ -12,25 +12,22 @@ namespace {
 
 constexpr HPDF_REAL x_de_titulo = 70;
 constexpr HPDF_REAL x_de_valor = 90;
-constexpr HPDF_REAL derecha = 550;  // of the table, and of every line above it
-constexpr HPDF_REAL margen = 5;     // from a cell's edges to its text
+constexpr HPDF_REAL derecha = Margen_derecho;  // of the table, and of every line above it
+constexpr HPDF_REAL margen = 5;                // from a cell's edges to its text
 constexpr int renglones_del_nombre = 2;
 constexpr HPDF_REAL entre_renglones_del_nombre = 16;
+constexpr int renglones_del_uso = 3;
+constexpr HPDF_REAL entre_renglones_del_uso = 12;
 
-// The summary's factor code as the page prints it.
-struct Factor_impreso {
-  QString x;     // square metres per person
-  QString uso;   // the use's name; empty for a typed factor or none
-  HPDF_REAL y0;  // the baseline of the X line
-};
+// Where a factor typed by the user stands: in the line of the use's name.
+constexpr HPDF_REAL y_del_uso = 610;
+constexpr HPDF_REAL bajo_el_uso = 20;  // from the use's last line to the X line
 
-Factor_impreso Factor_de(const QString& codigo) {
-  const Factor_de_ocupacion factor = Factor_de_codigo(StrToIntDef(codigo, 0));
-  if (factor.Uso >= 0) return {QString::number(factor.Metros_por_persona), Nombre_de_uso(factor.Uso), 590};
-  // A factor typed by the user takes the line of the use's name.
-  if (factor.Metros_por_persona > 0) return {QString::number(factor.Metros_por_persona), {}, 610};
-  return {"Fuera de rango", {}, 590};
-}
+// What a sector whose egress cannot be computed gets instead of a use,
+// values and verdicts.
+const char* const sin_parametros =
+    "No fueron ingresados: no se calculan ni se verifican los medios de escape del sector.";
+const char* const sin_factor = "No fue ingresado: no se calculan ni se verifican los medios de escape del sector.";
 
 // Writing one sector's page: every text sets its own font.
 class Pagina {
@@ -39,19 +36,20 @@ public:
 
   void Nombre(const QString& nombre) {
     hoja_.Pon_fuente("Helvetica-Bold", 14);
-    HPDF_REAL y = 760;
-    for (const std::string& renglon :
-         En_renglones(hoja_.pagina, Texto_pdf(nombre), derecha - x_de_titulo, renglones_del_nombre)) {
-      hoja_.Escribe_linea(x_de_titulo, y, renglon);
-      y -= entre_renglones_del_nombre;
-    }
+    hoja_.Escribe_renglones(x_de_titulo, 760,
+                            hoja_.En_renglones(Texto_pdf(nombre), derecha - x_de_titulo, renglones_del_nombre),
+                            entre_renglones_del_nombre);
   }
 
   void Titulo(HPDF_REAL y, const char* texto) { Rotulo(x_de_titulo, y, texto, "Helvetica-Bold"); }
 
-  void Uso(const QString& uso) {
+  // The use's name in quotes; returns the baseline of its last line.
+  HPDF_REAL Uso(const QString& uso) {
     hoja_.Pon_fuente("Helvetica-Oblique", 10);
-    hoja_.Escribe_linea(x_de_titulo, 610, Texto_pdf("\"" + uso + "\""));
+    return hoja_.Escribe_renglones(
+        x_de_titulo, y_del_uso,
+        hoja_.En_renglones(Texto_pdf("\"" + uso + "\""), derecha - x_de_titulo, renglones_del_uso),
+        entre_renglones_del_uso);
   }
 
   // A line that holds a value of the study.
@@ -61,7 +59,7 @@ public:
   // `hasta` is cut.
   void Valor(HPDF_REAL x, HPDF_REAL y, const QString& texto, HPDF_REAL hasta) {
     hoja_.Pon_fuente("Helvetica", 10);
-    hoja_.Escribe_linea(x, y, Recortado(hoja_.pagina, Texto_pdf(texto), hasta - x));
+    hoja_.Escribe_linea(x, y, Recortado(Medida_de_texto(hoja_.pagina), Texto_pdf(texto), hasta - x));
   }
 
   // A fixed text.
@@ -138,19 +136,30 @@ QString Dictamen_de_ancho(const QString& requerido, const QString& actual) {
 HPDF_REAL Pagina_de_sector(Hoja_de_informe& hoja, const ResumenSector& resumen) {
   Nueva_pagina(hoja);
   Pagina pagina(hoja);
-  const Factor_impreso factor = Factor_de(resumen.Factor_de_ocupacion);
-  const bool en_segundo_subsuelo = resumen.Segundo_subsuelo == "1";
-  const HPDF_REAL y0 = factor.y0;
-  const HPDF_REAL b = en_segundo_subsuelo ? y0 - 70 : y0 - 50;
-
   pagina.Nombre(resumen.Denominacion);
+  // Nothing is printed that the user did not enter, nor computed from it.
+  if (resumen.Sin_parametros) {
+    pagina.Titulo(730, "Parámetros de medios de escape:");
+    pagina.Rotulo(x_de_valor, 710, sin_parametros);
+    return 710;
+  }
+
   pagina.Titulo(730, "Superficie total:");
   pagina.Valor(710, "St = " + resumen.Superficie_total + QString::fromUtf8(" m²"));
   pagina.Titulo(680, "Superficie útil:");
   pagina.Valor(660, "Su = " + resumen.Superficie_transitable + QString::fromUtf8(" m²"));
   pagina.Titulo(630, "Factor de ocupación:");
-  if (!factor.uso.isEmpty()) pagina.Uso(factor.uso);
-  pagina.Valor(y0, "X = " + factor.x + QString::fromUtf8(" m²/persona"));
+  const Factor_de_ocupacion factor = Factor_de_codigo(StrToIntDef(resumen.Factor_de_ocupacion, 0));
+  if (factor.Metros_por_persona == 0) {
+    pagina.Rotulo(x_de_valor, y_del_uso, sin_factor);
+    return y_del_uso;
+  }
+  const HPDF_REAL y0 = factor.Uso >= 0 ? pagina.Uso(Nombre_de_uso(factor.Uso)) - bajo_el_uso : y_del_uso;
+  const QString x = QString::number(factor.Metros_por_persona);
+  const bool en_segundo_subsuelo = resumen.Segundo_subsuelo == "1";
+  const HPDF_REAL b = en_segundo_subsuelo ? y0 - 70 : y0 - 50;
+
+  pagina.Valor(y0, "X = " + x + QString::fromUtf8(" m²/persona"));
   pagina.Titulo(y0 - 30, "Cantidad de personas a evacuar:");
   if (en_segundo_subsuelo) {
     pagina.Valor(y0 - 50, QString::fromUtf8("N = 2 × Su/X = ") + resumen.Personas_a_evacuar + " personas");
@@ -174,7 +183,7 @@ HPDF_REAL Pagina_de_sector(Hoja_de_informe& hoja, const ResumenSector& resumen) 
   pagina.Rotulo(75, b - 285, "Ítem", "Helvetica-BoldOblique");
   pagina.Rotulo(355, b - 285, "Valor", "Helvetica-BoldOblique");
   pagina.Observacion(b - 290, b - 276, "Observaciones", "Helvetica-BoldOblique");
-  pagina.Fila_de_valor(b - 310, "Factor de ocupación", factor.x + QString::fromUtf8(" m²/persona"));
+  pagina.Fila_de_valor(b - 310, "Factor de ocupación", x + QString::fromUtf8(" m²/persona"));
   pagina.Fila_de_valor(b - 330, "Superficie útil", resumen.Superficie_transitable + QString::fromUtf8(" m²"));
   pagina.Fila_de_valor(b - 350, "Ocupación máxima", resumen.Personas_a_evacuar + " personas");
   pagina.Fila_de_valor(b - 370, "\"n\" unidades de escape", resumen.Unidades_de_escape);

@@ -17,6 +17,10 @@ struct ResumenSector {
   QString Ancho_minimo_requerido;
   QString Medios_de_escape_actuales;
   QString Ancho_minimo_actual;
+  // No block was read for the sector: its parameters were never accepted.
+  // The values of the block are then those of a new sector, which the
+  // report does not print.
+  bool Sin_parametros = false;
 
   bool operator==(const ResumenSector&) const = default;
 };

@@ -41,7 +41,9 @@ Mapa_de_resumenes Resumenes_del_estudio(const Proyecto_me& estudio) {
     const auto bloque = estudio.Bloques_de_sector.find(sector);
     const std::optional<Valores_de_bloque> valores =
         bloque == estudio.Bloques_de_sector.end() ? std::nullopt : Lee_valores_de_bloque(bloque->second);
-    resumenes.emplace(sector - 1, Resumen(fila, valores.value_or(sin_bloque)));
+    ResumenSector resumen = Resumen(fila, valores.value_or(sin_bloque));
+    resumen.Sin_parametros = !valores;
+    resumenes.emplace(sector - 1, resumen);
   }
   return resumenes;
 }

@@ -5,6 +5,7 @@
 
 #include "Materias_de_sector.h"
 #include "Paginas_de_informe.h"
+#include "Texto_a_medida.h"
 #include "Texto_pdf.h"
 #include "Textos.h"
 #include "base/Conversiones.h"
@@ -14,6 +15,11 @@ namespace {
 constexpr HPDF_REAL alto_de_fila = 20;
 constexpr HPDF_REAL x_de_titulo = 90;
 constexpr HPDF_REAL entre_secciones = 60;
+// A text that goes on in a further line: how far below, and how many at most.
+constexpr HPDF_REAL entre_renglones = 12;
+constexpr int renglones_de_encabezado = 2;
+constexpr int renglones_de_situacion = 3;
+constexpr HPDF_REAL relleno = 2;  // from a cell's sides to its text
 
 // The sector grid as the report reads it: row 0 is the heading row, row r
 // the study's sector r; a cell beyond the rows is empty.
@@ -56,15 +62,19 @@ struct Columna {
   Borde borde;
 };
 
-// The cell's rectangle from the frame's bottom to its top, and its text
-// from 2 points inside its left edge to 5 beyond its right one.
+// The cell's rectangle from the frame's bottom to its top, and its text in
+// one line, one ascent below 5 under the top, from 2 points inside its left
+// edge: a text wider than the cell ends in "…" 2 points inside its right
+// edge.
 void Escribe_celda(Hoja_de_informe& hoja, Borde borde, const std::string& texto) {
   Marco_de_escritura& marco = hoja.marco;
   marco.left = borde.izquierda;
   marco.right = borde.derecha;
   hoja.Traza_rectangulo(borde.izquierda, marco.bottom, borde.derecha - borde.izquierda, marco.top - marco.bottom);
-  hoja.Escribe_en_caja({borde.izquierda + 2, marco.bottom - 2, borde.derecha + 5, marco.top - 5}, texto,
-                       HPDF_TALIGN_LEFT);
+  const HPDF_REAL tamano = HPDF_Page_GetCurrentFontSize(hoja.pagina);
+  const HPDF_REAL ascenso = HPDF_Font_GetBBox(hoja.fuente).top * tamano / 1000;
+  hoja.Escribe_linea(borde.izquierda + relleno, marco.top - 5 - ascenso,
+                     Recortado(Medida_de_texto(hoja.pagina), texto, borde.derecha - borde.izquierda - 2 * relleno));
 }
 
 void Escribe_celdas(Hoja_de_informe& hoja, const Bordes& bordes, const std::vector<std::string>& textos) {
@@ -138,9 +148,10 @@ void Escribe_materias(Hoja_de_informe& hoja, const Rejilla& rejilla, int filas) 
     if (marco.top < 130) Nueva_pagina(hoja);
     if (sector >= filas || rejilla.Celda(sector, 1).isEmpty()) return;
 
-    hoja.Escribe_linea(
-        90, marco.top,
-        "Sector " + std::to_string(sector) + "  \xAB" + Texto_pdf(rejilla.Celda(sector, 1)) + "\xBB");
+    const std::string titulo =
+        "Sector " + std::to_string(sector) + "  \xAB" + Texto_pdf(rejilla.Celda(sector, 1)) + "\xBB";
+    marco.top = hoja.Escribe_renglones(
+        90, marco.top, hoja.En_renglones(titulo, Margen_derecho - 90, renglones_de_encabezado), entre_renglones);
     marco.top -= alto_de_fila;
     marco.bottom = marco.top - alto_de_fila;
     if (marco.top < 40) Nueva_pagina(hoja);
@@ -229,8 +240,11 @@ void Escribe_sectores(Hoja_de_informe& hoja, const Proyecto& estudio, int y) {
   if (!estudio.Condicion_situacion.isEmpty()) {
     Abre_seccion(hoja, "Condiciones específicas de situación");
     marco.top -= alto_de_fila;
-    if (marco.top < 60) Nueva_pagina(hoja);
-    hoja.Escribe_linea(90, marco.top, Texto_pdf(estudio.Condicion_situacion));
+    const std::vector<std::string> renglones =
+        hoja.En_renglones(Texto_pdf(estudio.Condicion_situacion), Margen_derecho - 90, renglones_de_situacion);
+    // Its last line, not only its first, stands at 60 or higher.
+    if (marco.top - entre_renglones * static_cast<HPDF_REAL>(renglones.size() - 1) < 60) Nueva_pagina(hoja);
+    marco.top = hoja.Escribe_renglones(90, marco.top, renglones, entre_renglones);
   }
 
   Escribe_condiciones(hoja, rejilla, filas);

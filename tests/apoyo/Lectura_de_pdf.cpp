@@ -109,3 +109,10 @@ std::vector<Texto_en_fuente> Textos_en_fuente(const QString& pdf) {
   }
   return textos;
 }
+
+std::string Palabras_numeradas(int cuantas, int por_parrafo) {
+  std::string texto;
+  for (int i = 1; i <= cuantas; ++i)
+    texto += std::string("palabra").substr(0, 1 + i % 7) + std::to_string(i) + (i % por_parrafo == 0 ? "\r\n" : " ");
+  return texto;
+}

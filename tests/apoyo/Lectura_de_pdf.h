@@ -2,6 +2,7 @@
 // What a written PDF holds, read back with poppler's tools.
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 // The tool's standard output; the test fails when it does not run cleanly.
@@ -41,3 +42,10 @@ struct Texto_en_fuente {
   QString fuente;  // the font's full name ("Helvetica-BoldOblique")
 };
 std::vector<Texto_en_fuente> Textos_en_fuente(const QString& pdf);  // pdftohtml -xml
+
+// A long text to read back: `cuantas` words numbered in order, so that a
+// lost, repeated or misplaced piece shows, with a line break after every
+// `por_parrafo`. Their lengths differ, as a text's do: justified lines of
+// words all alike would line their gaps up into what pdftotext takes for
+// columns.
+std::string Palabras_numeradas(int cuantas, int por_parrafo);

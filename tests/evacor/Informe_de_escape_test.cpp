@@ -5,13 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "Bloque_de_prueba.h"
 #include "Entorno_de_prueba.h"
 #include "Estudio_de_escape_de_prueba.h"
 #include "Lectura_de_pdf.h"
 #include "Pagina_de_sector.h"
+#include "Resumenes_del_estudio.h"
+#include "Usos_de_ocupacion.h"
 #include "base/Excepciones.h"
 
 namespace {
@@ -151,6 +155,70 @@ TEST_F(Informe, TheCoverHoldsTheTitleAndOneLineForEachFilledClientField) {
   }
 }
 
+TEST_F(Informe, ALongClientValueGoesOnInFurtherLinesWithinTheMargin) {
+  QString empresa;
+  for (int i = 1; empresa.size() < 200; ++i) empresa += QString("Sociedad%1 ").arg(i);
+  Proyecto_me estudio;
+  estudio.Cliente.Empresa = empresa.left(200);
+  estudio.Cliente.CUIT = "30-12345678-9";
+  estudio.Cliente.Localidad = QString::fromUtf8(
+      "Ciudad Autónoma de Buenos Aires, Comuna 14, Palermo Chico, Provincia de Buenos Aires, República Argentina");
+  estudio.Cliente.Confeccionado_por =
+      QString::fromUtf8("Lic. en Higiene y Seguridad María de los Ángeles Domínguez");
+  estudio.Cliente.Firmado_por = QString(80, 'W');
+  const auto lineas = Lineas_de(Escribe(estudio));
+
+  // The client lines from the top down: a label with the first line of its
+  // value, then the value's further lines, each line 15 below the last.
+  std::vector<const Linea_en_pdf*> del_cliente;
+  for (const Linea_en_pdf& linea : lineas)
+    if (linea.Base() < 600 && (linea.izquierda == 90 || linea.izquierda == 240)) del_cliente.push_back(&linea);
+  std::ranges::sort(del_cliente, [](const Linea_en_pdf* a, const Linea_en_pdf* b) {
+    return std::abs(a->Base() - b->Base()) > 0.1 ? a->Base() > b->Base() : a->izquierda < b->izquierda;
+  });
+  std::vector<std::pair<QString, QStringList>> campos;
+  double base = 591 + 15;
+  for (const Linea_en_pdf* linea : del_cliente) {
+    EXPECT_LE(linea->derecha, 550.01) << linea->texto.toStdString();
+    if (linea->izquierda == 90) {
+      base -= 15;
+      campos.push_back({linea->texto, {}});
+    } else {
+      if (!campos.back().second.isEmpty()) base -= 15;
+      campos.back().second << linea->texto;
+    }
+    EXPECT_NEAR(linea->Base(), base, 0.05) << linea->texto.toStdString();
+  }
+
+  const Datos_del_cliente& c = estudio.Cliente;
+  const std::vector<std::pair<QString, QString>> esperados = {{"Empresa", c.Empresa},
+                                                              {"Id. Tributaria", c.CUIT},
+                                                              {"Localidad", c.Localidad},
+                                                              {"Confeccionado por", c.Confeccionado_por},
+                                                              {"Firmado por", c.Firmado_por}};
+  ASSERT_EQ(campos.size(), esperados.size());
+  const QString puntos = QString::fromUtf8("…");
+  for (std::size_t i = 0; i < campos.size(); ++i) {
+    const auto& [etiqueta, renglones] = campos[i];
+    SCOPED_TRACE(renglones.join(" / ").toStdString());
+    EXPECT_EQ(etiqueta, esperados[i].first);
+    EXPECT_LE(renglones.size(), 3);
+    // Broken at blanks, or inside a word wider than the room: nothing is
+    // lost but what a fourth line would hold, and then "…" says so.
+    const QString escrito = renglones.join("").remove(' ');
+    const QString valor = QString(esperados[i].second).remove(' ');
+    if (escrito.endsWith(puntos)) {
+      EXPECT_EQ(renglones.size(), 3);
+      EXPECT_TRUE(valor.startsWith(escrito.chopped(1)));
+    } else {
+      EXPECT_EQ(escrito, valor);
+    }
+  }
+  EXPECT_TRUE(campos[0].second.last().endsWith(puntos));
+  EXPECT_GE(campos[2].second.size(), 2);
+  EXPECT_EQ(campos[4].second.size(), 3);
+}
+
 TEST_F(Informe, TheDocumentIsTitledAndUsesTheFourHelveticaFacesInWinAnsi) {
   const Estudio_de_escape escape = Estudio_con_sectores(1);
   const QString pdf = Escribe(escape.estudio, escape.resumenes);
@@ -241,8 +309,9 @@ TEST_F(Informe, TheFactorAndTheBasementSetWhereTheLowerPartOfThePageStands) {
       {"a typed factor", "-25", "0", "", QString::fromUtf8("X = 25 m²/persona"), 610, 560, "N = Su/X = 25 personas"},
       {"a typed factor in a second basement", "-25", "1", "", QString::fromUtf8("X = 25 m²/persona"), 610, 540,
        QString::fromUtf8("N = 2 × Su/X = 25 personas")},
-      {"no factor", "13", "0", "", QString::fromUtf8("X = Fuera de rango m²/persona"), 590, 540,
-       "N = Su/X = 25 personas"},
+      // Two lines of the use's name, 12 apart, move the rest down by 12.
+      {"a use whose name takes two lines", "2", "0", "Lugares de trabajo", QString::fromUtf8("X = 3 m²/persona"), 578,
+       528, "N = Su/X = 25 personas"},
       {"an empty code is the first use; only \"1\" is a basement", "", "si", "Sitios de asambleas",
        QString::fromUtf8("X = 1 m²/persona"), 590, 540, "N = Su/X = 25 personas"},
   };
@@ -279,6 +348,66 @@ TEST_F(Informe, TheFactorAndTheBasementSetWhereTheLowerPartOfThePageStands) {
     Hoja_de_informe hoja{documento};
     EXPECT_EQ(Pagina_de_sector(hoja, resumen), caso.b - 450);
   }
+}
+
+TEST_F(Informe, EveryUsesNameStandsWholeWithinTheMarginInLines12Apart) {
+  for (int uso = 0; uso < static_cast<int>(Usos_de_ocupacion.size()); ++uso) {
+    SCOPED_TRACE(uso);
+    ResumenSector resumen = Resumen_de_oficinas("S");
+    resumen.Factor_de_ocupacion = QString::number(uso);
+    const auto lineas = Lineas_de(Escribe(resumen));
+    for (const Linea_en_pdf& linea : lineas) {
+      EXPECT_LE(linea.derecha, 550.01) << linea.texto.toStdString();
+    }
+    // The name's lines from 610 down, then the X line 20 below the last.
+    QStringList del_uso;
+    double base = 610;
+    for (const Linea_en_pdf& linea : lineas) {
+      if (linea.pagina != 2 || linea.izquierda != 70 || std::abs(linea.Base() - base) > 0.05) continue;
+      del_uso << linea.texto;
+      base -= 12;
+    }
+    EXPECT_EQ(del_uso.join(' '), "\"" + Nombre_de_uso(uso) + "\"");
+    const QString x = QString::fromUtf8("X = %1 m²/persona").arg(Usos_de_ocupacion[uso].Metros_por_persona);
+    ASSERT_TRUE(Linea(lineas, x));
+    EXPECT_NEAR(Linea(lineas, x)->Base(), base + 12 - 20, 0.05);
+  }
+}
+
+TEST_F(Informe, ASectorNotVerifiedSaysWhatWasNotEnteredAndPrintsNothingElse) {
+  Separador_de_prueba coma(',');
+  Proyecto_me estudio;
+  estudio.Comentario = "Falta relevar el pasillo.";
+  estudio.Sectores = {{"1", QString::fromUtf8("Depósito"), "", "", "", ""},
+                      {"2", "Pasillo", "", "", "1", "1,20"}};
+  QStringList sin_factor = Bloque_de_prueba(2, "");
+  sin_factor[4] = "<factor de ocupacion>" + QString::number(Codigo_sin_factor);
+  sin_factor[8] = "<unidades de escape>";
+  estudio.Bloques_de_sector = {{2, sin_factor}};
+  const QString pdf = Escribe(estudio, Resumenes_del_estudio(estudio));
+  EXPECT_EQ(Paginas_de(pdf), 3);
+  Comprueba_lineas(pdf, 2,
+                   {{QString::fromUtf8("Depósito"), 70, 760, negrita, 14},
+                    {QString::fromUtf8("Parámetros de medios de escape:"), 70, 730, negrita},
+                    {QString::fromUtf8(
+                         "No fueron ingresados: no se calculan ni se verifican los medios de escape del sector."),
+                     90, 710, regular}});
+  Comprueba_lineas(pdf, 3,
+                   {{"Pasillo", 70, 760, negrita, 14},
+                    {"Superficie total:", 70, 730, negrita},
+                    {QString::fromUtf8("St = 125,50 m²"), 90, 710, regular},
+                    {QString::fromUtf8("Superficie útil:"), 70, 680, negrita},
+                    {QString::fromUtf8("Su = 100,00 m²"), 90, 660, regular},
+                    {QString::fromUtf8("Factor de ocupación:"), 70, 630, negrita},
+                    {QString::fromUtf8(
+                         "No fue ingresado: no se calculan ni se verifican los medios de escape del sector."),
+                     90, 610, regular}});
+  const auto lineas = Lineas_de(pdf);
+  // Nothing more on those pages but the conclusion, 60 below the statement.
+  EXPECT_EQ(std::ranges::count(lineas, 2, &Linea_en_pdf::pagina), 3);
+  EXPECT_EQ(std::ranges::count(lineas, 3, &Linea_en_pdf::pagina), 8);
+  ASSERT_TRUE(Linea(lineas, "Falta relevar el pasillo."));
+  EXPECT_NEAR(Linea(lineas, "Falta relevar el pasillo.")->Base(), std::trunc(610 - 60 - 5) - 0.931 * 9, 0.05);
 }
 
 TEST(Dictamenes, MeansOfEgressCompareAsWholeNumbersAndWidthsWithEitherMark) {
@@ -419,9 +548,9 @@ TEST_F(Informe, TheConclusionFollowsTheLastTableOrTheClientData) {
   const Caso casos[] = {
       // The table ends at 90: 60 lower is too low to begin a paragraph.
       {"after a sector page", 2, "4", 4, 4, 841.89f - 72},
-      // The table ends at 110: the paragraph starts 60 lower, and the page
-      // after it is left for what may follow.
-      {"below a table that leaves room", 1, "-25", 3, 2, 110 - 60},
+      // The table ends at 110: 60 lower not even one line fits above the
+      // foot; nothing is left on the sector's page, and no page follows.
+      {"below a table that leaves no room", 1, "-25", 3, 3, 841.89f - 72},
       // Company and tax id: the last client line stands at 576.
       {"without sectors", 0, "4", 1, 1, 576 - 60},
   };
@@ -451,8 +580,8 @@ TEST_F(Informe, AnEmptyConclusionAddsNoPage) {
 }
 
 TEST_F(Informe, ALongConclusionRunsOverPagesWithNothingLost) {
-  std::string largo;
-  for (int i = 0; largo.size() < 100000; ++i) largo += "renglon" + std::to_string(i) + (i % 12 ? " " : "\r\n");
+  const std::string largo = Palabras_numeradas(12000, 12);
+  ASSERT_GT(largo.size(), 100000u);
   Estudio_de_escape escape = Estudio_con_sectores(1);
   escape.estudio.Comentario = QString::fromLatin1(largo) + QString::fromUtf8(" última palabra ") + QString(2000, 'x');
   const QString pdf = Escribe(escape.estudio, escape.resumenes);

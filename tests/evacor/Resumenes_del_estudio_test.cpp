@@ -7,7 +7,8 @@ void PrintTo(const ResumenSector& r, std::ostream* salida) {
   *salida << QStringList({r.Denominacion, r.Superficie_total, r.Superficie_transitable, r.Factor_de_ocupacion,
                           r.Segundo_subsuelo, r.Edificio_nuevo ? "nuevo" : "existente", r.Personas_a_evacuar,
                           r.Unidades_de_escape, r.Medios_de_escape_requeridos, r.Ancho_minimo_requerido,
-                          r.Medios_de_escape_actuales, r.Ancho_minimo_actual})
+                          r.Medios_de_escape_actuales, r.Ancho_minimo_actual,
+                          r.Sin_parametros ? "sin parámetros" : "con parámetros"})
                  .join(" | ")
                  .toStdString();
 }
@@ -32,9 +33,9 @@ ResumenSector Resumen(const QString& nombre, const QStringList& bloque, bool nue
   return {nombre, "125,50", "12,35", factor, "1", nuevo, "25", "0", "1", "1,10", "2", "1,80"};
 }
 
-// What a sector without parameters shows.
+// A sector without parameters: marked so, with the values of a new sector.
 ResumenSector Sin_parametros(const QString& nombre) {
-  return {nombre, "0,00", "0,00", "0", "0", true, "0", "0", "", "", "", ""};
+  return {nombre, "0,00", "0,00", "0", "0", true, "0", "0", "", "", "", "", true};
 }
 
 TEST(Resumenes_del_estudio, EachNamedSectorIsSummedUpFromItsRowAndItsBlock) {
@@ -56,8 +57,8 @@ TEST(Resumenes_del_estudio, EachNamedSectorIsSummedUpFromItsRowAndItsBlock) {
   const Mapa_de_resumenes esperados{
       {0, Resumen("Salón", estudio.Bloques_de_sector[1], true, "2")},
       {1, Sin_parametros("Depósito")},
-      {4, {"Oficinas", "0,00", "0,00", "0", "0", true, "0", "0", "1", "1,10", "2", "1,80"}},
-      {5, {"Garaje", "0,00", "0,00", "0", "0", true, "0", "0", "1", "1,10", "2", "1,80"}},
+      {4, {"Oficinas", "0,00", "0,00", "0", "0", true, "0", "0", "1", "1,10", "2", "1,80", true}},
+      {5, {"Garaje", "0,00", "0,00", "0", "0", true, "0", "0", "1", "1,10", "2", "1,80", true}},
       // The building's letter case counts; a value is cut to ten characters.
       {6, Resumen("Hotel", estudio.Bloques_de_sector[7], false, "-123456789")},
   };

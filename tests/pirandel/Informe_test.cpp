@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <algorithm>
 
 #include "Documento_de_informe.h"
 #include "Entorno_de_prueba.h"
@@ -73,6 +74,9 @@ TEST_F(Informe, TheCoverHoldsTheTitleAndOneLineForEachFilledClientField) {
   completo.Cliente.Firmado_por = QString::fromUtf8("Lic. Peña € “Ñandú” – Ω");
   Proyecto solo_cuit;
   solo_cuit.Cliente.CUIT = "30-1";
+  Proyecto largo;
+  largo.Cliente.Empresa = "Acme";
+  largo.Cliente.Firmado_por = QString(80, 'W');
   const Cliente casos[] = {
       {"every field",
        completo,
@@ -88,6 +92,8 @@ TEST_F(Informe, TheCoverHoldsTheTitleAndOneLineForEachFilledClientField) {
         {"Lic. Peña € “Ñandú” – ?", 486}},
        486 - 60},
       {"only the tax id", solo_cuit, {{"Id. Tributaria", 576}, {"30-1", 576}}, 576 - 60},
+      // The sectors follow the last of the three lines a long value takes.
+      {"a long value", largo, {{"Empresa", 591}, {"Firmado por", 576}}, 546 - 60},
       {"no client data", Proyecto{}, {}, 591 - 60},
   };
   for (const Cliente& caso : casos) {
@@ -132,6 +138,60 @@ TEST_F(Informe, ASectorGetsItsMaterialsAndARowInEveryTable) {
   EXPECT_TRUE(Seguidos(
       r, {QString::fromUtf8("Condiciones específicas de construcción y de extinción"),
           QString::fromUtf8("N° Sector Construcción Extinción"), QString::fromUtf8("1 Depósito C1 C3 E3 E11")}));
+}
+
+TEST_F(Informe, TextsTooWideForTheirPlaceStayInItEndingInDots) {
+  QString nombre;
+  for (int i = 1; nombre.size() < 300; ++i) nombre += QString("Nave%1 ").arg(i);
+  Proyecto estudio;
+  Agrega_sector(estudio, 1, nombre.trimmed(), {QString(100, 'M') + "|5"},
+                "C1 C2 C3 C4 C5 C6 C7 C8 C9 C10 C11~E1 E2 E3 E4 E5 E6 E7 E8 E9 E10 E11 E12 E13");
+  estudio.Sectores[0][7] = QString::fromUtf8("F 180 con muros de hormigón armado");
+  estudio.Condicion_situacion = QString(100, 'W');
+  const QString pdf = Escribe(estudio);
+  const auto lineas = Lineas_de(pdf);
+  for (const Linea_en_pdf& linea : lineas) {
+    EXPECT_LE(linea.derecha, 550.01) << linea.texto.toStdString();
+  }
+  const QString puntos = QString::fromUtf8("…");
+
+  // The materials' heading of the sector in two lines, 12 apart.
+  const auto titulo =
+      std::ranges::find_if(lineas, [](const Linea_en_pdf& l) { return l.texto.startsWith("Sector 1"); });
+  ASSERT_NE(titulo, lineas.end());
+  const auto segunda = std::ranges::find_if(lineas, [&](const Linea_en_pdf& l) {
+    return l.izquierda == 90 && std::abs(l.Base() - (titulo->Base() - 12)) < 0.05;
+  });
+  ASSERT_NE(segunda, lineas.end());
+  EXPECT_TRUE(segunda->texto.endsWith(puntos)) << segunda->texto.toStdString();
+  EXPECT_TRUE(titulo->texto.startsWith(QString::fromUtf8("Sector 1 «Nave1 Nave2"))) << titulo->texto.toStdString();
+
+  // The situation condition whole, in lines 12 apart.
+  std::vector<const Linea_en_pdf*> situacion;
+  for (const Linea_en_pdf& linea : lineas)
+    if (linea.texto.startsWith('W')) situacion.push_back(&linea);
+  ASSERT_EQ(situacion.size(), 3u);
+  QString w;
+  for (std::size_t i = 0; i < situacion.size(); ++i) {
+    w += situacion[i]->texto;
+    EXPECT_NEAR(situacion[i]->Base(), situacion[0]->Base() - 12.0 * static_cast<double>(i), 0.05);
+  }
+  EXPECT_EQ(w, estudio.Condicion_situacion);
+
+  // A cell's text ends in "…" within the cell, before the next one's.
+  const QStringList r = Renglones_de(pdf);
+  const QString nombre_cortado = "1 Nave1 Nave2 Nave3 Nave4 Nav" + puntos;
+  EXPECT_TRUE(Seguidos(r, {QString::fromUtf8("N° Sector Grado de riesgo"), nombre_cortado + " 3 Muy combustible"}));
+  EXPECT_TRUE(Seguidos(r, {QString::fromUtf8("Materia Poder calorífico [kcal/kg] Peso [kg]"),
+                           QString(22, 'M') + puntos + " 5"}));
+  EXPECT_TRUE(Seguidos(r, {QString::fromUtf8("N° Sector Construcción Extinción"),
+                           nombre_cortado + " C1 C2 C3 C4" + puntos + " E1 E2 E3 E4 E5 E" + puntos}));
+  const auto resistencia =
+      std::ranges::find_if(lineas, [](const Linea_en_pdf& l) { return l.texto.contains(QString::fromUtf8("F 180")); });
+  ASSERT_NE(resistencia, lineas.end());
+  EXPECT_TRUE(resistencia->texto.endsWith(QString::fromUtf8("F 180 con muros d…")))
+      << resistencia->texto.toStdString();
+  EXPECT_LE(resistencia->derecha, 548.01);
 }
 
 TEST_F(Informe, TheMaterialsPartIsLeftOutWhenTheStudyDoesNotIncludeIt) {
@@ -255,8 +315,7 @@ TEST_F(Informe, TheFontsAreTheHelveticaFamilyInWinAnsiEncoding) {
 
 TEST_F(Informe, AnyCommentEndsInACompleteReport) {
   const std::string palabra(2000, 'x');
-  std::string largo;
-  for (int i = 0; largo.size() < 100000; ++i) largo += "renglon" + std::to_string(i) + (i % 12 ? " " : "\r\n");
+  const std::string largo = Palabras_numeradas(12000, 12);
   struct Caso {
     const char* que;
     std::string comentario;
