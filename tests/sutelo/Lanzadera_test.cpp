@@ -208,13 +208,17 @@ TEST_F(Lanzadera, ExportAsksForTheFileAfterPackingAndReportsSuccess) {
 TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFailureBox) {
   Abre();
   const Contenido otros = Llena_datos(carpeta.Ruta("otra/"), "otros");
+  QDir(carpeta.Ruta("otra/logos")).removeRecursively();
   const QString archivo = carpeta.Ruta("Datos.dat");
   Empaqueta(archivo, carpeta.Ruta("otra/"));
 
   Respondedor::Elige_archivo(archivo);
   v->Importar1->trigger();
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
-  EXPECT_EQ(Respondedor::Cajas()[0].Texto, "Archivos de datos importados exitosamente");
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+            QString::fromUtf8("Archivos de datos importados exitosamente\n\nLa copia de resguardo de los datos "
+                              "anteriores está en \"%1\".")
+                .arg(carpeta.Ruta("PROGRAMDATA/Velmora/data_BAK.7z")));
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Importar");
   EXPECT_EQ(Respondedor::Cajas()[0].Tipo, MB_OK | MB_ICONINFORMATION);
   EXPECT_EQ(Contenido_de(Ruta_de_datos()), otros);

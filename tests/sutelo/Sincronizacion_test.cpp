@@ -36,7 +36,6 @@ const QString sin_resguardo = QString::fromUtf8(
 const QString resguardo_fallido = QString::fromUtf8(
     "\nHa ocurrido un error al intentar \"Importar\" los datos.\nInténtelo nuevamente; y si fuera necesario, "
     "repita la operación luego de reiniciar el equipo.\n\nEs posible que deba reinstalar la aplicación.\n\n");
-const QString no_encontrado = QString::fromUtf8("El programa invocado no se encuentra en la ruta especificada. ");
 
 // The boxes of the failure the action throws; none when it throws nothing.
 std::vector<Caja_de_error> Cajas_de(const std::function<void()>& accion) {
@@ -63,7 +62,7 @@ protected:
     Escribe(carpeta.Ruta("otra/Deveraz i Rarovirad/solo en la otra"), "nuevo");
     otros = Contenido_de(carpeta.Ruta("otra/Deveraz i Rarovirad/"));
     const QString archivo = carpeta.Ruta("Datos.dat");
-    Exportacion(carpeta.Ruta("otra/Deveraz i Rarovirad/")).Guarda_en(archivo);
+    Exportacion(carpeta.Ruta("otra/Deveraz i Rarovirad/"), avance).Guarda_en(archivo);
     return archivo;
   }
 
@@ -78,11 +77,15 @@ protected:
 
   void Sin_restos() {
     EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
-    EXPECT_EQ(QDir(carpeta.Ruta("PROGRAMDATA/Velmora")).entryList({"*.tmp*"}, QDir::AllEntries | QDir::Hidden),
-              QStringList());
+    QStringList junto_a_los_datos =
+        QDir(carpeta.Ruta("PROGRAMDATA/Velmora")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    junto_a_los_datos.sort();
+    EXPECT_EQ(junto_a_los_datos, QStringList({"Deveraz i Rarovirad", "Deveraz i Rarovirad.lock", "data_BAK.7z"}))
+        << "no staging folder, provisional backup or journal left";
   }
 
   Carpeta_de_prueba carpeta;
+  Avance avance;
   QString datos = Ruta_de_datos();
   QString resguardo = carpeta.Ruta("PROGRAMDATA/Velmora/data_BAK.7z");
   Contenido previo, otros;
@@ -96,8 +99,10 @@ TEST_F(Sincronizacion_, ExportThenImportOnAnotherMachineBringsTheSameBytes) {
   EXPECT_EQ(Nombres_en(archivo), QStringList({".preferencias", "Membrete", "notas ñ.txt", "orvanta.sqlite",
                                               "solo en la otra"}));
 
-  Importa_datos(datos, archivo);
-  EXPECT_EQ(Contenido_de(datos), otros);
+  EXPECT_EQ(Importa_datos(datos, archivo, avance), resguardo);
+  EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
+  EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite"), Empresas_en(carpeta.Ruta("otra/Deveraz i Rarovirad/orvanta.sqlite")));
+  EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite").size(), 200);
   EXPECT_EQ(Lee(datos + "logos/logo.png"), "no es un archivo de datos") << "sub-folders are left alone";
 
   // The backup holds what the data folder held.
@@ -109,8 +114,8 @@ TEST_F(Sincronizacion_, ExportThenImportOnAnotherMachineBringsTheSameBytes) {
 
 // The backup is an archive like any other: importing it undoes the import.
 TEST_F(Sincronizacion_, ImportingTheBackupUndoesTheImport) {
-  Importa_datos(datos, Exporta_otros_datos());
-  Importa_datos(datos, resguardo);
+  Importa_datos(datos, Exporta_otros_datos(), avance);
+  Importa_datos(datos, resguardo, avance);
   EXPECT_EQ(Contenido_de(datos), previo);
   Sin_restos();
 }
@@ -123,6 +128,7 @@ TEST_F(Sincronizacion_, ArchivesThatAreNoDataExportAreRefusedWithTheDataUntouche
   Escribe(carpeta.Ruta("solo notas/notas.txt"), "sin base de datos");
   Empaqueta(carpeta.Ruta("sin base.dat"), carpeta.Ruta("solo notas/"));
   const QString otra = carpeta.Ruta("otra/Deveraz i Rarovirad/");
+  QDir(otra + "logos").removeRecursively();
   Empaqueta(carpeta.Ruta("con clave.dat"), otra, {"-pclave"});
   Empaqueta(carpeta.Ruta("con clave y nombres ocultos.dat"), otra, {"-pclave", "-mhe=on"});
   Escribe(carpeta.Ruta("vacio.dat"), "");
@@ -140,7 +146,7 @@ TEST_F(Sincronizacion_, ArchivesThatAreNoDataExportAreRefusedWithTheDataUntouche
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.archivo);
-    const auto cajas = Cajas_de([&] { Importa_datos(datos, carpeta.Ruta(caso.archivo)); });
+    const auto cajas = Cajas_de([&] { Importa_datos(datos, carpeta.Ruta(caso.archivo), avance); });
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_EQ(cajas[0].Titulo, "Importar");
     EXPECT_TRUE(cajas[0].Texto.startsWith(caso.texto)) << cajas[0].Texto.toStdString();
@@ -153,7 +159,7 @@ TEST_F(Sincronizacion_, AnUnreadableDataFileStopsTheImportBeforeAnythingIsDelete
   // test, root included.
   ASSERT_EQ(::symlink("/proc/self/mem", QFile::encodeName(datos + "ilegible").constData()), 0);
   previo = Contenido_de(datos);
-  const auto cajas = Cajas_de([&] { Importa_datos(datos, Exporta_otros_datos()); });
+  const auto cajas = Cajas_de([&] { Importa_datos(datos, Exporta_otros_datos(), avance); });
   const QString motivo = Texto_de_error(EIO);
   ASSERT_EQ(cajas.size(), 2u);
   EXPECT_EQ(cajas[0].Titulo, "Exportar");
@@ -178,13 +184,15 @@ TEST_F(Sincronizacion_, ABackupThatCannotBeVerifiedStopsTheImport) {
        QString::fromUtf8("El programa \"7za\" terminó con el código 2.")},
       {"packing is killed", QString("[ \"$1\" = a ] && { '%1' \"$@\"; kill -9 $$; }\nexec '%1' \"$@\"\n").arg(real),
        QString::fromUtf8("El programa \"7za\" fue interrumpido (señal 9).")},
-      {"the listing names nothing", QString("[ \"$1\" = l ] && { echo ----------; exit 0; }\nexec '%1' \"$@\"\n").arg(real),
+      {"the listing names nothing",
+       QString("[ \"$1\" = l ] && [ \"${3##*/}\" = data_BAK.7z ] && { echo ----------; exit 0; }\nexec '%1' \"$@\"\n")
+           .arg(real),
        QString::fromUtf8("La copia de resguardo no contiene el archivo \".preferencias\" completo.")},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
     Programa_falso archivador(carpeta.Ruta(), "7za", caso.guion);
-    const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo); });
+    const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_EQ(cajas[0].Titulo, "Importar");
     EXPECT_TRUE(cajas[0].Texto.startsWith(sin_resguardo + caso.motivo)) << cajas[0].Texto.toStdString();
@@ -192,38 +200,35 @@ TEST_F(Sincronizacion_, ABackupThatCannotBeVerifiedStopsTheImport) {
   }
 }
 
-// The unpacking into the data folder dies or fails after it has written
-// there: the folder comes back from the backup, files of the archive gone.
-TEST_F(Sincronizacion_, AnUnpackingThatFailsIsUndoneFromTheBackup) {
+// The archiver dies or fails while it lists or unpacks the archive aside:
+// the data are untouched, and a killed archiver is not taken for a damaged
+// archive.
+TEST_F(Sincronizacion_, AListingOrUnpackingThatFailsLeavesTheDataAndSaysWhy) {
   const QString archivo = Exporta_otros_datos();
+  const QString interrumpido = QString::fromUtf8(
+      "Se produjo un error al intentar importar los datos seleccionados.\nLos datos no se han modificado.\n\nEl "
+      "programa \"7za\" fue interrumpido (señal 9).");
   const struct {
-    const char* caso;
+    const char* orden;
     const char* final;
-    QString motivo;
+    QString texto;
   } casos[] = {
-      {"killed", "kill -9 $$", QString::fromUtf8("El programa \"7za\" fue interrumpido (señal 9).")},
-      {"failed", "exit 2", QString::fromUtf8("El programa \"7za\" terminó con el código 2.")},
+      {"l", "kill -9 $$", interrumpido},
+      {"x", "kill -9 $$", interrumpido},
+      {"l", "exit 2", no_valido + QString::fromUtf8("El programa \"7za\" terminó con el código 2.")},
+      {"x", "exit 2", no_valido + QString::fromUtf8("El programa \"7za\" terminó con el código 2.")},
   };
   for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.caso);
-    const QString guion = QString(
-                              "if [ \"$1\" = x ] && [ \"$3\" = '-o%1' ] && [ \"${2##*/}\" = Datos.dat ]; then\n"
-                              "  '%2' \"$@\" >/dev/null\n"
-                              "  %3\n"
-                              "fi\n"
-                              "exec '%2' \"$@\"\n")
-                              .arg(datos, Archivador_real(), caso.final);
+    SCOPED_TRACE(std::string(caso.orden) + ": " + caso.final);
+    const QString guion = QString("case \"$1 $2 $3\" in \"%1 \"*Datos.dat*) '%2' \"$@\" >/dev/null; %3;; esac\n"
+                                  "exec '%2' \"$@\"\n")
+                              .arg(caso.orden, Archivador_real(), caso.final);
     Programa_falso archivador(carpeta.Ruta(), "7za", guion);
-    const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo); });
+    const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_EQ(cajas[0].Titulo, "Importar");
-    EXPECT_EQ(cajas[0].Texto, "Se produjo un error al intentar importar los datos seleccionados.\n\n" + caso.motivo +
-                                  "\n\nLos datos anteriores se han restituido desde la copia de resguardo.");
-    EXPECT_EQ(Contenido_de(datos), previo);
-    EXPECT_EQ(Lee(datos + "logos/logo.png"), "no es un archivo de datos");
-    Sin_restos();
-    // The backup made for this attempt holds the data as they were.
-    Escribe(resguardo, "resguardo anterior");
+    EXPECT_EQ(cajas[0].Texto, caso.texto);
+    Sin_cambios();
   }
 }
 
@@ -232,14 +237,14 @@ TEST_F(Sincronizacion_, ARunningProgramOfTheSuiteStopsTheImport) {
   {
     Bloqueo_de_datos programa;
     ASSERT_TRUE(programa.Toma_compartido());
-    const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo); });
+    const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_EQ(cajas[0].Texto, cierre);
     EXPECT_EQ(cajas[0].Titulo, "Importar");
     Sin_cambios();
   }
-  Importa_datos(datos, archivo);
-  EXPECT_EQ(Contenido_de(datos), otros);
+  Importa_datos(datos, archivo, avance);
+  EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
 }
 
 // Firmario holds the data folder for as long as it runs.
@@ -257,40 +262,42 @@ TEST_F(Sincronizacion_, ARunningFirmarioStopsTheImportUntilItEnds) {
   while (Bloqueo_de_datos().Toma_exclusivo() && reloj.elapsed() < 10000) QThread::msleep(20);
   ASSERT_LT(reloj.elapsed(), 10000) << "Firmario never took the lock";
 
-  const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo); });
+  const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_EQ(cajas[0].Texto, cierre);
   EXPECT_EQ(Contenido_de(datos), previo);
 
   firmario.terminate();
   ASSERT_TRUE(firmario.waitForFinished(5000));
-  Importa_datos(datos, archivo);
-  EXPECT_EQ(Contenido_de(datos), otros);
+  Importa_datos(datos, archivo, avance);
+  EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
 }
 
-TEST_F(Sincronizacion_, WithoutTheArchiverBothCommandsShowTheStartErrorWithTheWorkingFolder) {
+TEST_F(Sincronizacion_, WithoutTheArchiverBothCommandsSayThat7zaIsNeeded) {
   const QString archivo = Exporta_otros_datos();
   const QByteArray path = qgetenv("PATH");
   qputenv("PATH", QFile::encodeName(carpeta.Ruta("sin programas")));
-  const auto exportacion = Cajas_de([&] { Exportacion{datos}; });
-  const auto importacion = Cajas_de([&] { Importa_datos(datos, archivo); });
+  const auto exportacion = Cajas_de([&] { Exportacion(datos, avance); });
+  const auto importacion = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
   qputenv("PATH", path);
 
-  const QRegularExpression texto("^\\[" + QRegularExpression::escape(Carpeta_temporal()) +
-                                 "/Daduvorez_u_Zezorer-[^/]+/\\]\n" + QRegularExpression::escape(no_encontrado) + "$");
-  for (const auto& cajas : {exportacion, importacion}) {
-    ASSERT_EQ(cajas.size(), 1u);
-    EXPECT_EQ(cajas[0].Titulo, "Error de acceso");
-    EXPECT_TRUE(texto.match(cajas[0].Texto).hasMatch()) << cajas[0].Texto.toStdString();
-  }
+  const QString falta = QString::fromUtf8(
+      "No se encuentra el programa compresor \"7za\", que se necesita para exportar e importar los datos.\n"
+      "Instálelo (en Debian, el paquete p7zip-full) e inténtelo nuevamente.");
+  ASSERT_EQ(exportacion.size(), 1u);
+  EXPECT_EQ(exportacion[0].Titulo, "Exportar");
+  EXPECT_EQ(exportacion[0].Texto, falta);
+  ASSERT_EQ(importacion.size(), 1u);
+  EXPECT_EQ(importacion[0].Titulo, "Importar");
+  EXPECT_EQ(importacion[0].Texto, falta + "\nLos datos no se han modificado.");
   Sin_cambios();
 }
 
 TEST_F(Sincronizacion_, TheExportWorksInAFreshPrivateFolderAndRemovesIt) {
   QString carpeta_de_trabajo;
   {
-    Exportacion exportacion(datos);
-    Exportacion otra(datos);
+    Exportacion exportacion(datos, avance);
+    Exportacion otra(datos, avance);
     carpeta_de_trabajo = exportacion.Carpeta_temporal();
     EXPECT_NE(carpeta_de_trabajo, otra.Carpeta_temporal());
     EXPECT_TRUE(QDir(carpeta_de_trabajo).dirName().startsWith("Daduvorez_u_Zezorer-"));
@@ -308,7 +315,7 @@ TEST_F(Sincronizacion_, AnEmptyOrMissingDataFolderExportsAnEmptyArchive) {
   for (const QString& carpeta_vacia : {carpeta.Ruta("vacia/"), carpeta.Ruta("no existe/")}) {
     QDir().mkpath(carpeta.Ruta("vacia"));
     const QString archivo = carpeta.Ruta("vacio.dat");
-    Exportacion(carpeta_vacia).Guarda_en(archivo);
+    Exportacion(carpeta_vacia, avance).Guarda_en(archivo);
     EXPECT_EQ(Nombres_en(archivo), QStringList());
   }
 }
@@ -317,7 +324,7 @@ TEST_F(Sincronizacion_, AnEmptyOrMissingDataFolderExportsAnEmptyArchive) {
 TEST_F(Sincronizacion_, AnExportThatCannotBeWrittenKeepsThePreviousFile) {
   const QString archivo = carpeta.Ruta("Datos.dat");
   Escribe(archivo, "la exportación de ayer");
-  Exportacion exportacion(datos);
+  Exportacion exportacion(datos, avance);
   std::vector<Caja_de_error> cajas;
   {
     Limite_de_archivos limite(64);
