@@ -156,6 +156,7 @@ bool Importacion_interrumpida(const QString& carpeta_datos) {
 void Intercambia_datos(const QString& carpeta_datos, const Importacion_en_curso& importacion,
                        const std::function<void(int)>& al_avanzar) {
   Escribe_diario(carpeta_datos, {importacion, false});
+  if (al_avanzar) al_avanzar(0);
   try {
     Completa(carpeta_datos, importacion, al_avanzar);
   } catch (const Exception& fallo) {

@@ -1,6 +1,7 @@
 #include "Sincronizacion.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <atomic>
+#include <thread>
 #include <cerrno>
 
 #include "Archivador.h"
@@ -154,6 +157,122 @@ TEST_F(Sincronizacion_, ArchivesThatAreNoDataExportAreRefusedWithTheDataUntouche
   }
 }
 
+// Only plain files at the archive's top are taken, and only a company
+// directory as its database; each refusal says what is wrong.
+TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused) {
+  const QString buena = carpeta.Ruta("buena/");
+  Crea_base(buena + "orvanta.sqlite", "otros");
+  Escribe(buena + "notas", "notas");
+  const auto base_con = [&](const QString& nombre, const std::string& sql) {
+    const QString carpeta_de_la_base = carpeta.Ruta("bases/" + nombre + "/");
+    QDir().mkpath(carpeta_de_la_base);
+    sqlite3* base = nullptr;
+    sqlite3_open(QFile::encodeName(carpeta_de_la_base + "orvanta.sqlite").constData(), &base);
+    EXPECT_EQ(sqlite3_exec(base, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(base);
+    sqlite3_close(base);
+    Empaqueta(carpeta.Ruta(nombre + ".dat"), carpeta_de_la_base);
+  };
+  base_con("sin directorio", "CREATE TABLE Clientes (id INTEGER, nombre TEXT);");
+  base_con("sin ciudad",
+           "CREATE TABLE Entidades (id INTEGER, nombre TEXT, rol INT, CUIT VARCHAR);"
+           "CREATE TABLE Personas (id INTEGER, entidad INT, apellido TEXT, nombre TEXT, Notas VARCHAR);"
+           "CREATE TABLE Domicilios (id INTEGER, pais TEXT, provincia TEXT, codigopostal TEXT, calle TEXT, "
+           "entidad INT);");
+  Escribe(carpeta.Ruta("texto/orvanta.sqlite"), "esto no es una base de datos\n");
+  Empaqueta(carpeta.Ruta("texto.dat"), carpeta.Ruta("texto/"));
+
+  Escribe(buena + "sub/interior", "dentro de una carpeta");
+  Empaqueta(carpeta.Ruta("carpeta.dat"), buena);
+  QDir(buena + "sub").removeRecursively();
+  ASSERT_EQ(::symlink("notas", QFile::encodeName(buena + "enlace").constData()), 0);
+  Empaqueta(carpeta.Ruta("enlace.dat"), buena, {"-snl"});
+  QFile::remove(buena + "enlace");
+  const auto tar = [&](const QString& nombre, const QStringList& parametros) {
+    QProcess proceso;
+    proceso.start("tar", QStringList{"-cf", carpeta.Ruta(nombre), "-C", buena} + parametros);
+    ASSERT_TRUE(proceso.waitForFinished());
+    ASSERT_EQ(proceso.exitCode(), 0) << proceso.readAllStandardError().toStdString();
+  };
+  tar("sube.dat", {"orvanta.sqlite", "notas", "--transform", "s,^notas$,../notas,"});
+  tar("absoluto.dat", {"-P", "orvanta.sqlite", buena + "notas"});
+
+  const QString no_es_la_base = QString::fromUtf8(
+      "El archivo elegido no se puede importar: su \"orvanta.sqlite\" no es la base de datos de un directorio de "
+      "empresas (%1).\nLos datos no se han modificado.");
+  const QString no_es_un_archivo = QString::fromUtf8(
+      "El archivo elegido no se puede importar: contiene \"%1\", que no es un archivo de datos. Solo se importan "
+      "archivos sueltos, sin carpetas ni enlaces.\nLos datos no se han modificado.");
+  const struct {
+    const char* archivo;
+    QString texto;
+  } casos[] = {
+      {"texto.dat", no_es_la_base.arg("file is not a database")},
+      {"sin directorio.dat", no_es_la_base.arg("falta la tabla Entidades")},
+      {"sin ciudad.dat", no_es_la_base.arg("falta la columna Domicilios.ciudad")},
+      {"carpeta.dat", no_es_un_archivo.arg("sub")},
+      {"enlace.dat", no_es_un_archivo.arg("enlace")},
+      {"sube.dat", no_es_un_archivo.arg("../notas")},
+      {"absoluto.dat", no_es_un_archivo.arg(buena + "notas")},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.archivo);
+    const auto cajas = Cajas_de([&] { Importa_datos(datos, carpeta.Ruta(caso.archivo), avance); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cajas[0].Titulo, "Importar");
+    EXPECT_EQ(cajas[0].Texto, caso.texto);
+    Sin_cambios();
+  }
+}
+
+// The archive's files and the backup must fit where they go, beside the
+// data folder; one that does not is refused before anything is written.
+TEST_F(Sincronizacion_, AnArchiveThatDoesNotFitIsRefusedBeforeAnythingIsWritten) {
+  const QString archivo = Exporta_otros_datos();
+  static qint64 libre;
+  const auto previo_espacio = Espacio_libre;
+  Espacio_libre = [](const QString&) { return libre; };
+  qint64 necesario = 0;
+  for (const auto& [nombre, bytes] : otros) necesario += bytes.size();
+  for (const auto& [nombre, bytes] : previo) necesario += 2 * bytes.size();
+  libre = necesario - 1;
+  const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_TRUE(cajas[0].Texto.startsWith(
+      "El archivo elegido no se puede importar: sus archivos, con la copia de resguardo de los datos actuales, "
+      "necesitan "))
+      << cajas[0].Texto.toStdString();
+  EXPECT_TRUE(cajas[0].Texto.contains(carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad.provisional-")));
+  Sin_cambios();
+
+  libre = necesario;
+  Importa_datos(datos, archivo, avance);
+  Espacio_libre = previo_espacio;
+  EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
+}
+
+// A directory of the earlier version is taken: the next start upgrades it.
+TEST_F(Sincronizacion_, ADirectoryOfTheEarlierVersionIsImported) {
+  const QString anterior = carpeta.Ruta("anterior/");
+  QDir().mkpath(anterior);
+  sqlite3* base = nullptr;
+  sqlite3_open(QFile::encodeName(anterior + "orvanta.sqlite").constData(), &base);
+  ASSERT_EQ(sqlite3_exec(base,
+                         "CREATE TABLE Entidades (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE DEFAULT 1,"
+                         " nombre VARCHAR(128) NOT NULL, rol INT NOT NULL);"
+                         "CREATE TABLE Personas (id INTEGER PRIMARY KEY, entidad INT, apellido VARCHAR(100),"
+                         " nombre VARCHAR(100));"
+                         "CREATE TABLE Domicilios (id INTEGER PRIMARY KEY, pais VARCHAR(60), provincia VARCHAR(60),"
+                         " codigopostal VARCHAR(16), calle VARCHAR(80), entidad INT, ciudad VARCHAR(60));"
+                         "INSERT INTO Entidades (nombre, rol) VALUES ('Matafuegos del Sur S.A.', 1);"
+                         "PRAGMA user_version = 1;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(base);
+  Empaqueta(carpeta.Ruta("anterior.dat"), anterior);
+  Importa_datos(datos, carpeta.Ruta("anterior.dat"), avance);
+  EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite"), QStringList{"Matafuegos del Sur S.A."});
+}
+
 TEST_F(Sincronizacion_, AnUnreadableDataFileStopsTheImportBeforeAnythingIsDeleted) {
   // Reading this process's memory at address 0 fails whoever runs the
   // test, root included.
@@ -291,6 +410,59 @@ TEST_F(Sincronizacion_, WithoutTheArchiverBothCommandsSayThat7zaIsNeeded) {
   EXPECT_EQ(importacion[0].Titulo, "Importar");
   EXPECT_EQ(importacion[0].Texto, falta + "\nLos datos no se han modificado.");
   Sin_cambios();
+}
+
+// Another program writes the directory while it is exported: the archive
+// holds the database as one transaction or the next left it, never torn.
+TEST_F(Sincronizacion_, AnExportWhileTheDirectoryIsWrittenHoldsWholeTransactions) {
+  std::atomic<bool> terminar = false;
+  std::atomic<int> lotes = 0;
+  std::thread escritor([&] {
+    sqlite3* base = nullptr;
+    sqlite3_open(QFile::encodeName(datos + "orvanta.sqlite").constData(), &base);
+    sqlite3_busy_timeout(base, 10000);
+    for (int lote = 0; !terminar; ++lote) {
+      std::string sql = "BEGIN;";
+      for (int i = 0; i < 50; ++i)
+        sql += "INSERT INTO Entidades (nombre, rol) VALUES ('lote " + std::to_string(lote) + "', 1);";
+      sql += "COMMIT;";
+      if (sqlite3_exec(base, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) ++lotes;
+      else sqlite3_exec(base, "ROLLBACK;", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(base);
+  });
+  for (int exportacion = 0; exportacion < 5; ++exportacion) {
+    SCOPED_TRACE(exportacion);
+    const QString archivo = carpeta.Ruta("Datos.dat");
+    Exportacion(datos, avance).Guarda_en(archivo);
+    const QString desempacados = carpeta.Ruta(QString("exportada %1/").arg(exportacion));
+    ASSERT_TRUE(Ejecuta_archivador({"x", archivo, "-o" + desempacados}).Exito());
+    sqlite3* base = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(desempacados + "orvanta.sqlite").constData(), &base,
+                              SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    std::vector<std::string> filas;
+    const auto consulta = [&](const char* sql) {
+      filas.clear();
+      EXPECT_EQ(sqlite3_exec(
+                    base, sql,
+                    [](void* destino, int, char** valores, char**) {
+                      static_cast<std::vector<std::string>*>(destino)->push_back(valores[0] ? valores[0] : "");
+                      return 0;
+                    },
+                    &filas, nullptr),
+                SQLITE_OK);
+      return filas;
+    };
+    EXPECT_EQ(consulta("PRAGMA integrity_check;"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(consulta("SELECT COUNT(*) FROM Entidades WHERE nombre LIKE 'lote %' GROUP BY nombre HAVING COUNT(*) <> 50;"),
+              std::vector<std::string>{})
+        << "a transaction cut in two";
+    sqlite3_close(base);
+  }
+  terminar = true;
+  escritor.join();
+  EXPECT_GT(lotes, 0);
 }
 
 TEST_F(Sincronizacion_, TheExportWorksInAFreshPrivateFolderAndRemovesIt) {
