@@ -66,6 +66,12 @@ qint64 Espacio_libre_del_sistema(const QString& carpeta) {
   return qint64(datos.f_bavail) * qint64(datos.f_frsize);
 }
 
+// The staging folder's place: beside the data folder, on its file system.
+QString Padre_de(const QString& carpeta_datos) { return QFileInfo(QDir::cleanPath(carpeta_datos)).path(); }
+QString Prefijo_provisional(const QString& carpeta_datos) {
+  return QFileInfo(QDir::cleanPath(carpeta_datos)).fileName() + ".provisional-";
+}
+
 void Mira_si_cancelan(const Avance& avance) {
   if (avance.Cancelar) throw Sincronizacion_cancelada();
 }
@@ -114,8 +120,7 @@ bool Nombre_de_archivo_de_datos(const QString& nombre) {
 // What the listing says of the archive, before anything is written: only
 // plain files at its top, the database among them, and room for them and
 // the backup. Returns the names.
-QStringList Comprueba_el_listado(const QString& archivo, const QString& carpeta_datos, const QString& provisionales,
-                                 Avance& avance) {
+QStringList Comprueba_el_listado(const QString& archivo, const QString& carpeta_datos, Avance& avance) {
   const Resultado_del_archivador listado = Archivador_del_paso({"l", "-slt", archivo}, avance);
   Comprueba_el_desempaque(listado);
   QStringList nombres;
@@ -131,10 +136,11 @@ QStringList Comprueba_el_listado(const QString& archivo, const QString& carpeta_
   // The backup is made from copies of the data files and is at most as
   // large as they are.
   for (const QString& nombre : Archivos_de_datos(carpeta_datos)) necesario += 2 * QFileInfo(carpeta_datos + nombre).size();
-  const qint64 libre = Espacio_libre(provisionales);
+  const QString donde = Padre_de(carpeta_datos);
+  const qint64 libre = Espacio_libre(donde);
   if (libre >= 0 && libre < necesario)
     throw Fallo_de_sincronizacion(
-        {{Texto(sin_espacio).arg(Megabytes(necesario), QDir::toNativeSeparators(provisionales), Megabytes(libre)),
+        {{Texto(sin_espacio).arg(Megabytes(necesario), QDir::toNativeSeparators(donde), Megabytes(libre)),
           Texto(importar)}});
   return nombres;
 }
@@ -194,12 +200,6 @@ void Resguarda_datos(const QString& carpeta_datos, const QStringList& nombres, c
   if (::rename(QFile::encodeName(nuevo).constData(), QFile::encodeName(resguardo).constData()) != 0)
     falla(Texto_de_error(errno));
   Asienta(QFileInfo(resguardo).path());
-}
-
-// The staging folder's place: beside the data folder, on its file system.
-QString Padre_de(const QString& carpeta_datos) { return QFileInfo(QDir::cleanPath(carpeta_datos)).path(); }
-QString Prefijo_provisional(const QString& carpeta_datos) {
-  return QFileInfo(QDir::cleanPath(carpeta_datos)).fileName() + ".provisional-";
 }
 
 }  // namespace
@@ -275,13 +275,12 @@ QString Importa_datos(const QString& carpeta_datos, const QString& archivo, Avan
     throw Fallo_de_sincronizacion({{hecho, Texto(importar)}});
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Comprobando);
-  Carpeta_de_trabajo provisional(Padre_de(carpeta_datos), Prefijo_provisional(carpeta_datos));
-  const QString provisionales = Archivos_provisionales(provisional.Ruta());
-  const QStringList nuevos = Comprueba_el_listado(archivo, carpeta_datos, provisional.Ruta(), avance);
+  const QStringList nuevos = Comprueba_el_listado(archivo, carpeta_datos, avance);
   Mira_si_cancelan(avance);
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Descomprimiendo);
-  provisional.Subcarpeta("datos");
+  Carpeta_de_trabajo provisional(Padre_de(carpeta_datos), Prefijo_provisional(carpeta_datos));
+  const QString provisionales = provisional.Subcarpeta(QDir(Archivos_provisionales(provisional.Ruta())).dirName());
   Desempaqueta_aparte(archivo, provisionales, nuevos, avance);
   if (const QString defecto = Defecto_de_la_base(provisionales + base_de_datos); !defecto.isEmpty())
     throw Fallo_de_sincronizacion({{Texto(base_no_valida).arg(defecto), Texto(importar)}});

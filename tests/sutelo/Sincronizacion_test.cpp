@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -237,11 +238,12 @@ TEST_F(Sincronizacion_, AnArchiveThatDoesNotFitIsRefusedBeforeAnythingIsWritten)
   libre = necesario - 1;
   const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
   ASSERT_EQ(cajas.size(), 1u);
-  EXPECT_TRUE(cajas[0].Texto.startsWith(
-      "El archivo elegido no se puede importar: sus archivos, con la copia de resguardo de los datos actuales, "
-      "necesitan "))
-      << cajas[0].Texto.toStdString();
-  EXPECT_TRUE(cajas[0].Texto.contains(carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad.provisional-")));
+  const QLocale argentina(QLocale::Spanish, QLocale::Argentina);
+  EXPECT_EQ(cajas[0].Texto, QString::fromUtf8("El archivo elegido no se puede importar: sus archivos, con la copia de "
+                                               "resguardo de los datos actuales, necesitan %1 MB en \"%2\", donde "
+                                               "quedan libres %3 MB.\nLos datos no se han modificado.")
+                                .arg(argentina.toString(necesario / 1e6, 'f', 1), carpeta.Ruta("PROGRAMDATA/Velmora"),
+                                     argentina.toString(libre / 1e6, 'f', 1)));
   Sin_cambios();
 
   libre = necesario;
