@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "Intercambio_de_datos.h"
 #include "Plantilla.h"
 #include "Velsqlite.h"
 #include "base/Carpetas.h"
@@ -61,6 +62,12 @@ void Asegura_base_de_datos() {
     throw Exception(
         "No se puede determinar la carpeta de datos: no hay ni PROGRAMDATA, ni XDG_DATA_HOME, ni carpeta personal "
         "(HOME).");
+  // Where an import was interrupted, the folder may lack the database only
+  // for now: a template written there would stand for the user's data.
+  if (Importacion_interrumpida(carpeta))
+    throw Exception(QString::fromUtf8("La carpeta de datos \"%1\" quedó a medio importar: no se usa hasta que la "
+                                      "importación se complete o se deshaga.")
+                        .arg(carpeta));
   const QString ruta = Ruta_base_de_datos();
   // Whatever is at the path may hold the company directory: never touched.
   if (Hay_algo_en(ruta)) return;

@@ -16,7 +16,8 @@ std::string URI_base_de_datos();
 // Makes sure something is at the database path, writing the template when
 // nothing is. Never replaces anything at the path, also when several
 // programs start at once. Throws Exception with the reason when there is no
-// data folder, the folder cannot be made or the template cannot be written.
+// data folder, an import into it was interrupted and is still pending, the
+// folder cannot be made or the template cannot be written.
 void Asegura_base_de_datos();
 // Asegura_base_de_datos, with its failures given as false, silently.
 bool Crea_base_de_datos();

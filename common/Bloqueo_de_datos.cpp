@@ -16,19 +16,21 @@ Bloqueo_de_datos::Bloqueo_de_datos(const QString& carpeta_de_datos) {
   if (!carpeta.isEmpty()) ruta_ = carpeta + ".lock";
 }
 
-Bloqueo_de_datos::~Bloqueo_de_datos() {
+Bloqueo_de_datos::~Bloqueo_de_datos() { Suelta(); }
+
+void Bloqueo_de_datos::Suelta() {
   if (archivo_ >= 0) ::close(archivo_);
+  archivo_ = -1;
 }
 
 bool Bloqueo_de_datos::Toma_compartido() { return Toma(LOCK_SH); }
 
 bool Bloqueo_de_datos::Toma_exclusivo() { return Toma(LOCK_EX | LOCK_NB); }
 
+bool Bloqueo_de_datos::Espera_exclusivo() { return Toma(LOCK_EX); }
+
 bool Bloqueo_de_datos::Toma(int operacion) {
-  if (archivo_ >= 0) {
-    ::close(archivo_);
-    archivo_ = -1;
-  }
+  Suelta();
   if (ruta_.isEmpty()) {
     error_ = ENOENT;
     return false;

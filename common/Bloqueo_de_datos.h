@@ -28,6 +28,11 @@ public:
   // the lock (Error() is EWOULDBLOCK) or the lock file cannot be made or
   // opened (Error() is the system's reason).
   bool Toma_exclusivo();
+  // Exclusive, waiting for every other holder to let go: for finishing an
+  // interrupted import at a program's start. False as Toma_compartido.
+  bool Espera_exclusivo();
+  // Lets go of what it holds.
+  void Suelta();
   int Error() const { return error_; }
   QString Ruta() const { return ruta_; }
 

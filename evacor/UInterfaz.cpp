@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "Archivo_me.h"
+#include "Aviso_de_importacion.h"
 #include "Basededatos.h"
 #include "Errores_de_ejecucion.h"
 #include "Velsqlite.h"
@@ -55,7 +56,7 @@ TFInterfaz::TFInterfaz(QWidget* propietario, const QStringList& argumentos)
   // Waits while an import replaces the data files; without a lock file
   // Evacor still runs. Evacor keeps no connection: the chooser opens one of
   // its own.
-  Bloqueo.Toma_compartido();
+  Toma_carpeta_de_datos_avisando(this, Bloqueo);
   Velsqlite base;
   Hay_base_de_datos = Prepara_base_de_datos(base);
   if (!Hay_base_de_datos) {

@@ -1,6 +1,7 @@
 #include "Firmario.h"
 
 #include "Acerca_de_firmario.h"
+#include "Aviso_de_importacion.h"
 #include "Basededatos.h"
 #include "Directorio.h"
 #include "Imagenes.h"
@@ -121,7 +122,7 @@ void TFMain::Conecta_base_de_datos() {
   Carpeta_datos = Ruta_de_datos();
   // Waits while an import replaces the data files. Without a lock file
   // Firmario still runs: the set-up says what it can.
-  Bloqueo.Toma_compartido();
+  Toma_carpeta_de_datos_avisando(this, Bloqueo);
   Asegura_base_de_datos();
   Base_de_datos.Abre(URI_base_de_datos());
 }

@@ -1,6 +1,7 @@
 #include "Lanzadera.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QScreen>
@@ -10,9 +11,13 @@
 #include "Abrirpdf.h"
 #include "Acerca_de_sutelo.h"
 #include "Arranque.h"
+#include "Aviso_de_importacion.h"
 #include "Basededatos.h"
+#include "Bloqueo_de_datos.h"
 #include "Iconos.h"
 #include "Imagenes.h"
+#include "Intercambio_de_datos.h"
+#include "Progreso.h"
 #include "Sincronizacion.h"
 #include "Utiles.h"
 #include "formularios/Sistema.h"
@@ -39,14 +44,27 @@ QIcon Titulo_sobre_imagen(const QString& titulo, const QPixmap& imagen) {
   return QIcon(lienzo);
 }
 
-// The hourglass while the archiver works; the default cursor back on every
-// way out.
-class Cursor_de_espera {
+// While a command runs on its worker, the launcher takes no other: its
+// menus, buttons and shortcuts come back when it ends.
+class Comandos_en_espera {
 public:
-  Cursor_de_espera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Cursor_de_espera() { QApplication::restoreOverrideCursor(); }
-  Cursor_de_espera(const Cursor_de_espera&) = delete;
-  Cursor_de_espera& operator=(const Cursor_de_espera&) = delete;
+  explicit Comandos_en_espera(TFormPpal& formulario)
+      : controles_{formulario.MainMenu1,   formulario.Pirandel, formulario.Evacor,
+                   formulario.Presupuestos, formulario.Informes} {
+    acciones_ = formulario.actions();
+    for (QWidget* control : controles_) control->setEnabled(false);
+    for (QAction* accion : acciones_) accion->setEnabled(false);
+  }
+  ~Comandos_en_espera() {
+    for (QWidget* control : controles_) control->setEnabled(true);
+    for (QAction* accion : acciones_) accion->setEnabled(true);
+  }
+  Comandos_en_espera(const Comandos_en_espera&) = delete;
+  Comandos_en_espera& operator=(const Comandos_en_espera&) = delete;
+
+private:
+  std::vector<QWidget*> controles_;
+  QList<QAction*> acciones_;
 };
 
 void Muestra(TForm& formulario, const Fallo_de_sincronizacion& fallo) {
@@ -79,9 +97,16 @@ TFormPpal::TFormPpal(QWidget* propietario, const QString& carpeta_de_programas)
   if (const QScreen* pantalla = QGuiApplication::primaryScreen())
     move(pantalla->availableGeometry().center() - rect().center());
 
-  // The launcher never opens the database: it only makes sure there is one.
+  // The launcher never opens the database: it only makes sure there is one,
+  // once an interrupted import is finished or undone. It holds no lock
+  // afterwards, or its own import could never take it.
   Carpeta_datos = Ruta_de_datos();
-  Asegura_base_de_datos();
+  {
+    Bloqueo_de_datos bloqueo(Carpeta_datos);
+    Toma_carpeta_de_datos_avisando(this, bloqueo);
+    Borra_restos_de_sincronizacion(Carpeta_datos);
+    if (!Importacion_interrumpida(Carpeta_datos)) Asegura_base_de_datos();
+  }
 }
 
 TFormPpal::~TFormPpal() = default;
@@ -210,24 +235,36 @@ void Exportar_datos(TFormPpal& formulario) {
   std::optional<Exportacion> exportacion;
   try {
     {
-      Cursor_de_espera espera;
-      exportacion.emplace(formulario.Carpeta_datos);
+      Comandos_en_espera espera(formulario);
+      Ejecuta_con_progreso(formulario, "Exportar",
+                           [&](Avance& avance) { exportacion.emplace(formulario.Carpeta_datos, avance); });
     }
     if (!formulario.SaveDialog1->Execute()) return;
     exportacion->Guarda_en(formulario.SaveDialog1->FileName);
   } catch (const Fallo_de_sincronizacion& fallo) {
     return Muestra(formulario, fallo);
+  } catch (const Sincronizacion_cancelada&) {
+    return;
   }
   MessageBoxW(&formulario, "Archivos de datos exportados exitosamente.", "Exportar", MB_OK | MB_ICONINFORMATION);
 }
 
 void Importar_datos(TFormPpal& formulario) {
   if (!formulario.OpenDialog1->Execute()) return;
+  QString resguardo;
   try {
-    Cursor_de_espera espera;
-    Importa_datos(formulario.Carpeta_datos, formulario.OpenDialog1->FileName);
+    Comandos_en_espera espera(formulario);
+    Ejecuta_con_progreso(formulario, "Importar", [&](Avance& avance) {
+      resguardo = Importa_datos(formulario.Carpeta_datos, formulario.OpenDialog1->FileName, avance);
+    });
   } catch (const Fallo_de_sincronizacion& fallo) {
     return Muestra(formulario, fallo);
+  } catch (const Sincronizacion_cancelada&) {
+    return;
   }
-  MessageBoxW(&formulario, "Archivos de datos importados exitosamente", "Importar", MB_OK | MB_ICONINFORMATION);
+  MessageBoxW(&formulario,
+              QString::fromUtf8("Archivos de datos importados exitosamente\n\nLa copia de resguardo de los datos "
+                                "anteriores está en \"%1\".")
+                  .arg(QDir::toNativeSeparators(resguardo)),
+              "Importar", MB_OK | MB_ICONINFORMATION);
 }

@@ -14,9 +14,11 @@
 
 class TFormPpal : public TForm {
 public:
-  // Writes the shared database from its template when there is none; it
-  // never opens it. Throws when the template cannot be written. The
-  // programs are started from `carpeta_de_programas`.
+  // Finishes or undoes an interrupted import, saying so in a box, removes
+  // what killed exports and imports left, and writes the shared database
+  // from its template when there is none; it never opens it. Throws when
+  // the template cannot be written. The programs are started from
+  // `carpeta_de_programas`.
   explicit TFormPpal(QWidget* propietario, const QString& carpeta_de_programas = Carpeta_del_programa());
   ~TFormPpal() override;
 
@@ -71,9 +73,10 @@ void Ejecuta_programa(TFormPpal& formulario, const QString& nombre, bool mostrar
 // Sutelo's text for the code.
 void Muestra_error_ejecucion(TForm& formulario, int codigo, const QString& ruta);
 
-// The "Exportar" command: packs the data files, asks for the file to write
-// the archive to and writes it.
+// The "Exportar" command: packs the data files under the progress window,
+// asks for the file to write the archive to and writes it.
 void Exportar_datos(TFormPpal& formulario);
-// The "Importar" command: asks for an archive and replaces the data files
-// with its files, after a backup.
+// The "Importar" command: asks for an archive and, under the progress
+// window, replaces the data files with its files after a backup, whose
+// path the success box gives.
 void Importar_datos(TFormPpal& formulario);

@@ -1,20 +1,23 @@
 #include "Sincronizacion.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QLocale>
 #include <cerrno>
 #include <map>
 #include <set>
 
 #include "Archivador.h"
 #include "Arranque.h"
+#include "Base_importada.h"
 #include "Bloqueo_de_datos.h"
+#include "Copia_de_datos.h"
+#include "Intercambio_de_datos.h"
 #include "Utiles.h"
 #include "base/Carpetas.h"
 
@@ -24,11 +27,11 @@ const char* const base_de_datos = "orvanta.sqlite";
 const char* const exportar = "Exportar";
 const char* const importar = "Importar";
 const char* const error_de_acceso = "Error de acceso";
+const char* const prefijo_de_trabajo = "Daduvorez_u_Zezorer-";
 
 const char* const copia_fallida = "Se ha producido un error al intentar copiar los archivos; con mensaje:\n";
 const char* const guardado_fallido = "Se ha producido un error al intentar copiar el archivo de datos; con mensaje:\n";
 const char* const compresion_fallida = "Se ha producido un error al intentar comprimir los archivos de datos.\n\n";
-const char* const copia_del_elegido_fallida = "Se ha producido un error al intentar copiar el archivo de datos.\n\n";
 const char* const resguardo_fallido =
     "\nHa ocurrido un error al intentar \"Importar\" los datos.\nInténtelo nuevamente; y si fuera necesario, repita "
     "la operación luego de reiniciar el equipo.\n\nEs posible que deba reinstalar la aplicación.\n\n";
@@ -37,147 +40,153 @@ const char* const sin_resguardo =
     "aplicaciones e intentarlo nuevamente.\n\n";
 const char* const importacion_fallida = "Se produjo un error al intentar importar los datos seleccionados.";
 const char* const cierre_los_programas = "\nCierre todos los programas e inténtelo nuevamente.";
+const char* const sin_cambios = "\nLos datos no se han modificado.";
 const char* const archivo_no_valido =
     "El archivo elegido no se puede importar: está dañado, protegido con contraseña o no es un archivo de "
     "datos.\nLos datos no se han modificado.\n\n";
 const char* const sin_base_de_datos =
     "El archivo elegido no contiene la base de datos \"orvanta.sqlite\".\nLos datos no se han modificado.";
-const char* const datos_restituidos = "\n\nLos datos anteriores se han restituido desde la copia de resguardo.";
-const char* const datos_no_restituidos =
-    "\n\nNo se pudieron restituir los datos anteriores. La copia de resguardo está en \"%1\".\n%2";
+const char* const entrada_no_valida =
+    "El archivo elegido no se puede importar: contiene \"%1\", que no es un archivo de datos. Solo se importan "
+    "archivos sueltos, sin carpetas ni enlaces.\nLos datos no se han modificado.";
+const char* const base_no_valida =
+    "El archivo elegido no se puede importar: su \"orvanta.sqlite\" no es la base de datos de un directorio de "
+    "empresas (%1).\nLos datos no se han modificado.";
+const char* const sin_espacio =
+    "El archivo elegido no se puede importar: sus archivos, con la copia de resguardo de los datos actuales, "
+    "necesitan %1 MB en \"%2\", donde quedan libres %3 MB.\nLos datos no se han modificado.";
 
 QString Texto(const char* texto) { return QString::fromUtf8(texto); }
 
-// The start-error box of an archiver that did not start, naming the
-// working folder as the launcher always did.
-Caja_de_error Caja_de_arranque(const Resultado_del_archivador& resultado, const Carpeta_de_trabajo& trabajo) {
-  return {Mensaje_de_arranque(Codigo_error_ejecucion(resultado.Error_de_arranque), trabajo.Ruta()),
-          Texto(error_de_acceso)};
+QString Megabytes(qint64 bytes) { return QLocale(QLocale::Spanish, QLocale::Argentina).toString(bytes / 1e6, 'f', 1); }
+
+qint64 Espacio_libre_del_sistema(const QString& carpeta) {
+  struct statvfs datos {};
+  if (::statvfs(QFile::encodeName(carpeta).constData(), &datos) != 0) return -1;
+  return qint64(datos.f_bavail) * qint64(datos.f_frsize);
 }
 
-// Copies the file to a new file at the target with its permissions and
-// modification time. 0, or the system's reason.
-int Copia_archivo(const QString& origen, const QString& destino) {
-  const int entrada = ::open(QFile::encodeName(origen).constData(), O_RDONLY | O_CLOEXEC);
-  if (entrada < 0) return errno;
-  struct stat datos {};
-  if (::fstat(entrada, &datos) != 0) {
-    const int error = errno;
-    ::close(entrada);
-    return error;
+// The staging folder's place: beside the data folder, on its file system.
+QString Padre_de(const QString& carpeta_datos) { return QFileInfo(QDir::cleanPath(carpeta_datos)).path(); }
+QString Prefijo_provisional(const QString& carpeta_datos) {
+  return QFileInfo(QDir::cleanPath(carpeta_datos)).fileName() + ".provisional-";
+}
+
+void Mira_si_cancelan(const Avance& avance) {
+  if (avance.Cancelar) throw Sincronizacion_cancelada();
+}
+
+// Runs the archiver for a step, its percentage told as it goes.
+Resultado_del_archivador Archivador_del_paso(const QStringList& argumentos, Avance& avance) {
+  Vigilancia_del_archivador vigilancia;
+  vigilancia.Al_avanzar = avance.Al_avanzar;
+  vigilancia.Cancelar = &avance.Cancelar;
+  const Resultado_del_archivador resultado = Ejecuta_archivador(argumentos + QStringList{"-bsp1"}, vigilancia);
+  if (resultado.Cancelado) throw Sincronizacion_cancelada();
+  return resultado;
+}
+
+// An archiver that did not start, in the command's words: that "7za" is
+// missing, or Sutelo's start-error box naming it.
+void Si_no_arranco(const Resultado_del_archivador& resultado, const char* titulo, const QString& final = {}) {
+  if (resultado.Error_de_arranque == ENOENT)
+    throw Fallo_de_sincronizacion({{resultado.Descripcion() + final, Texto(titulo)}});
+  if (resultado.Error_de_arranque != 0)
+    throw Fallo_de_sincronizacion(
+        {{Mensaje_de_arranque(Codigo_error_ejecucion(resultado.Error_de_arranque), "7za") + final,
+          Texto(error_de_acceso)}});
+}
+
+// An archiver of the import's steps before the swap that did not end
+// well: one killed says so; otherwise the archive is what is wrong.
+void Comprueba_el_desempaque(const Resultado_del_archivador& resultado) {
+  Si_no_arranco(resultado, importar, Texto(sin_cambios));
+  if (resultado.Senal != 0)
+    throw Fallo_de_sincronizacion({{Texto(importacion_fallida) + Texto(sin_cambios) + "\n\n" + resultado.Descripcion(),
+                                    Texto(importar)}});
+  if (!resultado.Exito())
+    throw Fallo_de_sincronizacion({{Texto(archivo_no_valido) + resultado.Descripcion(), Texto(importar)}});
+}
+
+// A name the archive may give a data file: one plain name, no folder in
+// it on either system, nothing that climbs out.
+bool Nombre_de_archivo_de_datos(const QString& nombre) {
+  if (nombre.isEmpty() || nombre.contains('/')) return false;
+  for (const QString& parte : nombre.split('\\'))
+    if (parte == "." || parte == "..") return false;
+  return nombre != "." && nombre != "..";
+}
+
+// What the listing says of the archive, before anything is written: only
+// plain files at its top, the database among them, and room for them and
+// the backup. Returns the names.
+QStringList Comprueba_el_listado(const QString& archivo, const QString& carpeta_datos, Avance& avance) {
+  const Resultado_del_archivador listado = Archivador_del_paso({"l", "-slt", archivo}, avance);
+  Comprueba_el_desempaque(listado);
+  QStringList nombres;
+  qint64 necesario = 0;
+  for (const Entrada_del_comprimido& entrada : Entradas_listadas(listado.Salida)) {
+    if (entrada.Carpeta || entrada.Especial || entrada.Tamanio < 0 || !Nombre_de_archivo_de_datos(entrada.Ruta))
+      throw Fallo_de_sincronizacion({{Texto(entrada_no_valida).arg(entrada.Ruta), Texto(importar)}});
+    nombres << entrada.Ruta;
+    necesario += entrada.Tamanio;
   }
-  const int salida =
-      ::open(QFile::encodeName(destino).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, datos.st_mode & 0777);
-  if (salida < 0) {
-    const int error = errno;
-    ::close(entrada);
-    return error;
+  if (!nombres.contains(base_de_datos)) throw Fallo_de_sincronizacion({{Texto(sin_base_de_datos), Texto(importar)}});
+
+  // The backup is made from copies of the data files and is at most as
+  // large as they are.
+  for (const QString& nombre : Archivos_de_datos(carpeta_datos)) necesario += 2 * QFileInfo(carpeta_datos + nombre).size();
+  const QString donde = Padre_de(carpeta_datos);
+  const qint64 libre = Espacio_libre(donde);
+  if (libre >= 0 && libre < necesario)
+    throw Fallo_de_sincronizacion(
+        {{Texto(sin_espacio).arg(Megabytes(necesario), QDir::toNativeSeparators(donde), Megabytes(libre)),
+          Texto(importar)}});
+  return nombres;
+}
+
+// Unpacks the archive into the staging folder; exactly the listed files
+// must come out, synced to disk before they take the place of the data.
+void Desempaqueta_aparte(const QString& archivo, const QString& provisionales, const QStringList& nombres,
+                         Avance& avance) {
+  Comprueba_el_desempaque(Archivador_del_paso({"x", archivo, "-o" + provisionales, "-y"}, avance));
+  QStringList hallados = QDir(provisionales).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  QStringList listados = nombres;
+  hallados.sort();
+  listados.sort();
+  bool completos = hallados == listados;
+  for (const QString& nombre : nombres) {
+    struct stat datos {};
+    completos = completos && ::lstat(QFile::encodeName(provisionales + nombre).constData(), &datos) == 0 &&
+                S_ISREG(datos.st_mode) && Asienta(provisionales + nombre) == 0;
   }
-  int error = 0;
-  char bloque[65536];
-  for (;;) {
-    const ssize_t leidos = ::read(entrada, bloque, sizeof bloque);
-    if (leidos < 0 && errno == EINTR) continue;
-    if (leidos < 0) error = errno;
-    if (leidos <= 0) break;
-    for (ssize_t escritos = 0; escritos < leidos && error == 0;) {
-      const ssize_t parte = ::write(salida, bloque + escritos, static_cast<size_t>(leidos - escritos));
-      if (parte < 0 && errno != EINTR) error = errno;
-      if (parte > 0) escritos += parte;
-    }
-    if (error != 0) break;
-  }
-  const timespec tiempos[2] = {datos.st_atim, datos.st_mtim};
-  if (error == 0 && ::futimens(salida, tiempos) != 0) error = errno;
-  if (::close(salida) != 0 && error == 0) error = errno;
-  ::close(entrada);
-  return error;
+  if (!completos || Asienta(provisionales) != 0)
+    throw Fallo_de_sincronizacion(
+        {{Texto(archivo_no_valido) + Texto("No se obtuvieron los archivos que lista."), Texto(importar)}});
 }
 
-// The plain files of the data folder (hidden ones too; a link counts as
-// the file it leads to), by name. Sub-folders and special files are not
-// data files. A missing folder has none.
-QStringList Archivos_de_datos(const QString& carpeta_datos) {
-  return QDir(carpeta_datos).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
-// Copies every data file into the folder; at the first that fails, gives
-// the system's reason (0 when all were copied).
-int Copia_datos(const QString& carpeta_datos, const QString& destino, const QStringList& nombres) {
-  for (const QString& nombre : nombres)
-    if (const int error = Copia_archivo(carpeta_datos + nombre, destino + nombre)) return error;
-  return 0;
-}
-
-// An archive's parameters for the archiver's "a": a 7z archive of every
-// file in the folder ("*", which also takes names without a dot).
-QStringList Empaqueta(const QString& archivo, const QString& carpeta) {
-  return {"a", "-t7z", archivo, carpeta + "*", "-y"};
-}
-
-QStringList Desempaqueta(const QString& archivo, const QString& carpeta) {
-  return {"x", archivo, "-o" + carpeta, "-y"};
-}
-
-// A name beside the backup that nothing holds, for the archiver to write
-// the new backup under. It keeps the extension, so the archiver adds none.
-QString Nombre_provisional(const QString& resguardo) {
-  QString nombre;
-  do
-    nombre = QFileInfo(resguardo).path() + "/data_BAK.tmp-" +
-             QString::number(QRandomGenerator::global()->generate64(), 36) + ".7z";
-  while (Hay_algo_en(nombre));
-  return nombre;
-}
-
-// The chosen archive, copied into the working folder, must pass the
-// archiver's test, unpack whole aside and hold the database as a plain
-// file. Returns the names it unpacked at the top.
-QStringList Comprueba_el_comprimido(const QString& copia, const Carpeta_de_trabajo& trabajo) {
-  Resultado_del_archivador prueba = Ejecuta_archivador({"t", copia});
-  if (prueba.Error_de_arranque) throw Fallo_de_sincronizacion({Caja_de_arranque(prueba, trabajo)});
-  if (!prueba.Exito())
-    throw Fallo_de_sincronizacion({{Texto(archivo_no_valido) + prueba.Descripcion(), Texto(importar)}});
-
-  const QString aparte = trabajo.Subcarpeta("descomprimido");
-  Resultado_del_archivador desempaque = Ejecuta_archivador(Desempaqueta(copia, aparte));
-  if (desempaque.Error_de_arranque) throw Fallo_de_sincronizacion({Caja_de_arranque(desempaque, trabajo)});
-  if (!desempaque.Exito())
-    throw Fallo_de_sincronizacion({{Texto(archivo_no_valido) + desempaque.Descripcion(), Texto(importar)}});
-
-  struct stat datos {};
-  if (::lstat(QFile::encodeName(aparte + base_de_datos).constData(), &datos) != 0 || !S_ISREG(datos.st_mode))
-    throw Fallo_de_sincronizacion({{Texto(sin_base_de_datos), Texto(importar)}});
-  return QDir(aparte).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-// Packs copies of the data files into the backup: under a provisional name
-// first, which replaces the backup only once the archiver ended well and
-// its listing names every file with its size. A failed attempt keeps the
-// previous backup.
+// Packs copies of the data files into the backup, at a fast level: under a
+// provisional name in the staging folder first, which replaces the backup
+// only once the archiver ended well and its listing names every file with
+// its size. A failed attempt keeps the previous backup.
 void Resguarda_datos(const QString& carpeta_datos, const QStringList& nombres, const QString& resguardo,
-                     const Carpeta_de_trabajo& trabajo) {
-  const QString copias = trabajo.Subcarpeta("resguardo");
+                     const Carpeta_de_trabajo& provisional, Avance& avance) {
+  const QString copias = provisional.Subcarpeta("resguardo");
   if (const int error = Copia_datos(carpeta_datos, copias, nombres))
     throw Fallo_de_sincronizacion({{Texto(copia_fallida) + Texto_de_error(error), Texto(exportar)},
                                    {Texto_de_error(error) + Texto(resguardo_fallido), Texto(importar)}});
 
-  ForceDirectories(QFileInfo(resguardo).path());
-  const QString provisional = Nombre_provisional(resguardo);
+  const QString nuevo = provisional.Ruta() + "data_BAK.7z";
   const auto falla = [&](const QString& motivo) {
-    QFile::remove(provisional);
     throw Fallo_de_sincronizacion({{Texto(sin_resguardo) + motivo, Texto(importar)}});
   };
-
-  const Resultado_del_archivador empaque = Ejecuta_archivador(Empaqueta(provisional, copias));
-  if (empaque.Error_de_arranque) {
-    QFile::remove(provisional);
-    throw Fallo_de_sincronizacion(
-        {{Texto_de_error(empaque.Error_de_arranque) + Texto(resguardo_fallido), Texto(importar)}});
-  }
+  const Resultado_del_archivador empaque =
+      Archivador_del_paso({"a", "-t7z", "-mx1", "-m0=Deflate", nuevo, copias + "*", "-y"}, avance);
+  if (empaque.Error_de_arranque)
+    Si_no_arranco(empaque, importar, "\n" + Texto(sin_cambios).mid(1));
   if (!empaque.Exito()) falla(empaque.Descripcion());
 
-  const Resultado_del_archivador listado = Ejecuta_archivador({"l", "-slt", provisional});
+  const Resultado_del_archivador listado = Ejecuta_archivador({"l", "-slt", nuevo});
   if (!listado.Exito()) falla(listado.Descripcion());
   const std::map<QString, qint64> listados = Archivos_listados(listado.Salida);
   for (const QString& nombre : nombres) {
@@ -186,21 +195,16 @@ void Resguarda_datos(const QString& carpeta_datos, const QStringList& nombres, c
       falla(QString::fromUtf8("La copia de resguardo no contiene el archivo \"%1\" completo.").arg(nombre));
   }
 
-  if (::rename(QFile::encodeName(provisional).constData(), QFile::encodeName(resguardo).constData()) != 0)
+  ForceDirectories(QFileInfo(resguardo).path());
+  if (const int error = Asienta(nuevo)) falla(Texto_de_error(error));
+  if (::rename(QFile::encodeName(nuevo).constData(), QFile::encodeName(resguardo).constData()) != 0)
     falla(Texto_de_error(errno));
-}
-
-// Brings the data folder back to what the backup holds: deletes the files
-// the backup holds and those the import may have put there, then unpacks
-// the backup. The text to add to the failure's box.
-QString Restituye(const QString& carpeta_datos, const std::set<QString>& nombres, const QString& resguardo) {
-  for (const QString& nombre : nombres) ::unlink(QFile::encodeName(carpeta_datos + nombre).constData());
-  const Resultado_del_archivador desempaque = Ejecuta_archivador(Desempaqueta(resguardo, carpeta_datos));
-  if (desempaque.Exito()) return Texto(datos_restituidos);
-  return Texto(datos_no_restituidos).arg(QDir::toNativeSeparators(resguardo), desempaque.Descripcion());
+  Asienta(QFileInfo(resguardo).path());
 }
 
 }  // namespace
+
+qint64 (*Espacio_libre)(const QString& carpeta) = Espacio_libre_del_sistema;
 
 Fallo_de_sincronizacion::Fallo_de_sincronizacion(std::vector<Caja_de_error> cajas) : Cajas(std::move(cajas)) {
   QStringList textos;
@@ -213,18 +217,32 @@ QString Nombre_del_comprimido(const QDateTime& momento) {
   return QString("%1_%2_daten.7z").arg(dia).arg(momento.time().msecsSinceStartOfDay());
 }
 
-QString Ruta_resguardo(const QString& carpeta_datos) {
-  return QDir::cleanPath(QFileInfo(carpeta_datos + "../data_BAK.7z").absoluteFilePath());
-}
-
-Exportacion::Exportacion(const QString& carpeta_datos) {
+Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
+    : trabajo_(::Carpeta_temporal(), prefijo_de_trabajo) {
+  if (avance.Al_empezar) avance.Al_empezar(Paso::Copiando);
   const QString copias = trabajo_.Subcarpeta("datos");
-  if (const int error = Copia_datos(carpeta_datos, copias, Archivos_de_datos(carpeta_datos)))
-    throw Fallo_de_sincronizacion({{Texto(copia_fallida) + Texto_de_error(error), Texto(exportar)}});
+  {
+    // No import replaces the files while they are copied. The database's
+    // own journals are part of the database, whose copy stands for them.
+    Bloqueo_de_datos bloqueo(carpeta_datos);
+    bloqueo.Toma_compartido();
+    QStringList otros;
+    for (const QString& nombre : Archivos_de_datos(carpeta_datos))
+      if (nombre != base_de_datos && !nombre.startsWith(QString(base_de_datos) + "-")) otros << nombre;
+    if (Existe_archivo(carpeta_datos + base_de_datos))
+      if (const QString error = Copia_base_de_datos(carpeta_datos + base_de_datos, copias + base_de_datos);
+          !error.isEmpty())
+        throw Fallo_de_sincronizacion({{Texto(copia_fallida) + error, Texto(exportar)}});
+    if (const int error = Copia_datos(carpeta_datos, copias, otros))
+      throw Fallo_de_sincronizacion({{Texto(copia_fallida) + Texto_de_error(error), Texto(exportar)}});
+  }
+  Mira_si_cancelan(avance);
 
+  if (avance.Al_empezar) avance.Al_empezar(Paso::Comprimiendo);
   Ruta_comprimido = trabajo_.Ruta() + Nombre_del_comprimido(QDateTime::currentDateTime());
-  const Resultado_del_archivador empaque = Ejecuta_archivador(Empaqueta(Ruta_comprimido, copias));
-  if (empaque.Error_de_arranque) throw Fallo_de_sincronizacion({Caja_de_arranque(empaque, trabajo_)});
+  const Resultado_del_archivador empaque =
+      Archivador_del_paso({"a", "-t7z", Ruta_comprimido, copias + "*", "-y"}, avance);
+  Si_no_arranco(empaque, exportar);
   if (!empaque.Exito())
     throw Fallo_de_sincronizacion({{Texto(compresion_fallida) + empaque.Descripcion(), Texto(exportar)}});
 }
@@ -243,7 +261,7 @@ void Exportacion::Guarda_en(const QString& destino) const {
   }
 }
 
-void Importa_datos(const QString& carpeta_datos, const QString& archivo) {
+QString Importa_datos(const QString& carpeta_datos, const QString& archivo, Avance& avance) {
   // Never while a program of the suite may be using the database.
   Bloqueo_de_datos bloqueo(carpeta_datos);
   if (!bloqueo.Toma_exclusivo()) {
@@ -251,35 +269,43 @@ void Importa_datos(const QString& carpeta_datos, const QString& archivo) {
     if (bloqueo.Error() != EWOULDBLOCK) texto += "\n\n" + Texto_de_error(bloqueo.Error());
     throw Fallo_de_sincronizacion({{texto, Texto(importar)}});
   }
+  // The backup of an interrupted import may hold the only copy of the old
+  // data: that import is finished or undone before a new backup is made.
+  if (const QString hecho = Termina_importacion_interrumpida(carpeta_datos); Importacion_interrumpida(carpeta_datos))
+    throw Fallo_de_sincronizacion({{hecho, Texto(importar)}});
 
-  Carpeta_de_trabajo trabajo;
-  const QString copia = trabajo.Subcarpeta("importado") + QFileInfo(archivo).fileName();
-  if (const int error = Copia_archivo(archivo, copia))
-    throw Fallo_de_sincronizacion({{Texto(copia_del_elegido_fallida) + Texto_de_error(error), Texto(importar)}});
-  const QStringList del_comprimido = Comprueba_el_comprimido(copia, trabajo);
+  if (avance.Al_empezar) avance.Al_empezar(Paso::Comprobando);
+  const QStringList nuevos = Comprueba_el_listado(archivo, carpeta_datos, avance);
+  Mira_si_cancelan(avance);
 
-  const QStringList nombres = Archivos_de_datos(carpeta_datos);
+  if (avance.Al_empezar) avance.Al_empezar(Paso::Descomprimiendo);
+  Carpeta_de_trabajo provisional(Padre_de(carpeta_datos), Prefijo_provisional(carpeta_datos));
+  const QString provisionales = provisional.Subcarpeta(QDir(Archivos_provisionales(provisional.Ruta())).dirName());
+  Desempaqueta_aparte(archivo, provisionales, nuevos, avance);
+  if (const QString defecto = Defecto_de_la_base(provisionales + base_de_datos); !defecto.isEmpty())
+    throw Fallo_de_sincronizacion({{Texto(base_no_valida).arg(defecto), Texto(importar)}});
+  Mira_si_cancelan(avance);
+
+  if (avance.Al_empezar) avance.Al_empezar(Paso::Resguardando);
+  const QStringList anteriores = Archivos_de_datos(carpeta_datos);
   const QString resguardo = Ruta_resguardo(carpeta_datos);
-  Resguarda_datos(carpeta_datos, nombres, resguardo, trabajo);
+  Resguarda_datos(carpeta_datos, anteriores, resguardo, provisional, avance);
+  Mira_si_cancelan(avance);
 
-  std::set<QString> tocados(nombres.begin(), nombres.end());
-  tocados.insert(del_comprimido.begin(), del_comprimido.end());
-  for (qsizetype i = 0; i < nombres.size(); ++i) {
-    if (::unlink(QFile::encodeName(carpeta_datos + nombres[i]).constData()) == 0 || errno == ENOENT) continue;
-    const int error = errno;
-    QString texto = Texto(importacion_fallida) + Texto(cierre_los_programas);
-    if (i > 0) texto += "\n\n" + Texto_de_error(error) + Restituye(carpeta_datos, tocados, resguardo);
-    throw Fallo_de_sincronizacion({{texto, Texto(importar)}});
+  if (avance.Al_empezar) avance.Al_empezar(Paso::Reemplazando);
+  try {
+    Intercambia_datos(carpeta_datos, {provisional.Ruta(), resguardo, anteriores, nuevos}, avance.Al_avanzar);
+  } catch (const Exception& fallo) {
+    // An import neither finished nor undone needs its staging folder at
+    // the next start.
+    if (Importacion_interrumpida(carpeta_datos)) provisional.Conserva();
+    throw Fallo_de_sincronizacion({{Texto(importacion_fallida) + "\n\n" + fallo.Message, Texto(importar)}});
   }
+  return resguardo;
+}
 
-  const Resultado_del_archivador desempaque = Ejecuta_archivador(Desempaqueta(copia, carpeta_datos));
-  if (desempaque.Exito()) return;
-  const QString restitucion = Restituye(carpeta_datos, tocados, resguardo);
-  if (desempaque.Error_de_arranque) {
-    Caja_de_error caja = Caja_de_arranque(desempaque, trabajo);
-    caja.Texto += restitucion;
-    throw Fallo_de_sincronizacion({caja});
-  }
-  throw Fallo_de_sincronizacion(
-      {{Texto(importacion_fallida) + "\n\n" + desempaque.Descripcion() + restitucion, Texto(importar)}});
+void Borra_restos_de_sincronizacion(const QString& carpeta_datos) {
+  Carpeta_de_trabajo::Borra_abandonadas(Carpeta_temporal(), prefijo_de_trabajo);
+  if (!Importacion_interrumpida(carpeta_datos))
+    Carpeta_de_trabajo::Borra_abandonadas(Padre_de(carpeta_datos), Prefijo_provisional(carpeta_datos));
 }

@@ -1,24 +1,28 @@
 #pragma once
 // Export and import of the data folder (the folder of "orvanta.sqlite")
-// through the archiver, without widgets: the launcher's commands ask for
-// the files and show the boxes.
+// through the archiver, without widgets: the launcher's commands run them on
+// a worker thread, ask for the files and show the boxes.
 //
-// Export: the plain files of the data folder are copied to a fresh private
-// working folder and the copies packed into a 7z archive, which is then
-// written whole to the file the user chooses.
+// Export: under the data folder's lock, a copy of the database taken
+// through SQLite's online backup and copies of the other data files go to a
+// fresh private working folder; the copies are packed into a 7z archive,
+// which is then written whole to the file the user chooses.
 //
-// Import: nothing of the data folder is touched until the chosen archive
-// has proved good (the archiver tests it and unpacks it aside, and it holds
-// the database) and a backup "data_BAK.7z" beside the data folder lists
-// every file about to be replaced. Only then are those files deleted and
-// the archive unpacked into the folder; when that fails the folder is
-// restored from the backup. Running programs of the suite hold the data
-// folder's lock, which the import must take exclusively first.
+// Import: the archive must list only plain files at its top, the database
+// among them, and fit in the free space; it is unpacked once into a staging
+// folder beside the data folder, where its database must prove to be a
+// company directory. A backup "data_BAK.7z" beside the data folder, packed
+// fast and checked to list every file about to be replaced, comes next, and
+// only then are the files put in place by renames (Intercambio_de_datos),
+// so that the folder always holds the old files or the new ones. The import
+// holds the data folder's lock exclusively throughout: running programs of
+// the suite stop it, and programs starting meanwhile wait for it.
 #include <QDateTime>
 #include <QString>
 #include <exception>
 #include <vector>
 
+#include "Avance.h"
 #include "Carpeta_de_trabajo.h"
 
 // One message box to show, with the error icon.
@@ -42,15 +46,18 @@ private:
 // year 1 being day 1), "_", the milliseconds since midnight, "_daten.7z".
 QString Nombre_del_comprimido(const QDateTime& momento);
 
-// "data_BAK.7z" in the data folder's parent folder.
-QString Ruta_resguardo(const QString& carpeta_datos);
+// The free bytes of the file system that holds the folder. A test seam: a
+// test puts its own function here to see an archive that does not fit;
+// nothing else changes it.
+extern qint64 (*Espacio_libre)(const QString& carpeta);
 
 class Exportacion {
 public:
   // Copies the data files and packs them. Throws Fallo_de_sincronizacion
-  // when a file cannot be copied or the archiver does not end well, and
-  // Exception when the working folder cannot be made.
-  explicit Exportacion(const QString& carpeta_datos);
+  // when a file cannot be copied or the archiver does not end well,
+  // Sincronizacion_cancelada when asked to stop, and Exception when the
+  // working folder cannot be made.
+  Exportacion(const QString& carpeta_datos, Avance& avance);
 
   // Writes the archive to the file: under a temporary name that then
   // replaces it, so a failed write leaves the file as it was. Throws
@@ -65,7 +72,13 @@ private:
 };
 
 // Replaces the data folder's files with those of the archive, as described
-// above. Throws Fallo_de_sincronizacion, and Exception when the working
-// folder cannot be made; the data folder then holds what it held before
-// (the boxes say so when even the backup could not bring it back).
-void Importa_datos(const QString& carpeta_datos, const QString& archivo);
+// above, and returns the backup's path. Throws Fallo_de_sincronizacion,
+// Sincronizacion_cancelada when asked to stop before the files are
+// replaced, and Exception when the staging folder cannot be made; the data
+// folder then holds what it held before (the boxes say so when even the
+// backup could not bring it back).
+QString Importa_datos(const QString& carpeta_datos, const QString& archivo, Avance& avance);
+
+// Sutelo's start: removes the working and staging folders that killed
+// commands left behind, but never one an interrupted import still needs.
+void Borra_restos_de_sincronizacion(const QString& carpeta_datos);

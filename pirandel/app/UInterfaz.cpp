@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "Aviso_de_importacion.h"
 #include "Basededatos.h"
 #include "Formato_qf.h"
 #include "base/Carpetas.h"
@@ -66,7 +67,7 @@ TFInterfaz::~TFInterfaz() = default;
 void TFInterfaz::Prepara_base_de_datos() {
   // Waits while an import replaces the data files. Without a lock file
   // Pirandel still runs: the database set-up says what it can.
-  Bloqueo.Toma_compartido();
+  Toma_carpeta_de_datos_avisando(this, Bloqueo);
   URI_de_conexion = URI_base_de_datos();
   Base_de_datos = std::make_unique<Velsqlite>();
   Hay_base_de_datos = ::Prepara_base_de_datos(*Base_de_datos);

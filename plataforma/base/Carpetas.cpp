@@ -93,6 +93,14 @@ bool Hay_algo_en(const QString& ruta) {
   return ::lstat(QFile::encodeName(ruta).constData(), &datos) == 0;
 }
 
+int Asienta(const QString& ruta) {
+  const int descriptor = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return errno;
+  const int error = ::fsync(descriptor) == 0 ? 0 : errno;
+  ::close(descriptor);
+  return error;
+}
+
 bool ForceDirectories(const QString& carpeta) {
   return !carpeta.isEmpty() && QDir().mkpath(carpeta) && QFileInfo(carpeta).isDir();
 }

@@ -16,6 +16,9 @@ QString Carpeta_del_programa();
 bool Existe_archivo(const QString& ruta);
 // Something (file, folder, anything, even a broken link) is at the path.
 bool Hay_algo_en(const QString& ruta);
+// Puts what was written to the file, or the renames and removals in the
+// folder, on disk. 0, or the system's reason (errno).
+int Asienta(const QString& ruta);
 // Makes the folder and every missing parent; true when it is there after.
 bool ForceDirectories(const QString& carpeta);
 // The system's text for an error number (errno), in the user's language;

@@ -1,12 +1,14 @@
 #include "Datos_de_prueba.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
 #include "Archivador.h"
+#include "Plantilla.h"
 #include "base/Carpetas.h"
 
 Contenido Contenido_de(const QString& carpeta) {
@@ -34,11 +36,41 @@ QByteArray Lee(const QString& ruta) {
   return archivo.readAll();
 }
 
+void Crea_base(const QString& ruta, const QByteArray& marca, int empresas) {
+  Escribe(ruta, QByteArray(reinterpret_cast<const char*>(Plantilla_orvanta), Plantilla_orvanta_tamano));
+  sqlite3* base = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(ruta).constData(), &base), SQLITE_OK);
+  std::string sql = "BEGIN;";
+  for (int i = 0; i < empresas; ++i)
+    sql += "INSERT INTO Entidades (nombre, rol) VALUES ('Empresa " + marca.toStdString() + " " + std::to_string(i) +
+           "', 1);";
+  sql += "COMMIT;";
+  EXPECT_EQ(sqlite3_exec(base, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(base);
+  sqlite3_close(base);
+}
+
+QStringList Empresas_en(const QString& ruta) {
+  QStringList empresas;
+  sqlite3* base = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &base, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    sqlite3_exec(
+        base, "SELECT nombre FROM Entidades ORDER BY id;",
+        [](void* lista, int, char** valores, char**) {
+          *static_cast<QStringList*>(lista) << QString::fromUtf8(valores[0]);
+          return 0;
+        },
+        &empresas, nullptr);
+  sqlite3_close(base);
+  return empresas;
+}
+
+Contenido Sin_base(Contenido contenido) {
+  contenido.erase("orvanta.sqlite");
+  return contenido;
+}
+
 Contenido Llena_datos(const QString& carpeta, const QByteArray& marca) {
-  QByteArray base = "SQLite format 3";
-  base.append('\0');
-  for (int i = 0; i < 3000; ++i) base += marca + QByteArray::number(i);
-  Escribe(carpeta + "orvanta.sqlite", base);
+  Crea_base(carpeta + "orvanta.sqlite", marca);
   Escribe(carpeta + "Membrete", "membrete " + marca);
   Escribe(carpeta + ".preferencias", "oculto " + marca);
   Escribe(carpeta + "notas ñ.txt", "notas " + marca + "\r\n");

@@ -15,6 +15,16 @@ Contenido Contenido_de(const QString& carpeta);
 void Escribe(const QString& ruta, const QByteArray& bytes);
 QByteArray Lee(const QString& ruta);
 
+// A company directory written from the template, with that many companies
+// whose names carry `marca`.
+void Crea_base(const QString& ruta, const QByteArray& marca, int empresas = 200);
+// The names of the companies of the directory, in order; none when it
+// cannot be read.
+QStringList Empresas_en(const QString& ruta);
+// The folder's files but the database: an export copies the database
+// through SQLite, which renumbers the counters in its header.
+Contenido Sin_base(Contenido contenido);
+
 // Fills the folder with a database, a file without a dot in its name, a
 // hidden file and a text, all their bytes marked by `marca`, and a
 // sub-folder with a file of its own, which is no data file. Returns what

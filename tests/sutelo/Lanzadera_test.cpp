@@ -5,6 +5,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+#include <QProcess>
+#include <csignal>
 
 #include "ABOUT.h"
 #include "Acerca_de_sutelo.h"
@@ -13,6 +16,8 @@
 #include "Lector_falso.h"
 #include "Mime_falso.h"
 #include "Plantilla.h"
+#include "Programa_falso.h"
+#include "Progreso.h"
 #include "Prueba_de_formulario.h"
 #include "Textos_que_no_caben.h"
 #include "Teclado_de_prueba.h"
@@ -226,13 +231,17 @@ TEST_F(Lanzadera, ExportAsksForTheFileAfterPackingAndReportsSuccess) {
 TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFailureBox) {
   Abre();
   const Contenido otros = Llena_datos(carpeta.Ruta("otra/"), "otros");
+  QDir(carpeta.Ruta("otra/logos")).removeRecursively();
   const QString archivo = carpeta.Ruta("Datos.dat");
   Empaqueta(archivo, carpeta.Ruta("otra/"));
 
   Respondedor::Elige_archivo(archivo);
   v->Importar1->trigger();
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
-  EXPECT_EQ(Respondedor::Cajas()[0].Texto, "Archivos de datos importados exitosamente");
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+            QString::fromUtf8("Archivos de datos importados exitosamente\n\nLa copia de resguardo de los datos "
+                              "anteriores está en \"%1\".")
+                .arg(carpeta.Ruta("PROGRAMDATA/Velmora/data_BAK.7z")));
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Importar");
   EXPECT_EQ(Respondedor::Cajas()[0].Tipo, MB_OK | MB_ICONINFORMATION);
   EXPECT_EQ(Contenido_de(Ruta_de_datos()), otros);
@@ -252,6 +261,91 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
   v->Importar1->trigger();
   EXPECT_TRUE(Respondedor::Cajas().isEmpty());
   EXPECT_TRUE(v->isVisible());
+}
+
+// The import runs on a worker under the progress window: the launcher takes
+// no command meanwhile, the window shows the step and the archiver's
+// percentage, and Cancelar leaves everything as it was.
+TEST_F(Lanzadera, TheProgressWindowShowsTheStepAndCancelLeavesTheDataAsTheyWere) {
+  Abre();
+  const Contenido previo = Llena_datos(Ruta_de_datos(), "previo");
+  Llena_datos(carpeta.Ruta("otra/"), "otros");
+  QDir(carpeta.Ruta("otra/logos")).removeRecursively();
+  const QString archivo = carpeta.Ruta("Datos.dat");
+  Empaqueta(archivo, carpeta.Ruta("otra/"));
+  // The unpacking shows 37% and then takes as long as it is let.
+  Programa_falso archivador(carpeta.Ruta(), "7za",
+                            QString("if [ \"$1\" = x ]; then printf '  37%%\\b\\b\\b\\b'; exec sleep 600; fi\n"
+                                    "exec '%1' \"$@\"\n")
+                                .arg(Archivador_real()));
+
+  bool visto = false;
+  QTimer mirada;
+  QObject::connect(&mirada, &QTimer::timeout, [&] {
+    const auto ventanas = v->findChildren<TFormProgreso*>();
+    if (ventanas.size() != 1 || !ventanas[0]->isVisible()) return;
+    TFormProgreso& progreso = *ventanas[0];
+    if (progreso.Paso1->Caption() != "Descomprimiendo el archivo elegido..." || progreso.Barra->value() != 37) return;
+    mirada.stop();
+    visto = true;
+    EXPECT_EQ(progreso.Caption(), "Importar");
+    EXPECT_TRUE(progreso.isModal());
+    EXPECT_TRUE(progreso.Cancelar1->isEnabled());
+    for (QWidget* comando : {static_cast<QWidget*>(v->MainMenu1), static_cast<QWidget*>(v->Pirandel),
+                             static_cast<QWidget*>(v->Informes)})
+      EXPECT_FALSE(comando->isEnabled());
+    EXPECT_FALSE(v->Salir1->isEnabled());
+    QTest::keyClick(&progreso, Qt::Key_Escape);
+  });
+  mirada.start(10);
+  Respondedor::Elige_archivo(archivo);
+  v->Importar1->trigger();
+
+  EXPECT_TRUE(visto);
+  EXPECT_TRUE(Respondedor::Cajas().isEmpty());
+  EXPECT_EQ(Contenido_de(Ruta_de_datos()), previo);
+  EXPECT_FALSE(QFileInfo::exists(carpeta.Ruta("PROGRAMDATA/Velmora/data_BAK.7z")));
+  EXPECT_EQ(QDir(carpeta.Ruta("PROGRAMDATA/Velmora")).entryList({"*.provisional-*"}, QDir::AllEntries), QStringList());
+  EXPECT_TRUE(v->MainMenu1->isEnabled());
+  EXPECT_TRUE(v->Pirandel->isEnabled());
+  EXPECT_TRUE(v->Salir1->isEnabled());
+}
+
+// Sutelo killed once the swap had begun: its next start finishes the import
+// and says so, and removes what the killed run left.
+TEST_F(Lanzadera, TheNextStartFinishesAnInterruptedImportAndSaysWhereTheBackupIs) {
+  Llena_datos(Ruta_de_datos(), "previo");
+  const QString otra = carpeta.Ruta("otra/");
+  Llena_datos(otra, "otros");
+  QDir(otra + "logos").removeRecursively();
+  const QString archivo = carpeta.Ruta("Datos.dat");
+  Empaqueta(archivo, otra);
+  const QString marca = carpeta.Ruta("detenida");
+  QProcess importacion;
+  importacion.start(IMPORTA_HASTA_DETENERSE,
+                    {archivo, marca, QString::number(int(Paso::Reemplazando)), "3"});
+  QElapsedTimer reloj;
+  reloj.start();
+  while (!QFile::exists(marca) && reloj.elapsed() < 30000) QThread::msleep(10);
+  ASSERT_TRUE(QFile::exists(marca));
+  ::kill(-static_cast<pid_t>(importacion.processId()), SIGKILL);
+  ASSERT_TRUE(importacion.waitForFinished());
+  const QString abandonada = Carpeta_temporal() + "/Daduvorez_u_Zezorer-abcdef";
+  QDir().mkpath(abandonada);
+
+  Abre();
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, QString::fromUtf8("Importación de datos"));
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+            QString::fromUtf8("Una importación de datos se interrumpió antes de terminar.\nSe ha completado ahora: la "
+                              "carpeta de datos contiene los datos importados.\n\nLa copia de resguardo de los datos "
+                              "anteriores está en \"%1\".")
+                .arg(carpeta.Ruta("PROGRAMDATA/Velmora/data_BAK.7z")));
+  EXPECT_EQ(Sin_base(Contenido_de(Ruta_de_datos())), Sin_base(Contenido_de(otra)));
+  EXPECT_EQ(Lee(Ruta_de_datos() + "orvanta.sqlite"), Lee(otra + "orvanta.sqlite"));
+  EXPECT_FALSE(QFileInfo::exists(abandonada));
+  EXPECT_EQ(QDir(carpeta.Ruta("PROGRAMDATA/Velmora")).entryList({"*.provisional-*", "*.importacion"}, QDir::AllEntries),
+            QStringList());
 }
 
 }  // namespace

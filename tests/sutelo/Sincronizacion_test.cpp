@@ -1,14 +1,18 @@
 #include "Sincronizacion.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <atomic>
+#include <thread>
 #include <cerrno>
 
 #include "Archivador.h"
@@ -36,7 +40,6 @@ const QString sin_resguardo = QString::fromUtf8(
 const QString resguardo_fallido = QString::fromUtf8(
     "\nHa ocurrido un error al intentar \"Importar\" los datos.\nInténtelo nuevamente; y si fuera necesario, "
     "repita la operación luego de reiniciar el equipo.\n\nEs posible que deba reinstalar la aplicación.\n\n");
-const QString no_encontrado = QString::fromUtf8("El programa invocado no se encuentra en la ruta especificada. ");
 
 // The boxes of the failure the action throws; none when it throws nothing.
 std::vector<Caja_de_error> Cajas_de(const std::function<void()>& accion) {
@@ -63,7 +66,7 @@ protected:
     Escribe(carpeta.Ruta("otra/Deveraz i Rarovirad/solo en la otra"), "nuevo");
     otros = Contenido_de(carpeta.Ruta("otra/Deveraz i Rarovirad/"));
     const QString archivo = carpeta.Ruta("Datos.dat");
-    Exportacion(carpeta.Ruta("otra/Deveraz i Rarovirad/")).Guarda_en(archivo);
+    Exportacion(carpeta.Ruta("otra/Deveraz i Rarovirad/"), avance).Guarda_en(archivo);
     return archivo;
   }
 
@@ -78,11 +81,15 @@ protected:
 
   void Sin_restos() {
     EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
-    EXPECT_EQ(QDir(carpeta.Ruta("PROGRAMDATA/Velmora")).entryList({"*.tmp*"}, QDir::AllEntries | QDir::Hidden),
-              QStringList());
+    QStringList junto_a_los_datos =
+        QDir(carpeta.Ruta("PROGRAMDATA/Velmora")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    junto_a_los_datos.sort();
+    EXPECT_EQ(junto_a_los_datos, QStringList({"Deveraz i Rarovirad", "Deveraz i Rarovirad.lock", "data_BAK.7z"}))
+        << "no staging folder, provisional backup or journal left";
   }
 
   Carpeta_de_prueba carpeta;
+  Avance avance;
   QString datos = Ruta_de_datos();
   QString resguardo = carpeta.Ruta("PROGRAMDATA/Velmora/data_BAK.7z");
   Contenido previo, otros;
@@ -96,8 +103,10 @@ TEST_F(Sincronizacion_, ExportThenImportOnAnotherMachineBringsTheSameBytes) {
   EXPECT_EQ(Nombres_en(archivo), QStringList({".preferencias", "Membrete", "notas ñ.txt", "orvanta.sqlite",
                                               "solo en la otra"}));
 
-  Importa_datos(datos, archivo);
-  EXPECT_EQ(Contenido_de(datos), otros);
+  EXPECT_EQ(Importa_datos(datos, archivo, avance), resguardo);
+  EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
+  EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite"), Empresas_en(carpeta.Ruta("otra/Deveraz i Rarovirad/orvanta.sqlite")));
+  EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite").size(), 200);
   EXPECT_EQ(Lee(datos + "logos/logo.png"), "no es un archivo de datos") << "sub-folders are left alone";
 
   // The backup holds what the data folder held.
@@ -109,8 +118,8 @@ TEST_F(Sincronizacion_, ExportThenImportOnAnotherMachineBringsTheSameBytes) {
 
 // The backup is an archive like any other: importing it undoes the import.
 TEST_F(Sincronizacion_, ImportingTheBackupUndoesTheImport) {
-  Importa_datos(datos, Exporta_otros_datos());
-  Importa_datos(datos, resguardo);
+  Importa_datos(datos, Exporta_otros_datos(), avance);
+  Importa_datos(datos, resguardo, avance);
   EXPECT_EQ(Contenido_de(datos), previo);
   Sin_restos();
 }
@@ -123,6 +132,7 @@ TEST_F(Sincronizacion_, ArchivesThatAreNoDataExportAreRefusedWithTheDataUntouche
   Escribe(carpeta.Ruta("solo notas/notas.txt"), "sin base de datos");
   Empaqueta(carpeta.Ruta("sin base.dat"), carpeta.Ruta("solo notas/"));
   const QString otra = carpeta.Ruta("otra/Deveraz i Rarovirad/");
+  QDir(otra + "logos").removeRecursively();
   Empaqueta(carpeta.Ruta("con clave.dat"), otra, {"-pclave"});
   Empaqueta(carpeta.Ruta("con clave y nombres ocultos.dat"), otra, {"-pclave", "-mhe=on"});
   Escribe(carpeta.Ruta("vacio.dat"), "");
@@ -140,7 +150,7 @@ TEST_F(Sincronizacion_, ArchivesThatAreNoDataExportAreRefusedWithTheDataUntouche
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.archivo);
-    const auto cajas = Cajas_de([&] { Importa_datos(datos, carpeta.Ruta(caso.archivo)); });
+    const auto cajas = Cajas_de([&] { Importa_datos(datos, carpeta.Ruta(caso.archivo), avance); });
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_EQ(cajas[0].Titulo, "Importar");
     EXPECT_TRUE(cajas[0].Texto.startsWith(caso.texto)) << cajas[0].Texto.toStdString();
@@ -148,12 +158,129 @@ TEST_F(Sincronizacion_, ArchivesThatAreNoDataExportAreRefusedWithTheDataUntouche
   }
 }
 
+// Only plain files at the archive's top are taken, and only a company
+// directory as its database; each refusal says what is wrong.
+TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused) {
+  const QString buena = carpeta.Ruta("buena/");
+  Crea_base(buena + "orvanta.sqlite", "otros");
+  Escribe(buena + "notas", "notas");
+  const auto base_con = [&](const QString& nombre, const std::string& sql) {
+    const QString carpeta_de_la_base = carpeta.Ruta("bases/" + nombre + "/");
+    QDir().mkpath(carpeta_de_la_base);
+    sqlite3* base = nullptr;
+    sqlite3_open(QFile::encodeName(carpeta_de_la_base + "orvanta.sqlite").constData(), &base);
+    EXPECT_EQ(sqlite3_exec(base, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(base);
+    sqlite3_close(base);
+    Empaqueta(carpeta.Ruta(nombre + ".dat"), carpeta_de_la_base);
+  };
+  base_con("sin directorio", "CREATE TABLE Clientes (id INTEGER, nombre TEXT);");
+  base_con("sin ciudad",
+           "CREATE TABLE Entidades (id INTEGER, nombre TEXT, rol INT, CUIT VARCHAR);"
+           "CREATE TABLE Personas (id INTEGER, entidad INT, apellido TEXT, nombre TEXT, Notas VARCHAR);"
+           "CREATE TABLE Domicilios (id INTEGER, pais TEXT, provincia TEXT, codigopostal TEXT, calle TEXT, "
+           "entidad INT);");
+  Escribe(carpeta.Ruta("texto/orvanta.sqlite"), "esto no es una base de datos\n");
+  Empaqueta(carpeta.Ruta("texto.dat"), carpeta.Ruta("texto/"));
+
+  Escribe(buena + "sub/interior", "dentro de una carpeta");
+  Empaqueta(carpeta.Ruta("carpeta.dat"), buena);
+  QDir(buena + "sub").removeRecursively();
+  ASSERT_EQ(::symlink("notas", QFile::encodeName(buena + "enlace").constData()), 0);
+  Empaqueta(carpeta.Ruta("enlace.dat"), buena, {"-snl"});
+  QFile::remove(buena + "enlace");
+  const auto tar = [&](const QString& nombre, const QStringList& parametros) {
+    QProcess proceso;
+    proceso.start("tar", QStringList{"-cf", carpeta.Ruta(nombre), "-C", buena} + parametros);
+    ASSERT_TRUE(proceso.waitForFinished());
+    ASSERT_EQ(proceso.exitCode(), 0) << proceso.readAllStandardError().toStdString();
+  };
+  tar("sube.dat", {"orvanta.sqlite", "notas", "--transform", "s,^notas$,../notas,"});
+  tar("absoluto.dat", {"-P", "orvanta.sqlite", buena + "notas"});
+
+  const QString no_es_la_base = QString::fromUtf8(
+      "El archivo elegido no se puede importar: su \"orvanta.sqlite\" no es la base de datos de un directorio de "
+      "empresas (%1).\nLos datos no se han modificado.");
+  const QString no_es_un_archivo = QString::fromUtf8(
+      "El archivo elegido no se puede importar: contiene \"%1\", que no es un archivo de datos. Solo se importan "
+      "archivos sueltos, sin carpetas ni enlaces.\nLos datos no se han modificado.");
+  const struct {
+    const char* archivo;
+    QString texto;
+  } casos[] = {
+      {"texto.dat", no_es_la_base.arg("file is not a database")},
+      {"sin directorio.dat", no_es_la_base.arg("falta la tabla Entidades")},
+      {"sin ciudad.dat", no_es_la_base.arg("falta la columna Domicilios.ciudad")},
+      {"carpeta.dat", no_es_un_archivo.arg("sub")},
+      {"enlace.dat", no_es_un_archivo.arg("enlace")},
+      {"sube.dat", no_es_un_archivo.arg("../notas")},
+      {"absoluto.dat", no_es_un_archivo.arg(buena + "notas")},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.archivo);
+    const auto cajas = Cajas_de([&] { Importa_datos(datos, carpeta.Ruta(caso.archivo), avance); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cajas[0].Titulo, "Importar");
+    EXPECT_EQ(cajas[0].Texto, caso.texto);
+    Sin_cambios();
+  }
+}
+
+// The archive's files and the backup must fit where they go, beside the
+// data folder; one that does not is refused before anything is written.
+TEST_F(Sincronizacion_, AnArchiveThatDoesNotFitIsRefusedBeforeAnythingIsWritten) {
+  const QString archivo = Exporta_otros_datos();
+  static qint64 libre;
+  const auto previo_espacio = Espacio_libre;
+  Espacio_libre = [](const QString&) { return libre; };
+  qint64 necesario = 0;
+  for (const auto& [nombre, bytes] : otros) necesario += bytes.size();
+  for (const auto& [nombre, bytes] : previo) necesario += 2 * bytes.size();
+  libre = necesario - 1;
+  const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
+  ASSERT_EQ(cajas.size(), 1u);
+  const QLocale argentina(QLocale::Spanish, QLocale::Argentina);
+  EXPECT_EQ(cajas[0].Texto, QString::fromUtf8("El archivo elegido no se puede importar: sus archivos, con la copia de "
+                                               "resguardo de los datos actuales, necesitan %1 MB en \"%2\", donde "
+                                               "quedan libres %3 MB.\nLos datos no se han modificado.")
+                                .arg(argentina.toString(necesario / 1e6, 'f', 1), carpeta.Ruta("PROGRAMDATA/Velmora"),
+                                     argentina.toString(libre / 1e6, 'f', 1)));
+  Sin_cambios();
+
+  libre = necesario;
+  Importa_datos(datos, archivo, avance);
+  Espacio_libre = previo_espacio;
+  EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
+}
+
+// A directory of the earlier version is taken: the next start upgrades it.
+TEST_F(Sincronizacion_, ADirectoryOfTheEarlierVersionIsImported) {
+  const QString anterior = carpeta.Ruta("anterior/");
+  QDir().mkpath(anterior);
+  sqlite3* base = nullptr;
+  sqlite3_open(QFile::encodeName(anterior + "orvanta.sqlite").constData(), &base);
+  ASSERT_EQ(sqlite3_exec(base,
+                         "CREATE TABLE Entidades (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE DEFAULT 1,"
+                         " nombre VARCHAR(128) NOT NULL, rol INT NOT NULL);"
+                         "CREATE TABLE Personas (id INTEGER PRIMARY KEY, entidad INT, apellido VARCHAR(100),"
+                         " nombre VARCHAR(100));"
+                         "CREATE TABLE Domicilios (id INTEGER PRIMARY KEY, pais VARCHAR(60), provincia VARCHAR(60),"
+                         " codigopostal VARCHAR(16), calle VARCHAR(80), entidad INT, ciudad VARCHAR(60));"
+                         "INSERT INTO Entidades (nombre, rol) VALUES ('Matafuegos del Sur S.A.', 1);"
+                         "PRAGMA user_version = 1;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(base);
+  Empaqueta(carpeta.Ruta("anterior.dat"), anterior);
+  Importa_datos(datos, carpeta.Ruta("anterior.dat"), avance);
+  EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite"), QStringList{"Matafuegos del Sur S.A."});
+}
+
 TEST_F(Sincronizacion_, AnUnreadableDataFileStopsTheImportBeforeAnythingIsDeleted) {
   // Reading this process's memory at address 0 fails whoever runs the
   // test, root included.
   ASSERT_EQ(::symlink("/proc/self/mem", QFile::encodeName(datos + "ilegible").constData()), 0);
   previo = Contenido_de(datos);
-  const auto cajas = Cajas_de([&] { Importa_datos(datos, Exporta_otros_datos()); });
+  const auto cajas = Cajas_de([&] { Importa_datos(datos, Exporta_otros_datos(), avance); });
   const QString motivo = Texto_de_error(EIO);
   ASSERT_EQ(cajas.size(), 2u);
   EXPECT_EQ(cajas[0].Titulo, "Exportar");
@@ -178,13 +305,15 @@ TEST_F(Sincronizacion_, ABackupThatCannotBeVerifiedStopsTheImport) {
        QString::fromUtf8("El programa \"7za\" terminó con el código 2.")},
       {"packing is killed", QString("[ \"$1\" = a ] && { '%1' \"$@\"; kill -9 $$; }\nexec '%1' \"$@\"\n").arg(real),
        QString::fromUtf8("El programa \"7za\" fue interrumpido (señal 9).")},
-      {"the listing names nothing", QString("[ \"$1\" = l ] && { echo ----------; exit 0; }\nexec '%1' \"$@\"\n").arg(real),
+      {"the listing names nothing",
+       QString("[ \"$1\" = l ] && [ \"${3##*/}\" = data_BAK.7z ] && { echo ----------; exit 0; }\nexec '%1' \"$@\"\n")
+           .arg(real),
        QString::fromUtf8("La copia de resguardo no contiene el archivo \".preferencias\" completo.")},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
     Programa_falso archivador(carpeta.Ruta(), "7za", caso.guion);
-    const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo); });
+    const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_EQ(cajas[0].Titulo, "Importar");
     EXPECT_TRUE(cajas[0].Texto.startsWith(sin_resguardo + caso.motivo)) << cajas[0].Texto.toStdString();
@@ -192,38 +321,35 @@ TEST_F(Sincronizacion_, ABackupThatCannotBeVerifiedStopsTheImport) {
   }
 }
 
-// The unpacking into the data folder dies or fails after it has written
-// there: the folder comes back from the backup, files of the archive gone.
-TEST_F(Sincronizacion_, AnUnpackingThatFailsIsUndoneFromTheBackup) {
+// The archiver dies or fails while it lists or unpacks the archive aside:
+// the data are untouched, and a killed archiver is not taken for a damaged
+// archive.
+TEST_F(Sincronizacion_, AListingOrUnpackingThatFailsLeavesTheDataAndSaysWhy) {
   const QString archivo = Exporta_otros_datos();
+  const QString interrumpido = QString::fromUtf8(
+      "Se produjo un error al intentar importar los datos seleccionados.\nLos datos no se han modificado.\n\nEl "
+      "programa \"7za\" fue interrumpido (señal 9).");
   const struct {
-    const char* caso;
+    const char* orden;
     const char* final;
-    QString motivo;
+    QString texto;
   } casos[] = {
-      {"killed", "kill -9 $$", QString::fromUtf8("El programa \"7za\" fue interrumpido (señal 9).")},
-      {"failed", "exit 2", QString::fromUtf8("El programa \"7za\" terminó con el código 2.")},
+      {"l", "kill -9 $$", interrumpido},
+      {"x", "kill -9 $$", interrumpido},
+      {"l", "exit 2", no_valido + QString::fromUtf8("El programa \"7za\" terminó con el código 2.")},
+      {"x", "exit 2", no_valido + QString::fromUtf8("El programa \"7za\" terminó con el código 2.")},
   };
   for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.caso);
-    const QString guion = QString(
-                              "if [ \"$1\" = x ] && [ \"$3\" = '-o%1' ] && [ \"${2##*/}\" = Datos.dat ]; then\n"
-                              "  '%2' \"$@\" >/dev/null\n"
-                              "  %3\n"
-                              "fi\n"
-                              "exec '%2' \"$@\"\n")
-                              .arg(datos, Archivador_real(), caso.final);
+    SCOPED_TRACE(std::string(caso.orden) + ": " + caso.final);
+    const QString guion = QString("case \"$1 $2 $3\" in \"%1 \"*Datos.dat*) '%2' \"$@\" >/dev/null; %3;; esac\n"
+                                  "exec '%2' \"$@\"\n")
+                              .arg(caso.orden, Archivador_real(), caso.final);
     Programa_falso archivador(carpeta.Ruta(), "7za", guion);
-    const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo); });
+    const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_EQ(cajas[0].Titulo, "Importar");
-    EXPECT_EQ(cajas[0].Texto, "Se produjo un error al intentar importar los datos seleccionados.\n\n" + caso.motivo +
-                                  "\n\nLos datos anteriores se han restituido desde la copia de resguardo.");
-    EXPECT_EQ(Contenido_de(datos), previo);
-    EXPECT_EQ(Lee(datos + "logos/logo.png"), "no es un archivo de datos");
-    Sin_restos();
-    // The backup made for this attempt holds the data as they were.
-    Escribe(resguardo, "resguardo anterior");
+    EXPECT_EQ(cajas[0].Texto, caso.texto);
+    Sin_cambios();
   }
 }
 
@@ -232,14 +358,14 @@ TEST_F(Sincronizacion_, ARunningProgramOfTheSuiteStopsTheImport) {
   {
     Bloqueo_de_datos programa;
     ASSERT_TRUE(programa.Toma_compartido());
-    const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo); });
+    const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_EQ(cajas[0].Texto, cierre);
     EXPECT_EQ(cajas[0].Titulo, "Importar");
     Sin_cambios();
   }
-  Importa_datos(datos, archivo);
-  EXPECT_EQ(Contenido_de(datos), otros);
+  Importa_datos(datos, archivo, avance);
+  EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
 }
 
 // Firmario holds the data folder for as long as it runs.
@@ -257,40 +383,95 @@ TEST_F(Sincronizacion_, ARunningFirmarioStopsTheImportUntilItEnds) {
   while (Bloqueo_de_datos().Toma_exclusivo() && reloj.elapsed() < 10000) QThread::msleep(20);
   ASSERT_LT(reloj.elapsed(), 10000) << "Firmario never took the lock";
 
-  const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo); });
+  const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_EQ(cajas[0].Texto, cierre);
   EXPECT_EQ(Contenido_de(datos), previo);
 
   firmario.terminate();
   ASSERT_TRUE(firmario.waitForFinished(5000));
-  Importa_datos(datos, archivo);
-  EXPECT_EQ(Contenido_de(datos), otros);
+  Importa_datos(datos, archivo, avance);
+  EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
 }
 
-TEST_F(Sincronizacion_, WithoutTheArchiverBothCommandsShowTheStartErrorWithTheWorkingFolder) {
+TEST_F(Sincronizacion_, WithoutTheArchiverBothCommandsSayThat7zaIsNeeded) {
   const QString archivo = Exporta_otros_datos();
   const QByteArray path = qgetenv("PATH");
   qputenv("PATH", QFile::encodeName(carpeta.Ruta("sin programas")));
-  const auto exportacion = Cajas_de([&] { Exportacion{datos}; });
-  const auto importacion = Cajas_de([&] { Importa_datos(datos, archivo); });
+  const auto exportacion = Cajas_de([&] { Exportacion(datos, avance); });
+  const auto importacion = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
   qputenv("PATH", path);
 
-  const QRegularExpression texto("^\\[" + QRegularExpression::escape(Carpeta_temporal()) +
-                                 "/Daduvorez_u_Zezorer-[^/]+/\\]\n" + QRegularExpression::escape(no_encontrado) + "$");
-  for (const auto& cajas : {exportacion, importacion}) {
-    ASSERT_EQ(cajas.size(), 1u);
-    EXPECT_EQ(cajas[0].Titulo, "Error de acceso");
-    EXPECT_TRUE(texto.match(cajas[0].Texto).hasMatch()) << cajas[0].Texto.toStdString();
-  }
+  const QString falta = QString::fromUtf8(
+      "No se encuentra el programa compresor \"7za\", que se necesita para exportar e importar los datos.\n"
+      "Instálelo (en Debian, el paquete p7zip-full) e inténtelo nuevamente.");
+  ASSERT_EQ(exportacion.size(), 1u);
+  EXPECT_EQ(exportacion[0].Titulo, "Exportar");
+  EXPECT_EQ(exportacion[0].Texto, falta);
+  ASSERT_EQ(importacion.size(), 1u);
+  EXPECT_EQ(importacion[0].Titulo, "Importar");
+  EXPECT_EQ(importacion[0].Texto, falta + "\nLos datos no se han modificado.");
   Sin_cambios();
+}
+
+// Another program writes the directory while it is exported: the archive
+// holds the database as one transaction or the next left it, never torn.
+TEST_F(Sincronizacion_, AnExportWhileTheDirectoryIsWrittenHoldsWholeTransactions) {
+  std::atomic<bool> terminar = false;
+  std::atomic<int> lotes = 0;
+  std::thread escritor([&] {
+    sqlite3* base = nullptr;
+    sqlite3_open(QFile::encodeName(datos + "orvanta.sqlite").constData(), &base);
+    sqlite3_busy_timeout(base, 10000);
+    for (int lote = 0; !terminar; ++lote) {
+      std::string sql = "BEGIN;";
+      for (int i = 0; i < 50; ++i)
+        sql += "INSERT INTO Entidades (nombre, rol) VALUES ('lote " + std::to_string(lote) + "', 1);";
+      sql += "COMMIT;";
+      if (sqlite3_exec(base, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) ++lotes;
+      else sqlite3_exec(base, "ROLLBACK;", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(base);
+  });
+  for (int exportacion = 0; exportacion < 5; ++exportacion) {
+    SCOPED_TRACE(exportacion);
+    const QString archivo = carpeta.Ruta("Datos.dat");
+    Exportacion(datos, avance).Guarda_en(archivo);
+    const QString desempacados = carpeta.Ruta(QString("exportada %1/").arg(exportacion));
+    ASSERT_TRUE(Ejecuta_archivador({"x", archivo, "-o" + desempacados}).Exito());
+    sqlite3* base = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(desempacados + "orvanta.sqlite").constData(), &base,
+                              SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    std::vector<std::string> filas;
+    const auto consulta = [&](const char* sql) {
+      filas.clear();
+      EXPECT_EQ(sqlite3_exec(
+                    base, sql,
+                    [](void* destino, int, char** valores, char**) {
+                      static_cast<std::vector<std::string>*>(destino)->push_back(valores[0] ? valores[0] : "");
+                      return 0;
+                    },
+                    &filas, nullptr),
+                SQLITE_OK);
+      return filas;
+    };
+    EXPECT_EQ(consulta("PRAGMA integrity_check;"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(consulta("SELECT COUNT(*) FROM Entidades WHERE nombre LIKE 'lote %' GROUP BY nombre HAVING COUNT(*) <> 50;"),
+              std::vector<std::string>{})
+        << "a transaction cut in two";
+    sqlite3_close(base);
+  }
+  terminar = true;
+  escritor.join();
+  EXPECT_GT(lotes, 0);
 }
 
 TEST_F(Sincronizacion_, TheExportWorksInAFreshPrivateFolderAndRemovesIt) {
   QString carpeta_de_trabajo;
   {
-    Exportacion exportacion(datos);
-    Exportacion otra(datos);
+    Exportacion exportacion(datos, avance);
+    Exportacion otra(datos, avance);
     carpeta_de_trabajo = exportacion.Carpeta_temporal();
     EXPECT_NE(carpeta_de_trabajo, otra.Carpeta_temporal());
     EXPECT_TRUE(QDir(carpeta_de_trabajo).dirName().startsWith("Daduvorez_u_Zezorer-"));
@@ -308,7 +489,7 @@ TEST_F(Sincronizacion_, AnEmptyOrMissingDataFolderExportsAnEmptyArchive) {
   for (const QString& carpeta_vacia : {carpeta.Ruta("vacia/"), carpeta.Ruta("no existe/")}) {
     QDir().mkpath(carpeta.Ruta("vacia"));
     const QString archivo = carpeta.Ruta("vacio.dat");
-    Exportacion(carpeta_vacia).Guarda_en(archivo);
+    Exportacion(carpeta_vacia, avance).Guarda_en(archivo);
     EXPECT_EQ(Nombres_en(archivo), QStringList());
   }
 }
@@ -317,7 +498,7 @@ TEST_F(Sincronizacion_, AnEmptyOrMissingDataFolderExportsAnEmptyArchive) {
 TEST_F(Sincronizacion_, AnExportThatCannotBeWrittenKeepsThePreviousFile) {
   const QString archivo = carpeta.Ruta("Datos.dat");
   Escribe(archivo, "la exportación de ayer");
-  Exportacion exportacion(datos);
+  Exportacion exportacion(datos, avance);
   std::vector<Caja_de_error> cajas;
   {
     Limite_de_archivos limite(64);

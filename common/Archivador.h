@@ -1,0 +1,55 @@
+#pragma once
+// The outside archiver "7za", found on PATH as any program is. It is given
+// its arguments as a list (no shell reads them), nothing on its standard
+// input (a password prompt ends at once instead of waiting), and a UTF-8
+// locale, the encoding of every path the suite hands it; it is waited for,
+// and only its exit code 0 counts as success.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+#include <map>
+#include <vector>
+
+struct Resultado_del_archivador {
+  int Error_de_arranque = 0;  // the system's reason (errno) when it could not start
+  int Codigo = -1;            // its exit code, when it ended by itself
+  int Senal = 0;              // the signal that ended it, if one did
+  bool Cancelado = false;     // stopped because the caller asked
+  QByteArray Salida;          // its standard output
+  QByteArray Errores;         // its error output
+
+  bool Exito() const { return Error_de_arranque == 0 && Senal == 0 && Codigo == 0; }
+  // In the user's words: that "7za" is not installed, the system's reason
+  // it did not start, or how it ended followed by what it said on its
+  // error output.
+  QString Descripcion() const;
+};
+
+// What a caller follows of a long run. Both are looked at on the calling
+// thread while the archiver runs.
+struct Vigilancia_del_archivador {
+  // The percentage the archiver shows, for arguments that ask for it
+  // ("-bsp1").
+  std::function<void(int porcentaje)> Al_avanzar;
+  // When it turns true the archiver is killed and the result is Cancelado.
+  const std::atomic<bool>* Cancelar = nullptr;
+};
+
+// Runs "7za" with the arguments until it ends.
+Resultado_del_archivador Ejecuta_archivador(const QStringList& argumentos,
+                                            const Vigilancia_del_archivador& vigilancia = {});
+
+// One entry of an archive's listing ("l -slt").
+struct Entrada_del_comprimido {
+  QString Ruta;  // as the archive names it, "/" between folders
+  qint64 Tamanio = -1;
+  bool Carpeta = false;
+  // Neither a folder nor a plain file: a link, a device, a pipe...
+  bool Especial = false;
+};
+std::vector<Entrada_del_comprimido> Entradas_listadas(const QByteArray& listado);
+// The files that a listing names, with their sizes in bytes; folders are
+// left out.
+std::map<QString, qint64> Archivos_listados(const QByteArray& listado);

@@ -1,0 +1,89 @@
+#include "Copia_de_datos.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+
+int Copia_archivo(const QString& origen, const QString& destino) {
+  const int entrada = ::open(QFile::encodeName(origen).constData(), O_RDONLY | O_CLOEXEC);
+  if (entrada < 0) return errno;
+  struct stat datos {};
+  if (::fstat(entrada, &datos) != 0) {
+    const int error = errno;
+    ::close(entrada);
+    return error;
+  }
+  const int salida =
+      ::open(QFile::encodeName(destino).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, datos.st_mode & 0777);
+  if (salida < 0) {
+    const int error = errno;
+    ::close(entrada);
+    return error;
+  }
+  int error = 0;
+  char bloque[65536];
+  for (;;) {
+    const ssize_t leidos = ::read(entrada, bloque, sizeof bloque);
+    if (leidos < 0 && errno == EINTR) continue;
+    if (leidos < 0) error = errno;
+    if (leidos <= 0) break;
+    for (ssize_t escritos = 0; escritos < leidos && error == 0;) {
+      const ssize_t parte = ::write(salida, bloque + escritos, static_cast<size_t>(leidos - escritos));
+      if (parte < 0 && errno != EINTR) error = errno;
+      if (parte > 0) escritos += parte;
+    }
+    if (error != 0) break;
+  }
+  const timespec tiempos[2] = {datos.st_atim, datos.st_mtim};
+  if (error == 0 && ::futimens(salida, tiempos) != 0) error = errno;
+  if (::close(salida) != 0 && error == 0) error = errno;
+  ::close(entrada);
+  return error;
+}
+
+QStringList Archivos_de_datos(const QString& carpeta_datos) {
+  return QDir(carpeta_datos).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+int Copia_datos(const QString& carpeta_datos, const QString& destino, const QStringList& nombres) {
+  for (const QString& nombre : nombres)
+    if (const int error = Copia_archivo(carpeta_datos + nombre, destino + nombre)) return error;
+  return 0;
+}
+
+QString Copia_base_de_datos(const QString& origen, const QString& destino) {
+  sqlite3* fuente = nullptr;
+  sqlite3* copia = nullptr;
+  QString error;
+  if (sqlite3_open_v2(QFile::encodeName(origen).constData(), &fuente, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    error = QString::fromUtf8(fuente ? sqlite3_errmsg(fuente) : "out of memory");
+  } else if (sqlite3_open_v2(QFile::encodeName(destino).constData(), &copia,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    error = QString::fromUtf8(copia ? sqlite3_errmsg(copia) : "out of memory");
+  } else {
+    // A program writing the directory holds its lock for a moment only.
+    sqlite3_busy_timeout(fuente, 10000);
+    // All pages in one step: the copy is the database as one transaction
+    // left it.
+    sqlite3_backup* copiado = sqlite3_backup_init(copia, "main", fuente, "main");
+    if (!copiado) {
+      error = QString::fromUtf8(sqlite3_errmsg(copia));
+    } else {
+      int paso = sqlite3_backup_step(copiado, -1);
+      for (int intentos = 0; (paso == SQLITE_BUSY || paso == SQLITE_LOCKED) && intentos < 200; ++intentos) {
+        sqlite3_sleep(50);
+        paso = sqlite3_backup_step(copiado, -1);
+      }
+      sqlite3_backup_finish(copiado);
+      if (paso != SQLITE_DONE) error = QString::fromUtf8(sqlite3_errstr(paso));
+    }
+  }
+  sqlite3_close(copia);
+  sqlite3_close(fuente);
+  return error;
+}
