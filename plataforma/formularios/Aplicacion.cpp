@@ -1,5 +1,6 @@
 #include "formularios/Aplicacion.h"
 
+#include "base/Codificacion.h"
 #include "base/Excepciones.h"
 #include "formularios/Dialogos.h"
 #include "formularios/Formulario.h"
@@ -44,7 +45,7 @@ int Arranca_aplicacion(int argc, char** argv, const QString& titulo,
 
 QString Texto_de_excepcion(const std::exception& e) {
   if (auto propia = dynamic_cast<const Exception*>(&e)) return propia->Message;
-  return QString::fromLatin1(e.what());
+  return Desde_1252(e.what());
 }
 
 void TApplication::ShowException(const std::exception& e) {

@@ -64,5 +64,6 @@ void Protegido(Manejador&& manejador) {
 }
 
 // The message text of an exception: Exception's own, a runtime error's bytes
-// read as Latin-1 (SQLite's texts and the narrowed messages of the programs).
+// read as Windows-1252 (SQLite's texts and the narrowed messages of the
+// programs).
 QString Texto_de_excepcion(const std::exception& e);
