@@ -1,5 +1,7 @@
 #include "formularios/Aplicacion.h"
 
+#include <QLibraryInfo>
+
 #include "base/Codificacion.h"
 #include "base/Excepciones.h"
 #include "formularios/Dialogos.h"
@@ -13,6 +15,10 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // Every program of the suite is built with the suite's version.
   setApplicationVersion(VERSION_DEL_CONJUNTO);
   Prepara_fuentes_de_windows();
+  // The file dialogs and the edits' menus speak the programs' language,
+  // whatever the desktop's; without the translation they stay in English.
+  if (traduccion_qt_.load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&traduccion_qt_);
 }
 
 TApplication::~TApplication() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -40,6 +41,7 @@ public:
 private:
   TForm* main_form_ = nullptr;
   QString titulo_;
+  QTranslator traduccion_qt_;
 };
 
 extern TApplication* Application;
