@@ -8,7 +8,7 @@
 #include <QFile>
 #include <cerrno>
 
-#include "base/Carpetas.h"
+#include "base/Errores_del_sistema.h"
 #include "base/Procesos.h"
 
 extern char** environ;

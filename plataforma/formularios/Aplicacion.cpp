@@ -1,8 +1,12 @@
 #include "formularios/Aplicacion.h"
 
 #include <QLibraryInfo>
+#include <cerrno>
+#include <new>
+#include <system_error>
 
 #include "base/Codificacion.h"
+#include "base/Errores_del_sistema.h"
 #include "base/Excepciones.h"
 #include "formularios/Dialogos.h"
 #include "formularios/Formulario.h"
@@ -51,6 +55,12 @@ int Arranca_aplicacion(int argc, char** argv, const QString& titulo,
 
 QString Texto_de_excepcion(const std::exception& e) {
   if (auto propia = dynamic_cast<const Exception*>(&e)) return propia->Message;
+  // The standard library words these in English.
+  if (auto del_sistema = dynamic_cast<const std::system_error*>(&e);
+      del_sistema && (del_sistema->code().category() == std::system_category() ||
+                      del_sistema->code().category() == std::generic_category()))
+    return Texto_de_error(del_sistema->code().value());
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return Texto_de_error(ENOMEM);
   return Desde_1252(e.what());
 }
 

@@ -65,7 +65,7 @@ void Protegido(Manejador&& manejador) {
   }
 }
 
-// The message text of an exception: Exception's own, a runtime error's bytes
-// read as Windows-1252 (SQLite's texts and the narrowed messages of the
-// programs).
+// The message text of an exception: Exception's own; the suite's reason for
+// a failed system call or a lack of memory; any other's bytes read as
+// Windows-1252 (SQLite's texts and the narrowed messages of the programs).
 QString Texto_de_excepcion(const std::exception& e);
