@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "base/Carpetas.h"
+#include "base/Errores_del_sistema.h"
 #include "base/Procesos.h"
 
 extern char** environ;

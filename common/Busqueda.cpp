@@ -8,14 +8,20 @@
 
 namespace {
 
-// Latin-1 capitals to small letters: A to Z and À to Þ, but for "×", whose
-// place among the small letters "÷" holds. "ß" and "ÿ" have no capital here.
+// Windows-1252 capitals to small letters: A to Z and À to Þ, but for "×",
+// whose place among the small letters "÷" holds; and the code page's own
+// letters, whose pairs lie apart: Š š, Œ œ, Ž ž, and Ÿ, whose small letter
+// is Latin-1's ÿ. "ß" has no capital.
 constexpr std::array<unsigned char, 256> Minusculas() {
   std::array<unsigned char, 256> tabla{};
   for (int byte = 0; byte < 256; ++byte) {
     const bool mayuscula = (byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7);
     tabla[byte] = static_cast<unsigned char>(mayuscula ? byte + 0x20 : byte);
   }
+  tabla[0x8A] = 0x9A;
+  tabla[0x8C] = 0x9C;
+  tabla[0x8E] = 0x9E;
+  tabla[0x9F] = 0xFF;
   return tabla;
 }
 

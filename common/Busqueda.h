@@ -3,7 +3,7 @@
 // names: the text is found anywhere, every character stands for itself
 // ("%" and "_" too), and letter case is ignored for every letter, accented
 // ones and "ñ" included, while accents still count: "pérez" finds "Pérez"
-// and "PÉREZ" but not "Párez". Texts are single-byte Latin-1, as the
+// and "PÉREZ" but not "Párez". Texts are single-byte Windows-1252, as the
 // database holds them.
 #include <string_view>
 

@@ -17,6 +17,7 @@
 
 #include "Dibujo_de_metarchivo.h"
 #include "base/Carpetas.h"
+#include "base/Errores_del_sistema.h"
 #include "base/Excepciones.h"
 #include "base/Procesos.h"
 

@@ -12,6 +12,7 @@
 
 #include "Dibujo_de_metarchivo.h"
 #include "Pinta_metarchivo.h"
+#include "base/Errores_del_sistema.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ int main(int argc, char** argv) {
   QGuiApplication aplicacion(solo_el_nombre, argv);
 
   QFile archivo(QFile::decodeName(argv[1]));
-  if (!archivo.open(QIODevice::ReadOnly)) return Sin_dibujo_por(salida, archivo.errorString().toUtf8());
+  if (!archivo.open(QIODevice::ReadOnly))
+    return Sin_dibujo_por(salida, Motivo_en_castellano(archivo.errorString()).toUtf8());
   const QByteArray datos = archivo.read(Bytes_maximos + 1);
   if (datos.size() > Bytes_maximos) return Sin_dibujo_por(salida, "el archivo es demasiado grande");
 

@@ -4,6 +4,7 @@
 
 #include "Loadimage.h"
 #include "base/Carpetas.h"
+#include "base/Errores_del_sistema.h"
 #include "base/Excepciones.h"
 #include "formularios/Aplicacion.h"
 
@@ -20,7 +21,7 @@ Imagen_de_informe::Imagen_de_informe(const QString& ruta_imagen, const Reduccion
     : png_(Carpeta_temporal() + "/" + reduccion.Prefijo + "-XXXXXX.png") {
   if (!png_.open()) {
     falla_ = QString::fromUtf8("No se pudo crear la imagen temporal en \"%1\": %2")
-                 .arg(Carpeta_temporal(), png_.errorString());
+                 .arg(Carpeta_temporal(), Motivo_en_castellano(png_.errorString()));
     return;
   }
   png_.close();

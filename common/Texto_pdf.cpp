@@ -1,8 +1,5 @@
 #include "Texto_pdf.h"
 
-#include "base/Codificacion.h"
+#include "Textos.h"
 
-std::string Texto_pdf(const QString& texto) {
-  const qsizetype fin = texto.indexOf(QChar(0));
-  return A_1252(fin < 0 ? texto : texto.left(fin)).toStdString();
-}
+std::string Texto_pdf(const QString& texto) { return Convierte_a_string(texto); }

@@ -1,8 +1,9 @@
 #pragma once
-// Texts for the reports' fonts, which are in WinAnsiEncoding (Windows-1252):
-// every character that code page holds keeps its byte, so "€", "–" and the
-// typographic quotation marks are printed as typed; any other character
-// becomes "?" and a NUL ends the text.
+// Texts for the reports' fonts, which are in WinAnsiEncoding: Windows-1252,
+// the suite's single-byte code page, so they are narrowed as every other
+// single-byte text (Convierte_a_string): "€", "–" and the typographic
+// quotation marks are printed as typed; any other character becomes "?"
+// and a NUL ends the text.
 #include <QString>
 #include <string>
 

@@ -1,13 +1,13 @@
 #include "Textos.h"
 
+#include "base/Codificacion.h"
+
 std::string Convierte_a_string(const QString& texto) {
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(texto.size()));
-  // By UTF-16 unit: each half of a surrogate pair gives its own "?".
-  for (QChar unidad : texto) {
-    if (unidad.isNull()) break;
-    bytes += unidad.unicode() <= 0xFF ? static_cast<char>(unidad.unicode()) : '?';
-  }
+  const qsizetype nul = texto.indexOf(QChar(0));
+  const QStringView hasta_nul = QStringView(texto).left(nul < 0 ? texto.size() : nul);
+  std::string bytes(static_cast<std::size_t>(hasta_nul.size()), '\0');
+  bool completo = true;
+  bytes.resize(static_cast<std::size_t>(Escribe_1252(hasta_nul, bytes.data(), completo) - bytes.data()));
   return bytes;
 }
 

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
-// Each character up to U+00FF becomes the byte of the same value, any other
-// "?"; a NUL character ends the result.
+// The text in Windows-1252, the code page of the shared database's texts
+// (the earlier Windows programs wrote theirs in it) and of the reports'
+// fonts (WinAnsiEncoding): "€", "–" and the typographic quotation marks
+// keep their bytes; a character the code page lacks becomes one "?", and a
+// NUL character ends the result.
 std::string Convierte_a_string(const QString& texto);
 // Appends the pieces between delimiter bytes to `piezas`.
 void Divide_texto(const std::string& texto, std::vector<std::string>& piezas,

@@ -26,7 +26,7 @@ const char* const consulta_de_personas = "SELECT nombre, apellido FROM personas 
 
 QString Une(const std::vector<std::string>& celdas, const QString& tras_cada_una = {}) {
   QString texto;
-  for (const std::string& celda : celdas) texto += Desde_latin1(celda) + tras_cada_una;
+  for (const std::string& celda : celdas) texto += Desde_1252(celda) + tras_cada_una;
   return texto;
 }
 
@@ -122,9 +122,9 @@ void TFormEntidades::Llena_empresas() {
   ListBox1->BeginUpdate();
   for (int fila = 0; fila < int(Filas_leidas.size()); ++fila) {
     const std::vector<std::string>& celdas = Filas_leidas[fila];
-    ListBox1->Add(Desde_latin1(celdas[1]), fila);
-    Ids_de_empresas[fila] = Desde_latin1(celdas[0]);
-    Ids_tributarias[fila] = Desde_latin1(celdas[2]);
+    ListBox1->Add(Desde_1252(celdas[1]), fila);
+    Ids_de_empresas[fila] = Desde_1252(celdas[0]);
+    Ids_tributarias[fila] = Desde_1252(celdas[2]);
   }
   ListBox1->EndUpdate();
 }

@@ -2,8 +2,8 @@
 // The company directory of the shared database (Entidades, Personas,
 // Domicilios): what Firmario lists and searches, and the suite's only
 // writes of companies, contacts and addresses. Every value is bound, never
-// pasted into the SQL; texts are stored one byte per character
-// (Convierte_a_string) and read back as Latin-1. Failures are thrown as
+// pasted into the SQL; texts are stored and read back in Windows-1252
+// (Convierte_a_string, Desde_1252). Failures are thrown as
 // std::runtime_error with the engine's message.
 #include <optional>
 #include <vector>

@@ -23,16 +23,16 @@ std::vector<DatosEmpresa> Agrupa_por_empresa(const std::vector<std::vector<std::
     const auto [lugar, nueva] = lugar_de_id.try_emplace(fila[0], empresas.size());
     if (nueva) {
       DatosEmpresa empresa;
-      empresa.id = Desde_latin1(fila[0]);
-      empresa.nombre = Desde_latin1(fila[1]);
-      empresa.CUIT = Desde_latin1(fila[2]);
-      empresa.rol = Desde_latin1(fila[3]);
+      empresa.id = Desde_1252(fila[0]);
+      empresa.nombre = Desde_1252(fila[1]);
+      empresa.CUIT = Desde_1252(fila[2]);
+      empresa.rol = Desde_1252(fila[3]);
       empresas.push_back(std::move(empresa));
     }
     // A contact with neither name is no one to list.
     if (!fila[4].empty() || !fila[5].empty())
       empresas[lugar->second].contactos.push_back(
-          {Desde_latin1(fila[4]), Desde_latin1(fila[5]), Desde_latin1(fila[6])});
+          {Desde_1252(fila[4]), Desde_1252(fila[5]), Desde_1252(fila[6])});
   }
   std::stable_sort(empresas.begin(), empresas.end(), [](const DatosEmpresa& a, const DatosEmpresa& b) {
     const int por_nombre = QString::compare(a.nombre, b.nombre, Qt::CaseSensitive);
@@ -70,7 +70,7 @@ std::vector<DatosContacto> Contactos_de(Velsqlite& base, const QString& id) {
   std::vector<DatosContacto> contactos;
   for (const std::vector<std::string>& fila :
        Filas_de_empresa(base, "SELECT nombre, apellido, Notas FROM Personas WHERE entidad = ? ORDER BY id;", id))
-    contactos.push_back({Desde_latin1(fila[0]), Desde_latin1(fila[1]), Desde_latin1(fila[2])});
+    contactos.push_back({Desde_1252(fila[0]), Desde_1252(fila[1]), Desde_1252(fila[2])});
   return contactos;
 }
 
@@ -79,7 +79,7 @@ std::vector<DatosDomicilio> Domicilios_de(Velsqlite& base, const QString& id) {
   for (const std::vector<std::string>& fila : Filas_de_empresa(
            base, "SELECT calle, ciudad, codigopostal, provincia, pais FROM Domicilios WHERE entidad = ? ORDER BY id;",
            id))
-    domicilios.push_back({Desde_latin1(fila[0]), Desde_latin1(fila[1]), Desde_latin1(fila[2]),
-                          Desde_latin1(fila[3]), Desde_latin1(fila[4])});
+    domicilios.push_back({Desde_1252(fila[0]), Desde_1252(fila[1]), Desde_1252(fila[2]),
+                          Desde_1252(fila[3]), Desde_1252(fila[4])});
   return domicilios;
 }

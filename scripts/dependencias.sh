@@ -6,6 +6,8 @@ set -euo pipefail
 paquetes=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-image-formats-plugins qt6-svg-dev
+  # Qt's own dialogs and menus in Spanish
+  qt6-translations-l10n
   libwmf-dev libemf2svg-dev fonts-urw-base35
   libsqlite3-dev sqlite3 libhpdf-dev libpng-dev zlib1g-dev
   p7zip-full libgtest-dev poppler-utils xdg-utils fonts-dejavu-core

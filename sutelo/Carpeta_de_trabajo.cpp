@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "base/Carpetas.h"
+#include "base/Errores_del_sistema.h"
 #include "base/Excepciones.h"
 
 namespace {

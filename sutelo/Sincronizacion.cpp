@@ -20,6 +20,7 @@
 #include "Intercambio_de_datos.h"
 #include "Utiles.h"
 #include "base/Carpetas.h"
+#include "base/Errores_del_sistema.h"
 
 namespace {
 
@@ -250,10 +251,12 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
 void Exportacion::Guarda_en(const QString& destino) const {
   QFile comprimido(Ruta_comprimido);
   if (!comprimido.open(QIODevice::ReadOnly))
-    throw Fallo_de_sincronizacion({{Texto(guardado_fallido) + comprimido.errorString(), Texto(exportar)}});
+    throw Fallo_de_sincronizacion(
+        {{Texto(guardado_fallido) + Motivo_en_castellano(comprimido.errorString()), Texto(exportar)}});
   const QByteArray bytes = comprimido.readAll();
   if (comprimido.error() != QFileDevice::NoError)
-    throw Fallo_de_sincronizacion({{Texto(guardado_fallido) + comprimido.errorString(), Texto(exportar)}});
+    throw Fallo_de_sincronizacion(
+        {{Texto(guardado_fallido) + Motivo_en_castellano(comprimido.errorString()), Texto(exportar)}});
   try {
     Escribe_archivo_seguro(destino, bytes);
   } catch (const EEscritura& fallo) {

@@ -424,8 +424,8 @@ void TFCalcular::SpeedButton1Click(TObject*) {
   Edit8->SetText(QString());
   std::vector<std::string> piezas;
   Divide_texto(Convierte_a_string(condiciones.Edit1->Text()), piezas, "-", false);
-  Edit7->SetText(Desde_latin1(piezas[0]));
-  if (piezas.size() >= 2) Edit8->SetText(Desde_latin1(piezas[1]));
+  Edit7->SetText(Desde_1252(piezas[0]));
+  if (piezas.size() >= 2) Edit8->SetText(Desde_1252(piezas[1]));
 }
 
 void TFCalcular::SpeedButton2Click(TObject*) { Abre_documento(Carpeta_del_programa() + "/Ayuda de Pirandel.pdf"); }

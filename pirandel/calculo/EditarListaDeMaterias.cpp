@@ -13,6 +13,7 @@
 #include "Uvalidanumero.h"
 #include "base/Carpetas.h"
 #include "base/Conversiones.h"
+#include "base/Errores_del_sistema.h"
 #include "base/Excepciones.h"
 #include "formularios/Dialogos.h"
 

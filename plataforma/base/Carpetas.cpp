@@ -6,13 +6,13 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include "base/Errores_del_sistema.h"
 #include "base/Excepciones.h"
 
 namespace {
@@ -104,8 +104,6 @@ int Asienta(const QString& ruta) {
 bool ForceDirectories(const QString& carpeta) {
   return !carpeta.isEmpty() && QDir().mkpath(carpeta) && QFileInfo(carpeta).isDir();
 }
-
-QString Texto_de_error(int error) { return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error)); }
 
 EEscritura::EEscritura(const QString& ruta, Etapa etapa, int error)
     : Exception(QString("No se pudo escribir el archivo \"%1\": %2").arg(ruta, Texto_de_error(error))),

@@ -21,9 +21,6 @@ bool Hay_algo_en(const QString& ruta);
 int Asienta(const QString& ruta);
 // Makes the folder and every missing parent; true when it is there after.
 bool ForceDirectories(const QString& carpeta);
-// The system's text for an error number (errno), in the user's language;
-// empty for 0.
-QString Texto_de_error(int error);
 
 // A write of Escribe_archivo_seguro or Escribe_archivo_nuevo that failed:
 // the message holds the path and the system's error text; Paso and Error

@@ -29,7 +29,7 @@ std::optional<char> Byte_1252(char16_t unidad) {
 
 // Both conversions fill a buffer of the final size in one pass: whole
 // project files go through them on every open and save.
-QString Desde_1252(const QByteArray& bytes) {
+QString Desde_1252(QByteArrayView bytes) {
   QString texto(bytes.size(), Qt::Uninitialized);
   QChar* destino = texto.data();
   for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -63,8 +63,4 @@ QByteArray A_1252(QStringView texto, bool* completo) {
   bytes.truncate(Escribe_1252(texto, bytes.data(), cabe) - bytes.constData());
   if (completo) *completo = cabe;
   return bytes;
-}
-
-QString Desde_latin1(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }

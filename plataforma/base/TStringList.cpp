@@ -7,6 +7,7 @@
 
 #include "base/Carpetas.h"
 #include "base/Codificacion.h"
+#include "base/Errores_del_sistema.h"
 #include "base/Excepciones.h"
 
 namespace {
@@ -106,7 +107,8 @@ QStringList Divide_en_lineas(QStringView texto) {
 }
 
 [[noreturn]] void Falla_lectura(const QFile& archivo) {
-  throw Exception(QString("No se pudo leer el archivo \"%1\": %2").arg(archivo.fileName(), archivo.errorString()));
+  throw Exception(QString("No se pudo leer el archivo \"%1\": %2")
+                      .arg(archivo.fileName(), Motivo_en_castellano(archivo.errorString())));
 }
 
 QByteArray Lee_archivo(const QString& ruta) {

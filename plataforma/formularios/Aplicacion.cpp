@@ -1,5 +1,12 @@
 #include "formularios/Aplicacion.h"
 
+#include <QLibraryInfo>
+#include <cerrno>
+#include <new>
+#include <system_error>
+
+#include "base/Codificacion.h"
+#include "base/Errores_del_sistema.h"
 #include "base/Excepciones.h"
 #include "formularios/Dialogos.h"
 #include "formularios/Formulario.h"
@@ -12,6 +19,10 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // Every program of the suite is built with the suite's version.
   setApplicationVersion(VERSION_DEL_CONJUNTO);
   Prepara_fuentes_de_windows();
+  // The file dialogs and the edits' menus speak the programs' language,
+  // whatever the desktop's; without the translation they stay in English.
+  if (traduccion_qt_.load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&traduccion_qt_);
 }
 
 TApplication::~TApplication() {
@@ -45,7 +56,13 @@ int Arranca_aplicacion(int argc, char** argv, const QString& titulo, QPixmap (*e
 
 QString Texto_de_excepcion(const std::exception& e) {
   if (auto propia = dynamic_cast<const Exception*>(&e)) return propia->Message;
-  return QString::fromLatin1(e.what());
+  // The standard library words these in English.
+  if (auto del_sistema = dynamic_cast<const std::system_error*>(&e);
+      del_sistema && (del_sistema->code().category() == std::system_category() ||
+                      del_sistema->code().category() == std::generic_category()))
+    return Texto_de_error(del_sistema->code().value());
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return Texto_de_error(ENOMEM);
+  return Desde_1252(e.what());
 }
 
 void TApplication::ShowException(const std::exception& e) {

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -45,6 +46,7 @@ public:
 private:
   TForm* main_form_ = nullptr;
   QString titulo_;
+  QTranslator traduccion_qt_;
 };
 
 extern TApplication* Application;
@@ -69,6 +71,7 @@ void Protegido(Manejador&& manejador) {
   }
 }
 
-// The message text of an exception: Exception's own, a runtime error's bytes
-// read as Latin-1 (SQLite's texts and the narrowed messages of the programs).
+// The message text of an exception: Exception's own; the suite's reason for
+// a failed system call or a lack of memory; any other's bytes read as
+// Windows-1252 (SQLite's texts and the narrowed messages of the programs).
 QString Texto_de_excepcion(const std::exception& e);

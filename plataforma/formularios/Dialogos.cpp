@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 
 #include "formularios/Aplicacion.h"
 #include "formularios/Respondedor.h"
@@ -37,16 +38,26 @@ QList<Boton> Botones(unsigned tipo) {
   }
 }
 
-// "desc|*.ext|desc|*.ext" becomes Qt's "desc (*.ext);;desc (*.ext)".
+// "desc|*.ext|desc|*.ext" becomes Qt's "desc (*.ext);;desc (*.ext)": Qt
+// filters by the patterns between the last brackets. The dialogs hide
+// those (Patrones_ocultos) and show the description with its patterns
+// once: as it is when it names them all already, else with them after it.
 QString Filtro_qt(const QString& filtro) {
   const QStringList partes = filtro.split('|');
   QStringList filtros;
   for (int i = 0; i + 1 < partes.size(); i += 2) {
-    QString patrones = partes[i + 1];
-    filtros << partes[i] + " (" + patrones.replace(';', ' ') + ")";
+    const QString& descripcion = partes[i];
+    QStringList patrones = partes[i + 1].split(';', Qt::SkipEmptyParts);
+    for (QString& patron : patrones) patron = patron.trimmed();
+    const QString entre_parentesis = "(" + patrones.join(' ') + ")";
+    const bool los_nombra = std::all_of(patrones.cbegin(), patrones.cend(),
+                                        [&](const QString& patron) { return descripcion.contains(patron); });
+    filtros << (los_nombra ? descripcion : descripcion + " " + entre_parentesis) + " " + entre_parentesis;
   }
   return filtros.join(";;");
 }
+
+constexpr QFileDialog::Options Patrones_ocultos = QFileDialog::HideNameFilterDetails;
 
 }  // namespace
 
@@ -101,14 +112,14 @@ QString TOpenDialog::Con_extension(const QString& elegido) const {
 }
 
 QString TOpenDialog::Pregunta(const QString& filtro_qt, const QString& inicio) {
-  return QFileDialog::getOpenFileName(propietario_, Title, inicio, filtro_qt);
+  return QFileDialog::getOpenFileName(propietario_, Title, inicio, filtro_qt, nullptr, Patrones_ocultos);
 }
 
 // The toolkit's own question would look at the name as typed, before the
 // extension is added: the dialog asks here instead.
 QString TSaveDialog::Pregunta(const QString& filtro_qt, const QString& inicio) {
   return QFileDialog::getSaveFileName(propietario_, Title, inicio, filtro_qt, nullptr,
-                                      QFileDialog::DontConfirmOverwrite);
+                                      Patrones_ocultos | QFileDialog::DontConfirmOverwrite);
 }
 
 bool TSaveDialog::Admite(const QString& ruta) {

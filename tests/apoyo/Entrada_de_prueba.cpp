@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -27,17 +28,17 @@ void Suelta(QWidget* control, QMimeData& datos, const QPoint& punto) {
   QApplication::sendEvent(control, &suelta);
 }
 
-// The context menu's "Paste", chosen as a person does.
+// The context menu's "Pegar", chosen as a person does.
 void Pega_del_menu(QWidget* control) {
   QContextMenuEvent pedido(QContextMenuEvent::Mouse, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(Superficie(control), &pedido);
   auto menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   if (!menu) qFatal("no context menu");
-  for (QAction* accion : menu->actions())
-    if (accion->text().startsWith("&Paste")) {
-      accion->trigger();
-      break;
-    }
+  const QList<QAction*> acciones = menu->actions();
+  const auto pegar =
+      std::find_if(acciones.begin(), acciones.end(), [](QAction* a) { return a->text().startsWith("&Pegar"); });
+  if (pegar == acciones.end()) qFatal("no \"Pegar\" in the context menu");
+  (*pegar)->trigger();
   menu->close();
 }
 

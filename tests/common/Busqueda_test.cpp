@@ -10,7 +10,7 @@
 
 namespace {
 
-// Both texts as the database holds them: one Latin-1 byte per character.
+// Both texts as the database holds them: Windows-1252, one byte per character.
 bool Contiene(const QString& texto, const QString& buscado) {
   return Contiene_texto(Convierte_a_string(texto), Convierte_a_string(buscado));
 }
@@ -30,6 +30,11 @@ TEST(Busqueda, LetterCaseIsIgnoredForEveryLetterButAccentsCount) {
       {"Frigorífico Ñandú S.A.", "FRIGORÍFICO", true},
       {"Frigorífico Ñandú S.A.", "nandu", false},
       {"ÁÉÍÓÚÜÑ ÀÈÌÒÙ ÂÊÎÔÛ ÇÃÕ", "áéíóúüñ àèìòù âêîôû çãõ", true},
+      // The code page's own letters, whose two cases lie apart in it.
+      {"ŠKODA ŒUVRE ŽILINA ŸVES", "škoda œuvre žilina ÿves", true},
+      {"škoda œuvre žilina ÿves", "ŠKODA ŒUVRE ŽILINA ŸVES", true},
+      {"Skoda Oeuvre Zilina Yves", "škoda", false},
+      {"“El Ceibo” – 10 € …", "“el ceibo” – 10 € …", true},
       {"Matafuegos del Sur", "DEL SUR", true},
       {"Matafuegos del Sur", "sur ", false},
       {"Matafuegos", "", true},

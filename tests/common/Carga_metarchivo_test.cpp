@@ -70,8 +70,9 @@ TEST_F(Dibujante_falso, EveryOtherAnswerIsARefusal) {
   for (const auto& caso : casos) EXPECT_EQ(Motivo(Dibujante(caso.guion)), caso.motivo) << caso.guion;
 
   const QString falta = carpeta.Ruta("no_instalado");
-  EXPECT_EQ(Motivo(falta), QString::fromUtf8("no se pudo iniciar el programa que dibuja metarchivos \"%1\": %2")
-                               .arg(falta, QString::fromStdString(std::generic_category().message(ENOENT)))
+  EXPECT_EQ(Motivo(falta), QString::fromUtf8("no se pudo iniciar el programa que dibuja metarchivos \"%1\": "
+                                              "No existe el archivo o la carpeta")
+                               .arg(falta)
                                .toStdString());
 }
 

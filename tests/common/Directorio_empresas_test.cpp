@@ -143,7 +143,7 @@ TEST_F(Directorio_empresas_, AStartTheSystemRefusesThrowsThePathAndTheReason) {
   for (const auto& caso : casos) {
     const QString programas = Pon_firmario(caso.contenido, caso.permisos);
     const std::string mensaje = Mensaje_de([&] { Directorio_empresas(programas); });
-    EXPECT_EQ(Desde_latin1(mensaje), "[" + programas + "/Firmario]\n" + caso.texto) << caso.caso;
+    EXPECT_EQ(Desde_1252(mensaje), "[" + programas + "/Firmario]\n" + caso.texto) << caso.caso;
   }
 }
 

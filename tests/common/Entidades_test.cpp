@@ -117,8 +117,8 @@ TEST_F(Directorio, ListsEveryCompanyAlphabeticallyAndWritesNothing) {
     EXPECT_EQ(Elementos(d.ListBox1), todas_en_orden);
     // The query's own order is by byte value.
     ASSERT_EQ(d.Filas_leidas.size(), 8u);
-    EXPECT_EQ(Desde_latin1(d.Filas_leidas[0][1]), "100% Protección");
-    EXPECT_EQ(Desde_latin1(d.Filas_leidas[7][1]), "Ñandú Seguridad");
+    EXPECT_EQ(Desde_1252(d.Filas_leidas[0][1]), "100% Protección");
+    EXPECT_EQ(Desde_1252(d.Filas_leidas[7][1]), "Ñandú Seguridad");
     Respondedor::Al_mostrar([&](TForm&) {
       Elige(d.ListBox1, "Ñandú Seguridad");
       Elige(d.ListBox2, "Ruta 9 km 5 \nRío Cuarto  - Córdoba - Argentina");
@@ -304,6 +304,33 @@ TEST_F(Directorio, SearchFindsTheTextLiterallyAnywhereInTheName) {
   EXPECT_EQ(Empresas_en_la_base(), 8);
   EXPECT_EQ(sqlite3_total_changes(base.Conexion), cambios_iniciales);
   EXPECT_TRUE(Respondedor::Cajas().isEmpty());
+}
+
+// The earlier Windows programs stored their texts in Windows-1252: the
+// chooser shows them, finds them as typed and hands them back whole.
+TEST_F(Directorio, TextsInTheWindowsCodePageAreShownFoundAndPicked) {
+  const std::string nombre = "\x93" "El Ceibo\x94 \x96 \x8Akoda \x80 10 \x85";
+  const QString leido = QString::fromUtf8("“El Ceibo” – Škoda € 10 …");
+  base.Ejecuta("INSERT INTO Entidades (id, nombre, rol, CUIT) VALUES (9, ?, 1, '30-9');", {nombre});
+  base.Ejecuta("INSERT INTO Domicilios (entidad, calle, ciudad, codigopostal, provincia, pais)"
+               " VALUES (9, ?, 'Tandil', '', '', 'Argentina');",
+               {"Pasaje \x91" "B\x92"});
+  base.Ejecuta("INSERT INTO Personas (entidad, nombre, apellido) VALUES (9, ?, ?);", {"Franti\x9A" "ek", "\x8Euvre"});
+  TFormEntidades d(base, nullptr);
+  EXPECT_TRUE(Elementos(d.ListBox1).contains(leido));
+  for (const char* busqueda : {"“el ceibo”", "ŠKODA", "škoda", "€ 10 …"}) {
+    d.Edit2->SetText(QString::fromUtf8(busqueda));
+    QTest::mouseClick(d.BBuscar, Qt::LeftButton);
+    EXPECT_EQ(Elementos(d.ListBox1), QStringList{leido}) << busqueda;
+  }
+  Respondedor::Al_mostrar([&](TForm&) {
+    Elige(d.ListBox1, leido);
+    Elige(d.ListBox2, QString::fromUtf8("Pasaje ‘B’ \nTandil Argentina"));
+    Elige(d.ListBox3, QString::fromUtf8("František Žuvre "));
+    QTest::mouseClick(d.BAceptar, Qt::LeftButton);
+  });
+  ASSERT_EQ(d.ShowModal(), mrOk);
+  EXPECT_EQ(Resultados(d), QStringList({leido, "30-9", QString::fromUtf8("Pasaje ‘B’"), "Tandil Argentina"}));
 }
 
 TEST_F(Directorio, ASearchLeavesThePickedCompanyOnShow) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -71,23 +72,36 @@ TEST(Imagen_de_informe, EachReportGetsAPngOfItsOwnThatIsRemovedAfterwards) {
   EXPECT_TRUE(Temporales().isEmpty());
 }
 
+// The picture reader's reasons are told in Spanish.
 TEST(Imagen_de_informe, AFailureGivesItsMessageAndNoPicture) {
   Carpeta_de_prueba carpeta;
   Escribe_archivo(carpeta.Ruta("foto.pcx"), "no importa");
   Escribe_archivo(carpeta.Ruta("rota.png"), "esto no es un PNG");
+  QByteArray png;
+  QBuffer memoria(&png);
+  ASSERT_TRUE(memoria.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(Imagen_de_prueba(200, 200).save(&memoria, "PNG"));
+  Escribe_archivo(carpeta.Ruta("cortada.png"), png.left(png.size() / 2));
+  ASSERT_TRUE(QDir().mkdir(carpeta.Ruta("carpeta.jpg")));
+  const auto no_se_pudo = [&](const char* nombre, const char* motivo) {
+    return QString::fromUtf8("No se pudo leer la imagen \"%1\": %2")
+        .arg(carpeta.Ruta(nombre), QString::fromUtf8(motivo));
+  };
 
   struct Caso {
     QString ruta;
-    QString empieza;
+    QString falla;
   };
   const Caso casos[] = {
       {carpeta.Ruta("foto.pcx"), "Image Format Exception"},
-      {carpeta.Ruta("falta.jpg"), QString::fromUtf8("No se pudo leer la imagen \"%1\"").arg(carpeta.Ruta("falta.jpg"))},
-      {carpeta.Ruta("rota.png"), QString::fromUtf8("No se pudo leer la imagen \"%1\"").arg(carpeta.Ruta("rota.png"))},
+      {carpeta.Ruta("falta.jpg"), no_se_pudo("falta.jpg", "el archivo no existe")},
+      {carpeta.Ruta("carpeta.jpg"), no_se_pudo("carpeta.jpg", "el archivo no existe")},
+      {carpeta.Ruta("rota.png"), no_se_pudo("rota.png", "el contenido no es una imagen de un formato admitido")},
+      {carpeta.Ruta("cortada.png"), no_se_pudo("cortada.png", "los datos de la imagen están dañados")},
   };
   for (const Caso& caso : casos) {
     Imagen_de_informe imagen(caso.ruta, a_tamano_completo);
-    EXPECT_TRUE(imagen.Falla().startsWith(caso.empieza)) << imagen.Falla().toStdString();
+    EXPECT_EQ(imagen.Falla(), caso.falla);
     EXPECT_TRUE(imagen.Ruta_png().isEmpty());
   }
   EXPECT_TRUE(Temporales().isEmpty());

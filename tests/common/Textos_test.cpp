@@ -6,15 +6,17 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-TEST(Convierte_a_string, CadaUnidadHastaU00FFEsSuByte) {
+TEST(Convierte_a_string, CadaCaracterDeWindows1252EsSuByte) {
   const struct {
     QString texto;
     std::string bytes;
   } casos[] = {
       {u"Versión"_s, "Versi\xF3n"},
-      {u"€ 5"_s, "? 5"},
-      {u"ÿĀ"_s, "\xFF?"},
-      {u"a😀b"_s, "a??b"},  // each half of the surrogate pair
+      {u"“Ñandú” – 10 € …"_s, "\x93\xD1" "and\xFA\x94 \x96 10 \x80 \x85"},
+      {u"Š š Œ œ Ž ž Ÿ ÿ"_s, "\x8A \x9A \x8C \x9C \x8E \x9E \x9F \xFF"},
+      {u"ĀŁ"_s, "??"},
+      {QString(QChar(0x80)), "?"},  // a control character; its byte is the euro sign's
+      {u"a😀b"_s, "a?b"},           // one character outside the BMP, one mark
       {QString::fromUtf16(u"a\0b", 3), "a"},
       {u""_s, ""},
   };

@@ -35,4 +35,4 @@ void Agrega_domicilio(Velsqlite& base, const QString& entidad, const QString& ca
   Ejecuta_con(base, "INSERT INTO Domicilios (entidad, calle, ciudad) VALUES (?, ?, ?);", {entidad, calle, ciudad});
 }
 
-std::string Latin1(const char* utf8) { return Convierte_a_string(QString::fromUtf8(utf8)); }
+std::string Ansi(const char* utf8) { return Convierte_a_string(QString::fromUtf8(utf8)); }

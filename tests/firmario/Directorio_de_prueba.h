@@ -22,5 +22,6 @@ void Agrega_persona(Velsqlite& base, const QString& entidad, const QString& nomb
                     const QString& notas = {});
 void Agrega_domicilio(Velsqlite& base, const QString& entidad, const QString& calle, const QString& ciudad = {});
 
-// The text's single bytes, as the database holds them.
-std::string Latin1(const char* utf8);
+// The text's single bytes in the Windows code page, as the database holds
+// them.
+std::string Ansi(const char* utf8);

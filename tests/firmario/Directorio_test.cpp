@@ -47,11 +47,11 @@ TEST_F(DirectorioTest, ANewCompanyIsStoredWithItsContactsAndAddresses) {
 
   EXPECT_EQ(id, "7");
   EXPECT_EQ(base.Ultimo_id(), 7) << "the last INSERT of the save is no company";
-  EXPECT_EQ(Entidades(), (Filas{{"7", Latin1("Frigorífico Ñandú S.A."), "30-71234567-9", "2", "integer"}}));
-  EXPECT_EQ(Personas(), (Filas{{"11", "7", "integer", "O'Connor", Latin1("José"), "Jefe de planta\nInterno 12"},
-                               {"12", "7", "integer", Latin1("Núñez"), "", ""}}));
+  EXPECT_EQ(Entidades(), (Filas{{"7", Ansi("Frigorífico Ñandú S.A."), "30-71234567-9", "2", "integer"}}));
+  EXPECT_EQ(Personas(), (Filas{{"11", "7", "integer", "O'Connor", Ansi("José"), "Jefe de planta\nInterno 12"},
+                               {"12", "7", "integer", Ansi("Núñez"), "", ""}}));
   EXPECT_EQ(Domicilios(),
-            (Filas{{"6", "Argentina", Latin1("Córdoba"), "X5000", "Av. O'Higgins 1234", "7", "integer", Latin1("Córdoba")},
+            (Filas{{"6", "Argentina", Ansi("Córdoba"), "X5000", "Av. O'Higgins 1234", "7", "integer", Ansi("Córdoba")},
                    {"7", "", "", "", "Ruta 9 km 5", "7", "integer", ""}}));
   EXPECT_FALSE(base.En_transaccion());
 }
@@ -94,7 +94,7 @@ TEST_F(DirectorioTest, AStoredCompanyRewritesOnlyWhatChanged) {
   solo_datos.rol = 0;
   solo_datos.datos_cambiados = true;
   Escribe_empresa(base, solo_datos);
-  EXPECT_EQ(Entidades(), (Filas{{"7", Latin1("Frigorífico Ñandú S.A.U."), "", "0", "integer"}, entidades[1]}));
+  EXPECT_EQ(Entidades(), (Filas{{"7", Ansi("Frigorífico Ñandú S.A.U."), "", "0", "integer"}, entidades[1]}));
   EXPECT_EQ(Domicilios(), domicilios);
 
   Empresa_a_guardar sin_domicilios;
@@ -197,6 +197,57 @@ TEST_F(DirectorioTest, ACompanysContactsAndAddressesAreReadWhole) {
                                                                  {"", "", "solo notas"}}));
   EXPECT_EQ(Domicilios_de(base, id), *Frigorifico().domicilios);
   EXPECT_TRUE(Contactos_de(base, "99").empty());
+}
+
+// Names, contacts and addresses are stored in Windows-1252 as typed and read
+// back, listed and found as typed; those that the earlier Windows programs
+// wrote in that code page read back unchanged; only a character the code
+// page lacks becomes "?".
+TEST_F(DirectorioTest, TextsGoBothWaysInTheWindowsCodePage) {
+  const struct {
+    const char* que;
+    const char* tecleado;  // none: the bytes were written by an earlier program
+    std::string bytes;
+    const char* leido;
+  } casos[] = {
+      {"typed", "“Ñandú” – 10 € …", "\x93\xD1" "and\xFA\x94 \x96 10 \x80 \x85", "“Ñandú” – 10 € …"},
+      {"typed", "Œuvre ‘Žilina’ Š.A.™", "\x8Cuvre \x91\x8Eilina\x92 \x8A.A.\x99", "Œuvre ‘Žilina’ Š.A.™"},
+      {"outside the code page", "Łódź 😀", "?\xF3" "d? ?", "?ód? ?"},
+      {"earlier program", nullptr, "Caf\xE9 \x84" "El Sol\x93 \x97 N\xBA 5", "Café „El Sol“ — Nº 5"},
+      {"earlier program", nullptr, "\x9F\xFF \x9A\x8A \x9C\x8C \x9E\x8E \x86\x87\x89\x8B\x9B", "Ÿÿ šŠ œŒ žŽ †‡‰‹›"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    Empresa_a_guardar e;
+    QString id;
+    if (caso.tecleado) {
+      const QString texto = QString::fromUtf8(caso.tecleado);
+      e.nombre = texto;
+      e.contactos = std::vector<DatosContacto>{{texto, texto, texto}};
+      e.domicilios = std::vector<DatosDomicilio>{{texto, texto, "", "", ""}};
+      id = Escribe_empresa(base, e);
+    } else {
+      base.Ejecuta("INSERT INTO Entidades (nombre, rol) VALUES (?, 1);", {caso.bytes});
+      id = QString::number(base.Ultimo_id());
+      base.Ejecuta("INSERT INTO Personas (entidad, nombre, apellido, Notas) VALUES (?, ?, ?, ?);",
+                   {id.toStdString(), caso.bytes, caso.bytes, caso.bytes});
+      base.Ejecuta("INSERT INTO Domicilios (entidad, calle, ciudad) VALUES (?, ?, ?);",
+                   {id.toStdString(), caso.bytes, caso.bytes});
+    }
+    EXPECT_EQ(Consulta(base, "SELECT nombre FROM Entidades WHERE id = " + id.toStdString() + ";"),
+              Filas{{caso.bytes}});
+    EXPECT_EQ(Consulta(base, "SELECT nombre, apellido, Notas FROM Personas WHERE entidad = " + id.toStdString() + ";"),
+              (Filas{{caso.bytes, caso.bytes, caso.bytes}}));
+
+    const QString leido = QString::fromUtf8(caso.leido);
+    const std::vector<DatosEmpresa> encontradas = Empresas_que_contienen(base, leido.toLower());
+    ASSERT_EQ(encontradas.size(), 1u);
+    EXPECT_EQ(encontradas[0].nombre, leido);
+    EXPECT_EQ(encontradas[0].contactos, (std::vector<DatosContacto>{{leido, leido, leido}}));
+    EXPECT_EQ(Contactos_de(base, id), (std::vector<DatosContacto>{{leido, leido, leido}}));
+    EXPECT_EQ(Domicilios_de(base, id), (std::vector<DatosDomicilio>{{leido, leido, "", "", ""}}));
+    Elimina_empresa(base, id);
+  }
 }
 
 class ListaTest : public DirectorioTest {

@@ -178,7 +178,7 @@ TEST_F(Dialogo_de_empresa, ANameWithoutARoleIsSavedWithRoleZero) {
     Pulsa(d.BAceptar);
   });
   ASSERT_EQ(d.ShowModal(), mrOk);
-  EXPECT_EQ(Consulta(base, "SELECT nombre, CUIT, rol FROM Entidades;"), (Filas{{Latin1("Ñandú S.R.L."), "30-1", "0"}}));
+  EXPECT_EQ(Consulta(base, "SELECT nombre, CUIT, rol FROM Entidades;"), (Filas{{Ansi("Ñandú S.R.L."), "30-1", "0"}}));
 }
 
 TEST_F(Dialogo_de_empresa, AnEmptyNameIsAskedForAndTheDialogStaysOpen) {

@@ -189,7 +189,7 @@ TEST_F(Ventana_de_firmario, ANewCompanyFromTheToolBarIsSavedAndListedOnce) {
   EXPECT_EQ(Consulta(base, "SELECT e.nombre, e.CUIT, e.rol, p.apellido, d.calle FROM Entidades e"
                            " JOIN Personas p ON p.entidad = e.id JOIN Domicilios d ON d.entidad = e.id"
                            " WHERE e.CUIT = '30-5';"),
-            (Filas{{Latin1("Frigorífico Ñandú S.A."), "30-5", "3", "O'Connor", "Av. O'Higgins 1234"}}));
+            (Filas{{Ansi("Frigorífico Ñandú S.A."), "30-5", "3", "O'Connor", "Av. O'Higgins 1234"}}));
 }
 
 // After a search by a contact the row holds that contact alone; the dialog

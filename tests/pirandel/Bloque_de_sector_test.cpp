@@ -115,8 +115,8 @@ TEST(Bloque_de_sector, ConditionsSplitAtTheTildeOnlyWhenItGivesTwoPieces) {
        "E1 E3 E8 "},
       {"tilde last of 40", cuarenta.left(39), "E8", cuarenta.left(39), ""},
       {"tilde cut off", cuarenta, "E8", cuarenta, std::nullopt},
-      {"Latin-1 letters kept", "CÑ", "EÁ", "CÑ", "EÁ"},
-      {"other letters become ?", "C€1", "Eŝ", "C?1", "E?"},
+      {"Windows-1252 letters kept", "CÑ€", "EÁ–", "CÑ€", "EÁ–"},
+      {"other letters become ?", "Cŝ1", "EĀ", "C?1", "E?"},
   };
   for (const Caso& caso : casos) {
     Datos_de_sector sector = Sector_de_ejemplo();

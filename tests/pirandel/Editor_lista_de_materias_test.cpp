@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <cerrno>
-#include <cstring>
 
 #include "CalcularSector.h"
 #include "Cargalistadematerias.h"
@@ -278,7 +277,7 @@ TEST_F(Editor_de_materias, AFailedSaveIsShownAndTheDialogStaysOpenWithTheEdits) 
     EXPECT_EQ(caja.Tipo, unsigned(MB_OK | MB_ICONINFORMATION));
     EXPECT_TRUE(caja.Texto.startsWith("Se produjo un errar al intentar guardar los cambios.\n"))
         << caja.Texto.toStdString();
-    EXPECT_TRUE(caja.Texto.contains(QString::fromLocal8Bit(std::strerror(EISDIR)))) << caja.Texto.toStdString();
+    EXPECT_TRUE(caja.Texto.contains(": Es una carpeta\n")) << caja.Texto.toStdString();
     EXPECT_TRUE(
         caja.Texto.endsWith("\nVerifique que tienen los permisos necesarios para modificar el archivo:\n" + ruta));
     EXPECT_EQ(d->ModalResult(), mrNone);
@@ -307,8 +306,8 @@ TEST_F(Editor_de_materias, AFolderThatCannotBeMadeIsShownToo) {
     ASSERT_EQ(Respondedor::Cajas().size(), 1);
     EXPECT_EQ(
         Respondedor::Cajas()[0].Texto,
-        "Se produjo un errar al intentar guardar los cambios.\n" + QString::fromLocal8Bit(std::strerror(ENOTDIR)) +
-            "\nVerifique que tienen los permisos necesarios para modificar el archivo:\n" + Ruta_lista_de_materias());
+        "Se produjo un errar al intentar guardar los cambios.\nUna parte de la ruta no es una carpeta"
+        "\nVerifique que tienen los permisos necesarios para modificar el archivo:\n" + Ruta_lista_de_materias());
     EXPECT_EQ(d->ModalResult(), mrNone);
     QTest::mouseClick(d->Cancelar, Qt::LeftButton);
   });

@@ -126,8 +126,7 @@ TEST_F(Escritura_segura, UnFalloLanzaConLaRutaYElErrorDelSistema) {
     FAIL() << "no lanzó";
   } catch (const Exception& error) {
     EXPECT_TRUE(error.Message.contains(sin_carpeta)) << error.Message.toStdString();
-    EXPECT_TRUE(error.Message.contains(QString::fromLocal8Bit(std::strerror(ENOENT))))
-        << error.Message.toStdString();
+    EXPECT_TRUE(error.Message.endsWith(": No existe el archivo o la carpeta")) << error.Message.toStdString();
   }
 }
 

@@ -53,12 +53,13 @@ TEST(Windows1252, LoQueNoCabeSeEscribeComoInterrogacion) {
   }
 }
 
-TEST(Latin1, CadaByteEsElCaracterDeSuValor) {
+// The database's values come as standard strings, a NUL among their bytes
+// included.
+TEST(Windows1252, UnTextoDeLaBaseDeDatosSeLeeEntero) {
   const std::string bytes("Versi\xF3n\x80\0z", 10);
-  const QString texto = Desde_latin1(bytes);
+  const QString texto = Desde_1252(bytes);
   ASSERT_EQ(texto.size(), 10);
-  EXPECT_EQ(texto.left(7), u"Versión"_s);
-  EXPECT_EQ(texto[7].unicode(), 0x0080);  // a control character, not the euro sign
+  EXPECT_EQ(texto.left(8), u"Versión€"_s);
   EXPECT_EQ(texto[8].unicode(), 0x0000);
   EXPECT_EQ(texto[9], u'z');
 }

@@ -1,6 +1,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <functional>
+#include <system_error>
 
 #include "Prueba_de_formulario.h"
 #include "Teclado_de_prueba.h"
@@ -131,6 +133,31 @@ TEST_F(Formularios, AnExceptionLeavingAHandlerIsShownAndTheDialogGoesOn) {
   EXPECT_EQ(Respondedor::Cajas()[0].Texto, "Valor inválido");
   EXPECT_EQ(Respondedor::Cajas()[0].Tipo, unsigned(MB_OK | MB_ICONERROR));
   EXPECT_EQ(Respondedor::Cajas()[1].Texto, "no such table: Entidades");
+}
+
+// A failure's message reads in Spanish whatever threw it: the suite's reason
+// for a failed system call or a lack of memory, where the standard library
+// words them in English, and the database's bytes in Windows-1252.
+TEST_F(Formularios, TheTextOfAFailureIsInSpanishWhateverThrewIt) {
+  const struct {
+    std::function<void()> lanza;
+    const char* texto;
+  } casos[] = {
+      {[] { throw Exception("Valor inválido"); }, "Valor inválido"},
+      {[] { throw std::system_error(ENOSPC, std::system_category()); }, "No queda espacio en el disco"},
+      {[] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); },
+       "El recurso no está disponible por el momento"},
+      {[] { throw std::bad_alloc(); }, "No hay memoria suficiente"},
+      {[] { throw std::runtime_error("near \"\x93" "Ceibo\x94\": syntax error"); }, "near \"“Ceibo”\": syntax error"},
+  };
+  for (const auto& caso : casos) {
+    try {
+      caso.lanza();
+      ADD_FAILURE() << "no lanzó";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(Texto_de_excepcion(e), QString::fromUtf8(caso.texto));
+    }
+  }
 }
 
 TEST_F(Formularios, MessageBoxesTakeTheScriptedAnswer) {

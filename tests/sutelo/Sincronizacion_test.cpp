@@ -23,6 +23,7 @@
 #include "Impresion.h"
 #include "Programa_falso.h"
 #include "base/Carpetas.h"
+#include "base/Errores_del_sistema.h"
 
 namespace {
 
