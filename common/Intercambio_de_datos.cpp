@@ -14,6 +14,7 @@
 #include "Archivador.h"
 #include "Bloqueo_de_datos.h"
 #include "base/Carpetas.h"
+#include "base/Errores_del_sistema.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "Bloques_de_sector.h"
 #include "Textos.h"
 #include "base/Carpetas.h"
+#include "base/Errores_del_sistema.h"
 #include "base/Excepciones.h"
 
 namespace {

@@ -155,20 +155,16 @@ TEST_F(Textos_de_qt, TheEditsContextMenusAreInSpanish) {
 }
 
 TEST_F(Textos_de_qt, AMessageBoxShowsItsSpanishButtonsAndAnswersByThem) {
-  int respuesta = 0;
   QStringList textos;
-  En_la_ventana_modal(
-      [&] {
-        respuesta = MessageBoxW(nullptr, QString::fromUtf8("¿Guarda los cambios antes de salir?"), "Saliendo",
-                                MB_YESNOCANCEL | MB_ICONQUESTION);
-      },
-      [&](QWidget& caja) {
-        textos = Textos_de(caja);
-        for (QAbstractButton* boton : caja.findChildren<QAbstractButton*>())
-          if (boton->text() == "No") boton->click();
-      });
+  Respondedor::Al_mostrar_caja([&](QDialog& caja) {
+    textos = Textos_de(caja);
+    for (QAbstractButton* boton : caja.findChildren<QAbstractButton*>())
+      if (boton->text() == "&No") boton->click();
+  });
+  const int respuesta = MessageBoxW(nullptr, QString::fromUtf8("¿Guarda los cambios antes de salir?"), "Saliendo",
+                                    MB_YESNOCANCEL | MB_ICONQUESTION);
   EXPECT_EQ(textos, QStringList({"Saliendo", QString::fromUtf8("¿Guarda los cambios antes de salir?"),
-                                 QString::fromUtf8("Sí"), "No", "Cancelar"}));
+                                 QString::fromUtf8("&Sí"), "&No", "&Cancelar"}));
   EXPECT_EQ(respuesta, IDNO);
 }
 
