@@ -111,8 +111,25 @@ QString TOpenDialog::Con_extension(const QString& elegido) const {
   return QFileInfo(elegido).isFile() ? elegido : TFileDialogBase::Con_extension(elegido);
 }
 
+// The toolkit's dialog would refuse a name typed without its extension
+// before the extension is added: it takes any name, and the dialog judges
+// the name with its extension here (Admite).
 QString TOpenDialog::Pregunta(const QString& filtro_qt, const QString& inicio) {
-  return QFileDialog::getOpenFileName(propietario_, Title, inicio, filtro_qt, nullptr, Patrones_ocultos);
+  QFileDialog dialogo(propietario_, Title, inicio, filtro_qt);
+  dialogo.setOptions(Patrones_ocultos);
+  dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+  dialogo.setFileMode(QFileDialog::AnyFile);
+  if (dialogo.exec() != QDialog::Accepted) return {};
+  return dialogo.selectedFiles().value(0);
+}
+
+bool TOpenDialog::Admite(const QString& ruta) {
+  if (QFileInfo::exists(ruta)) return true;
+  MessageBoxW(propietario_,
+              QString::fromUtf8("%1\nNo se encuentra el archivo.\nCompruebe que el nombre del archivo sea correcto.")
+                  .arg(QFileInfo(ruta).fileName()),
+              Title.isEmpty() ? QString("Abrir") : Title, MB_OK | MB_ICONWARNING);
+  return false;
 }
 
 // The toolkit's own question would look at the name as typed, before the

@@ -58,6 +58,9 @@ public:
 
 protected:
   QString Pregunta(const QString& filtro_qt, const QString& inicio) override;
+  // A name that is nothing, even with its extension, is told as missing and
+  // the dialog shows again.
+  bool Admite(const QString& ruta) override;
   // A file that exists under the very name chosen is that file, extension
   // or not (an archive exported as "datos" opens as it is).
   QString Con_extension(const QString& elegido) const override;

@@ -127,10 +127,13 @@ TEST_F(Ventana_de_evacor, AStudyThatCannotBeOpenedLeavesTheOpenOneAsItWas) {
   const QString ruta = carpeta.Ruta("abierto.me");
   ASSERT_TRUE(QFile::copy(fixture_original, ruta));
   auto v = Abre({ruta});
+  // The dialog tells the missing file and shows again; the user gives up.
   Respondedor::Elige_archivo(carpeta.Ruta("no_existe.me"));
+  Respondedor::Elige_archivo("");
   v->Abrir1->trigger();
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
-  EXPECT_TRUE(Respondedor::Cajas()[0].Texto.contains("no_existe.me"));
+  EXPECT_TRUE(Respondedor::Cajas()[0].Texto.startsWith("no_existe.me\nNo se encuentra el archivo."));
+  EXPECT_TRUE(Respondedor::Agotado());
   EXPECT_EQ(v->Ruta_proyecto, ruta);
   EXPECT_EQ(v->Panel1->Caption(), "abierto");
   EXPECT_EQ(v->Edit1->Text(), QString::fromUtf8("Supermercados Ñandú S.A."));

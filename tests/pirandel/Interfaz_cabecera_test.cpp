@@ -151,6 +151,9 @@ TEST_F(Cabecera_del_estudio, APictureThatCannotBeReadLeavesTheStudyAsItWas) {
   ASSERT_TRUE(cortado.open(QIODevice::WriteOnly));
   cortado.write(emf.left(emf.size() / 2));
   cortado.close();
+  QFile pcx(carpeta.Ruta("plano.pcx"));
+  ASSERT_TRUE(pcx.open(QIODevice::WriteOnly));
+  pcx.close();
   Respondedor::Elige_archivo(carpeta.Ruta("rota.png"));
   Respondedor::Elige_archivo(carpeta.Ruta("cortado.emf"));
   Respondedor::Elige_archivo(carpeta.Ruta("plano.pcx"));

@@ -257,22 +257,43 @@ TEST_F(Formularios, TheSaveDialogAsksBeforeReplacingTheFileItWillReallyWrite) {
 }
 
 // An existing file is opened under the name chosen; only a name that is no
-// file takes the default extension.
+// file takes the default extension, and one that is nothing either way is
+// told as missing while the dialog shows again.
 TEST_F(Formularios, TheOpenDialogTakesAnExistingFileWithoutExtensionAsItIs) {
   for (const char* existente : {"datos", "otro.dat"}) {
     QFile archivo(carpeta.Ruta(existente));
     ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
   }
+  ASSERT_TRUE(QDir().mkdir(carpeta.Ruta("carpeta.dat")));
+  const QString falta = QString::fromUtf8("%1\nNo se encuentra el archivo.\nCompruebe que el nombre del archivo sea correcto.");
   const struct {
-    const char* elegido;
-    const char* abierto;
-  } casos[] = {{"datos", "datos"}, {"otro", "otro.dat"}, {"nuevo", "nuevo.dat"}, {"otro.dat", "otro.dat"}};
+    QStringList elegidos;
+    const char* abierto;  // none when cancelled
+    QStringList avisos;
+  } casos[] = {
+      {{"datos"}, "datos", {}},
+      {{"otro"}, "otro.dat", {}},
+      {{"otro.dat"}, "otro.dat", {}},
+      {{"carpeta"}, "carpeta.dat", {}},
+      {{"nuevo", "otro"}, "otro.dat", {falta.arg("nuevo.dat")}},
+      {{"nuevo.dat", ""}, nullptr, {falta.arg("nuevo.dat")}},
+  };
   for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.elegidos.join(", ").toStdString());
+    Respondedor::Activa(true);
     TOpenDialog abre(nullptr);
     abre.DefaultExt = "dat";
-    Respondedor::Elige_archivo(carpeta.Ruta(caso.elegido));
-    EXPECT_TRUE(abre.Execute()) << caso.elegido;
-    EXPECT_EQ(abre.FileName, carpeta.Ruta(caso.abierto)) << caso.elegido;
+    abre.Title = "Importar";
+    for (const QString& nombre : caso.elegidos) Respondedor::Elige_archivo(nombre.isEmpty() ? "" : carpeta.Ruta(nombre));
+    EXPECT_EQ(abre.Execute(), caso.abierto != nullptr);
+    if (caso.abierto) EXPECT_EQ(abre.FileName, carpeta.Ruta(caso.abierto));
+    QStringList avisos;
+    for (const Caja_mostrada& caja : Respondedor::Cajas()) {
+      avisos << caja.Texto;
+      EXPECT_EQ(caja.Titulo, "Importar");
+    }
+    EXPECT_EQ(avisos, caso.avisos);
+    EXPECT_TRUE(Respondedor::Agotado());
   }
 }
 

@@ -1,5 +1,6 @@
 // What Qt itself shows in the programs, the real dialogs and menus with no
-// test drive answering for them: Spanish, and each filter's patterns once.
+// test drive answering for them: Spanish, each filter's patterns once, and
+// the open dialog taking a name typed without its extension.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -7,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
@@ -31,19 +33,21 @@ void En_la_ventana_modal(const std::function<void()>& muestra, const std::functi
   Respondedor::Activa(false);
   const QDeadlineTimer limite(10000);
   bool vista = false;
-  QTimer sondeo;
+  QTimer sondeo, guardia;
   QObject::connect(&sondeo, &QTimer::timeout, [&] {
     const QPointer<QWidget> modal = QApplication::activeModalWidget();
-    if (modal && modal->isVisible()) {
-      vista = true;
-      sondeo.stop();
-      mira(*modal);
-      if (modal && modal->isVisible()) modal->close();
-    } else if (limite.hasExpired()) {
-      sondeo.stop();
-      for (QWidget* ventana : QApplication::topLevelWidgets()) ventana->close();
-    }
+    if (vista || !modal || !modal->isVisible()) return;
+    vista = true;
+    mira(*modal);
+    if (modal && modal->isVisible()) modal->close();
   });
+  // A timer of its own: Qt never runs a timer again while its handler runs,
+  // and a window that `mira` opens and nobody answers keeps `mira` running.
+  QObject::connect(&guardia, &QTimer::timeout, [&] {
+    if (limite.hasExpired())
+      for (QWidget* ventana : QApplication::topLevelWidgets()) ventana->close();
+  });
+  guardia.start(100);
   sondeo.start(10);
   muestra();
   Respondedor::Activa(true);
@@ -136,6 +140,27 @@ TEST_F(Textos_de_qt, EachFilterShowsItsPatternsOnceAndFiltersByThem) {
 
 // The edits' menus: the one-line edit's, which pastes through the edit's
 // rules, and the memo's.
+// As on Windows, "Datos" typed where "Datos.dat" lies opens that file: the
+// toolkit's dialog must not refuse the name before the extension is added.
+TEST_F(Textos_de_qt, TheRealOpenDialogTakesANameTypedWithoutItsExtension) {
+  const QString datos = carpeta.Ruta("Datos.dat");
+  Escribe_archivo(datos, "x");
+  TOpenDialog abre(nullptr);
+  abre.Filter = "Datos de Presupuestos e Informes|*.dat";
+  abre.DefaultExt = "dat";
+  abre.InitialDir = carpeta.Ruta();
+  bool elegido = false;
+  En_la_ventana_modal([&] { elegido = abre.Execute(); },
+                      [&](QWidget& dialogo) {
+                        auto* nombre = dialogo.findChild<QLineEdit*>("fileNameEdit");
+                        ASSERT_TRUE(nombre);
+                        nombre->setText("Datos");
+                        QTest::keyClick(nombre, Qt::Key_Return);
+                      });
+  EXPECT_TRUE(elegido);
+  EXPECT_EQ(abre.FileName, datos);
+}
+
 TEST_F(Textos_de_qt, TheEditsContextMenusAreInSpanish) {
   TEdit edit(nullptr);
   edit.SetText("texto");
