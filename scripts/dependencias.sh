@@ -1,21 +1,25 @@
 #!/bin/bash
-# Installs the Debian 12 packages that building, running and testing need,
-# only those that are missing.
+# Installs the Debian 12 packages that building and running the programs
+# need, only those that are missing; with the argument "pruebas", also those
+# of the tests (GoogleTest, poppler's tools, clang with its sanitizers).
 set -euo pipefail
 
 paquetes=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-image-formats-plugins qt6-svg-dev
-  # Qt's own dialogs and menus in Spanish
-  qt6-translations-l10n
+  qt6-base-dev qt6-image-formats-plugins qt6-svg-dev qt6-translations-l10n
   libwmf-dev libemf2svg-dev fonts-urw-base35
   libsqlite3-dev sqlite3 libhpdf-dev libpng-dev zlib1g-dev
-  p7zip-full libgtest-dev poppler-utils xdg-utils fonts-dejavu-core
-  # the sanitized build and the fuzz targets; llvm-symbolizer names the
-  # lines of a sanitizer's report
-  clang libclang-rt-14-dev llvm
+  p7zip-full xdg-utils fonts-dejavu-core
   fonts-liberation2 fonts-crosextra-carlito fonts-wine
 )
+if [[ "${1:-}" == pruebas ]]; then
+  paquetes+=(
+    libgtest-dev poppler-utils
+    # the sanitized build and the fuzz targets; llvm-symbolizer names the
+    # lines of a sanitizer's report
+    clang libclang-rt-14-dev llvm
+  )
+fi
 
 faltan=()
 for paquete in "${paquetes[@]}"; do

@@ -5,7 +5,7 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 trabajos="${TRABAJOS:-$(nproc)}"
-TRABAJOS="$trabajos" bash "$raiz/scripts/compila.sh"
+TRABAJOS="$trabajos" bash "$raiz/scripts/compila.sh" pruebas
 export QT_QPA_PLATFORM=offscreen
 (cd "$raiz/build" && ctest --output-on-failure -j"$trabajos")
 TRABAJOS="$trabajos" bash "$raiz/scripts/pruebas_sanitizadas.sh"

@@ -7,7 +7,7 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 trabajos="${TRABAJOS:-$(nproc)}"
-bash "$raiz/scripts/dependencias.sh"
+bash "$raiz/scripts/dependencias.sh" pruebas
 
 destino="$raiz/build-sanitizadores"
 sanitizadores="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
