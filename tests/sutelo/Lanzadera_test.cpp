@@ -165,7 +165,7 @@ TEST_F(Lanzadera, HelpOpensTheHelpFileBesideTheProgramAndSaysNothingWhenItCannot
   Mime_falso mime(carpeta.Ruta(), "lector.desktop");
   Abre();
   QTest::keyClick(v.get(), Qt::Key_F1);
-  EXPECT_TRUE(lector.Abiertos(0).isEmpty());
+  EXPECT_TRUE(lector.Abiertos_hasta_aqui().isEmpty());
 
   Escribe(programas + "/Ayuda de Sutelo.pdf", "%PDF-1.3\n");
   QTest::keyClick(v.get(), Qt::Key_F1);
