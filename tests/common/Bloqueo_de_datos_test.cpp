@@ -38,13 +38,13 @@ class Bloqueo_de_datos_ : public ::testing::Test {
 protected:
   Carpeta_de_prueba carpeta;
   QString datos = Ruta_de_datos();
+  QString archivo_del_bloqueo = carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad.lock");
 };
 
 TEST_F(Bloqueo_de_datos_, TheLockFileLiesBesideTheDataFolderNotInsideIt) {
   Bloqueo_de_datos bloqueo;
-  EXPECT_EQ(bloqueo.Ruta(), carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad.lock"));
   ASSERT_TRUE(bloqueo.Toma_compartido());
-  EXPECT_TRUE(QFileInfo::exists(bloqueo.Ruta()));
+  EXPECT_TRUE(QFileInfo::exists(archivo_del_bloqueo));
   EXPECT_FALSE(QDir(datos).exists()) << "taking the lock makes nothing inside the data folder";
 }
 
@@ -71,7 +71,7 @@ TEST_F(Bloqueo_de_datos_, AProgramStartingDuringAnImportWaitsForItsEnd) {
     Bloqueo_de_datos compartido(datos);
     tomado = compartido.Toma_compartido();
   });
-  EXPECT_TRUE(Hay_quien_espera(importacion->Ruta())) << "the program never waited for the lock";
+  EXPECT_TRUE(Hay_quien_espera(archivo_del_bloqueo)) << "the program never waited for the lock";
   EXPECT_FALSE(tomado);
   importacion.reset();
   programa.join();
