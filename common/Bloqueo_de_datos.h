@@ -34,7 +34,6 @@ public:
   // Lets go of what it holds.
   void Suelta();
   int Error() const { return error_; }
-  QString Ruta() const { return ruta_; }
 
 private:
   bool Toma(int operacion);

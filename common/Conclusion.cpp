@@ -76,16 +76,6 @@ QString Decodifica_conclusion(const QString& texto) {
   return comentario;
 }
 
-qsizetype Largo_de_conclusion(QStringView comentario) {
-  qsizetype largo = 0;
-  for (qsizetype i = 0; i < comentario.size();) {
-    const auto [cuenta, unidades] = Pieza_de_conclusion(comentario, i);
-    largo += cuenta;
-    i += unidades;
-  }
-  return largo;
-}
-
 QString Recorta_conclusion(const QString& comentario, qsizetype maximo) {
   qsizetype largo = 0;
   qsizetype i = 0;

@@ -14,18 +14,15 @@
 // Our previous version wrote every "|" as "<|>": its files read the same.
 // Only a "<|>" typed in the earlier programs reads back as a "|".
 #include <QString>
-#include <QStringView>
 
 QString Codifica_conclusion(const QString& comentario);
 // Back to lines, scanning from the start: "<|>" is a "|", each other pair of
 // "|" one CR LF, and a "|" left alone stays.
 QString Decodifica_conclusion(const QString& texto);
 
-// The comment's length where it is limited, as the original program's memo
-// counts it: a line break is two characters, the CR LF it is, and a "|" one
-// however it is written. That is also the length of its line in files of
-// earlier versions.
-qsizetype Largo_de_conclusion(QStringView comentario);
-// The comment cut to that length, never within a line break or a
-// character.
+// The comment cut to the length where it is limited, never within a line
+// break or a character. The length is the original program's memo's: a
+// line break is two characters, the CR LF it is, and a "|" one however it
+// is written; that is also the length of its line in files of earlier
+// versions.
 QString Recorta_conclusion(const QString& comentario, qsizetype maximo);

@@ -1,10 +1,10 @@
 #include "Directorioempresas.h"
 
-#include <map>
 #include <stdexcept>
 
 #include "Arranque.h"
 #include "Textos.h"
+#include "Textos_de_arranque.h"
 
 QString Ruta_de_firmario(const QString& carpeta_de_programas) { return carpeta_de_programas + "/Firmario"; }
 
@@ -22,27 +22,13 @@ void Directorio_empresas(const QString& carpeta_de_programas) {
 }
 
 QString Mensaje_error_ejecucion(int codigo, const QString& ruta) {
-  static const std::map<int, const char*> textos = {
-      {0, "El sistema no dispone de la memoria o los recursos necesarios para esta operación."},
-      {2, "El programa invocado no se encuentra en la ruta especificada. "},
-      {3, "No se ha encontrado la ruta especificada.\nSe recomienda volver a instalar el sistema."},
-      {5, "El sistema operativo niega el permiso para acceder al programa."},
-      {8, "No hay suficiente memoria para completar la operación."},
-      {11, "El programa invocado ha sufrido daños a su estructura.\nSe recomienda volver a instalar el sistema."},
-      {26, "Ha ocurrido un error de acceso compartido."},
-      {27, "El nombre del programa está incompleto o es inválido.\nSe recomienda volver a instalar el sistema."},
-      {28, "La transacción DDE no pudo completarse debido a que se excedió el tiempo de la petición."},
-      {29, "La transacción DDE ha fallado."},
-      {30, "La transacción dinámica DDE no se ha podido ejecutar debido a otra transacción se encuentra en proceso."},
-      {31,
-       "No hay ninguna aplicación asociada la extención del archivo.\n"
-       "O se ha intentado imprimir un archivo que no es imprimible."},
-      {32, "No se ha encontrado la DLL especificada."},
+  static constexpr Palabras_de_arranque palabras = {
+      .Recomendacion = "Se recomienda volver a instalar el sistema.",
+      .Sin_memoria = "No hay suficiente memoria para completar la operación.",
+      .Acceso_compartido = "Ha ocurrido un error de acceso compartido.",
+      .Sin_asociacion = "No hay ninguna aplicación asociada la extención del archivo.",
+      .Recomendacion_general = "Se recomienda volver a instalar el sistema.",
   };
   if (codigo >= 33) return "OK";
-  const auto texto = textos.find(codigo);
-  return "[" + ruta + "]\n" +
-         (texto != textos.end()
-              ? texto->second
-              : "Error en la ejecución del programa solicitado.\nSe recomienda volver a instalar el sistema.");
+  return "[" + ruta + "]\n" + Texto_de_arranque(codigo, palabras);
 }

@@ -19,8 +19,8 @@ public:
 
   HPDF_Doc Handle() const { return documento_; }
 
-  // The document's creator and title (single-byte texts, see Texto_pdf),
-  // and every stream compressed.
+  // The document's creator and title (single-byte texts, see
+  // Convierte_a_string), and every stream compressed.
   void Describe(const std::string& creador, const std::string& titulo) const;
 
   // Throws Exception with the message of the first error libharu raised in

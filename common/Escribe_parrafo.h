@@ -14,8 +14,8 @@
 // frame's top and bottom for it and returns it.
 using Nueva_pagina_de_informe = std::function<HPDF_Page(Marco_de_escritura&)>;
 
-// The text is single-byte WinAnsiEncoding (Texto_pdf) and may hold line
-// breaks. It is broken into lines as Parte_en_renglones breaks it, between
+// The text is single-byte WinAnsiEncoding (Convierte_a_string) and may
+// hold line breaks. It is broken into lines as Parte_en_renglones breaks it, between
 // the frame's left and right with an inner margin of 5, and begins 5 below
 // the frame's top; the lines are always the font's height apart, none
 // reaches below 35, and only the blanks of a line are stretched to justify

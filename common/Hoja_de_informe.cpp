@@ -4,7 +4,7 @@
 
 #include "Escribe_parrafo.h"
 #include "Texto_a_medida.h"
-#include "Texto_pdf.h"
+#include "Textos.h"
 
 namespace {
 constexpr HPDF_REAL bajo_el_borde = 72;
@@ -73,4 +73,4 @@ void Escribe_parrafo(Hoja_de_informe& hoja, const std::string& texto) {
   });
 }
 
-std::string Ansi(const char* utf8) { return Texto_pdf(QString::fromUtf8(utf8)); }
+std::string Ansi(const char* utf8) { return Convierte_a_string(QString::fromUtf8(utf8)); }

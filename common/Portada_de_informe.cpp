@@ -1,6 +1,6 @@
 #include "Portada_de_informe.h"
 
-#include "Texto_pdf.h"
+#include "Textos.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ int Escribe_portada(Hoja_de_informe& hoja, const Portada_de_informe& portada, co
     // its last one.
     y = static_cast<int>(hoja.Escribe_renglones(
         x_de_valor, static_cast<HPDF_REAL>(y),
-        hoja.En_renglones(Texto_pdf(valor), derecha - x_de_valor, renglones_de_valor), entre_lineas));
+        hoja.En_renglones(Convierte_a_string(valor), derecha - x_de_valor, renglones_de_valor), entre_lineas));
   }
   return y;
 }

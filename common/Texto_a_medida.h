@@ -1,6 +1,7 @@
 #pragma once
 // Texts of a study fitted to the room that a report's page gives them
-// (single-byte texts, see Texto_pdf): broken into lines, or cut with "…".
+// (single-byte texts, see Convierte_a_string): broken into lines, or cut
+// with "…".
 #include <hpdf.h>
 
 #include <string>

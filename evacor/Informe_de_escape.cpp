@@ -4,7 +4,7 @@
 
 #include "Pagina_de_sector.h"
 #include "Portada_de_informe.h"
-#include "Texto_pdf.h"
+#include "Textos.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ QString Escribe_informe_de_escape(const Proyecto_me& estudio, const Mapa_de_resu
   hoja.marco = {izquierda, ultimo, derecha, ultimo - bajo_lo_ultimo};
   // An empty conclusion writes nothing, not even a page: the picture then
   // takes its place.
-  const std::string conclusion = Texto_pdf(estudio.Comentario);
+  const std::string conclusion = Convierte_a_string(estudio.Comentario);
   if (!conclusion.empty()) Escribe_parrafo(hoja, conclusion);
 
   const QString aviso = ruta_png.isEmpty() ? QString() : Pagina_de_imagen(hoja, ruta_png);

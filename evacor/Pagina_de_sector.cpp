@@ -4,7 +4,7 @@
 
 #include "Numero_tolerante.h"
 #include "Texto_a_medida.h"
-#include "Texto_pdf.h"
+#include "Textos.h"
 #include "Usos_de_ocupacion.h"
 #include "base/Conversiones.h"
 
@@ -37,7 +37,7 @@ public:
   void Nombre(const QString& nombre) {
     hoja_.Pon_fuente("Helvetica-Bold", 14);
     hoja_.Escribe_renglones(x_de_titulo, 760,
-                            hoja_.En_renglones(Texto_pdf(nombre), derecha - x_de_titulo, renglones_del_nombre),
+                            hoja_.En_renglones(Convierte_a_string(nombre), derecha - x_de_titulo, renglones_del_nombre),
                             entre_renglones_del_nombre);
   }
 
@@ -48,7 +48,7 @@ public:
     hoja_.Pon_fuente("Helvetica-Oblique", 10);
     return hoja_.Escribe_renglones(
         x_de_titulo, y_del_uso,
-        hoja_.En_renglones(Texto_pdf("\"" + uso + "\""), derecha - x_de_titulo, renglones_del_uso),
+        hoja_.En_renglones(Convierte_a_string("\"" + uso + "\""), derecha - x_de_titulo, renglones_del_uso),
         entre_renglones_del_uso);
   }
 
@@ -59,7 +59,7 @@ public:
   // `hasta` is cut.
   void Valor(HPDF_REAL x, HPDF_REAL y, const QString& texto, HPDF_REAL hasta) {
     hoja_.Pon_fuente("Helvetica", 10);
-    hoja_.Escribe_linea(x, y, Recortado(Medida_de_texto(hoja_.pagina), Texto_pdf(texto), hasta - x));
+    hoja_.Escribe_linea(x, y, Recortado(Medida_de_texto(hoja_.pagina), Convierte_a_string(texto), hasta - x));
   }
 
   // A fixed text.
@@ -71,7 +71,7 @@ public:
   // A text centred in the column of the observations.
   void Observacion(HPDF_REAL abajo, HPDF_REAL arriba, const QString& texto, const char* fuente = "Helvetica") {
     hoja_.Pon_fuente(fuente, 10);
-    hoja_.Escribe_en_caja({450, abajo, 550, arriba}, Texto_pdf(texto), HPDF_TALIGN_CENTER);
+    hoja_.Escribe_en_caja({450, abajo, 550, arriba}, Convierte_a_string(texto), HPDF_TALIGN_CENTER);
   }
 
   // A cell stroked on its own, from its lower left corner.

@@ -64,7 +64,6 @@ public:
   // Fallo_de_sincronizacion.
   void Guarda_en(const QString& destino) const;
 
-  QString Carpeta_temporal() const { return trabajo_.Ruta(); }
   QString Ruta_comprimido;
 
 private:

@@ -3,7 +3,7 @@
 #include "Paginas_de_informe.h"
 #include "Portada_de_informe.h"
 #include "Tablas_de_sectores.h"
-#include "Texto_pdf.h"
+#include "Textos.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void Escribe_informe(const Proyecto& estudio, const QString& ruta_pdf, const QSt
   hoja.marco.left = 70;
   hoja.marco.right = 550;
   hoja.marco.top -= 60;
-  Escribe_parrafo(hoja, Texto_pdf(estudio.Comentario));
+  Escribe_parrafo(hoja, Convierte_a_string(estudio.Comentario));
 
   if (!ruta_png.isEmpty()) Agrega_pagina_con_imagen(hoja, ruta_png);
   documento.Guarda(ruta_pdf);

@@ -17,7 +17,7 @@ inline constexpr qsizetype Maximo_incluye_materias = 80;
 inline constexpr char Etiqueta_imagen[] = "<imagen>";
 inline constexpr qsizetype Maximo_imagen = 256;
 inline constexpr char Etiqueta_conclusion[] = "<conclusion>";
-// The comment's, as Largo_de_conclusion counts it.
+// The comment's, as Recorta_conclusion counts it.
 inline constexpr qsizetype Maximo_conclusion = 16384;
 inline constexpr char Etiqueta_condicion_situacion[] = "<condicion_situacion>";
 inline constexpr qsizetype Maximo_condicion_situacion = 100;

@@ -6,7 +6,6 @@
 #include "Materias_de_sector.h"
 #include "Paginas_de_informe.h"
 #include "Texto_a_medida.h"
-#include "Texto_pdf.h"
 #include "Textos.h"
 #include "base/Conversiones.h"
 
@@ -120,7 +119,7 @@ void Escribe_tabla(Hoja_de_informe& hoja, const Rejilla& rejilla, int filas, std
   for (int fila = 0; fila < filas; ++fila) {
     std::vector<std::string> textos;
     for (const Columna& c : columnas)
-      textos.push_back(Texto_pdf(texto(c.indice, rejilla.Celda(fila, c.indice))));
+      textos.push_back(Convierte_a_string(texto(c.indice, rejilla.Celda(fila, c.indice))));
     Escribe_fila(hoja, bordes, textos);
   }
 }
@@ -149,7 +148,7 @@ void Escribe_materias(Hoja_de_informe& hoja, const Rejilla& rejilla, int filas) 
     if (sector >= filas || rejilla.Celda(sector, 1).isEmpty()) return;
 
     const std::string titulo =
-        "Sector " + std::to_string(sector) + "  \xAB" + Texto_pdf(rejilla.Celda(sector, 1)) + "\xBB";
+        "Sector " + std::to_string(sector) + "  \xAB" + Convierte_a_string(rejilla.Celda(sector, 1)) + "\xBB";
     marco.top = hoja.Escribe_renglones(
         90, marco.top, hoja.En_renglones(titulo, Margen_derecho - 90, renglones_de_encabezado), entre_renglones);
     marco.top -= alto_de_fila;
@@ -181,7 +180,7 @@ Condiciones_de_sectores Lee_condiciones(const Rejilla& rejilla, int filas) {
     const QString limpio = Trim(texto);
     if (!limpio.isEmpty() && limpio != "~") c.alguna = true;
     std::vector<std::string> partes;
-    Divide_texto(Texto_pdf(texto), partes, "~", false);
+    Divide_texto(Convierte_a_string(texto), partes, "~", false);
     c.construccion[static_cast<std::size_t>(fila)] = partes.front();
     // More than one "~" is no pair of codes: the extinction cell stays empty.
     if (partes.size() == 2) c.extincion[static_cast<std::size_t>(fila)] = partes[1];
@@ -199,7 +198,7 @@ void Escribe_condiciones(Hoja_de_informe& hoja, const Rejilla& rejilla, int fila
   for (int fila = 1; fila < filas; ++fila) {
     const auto i = static_cast<std::size_t>(fila);
     Escribe_fila(hoja, bordes,
-                 {Texto_pdf(rejilla.Celda(fila, 0)), Texto_pdf(rejilla.Celda(fila, 1)),
+                 {Convierte_a_string(rejilla.Celda(fila, 0)), Convierte_a_string(rejilla.Celda(fila, 1)),
                   c.construccion[i], c.extincion[i]});
   }
 }
@@ -241,7 +240,7 @@ void Escribe_sectores(Hoja_de_informe& hoja, const Proyecto& estudio, int y) {
     Abre_seccion(hoja, "Condiciones específicas de situación");
     marco.top -= alto_de_fila;
     const std::vector<std::string> renglones =
-        hoja.En_renglones(Texto_pdf(estudio.Condicion_situacion), Margen_derecho - 90, renglones_de_situacion);
+        hoja.En_renglones(Convierte_a_string(estudio.Condicion_situacion), Margen_derecho - 90, renglones_de_situacion);
     // Its last line, not only its first, stands at 60 or higher.
     if (marco.top - entre_renglones * static_cast<HPDF_REAL>(renglones.size() - 1) < 60) Nueva_pagina(hoja);
     marco.top = hoja.Escribe_renglones(90, marco.top, renglones, entre_renglones);

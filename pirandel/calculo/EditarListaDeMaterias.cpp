@@ -99,7 +99,6 @@ void TFormListaDeMaterias::Construye_controles() {
   relleno->addWidget(ValueListEditor1);
   ValueListEditor1->setFrameShape(QFrame::NoFrame);
   ValueListEditor1->SetColWidth(0, 169);
-  ValueListEditor1->SetColWidth(1, 131);
   ValueListEditor1->SetDefaultRowHeight(18);
   ValueListEditor1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ValueListEditor1->Admite_texto = Admite_texto;

@@ -2,7 +2,7 @@
 
 #include "Bloques_de_sector.h"
 #include "Cargalistadematerias.h"
-#include "Texto_pdf.h"
+#include "Textos.h"
 #include "base/Conversiones.h"
 #include "base/TStringList.h"
 
@@ -41,7 +41,7 @@ void Carga_materias_de_sector(const QStringList& bloque, const Valores_calorific
     const qsizetype barra = linea.lastIndexOf('|');
     if (barra < 0) return;
     const QString nombre = linea.left(barra);
-    filas.push_back({Texto_pdf(nombre), Texto_pdf(valores.value(LowerCase(nombre))),
-                     Texto_pdf(linea.mid(barra + 1, ancho_del_peso))});
+    filas.push_back({Convierte_a_string(nombre), Convierte_a_string(valores.value(LowerCase(nombre))),
+                     Convierte_a_string(linea.mid(barra + 1, ancho_del_peso))});
   }
 }

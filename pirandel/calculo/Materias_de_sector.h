@@ -8,7 +8,7 @@
 #include <vector>
 
 // One row of the table, single-byte texts ready for the PDF
-// (Texto_pdf).
+// (Convierte_a_string).
 struct Materia_de_sector {
   std::string Materia;           // the name as the block holds it
   std::string Valor_calorifico;  // kcal/kg as the list holds it; empty when the name is not listed

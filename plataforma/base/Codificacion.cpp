@@ -56,11 +56,3 @@ char* Escribe_1252(QStringView texto, char* destino, bool& completo) {
   }
   return destino;
 }
-
-QByteArray A_1252(QStringView texto, bool* completo) {
-  QByteArray bytes(texto.size(), Qt::Uninitialized);
-  bool cabe = true;
-  bytes.truncate(Escribe_1252(texto, bytes.data(), cabe) - bytes.constData());
-  if (completo) *completo = cabe;
-  return bytes;
-}

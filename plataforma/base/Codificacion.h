@@ -10,8 +10,6 @@
 // to the control characters of the same value, as Windows does. Characters
 // it cannot hold become "?".
 QString Desde_1252(QByteArrayView bytes);
-// `completo`, when given, tells whether every character had its byte.
-QByteArray A_1252(QStringView texto, bool* completo = nullptr);
 // Writes the text's bytes at `destino`, which has room for texto.size() of
 // them, and returns where they end; `completo` turns false when some
 // character had no byte. For writers that put many texts in one buffer.

@@ -127,27 +127,6 @@ std::string Cifras_redondeadas(double valor_absoluto, int decimales) {
   return cifras;
 }
 
-// Whether the argument suits the conversion "%i"/"%d" (integers) or "%s"
-// (texts); a mismatch is an error, as it would be a mistake in the caller.
-bool Encaja(QChar conversion, const QVariant& argumento) {
-  switch (argumento.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-      return conversion == QChar('i') || conversion == QChar('d');
-    case QMetaType::QString:
-    case QMetaType::QChar:
-      return conversion == QChar('s');
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 TFormatSettings FormatSettings{Separador_del_sistema()};
@@ -224,8 +203,6 @@ QString UpperCase(const QString& texto) { return texto.toUpper(); }
 
 QString LowerCase(const QString& texto) { return texto.toLower(); }
 
-QString IntToStr(long long valor) { return QString::number(valor); }
-
 int StrToInt(const QString& texto) {
   const qsizetype inicio = Salta_blancos(texto, 0);
   qsizetype fin = texto.size();
@@ -248,27 +225,4 @@ int StrToIntDef(const QString& texto, int defecto) {
   } catch (const EConvertError&) {
     return defecto;
   }
-}
-
-QString Format(const QString& patron, std::initializer_list<QVariant> argumentos) {
-  const auto rechaza = [&patron]() {
-    throw EConvertError(QString("Formato '%1' no válido o incompatible con el argumento").arg(patron));
-  };
-  QString resultado;
-  auto argumento = argumentos.begin();
-  for (qsizetype i = 0; i < patron.size(); ++i) {
-    if (patron[i] != QChar('%')) {
-      resultado += patron[i];
-      continue;
-    }
-    const QChar conversion = i + 1 < patron.size() ? patron[++i] : QChar();
-    if (conversion == QChar('%')) {
-      resultado += conversion;
-      continue;
-    }
-    if (argumento == argumentos.end() || !Encaja(conversion, *argumento)) rechaza();
-    resultado += argumento->toString();
-    ++argumento;
-  }
-  return resultado;
 }

@@ -2,8 +2,6 @@
 // The class library's conversions of numbers and texts, with its exact
 // rules: the programs' results and stored files depend on them.
 #include <QString>
-#include <QVariant>
-#include <initializer_list>
 
 // The locale's decimal separator. It starts as the system locale's and
 // tests set it to try both marks.
@@ -35,11 +33,5 @@ QString FormatFloat(const QString& patron, double valor);
 QString Trim(const QString& texto);       // drops characters up to U+0020 at both ends
 QString UpperCase(const QString& texto);  // whole text, every letter
 QString LowerCase(const QString& texto);
-QString IntToStr(long long valor);
 int StrToInt(const QString& texto);       // EConvertError when not an integer
 int StrToIntDef(const QString& texto, int defecto);  // the default when not an integer
-
-// Format with "%i"/"%d" (integers), "%s" (texts) and "%%"; arguments are
-// taken in order. A missing or mismatched argument, or any other "%"
-// conversion, raises EConvertError.
-QString Format(const QString& patron, std::initializer_list<QVariant> argumentos);

@@ -148,45 +148,14 @@ TEncoding Codificacion_de(const QByteArray& bytes) {
   return TEncoding::Ansi;
 }
 
-void Comprueba_indice(qsizetype indice, qsizetype limite) {
-  if (indice < 0 || indice > limite)
-    throw Exception(QString("Índice de lista fuera de los límites (%1)").arg(indice));
-}
-
 }  // namespace
 
 int TStringList::Count() const { return static_cast<int>(Strings.size()); }
-
-const QString& TStringList::operator[](int indice) const {
-  Comprueba_indice(indice, Strings.size() - 1);
-  return Strings[indice];
-}
-
-QString& TStringList::operator[](int indice) {
-  Comprueba_indice(indice, Strings.size() - 1);
-  return Strings[indice];
-}
 
 int TStringList::Add(const QString& linea) {
   Strings.append(linea);
   return Count() - 1;
 }
-
-void TStringList::Insert(int indice, const QString& linea) {
-  Comprueba_indice(indice, Strings.size());
-  Strings.insert(indice, linea);
-}
-
-void TStringList::Delete(int indice) {
-  Comprueba_indice(indice, Strings.size() - 1);
-  Strings.removeAt(indice);
-}
-
-void TStringList::Clear() { Strings.clear(); }
-
-int TStringList::IndexOf(const QString& linea) const { return static_cast<int>(Strings.indexOf(linea)); }
-
-QString TStringList::Text() const { return Texto_de(Strings); }
 
 void TStringList::LoadFromFile(const QString& ruta) {
   const QByteArray bytes = Lee_archivo(ruta);
@@ -199,8 +168,6 @@ void TStringList::LoadFromFile(const QString& ruta, TEncoding codificacion) {
   Strings = Lineas_de(Lee_archivo(ruta), codificacion);
   Encoding = codificacion;
 }
-
-void TStringList::SaveToFile(const QString& ruta) const { Escribe_archivo_seguro(ruta, Bytes_de(Strings, Encoding)); }
 
 TEncoding TStringList::Guarda_sin_perdidas(const QString& ruta) const {
   bool completo = false;

@@ -114,7 +114,6 @@ TPanel::TPanel(QWidget* padre, const QString& caption) : QLabel(caption, padre) 
 }
 
 void TPanel::SetColor(unsigned color) {
-  color_ = color;
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, Color_de(color));
   setPalette(paleta);

@@ -36,7 +36,6 @@ enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 class TLabel : public QLabel, public TObject {
 public:
   explicit TLabel(QWidget* padre, const QString& caption = {});
-  QString Caption() const { return text(); }
   void SetCaption(const QString& caption) { setText(caption); }
 };
 
@@ -57,8 +56,6 @@ public:
   void SetNumbersOnly(bool solo_cifras) { numbers_only_ = solo_cifras; }
 
   int SelStart() const;
-  int SelLength() const { return selectedText().size(); }
-  void SetSelStart(int inicio) { setCursorPosition(inicio); }
   void SetSelLength(int largo) { setSelection(SelStart(), largo); }
   void SelectAll() { selectAll(); }
   void SetFocus() { setFocus(Qt::OtherFocusReason); }
@@ -85,7 +82,6 @@ private:
 class TButton : public QPushButton, public TObject {
 public:
   explicit TButton(QWidget* padre, const QString& caption = {});
-  QString Caption() const { return text(); }
   void SetCaption(const QString& caption) { setText(caption); }
 
   // What a press does: the form takes the button's ModalResult, then
@@ -119,18 +115,13 @@ public:
 class TPanel : public QLabel, public TObject {
 public:
   explicit TPanel(QWidget* padre, const QString& caption = {});
-  QString Caption() const { return text(); }
   void SetCaption(const QString& caption) { setText(caption); }
   // A colour as the class library writes it: red in the low byte.
   void SetColor(unsigned color);
-  unsigned Color() const { return color_; }
   TNotifyEvent OnClick;
 
 protected:
   void mousePressEvent(QMouseEvent* evento) override;
-
-private:
-  unsigned color_ = 0;
 };
 
 constexpr unsigned clWhite = 0xFFFFFF;
@@ -169,5 +160,4 @@ public:
   explicit TImage(QWidget* padre);
   void SetPicture(const QPixmap& imagen);
   void SetStretch(bool estirar) { setScaledContents(estirar); }
-  bool Vacia() const { return pixmap().isNull(); }
 };

@@ -21,7 +21,6 @@ public:
   TRadioGroup(QWidget* padre, const QString& caption, const QStringList& elementos, int columnas = 1);
   QString Caption() const { return title(); }
   int Count() const { return static_cast<int>(botones_.buttons().size()); }
-  QRadioButton* Boton(int indice) const { return static_cast<QRadioButton*>(botones_.button(indice)); }
   int ItemIndex() const { return botones_.checkedId(); }
   void SetItemIndex(int indice);  // an index with no item changes nothing
 

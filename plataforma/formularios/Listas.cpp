@@ -131,11 +131,6 @@ int TCheckListBox::Clave(int indice) const { return item(indice)->data(Qt::UserR
 
 bool TCheckListBox::Checked(int indice) const { return item(indice)->checkState() == Qt::Checked; }
 
-void TCheckListBox::SetChecked(int indice, bool marcado) {
-  QListWidgetItem* elemento = item(indice);
-  if (elemento->flags() & Qt::ItemIsUserCheckable) elemento->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
-}
-
 void TCheckListBox::SetItemEnabled(int indice, bool habilitado) {
   llenando_ = true;
   QListWidgetItem* elemento = item(indice);

@@ -26,7 +26,6 @@ public:
   // and EndUpdate puts them all in their places at once.
   void BeginUpdate() { llenado_.Empieza(); }
   void EndUpdate();
-  int Count() const { return count(); }
   QString Item(int indice) const { return itemText(indice); }
   void Clear() { clear(); }
   // Exact text, letter case aside; -1 when none.
@@ -86,8 +85,6 @@ public:
   int Clave(int indice) const;
   int ItemIndex() const { return currentRow(); }
   bool Checked(int indice) const;
-  // Ticks as the user does: OnClickCheck runs.
-  void SetChecked(int indice, bool marcado);
   // A disabled item can be picked but not ticked.
   void SetItemEnabled(int indice, bool habilitado);
 

@@ -32,7 +32,6 @@ public:
   int Col() const { return currentColumn(); }
   // Moves the current cell as the user would: OnSelectCell is asked first.
   void SetRow(int fila) { Mueve_a(Col(), fila); }
-  void SetCol(int columna) { Mueve_a(columna, Row()); }
 
   // The editing option: whether a data cell may open its editor.
   bool Editing() const { return editing_; }

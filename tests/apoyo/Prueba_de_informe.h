@@ -3,7 +3,6 @@
 // a fake that writes down what it opens, unless a test takes it away.
 #include <QImage>
 #include <memory>
-#include <thread>
 
 #include "Lector_falso.h"
 #include "Mime_falso.h"
@@ -16,12 +15,6 @@ protected:
     QStringList cajas;
     for (const Caja_mostrada& caja : Respondedor::Cajas()) cajas << caja.Titulo + " | " + caja.Texto;
     return cajas;
-  }
-
-  // What the fake reader was asked to open, once its start has had time.
-  QStringList Abiertos() const {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return lector.Abiertos(0);
   }
 
   // A blue picture of that size in the test's folder; its kind follows

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 
+#include "formularios/Rejilla.h"
 #include "formularios/Respondedor.h"
 
 void Teclea_en_la_caja(Qt::Key tecla) {
@@ -21,4 +23,14 @@ QString Menu_que_abre(QWidget* control, Qt::Key tecla, Qt::KeyboardModifiers mod
   if (!menu) return {};
   menu->close();
   return menu->title();
+}
+
+void Tilda(QListWidget* lista, int fila) {
+  lista->setCurrentRow(fila);
+  QTest::keyClick(lista, Qt::Key_Space);
+}
+
+void Ve_a_la_columna(TStringGrid* rejilla, int columna) {
+  for (int pasos = rejilla->ColCount(); pasos > 0 && rejilla->Col() != columna; --pasos)
+    QTest::keyClick(rejilla, rejilla->Col() < columna ? Qt::Key_Right : Qt::Key_Left);
 }

@@ -146,7 +146,7 @@ void Comprueba_que_lo_que_no_es_estudio_no_se_abre(const Programa_de_estudio& pr
   };
 
   const auto v = programa.Abre({estudio});
-  const QString nombre = v->Panel1->Caption();
+  const QString nombre = v->Panel1->text();
   const Datos_del_cliente cliente = v->Cliente();
   for (const auto& caso : casos) {
     for (const auto& via : vias) {
@@ -156,7 +156,7 @@ void Comprueba_que_lo_que_no_es_estudio_no_se_abre(const Programa_de_estudio& pr
       ASSERT_EQ(Respondedor::Cajas().size(), cajas + 1);
       EXPECT_EQ(Respondedor::Cajas().last().Texto, caso.mensaje);
       EXPECT_EQ(v->Ruta_proyecto, estudio);
-      EXPECT_EQ(v->Panel1->Caption(), nombre);
+      EXPECT_EQ(v->Panel1->text(), nombre);
       EXPECT_EQ(v->Cliente(), cliente);
       EXPECT_TRUE(v->Proyecto_guardado);
     }
@@ -184,7 +184,7 @@ void Comprueba_la_imagen_en_camino(const Programa_de_estudio& programa, const QS
   const auto en_camino = [&](const Dibujante_detenido& dibujante) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return dibujante.Esperando() == 1; }));
     EXPECT_EQ(v->cursor().shape(), Qt::WaitCursor);
-    EXPECT_TRUE(v->Image1->Vacia());
+    EXPECT_TRUE(v->Image1->pixmap().isNull());
   };
 
   {
@@ -204,7 +204,7 @@ void Comprueba_la_imagen_en_camino(const Programa_de_estudio& programa, const QS
     EXPECT_TRUE(nombres().contains("Nave nueva"));
     dibujante.Suelta();
     Espera_la_imagen(*v);
-    EXPECT_FALSE(v->Image1->Vacia());
+    EXPECT_FALSE(v->Image1->pixmap().isNull());
     EXPECT_EQ(v->Ruta_imagen, imagen);
     EXPECT_TRUE(nombres().contains("Nave nueva"));
   }
@@ -218,7 +218,7 @@ void Comprueba_la_imagen_en_camino(const Programa_de_estudio& programa, const QS
     EXPECT_NE(v->cursor().shape(), Qt::WaitCursor);
     dibujante.Suelta();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(v->Image1->Vacia());
+    EXPECT_TRUE(v->Image1->pixmap().isNull());
     EXPECT_EQ(v->Ruta_imagen, "");
     EXPECT_EQ(v->ImgPath->Text(), "");
   }
@@ -233,7 +233,7 @@ void Comprueba_la_imagen_en_camino(const Programa_de_estudio& programa, const QS
     Respondedor::Elige_archivo(pdf);
     QTimer::singleShot(0, [&] { dibujante.Suelta(); });
     programa.Ordena_informe(*v);
-    EXPECT_FALSE(v->Image1->Vacia());
+    EXPECT_FALSE(v->Image1->pixmap().isNull());
     EXPECT_EQ(Imagenes_de(pdf).size(), 1u);
   }
   {

@@ -19,12 +19,6 @@ const QString sin_lector = QString::fromUtf8(
     "Puede instalar uno desde los paquetes de su distribución de Linux, con el gestor de programas del sistema, y "
     "volver a intentarlo.");
 
-// A reader that was started has written down its file well within this time.
-QStringList Abiertos_tras_un_momento(const Lector_falso& lector) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  return lector.Abiertos(0);
-}
-
 void Crea(const QString& ruta) {
   QFile archivo(ruta);
   ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
@@ -54,7 +48,7 @@ TEST_F(Abrir_pdf_, WithoutADefaultPdfApplicationTheReaderIsNotStarted) {
   QString mensaje;
   EXPECT_FALSE(Abrir_pdf(ruta, mensaje));
   EXPECT_EQ(mensaje, sin_lector);
-  EXPECT_TRUE(Abiertos_tras_un_momento(lector).isEmpty());
+  EXPECT_TRUE(lector.Abiertos_hasta_aqui().isEmpty());
 }
 
 TEST_F(Abrir_pdf_, WhenTheDesktopCannotBeAskedTheFileIsStillHandedToTheReader) {
@@ -88,7 +82,7 @@ TEST_F(Abrir_pdf_, AMissingFileOrFolderIsNamedAfterAShortWait) {
     EXPECT_EQ(mensaje, caso.mensaje);
     EXPECT_GE(reloj.elapsed(), 90);
   }
-  EXPECT_TRUE(Abiertos_tras_un_momento(lector).isEmpty());
+  EXPECT_TRUE(lector.Abiertos_hasta_aqui().isEmpty());
 }
 
 TEST_F(Abrir_pdf_, AFileThatAppearsWhileWaitingIsOpened) {

@@ -34,16 +34,16 @@ TEST_F(Acerca_de, ShowsTheProgramAndTheVersionOfTheRunningProgram) {
   QCoreApplication::setApplicationVersion("4.7.5.0");
   TAboutBox caja(nullptr, Acerca_de_pirandel());
   EXPECT_EQ(caja.Caption(), "Acerca de Pirandel Velmora");
-  EXPECT_EQ(caja.ProductName->Caption(), "Pirandel");
-  EXPECT_EQ(caja.Version->Caption(), "Versión 4.7.5.0");
-  EXPECT_EQ(caja.Comments->Caption(),
+  EXPECT_EQ(caja.ProductName->text(), "Pirandel");
+  EXPECT_EQ(caja.Version->text(), "Versión 4.7.5.0");
+  EXPECT_EQ(caja.Comments->text(),
             "Cálculo analítico conforme a la Ley 19587 de Deveraz i Rarovirad en el Trabajo, dec. 351/79, "
             "Capítulo 18 - Anexo VII");
-  EXPECT_EQ(caja.OKButton->Caption(), "Aceptar");
-  EXPECT_FALSE(caja.ProgramIcon->Vacia());
+  EXPECT_EQ(caja.OKButton->text(), "Aceptar");
+  EXPECT_FALSE(caja.ProgramIcon->pixmap().isNull());
 
   QCoreApplication::setApplicationVersion({});
-  EXPECT_EQ(TAboutBox(nullptr, Acerca_de_pirandel()).Version->Caption(), "Versión 0.0.0.0");
+  EXPECT_EQ(TAboutBox(nullptr, Acerca_de_pirandel()).Version->text(), "Versión 0.0.0.0");
 }
 
 TEST_F(Acerca_de, TheButtonAndEnterCloseItAndEscapeDoesNot) {
@@ -71,7 +71,7 @@ TEST_F(Acerca_de, TheLinkOpensTheMakersPage) {
   Lector_falso lector(carpeta.Ruta());
   TAboutBox caja(nullptr, Acerca_de_pirandel());
   caja.show();
-  EXPECT_EQ(caja.Label1->Caption(), "www.velmora.com.ar");
+  EXPECT_EQ(caja.Label1->text(), "www.velmora.com.ar");
   QTest::mouseClick(caja.Label1, Qt::LeftButton);
   EXPECT_EQ(lector.Abiertos(), QStringList({Pagina_del_fabricante}));
 }

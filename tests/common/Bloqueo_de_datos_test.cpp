@@ -1,30 +1,50 @@
 #include "Bloqueo_de_datos.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <thread>
 
 #include "Entorno_de_prueba.h"
 
 namespace {
 
+// Whether the kernel has a taker of the file's flock waiting in line, once
+// one is or after ten seconds.
+bool Hay_quien_espera(const QString& ruta) {
+  struct stat datos;
+  if (::stat(QFile::encodeName(ruta).constData(), &datos) != 0) return false;
+  const QString nodo = QString(":%1 ").arg(datos.st_ino);
+  const QDeadlineTimer plazo(10000);
+  do {
+    QFile bloqueos("/proc/locks");
+    if (!bloqueos.open(QIODevice::ReadOnly)) return false;
+    for (const QString& linea : QString::fromLatin1(bloqueos.readAll()).split('\n'))
+      if (linea.contains("-> FLOCK") && linea.contains(nodo)) return true;
+    QThread::msleep(10);
+  } while (!plazo.hasExpired());
+  return false;
+}
+
 class Bloqueo_de_datos_ : public ::testing::Test {
 protected:
   Carpeta_de_prueba carpeta;
   QString datos = Ruta_de_datos();
+  QString archivo_del_bloqueo = carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad.lock");
 };
 
 TEST_F(Bloqueo_de_datos_, TheLockFileLiesBesideTheDataFolderNotInsideIt) {
   Bloqueo_de_datos bloqueo;
-  EXPECT_EQ(bloqueo.Ruta(), carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad.lock"));
   ASSERT_TRUE(bloqueo.Toma_compartido());
-  EXPECT_TRUE(QFileInfo::exists(bloqueo.Ruta()));
+  EXPECT_TRUE(QFileInfo::exists(archivo_del_bloqueo));
   EXPECT_FALSE(QDir(datos).exists()) << "taking the lock makes nothing inside the data folder";
 }
 
@@ -51,7 +71,7 @@ TEST_F(Bloqueo_de_datos_, AProgramStartingDuringAnImportWaitsForItsEnd) {
     Bloqueo_de_datos compartido(datos);
     tomado = compartido.Toma_compartido();
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_TRUE(Hay_quien_espera(archivo_del_bloqueo)) << "the program never waited for the lock";
   EXPECT_FALSE(tomado);
   importacion.reset();
   programa.join();

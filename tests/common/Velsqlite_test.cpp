@@ -1,10 +1,12 @@
 #include "Velsqlite.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <chrono>
 #include <functional>
+#include <semaphore>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -204,8 +206,18 @@ TEST(Velsqlite, ALockHeldByAnotherConnectionIsWaitedFor) {
   base.Ejecuta("CREATE TABLE t (a);");
 
   otro_programa.Ejecuta("BEGIN EXCLUSIVE; INSERT INTO t VALUES ('otro');");
+  // The other program lets go only once this one's statement has begun,
+  // which meets the lock at once.
+  std::counting_semaphore<> empezada(0);
+  sqlite3_trace_v2(
+      base.Conexion, SQLITE_TRACE_STMT,
+      [](unsigned, void* semaforo, void*, void*) {
+        static_cast<std::counting_semaphore<>*>(semaforo)->release();
+        return 0;
+      },
+      &empezada);
   std::thread suelta([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(empezada.try_acquire_for(std::chrono::seconds(10))) << "the statement never began";
     otro_programa.Ejecuta("COMMIT;");
   });
   EXPECT_NO_THROW(base.Ejecuta("INSERT INTO t VALUES ('este');"));

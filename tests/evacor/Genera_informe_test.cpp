@@ -39,7 +39,7 @@ TEST_F(Generar_informe, TheChosenFileIsWrittenAndOpenedWithoutAnyBox) {
   EXPECT_EQ(ventana.SaveDialog1.Filter, "Archivo PDF (*.pdf)|*.pdf");
   EXPECT_EQ(Paginas_de(pdf), 4);
   EXPECT_TRUE(Texto_de(pdf).contains("Sector de trabajo 2"));
-  EXPECT_EQ(Abiertos(), QStringList{pdf});
+  EXPECT_EQ(lector.Abiertos(), QStringList{pdf});
   EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join("\n").toStdString();
 }
 
@@ -56,7 +56,7 @@ TEST_F(Generar_informe, CancellingWritesNothingAndShowsNothing) {
     EXPECT_TRUE(Temporales().isEmpty());
   }
   EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join("\n").toStdString();
-  EXPECT_TRUE(Abiertos().isEmpty());
+  EXPECT_TRUE(lector.Abiertos_hasta_aqui().isEmpty());
 }
 
 TEST_F(Generar_informe, TheStudyPictureIsReducedToFitThePageAndItsTemporaryCopyRemoved) {
@@ -71,7 +71,7 @@ TEST_F(Generar_informe, TheStudyPictureIsReducedToFitThePageAndItsTemporaryCopyR
   EXPECT_EQ(imagenes[0].alto, 400);
   EXPECT_TRUE(Temporales().isEmpty());
   EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join("\n").toStdString();
-  EXPECT_EQ(Abiertos(), QStringList{pdf});
+  EXPECT_EQ(lector.Abiertos(), QStringList{pdf});
 }
 
 TEST_F(Generar_informe, APictureThatCannotBeMadeIsToldAndTheReportHasNone) {
@@ -115,7 +115,7 @@ TEST_F(Generar_informe, WithoutAPdfReaderTheSavedReportIsToldInEvacorsWords) {
   EXPECT_EQ(Paginas_de(pdf), 3);
   EXPECT_EQ(Cajas(), QStringList{"Visor de archivos PDF | " + Evacor::Mensaje_error_ejecucion(31, pdf)});
   EXPECT_TRUE(Cajas()[0].contains("[" + pdf + "]\nNo hay ninguna aplicación asociada"));
-  EXPECT_TRUE(Abiertos().isEmpty());
+  EXPECT_TRUE(lector.Abiertos_hasta_aqui().isEmpty());
 }
 
 TEST_F(Generar_informe, ALibharuFailureLeavesAsAnExceptionAndNothingIsOpened) {
@@ -123,7 +123,7 @@ TEST_F(Generar_informe, ALibharuFailureLeavesAsAnExceptionAndNothingIsOpened) {
   EXPECT_EQ(Mensaje_de([&] { Genera(Estudio_con_sectores(1)); }),
             "Ha ocurrido un error al generar el archivo de informe.\nError 4119 - 2\n(HPDF_FILE_OPEN_ERROR)");
   EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join("\n").toStdString();
-  EXPECT_TRUE(Abiertos().isEmpty());
+  EXPECT_TRUE(lector.Abiertos_hasta_aqui().isEmpty());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(Ventana_de_evacor, AStudySavedAndOpenedAgainIsTheSame) {
   ASSERT_TRUE(v->Guardar1Click(nullptr));
   EXPECT_TRUE(v->Proyecto_guardado);
   EXPECT_EQ(v->Ruta_proyecto, ruta);
-  EXPECT_EQ(v->Panel1->Caption(), "estudio");
+  EXPECT_EQ(v->Panel1->text(), "estudio");
 
   auto otra = Abre({ruta});
   EXPECT_EQ(otra->Cliente(), v->Cliente());
@@ -39,7 +39,7 @@ TEST_F(Ventana_de_evacor, AStudySavedAndOpenedAgainIsTheSame) {
   EXPECT_EQ(otra->Bloques_de_sector.at(2).Strings, Bloque(2, "20"));
   EXPECT_EQ(otra->Resumenes_de_sector.size(), 2u);
   EXPECT_EQ(otra->Resumenes_de_sector.at(1).Personas_a_evacuar, "20");
-  EXPECT_EQ(otra->Panel1->Caption(), "estudio");
+  EXPECT_EQ(otra->Panel1->text(), "estudio");
   EXPECT_TRUE(otra->Proyecto_guardado) << "an opened study has nothing unsaved";
   // A plain save writes the same bytes again to the same file.
   const QByteArray antes = Bytes(ruta);
@@ -63,7 +63,7 @@ TEST_F(Ventana_de_evacor, AStudyOfTheOriginalProgramOpensAndSavesBackByteForByte
 
   auto v = Abre({copia});
   Espera_la_imagen(*v);
-  EXPECT_EQ(v->Panel1->Caption(), "estudio_original");
+  EXPECT_EQ(v->Panel1->text(), "estudio_original");
   EXPECT_EQ(v->Edit1->Text(), QString::fromUtf8("Supermercados Ñandú S.A."));
   EXPECT_EQ(v->Edit6->Text(), QString::fromUtf8("Lic. Martín Ibáñez"));
   EXPECT_EQ(Fila(*v, 3), QStringList({"3", "Oficinas técnicas", "1", "0,96", "1", "0,90"}));
@@ -119,7 +119,7 @@ TEST_F(Ventana_de_evacor, APictureMovedWithTheStudyIsFoundBesideIt) {
   auto v = Abre({ruta});
   Espera_la_imagen(*v);
   EXPECT_EQ(v->Ruta_imagen, planta);
-  EXPECT_FALSE(v->Image1->Vacia());
+  EXPECT_FALSE(v->Image1->pixmap().isNull());
   Cierra(*v);
 }
 
@@ -135,7 +135,7 @@ TEST_F(Ventana_de_evacor, AStudyThatCannotBeOpenedLeavesTheOpenOneAsItWas) {
   EXPECT_TRUE(Respondedor::Cajas()[0].Texto.startsWith("no_existe.me\nNo se encuentra el archivo."));
   EXPECT_TRUE(Respondedor::Agotado());
   EXPECT_EQ(v->Ruta_proyecto, ruta);
-  EXPECT_EQ(v->Panel1->Caption(), "abierto");
+  EXPECT_EQ(v->Panel1->text(), "abierto");
   EXPECT_EQ(v->Edit1->Text(), QString::fromUtf8("Supermercados Ñandú S.A."));
   EXPECT_EQ(v->StringGrid1->Cells(1, 1), QString::fromUtf8("Salón de ventas"));
   EXPECT_EQ(v->Bloques_de_sector.size(), 2u);
@@ -194,7 +194,7 @@ TEST_F(Ventana_de_evacor, ADroppedProjectFileOpensAndOtherFilesAreIgnored) {
     EXPECT_EQ(v->Ruta_proyecto, "") << caso.donde;
     Suelta_archivo(caso.control(*v), copia);
     EXPECT_EQ(v->Ruta_proyecto, copia) << caso.donde;
-    EXPECT_EQ(v->Panel1->Caption(), "Tres Sectores") << caso.donde;
+    EXPECT_EQ(v->Panel1->text(), "Tres Sectores") << caso.donde;
     EXPECT_EQ(v->Edit1->Text(), QString::fromUtf8("Supermercados Ñandú S.A.")) << caso.donde;
     EXPECT_FALSE(v->Memo1->Text().contains("file:")) << caso.donde;
     EXPECT_TRUE(v->Proyecto_guardado) << caso.donde;

@@ -175,8 +175,8 @@ TEST_F(Ventana_de_evacor, APictureIsIncludedAndRemovedAndOneThatCannotBeReadChan
   Espera_la_imagen(*v);
   EXPECT_EQ(v->Ruta_imagen, planta);
   EXPECT_EQ(v->ImgPath->Text(), planta);
-  EXPECT_FALSE(v->Image1->Vacia());
-  EXPECT_EQ(v->Panel1->Caption(), "estudio");
+  EXPECT_FALSE(v->Image1->pixmap().isNull());
+  EXPECT_EQ(v->Panel1->text(), "estudio");
   EXPECT_FALSE(v->Proyecto_guardado);
 
   v->Proyecto_guardado = true;
@@ -188,14 +188,14 @@ TEST_F(Ventana_de_evacor, APictureIsIncludedAndRemovedAndOneThatCannotBeReadChan
   EXPECT_TRUE(Respondedor::Cajas()[0].Texto.contains("rota.jpg"));
   EXPECT_EQ(v->Ruta_imagen, planta);
   EXPECT_EQ(v->ImgPath->Text(), planta);
-  EXPECT_FALSE(v->Image1->Vacia());
-  EXPECT_EQ(v->Panel1->Caption(), "estudio");
+  EXPECT_FALSE(v->Image1->pixmap().isNull());
+  EXPECT_EQ(v->Panel1->text(), "estudio");
   EXPECT_TRUE(v->Proyecto_guardado);
 
   v->BotonBorrarImagen->Click();
   EXPECT_EQ(v->Ruta_imagen, "");
   EXPECT_EQ(v->ImgPath->Text(), "");
-  EXPECT_TRUE(v->Image1->Vacia());
+  EXPECT_TRUE(v->Image1->pixmap().isNull());
   EXPECT_FALSE(v->Proyecto_guardado);
   Cierra(*v);
 }
@@ -207,11 +207,11 @@ TEST_F(Ventana_de_evacor, TheHeadingSaysThePictureIsLoadingForAsLongAsItIs) {
   v->Lee_imagen = dibujante.Lector();
   Respondedor::Elige_archivo(Imagen_de_prueba("planta.png", 40, 20));
   QTest::mouseClick(v->BotonIncluirImagen, Qt::LeftButton);
-  EXPECT_EQ(v->Panel1->Caption(), QString::fromUtf8("Un momento por favor, la imagen se está cargando..."));
+  EXPECT_EQ(v->Panel1->text(), QString::fromUtf8("Un momento por favor, la imagen se está cargando..."));
   dibujante.Suelta();
   Espera_la_imagen(*v);
-  EXPECT_EQ(v->Panel1->Caption(), "estudio");
-  EXPECT_FALSE(v->Image1->Vacia());
+  EXPECT_EQ(v->Panel1->text(), "estudio");
+  EXPECT_FALSE(v->Image1->pixmap().isNull());
   Cierra(*v);
 }
 

@@ -60,7 +60,7 @@ TEST_F(Informe_de_evacor, TheMenuWritesTheStudyAsTheWindowHoldsItAndOpensIt) {
   v->Exportar1->trigger();
 
   EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join("\n").toStdString();
-  EXPECT_EQ(Abiertos(), QStringList{pdf});
+  EXPECT_EQ(lector.Abiertos(), QStringList{pdf});
   const QStringList paginas = Texto_de(pdf).split('\f', Qt::SkipEmptyParts);
   ASSERT_GE(paginas.size(), 4) << "cover, a page per sector, the conclusion and the picture";
   EXPECT_TRUE(paginas[0].contains(QString::fromUtf8("Panadería La Espiga")));

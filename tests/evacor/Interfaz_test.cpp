@@ -30,13 +30,13 @@ TEST_F(Ventana_de_evacor, StartsWithTheGridHeadingsAndCreatesTheSharedDatabase) 
   EXPECT_EQ(v->StringGrid1->RowCount(), 10);
   QStringList rotulos;
   for (TLabel* rotulo : {v->Label1, v->Label8, v->Label2, v->Label3, v->Label4, v->Label5, v->Label6, v->Label7})
-    rotulos << rotulo->Caption();
+    rotulos << rotulo->text();
   EXPECT_EQ(rotulos, QStringList({"Empresa", "Identificación Tributaria", "Dirección", "Localidad",
                                   "Fecha de relevamiento", "Fecha de Confección", "Confeccionado por",
                                   "Firmado por"}));
   EXPECT_EQ(v->PageControl1->ActivePageIndex(), 0);
-  EXPECT_EQ(v->Panel3->Caption(), "Requeridos");
-  EXPECT_EQ(v->Panel4->Caption(), "Actuales");
+  EXPECT_EQ(v->Panel3->text(), "Requeridos");
+  EXPECT_EQ(v->Panel4->text(), "Actuales");
   EXPECT_TRUE(v->Proyecto_guardado);
   EXPECT_TRUE(v->Hay_base_de_datos);
   EXPECT_TRUE(Existe_archivo(Ruta_base_de_datos()));
@@ -100,7 +100,7 @@ TEST_F(Ventana_de_evacor, SectorsAreAddedRenamedAndDeletedWithTheirBlocksAndSumm
   for (int columna = 2; columna < 6; ++columna) v->StringGrid1->SetCells(columna, 4, QString::number(columna));
 
   v->StringGrid1->SetRow(2);
-  v->StringGrid1->SetCol(1);
+  Ve_a_la_columna(v->StringGrid1, 1);
   Respondedor::Al_mostrar([](TForm& f) {
     auto& dialogo = dynamic_cast<TFAgregar&>(f);
     EXPECT_EQ(dialogo.Caption(), "Editar el sector");
@@ -171,7 +171,7 @@ TEST_F(Ventana_de_evacor, ANewSectorTakesTheFirstFreeRowAndGrowsTheGridWhenNoneI
 
   // Renaming an empty cell of a used row adds a sector instead.
   v->StringGrid1->SetRow(3);
-  v->StringGrid1->SetCol(4);
+  Ve_a_la_columna(v->StringGrid1, 4);
   QString titulo;
   Respondedor::Al_mostrar([&](TForm& f) {
     titulo = f.Caption();
@@ -193,7 +193,7 @@ TEST_F(Ventana_de_evacor, TheParametersDialogWritesTheRowTheBlockAndTheSummaries
   v->Proyecto_guardado = true;
   Respondedor::Al_mostrar([](TForm& f) {
     auto& d = dynamic_cast<TFormParametros&>(f);
-    EXPECT_EQ(d.Panel1->Caption(), QString::fromUtf8("Sector 1: \"Salón\""));
+    EXPECT_EQ(d.Panel1->text(), QString::fromUtf8("Sector 1: \"Salón\""));
     EXPECT_EQ(d.Id_de_sector, "1");
     d.Edit1->SetText("600");
     d.Edit2->SetText("450");
@@ -287,7 +287,7 @@ TEST_F(Ventana_de_evacor, ADoubleClickRenamesOnTheNameAndOpensTheParametersElsew
   for (int columna : {0, 1, 2, 5}) {
     Respondedor::Al_mostrar([&](TForm& f) {
       auto parametros = dynamic_cast<TFormParametros*>(&f);
-      abiertos << (parametros ? parametros->Panel1->Caption() : f.Caption());
+      abiertos << (parametros ? parametros->Panel1->text() : f.Caption());
       f.SetModalResult(mrCancel);
     });
     const QPoint celda = v->StringGrid1->CellRect(columna, 1).center();
@@ -333,7 +333,7 @@ TEST_F(Ventana_de_evacor, TheMenusAndSectorCommandsAreReachedByTheirKeys) {
     QTest::keyClick(v->StringGrid1, tecla);
   }
   v->StringGrid1->SetRow(2);
-  v->StringGrid1->SetCol(1);
+  Ve_a_la_columna(v->StringGrid1, 1);
   Respondedor::Al_mostrar(anota);
   Enfoca(*v, v->StringGrid1);
   QTest::keyClick(v->StringGrid1, Qt::Key_F2);

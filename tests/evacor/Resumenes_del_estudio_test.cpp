@@ -29,7 +29,7 @@ QStringList Bloque(int sector, const QString& factor, const QString& edificio) {
           "<ancho minimo actual>9,99"};
 }
 
-ResumenSector Resumen(const QString& nombre, const QStringList& bloque, bool nuevo, const QString& factor) {
+ResumenSector Resumen(const QString& nombre, bool nuevo, const QString& factor) {
   return {nombre, "125,50", "12,35", factor, "1", nuevo, "25", "0", "1", "1,10", "2", "1,80"};
 }
 
@@ -55,12 +55,12 @@ TEST(Resumenes_del_estudio, EachNamedSectorIsSummedUpFromItsRowAndItsBlock) {
                                {6, Bloque(6, "2", "nuevo").mid(0, 8)},
                                {7, Bloque(7, "-123456789012", "Nuevo")}};
   const Mapa_de_resumenes esperados{
-      {0, Resumen("Salón", estudio.Bloques_de_sector[1], true, "2")},
+      {0, Resumen("Salón", true, "2")},
       {1, Sin_parametros("Depósito")},
       {4, {"Oficinas", "0,00", "0,00", "0", "0", true, "0", "0", "1", "1,10", "2", "1,80", true}},
       {5, {"Garaje", "0,00", "0,00", "0", "0", true, "0", "0", "1", "1,10", "2", "1,80", true}},
       // The building's letter case counts; a value is cut to ten characters.
-      {6, Resumen("Hotel", estudio.Bloques_de_sector[7], false, "-123456789")},
+      {6, Resumen("Hotel", false, "-123456789")},
   };
   const Mapa_de_resumenes resumenes = Resumenes_del_estudio(estudio);
   EXPECT_EQ(resumenes, esperados);

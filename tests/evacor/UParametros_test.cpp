@@ -66,16 +66,16 @@ TEST_F(Dialogo_de_parametros, ASectorOpenedForTheFirstTimeShowsEmptyFieldsAndThe
   auto d = Abre();
   Respondedor::Al_mostrar([&](TForm&) {
     EXPECT_EQ(d->Caption(), "Medios de escape del sector");
-    EXPECT_EQ(d->Panel1->Caption(), QString::fromUtf8("Sector 2: \"Depósito\""));
+    EXPECT_EQ(d->Panel1->text(), QString::fromUtf8("Sector 2: \"Depósito\""));
     for (TEdit* edit : {d->Edit1, d->Edit2, d->Edit3, d->Edit4, d->Edit5, d->Edit6, d->Edit7, d->Edit8})
       EXPECT_EQ(edit->Text(), "");
     EXPECT_EQ(d->ComboBox1->ItemIndex(), -1);
     EXPECT_EQ(d->ComboBox1->Text(), "");
-    ASSERT_EQ(d->ComboBox1->Count(), 13);
+    ASSERT_EQ(d->ComboBox1->count(), 13);
     EXPECT_EQ(d->ComboBox1->Item(0), "Sitios de asambleas, auditorios, salas de conciertos, salas de baile - 1 m2");
     EXPECT_EQ(d->ComboBox1->Item(12), QString::fromUtf8("Depósitos - 30 m2"));
     EXPECT_EQ(d->RadioGroup1->ItemIndex(), 0);
-    EXPECT_EQ(d->RadioGroup1->Boton(0)->text(), "Nueva");
+    EXPECT_EQ(d->RadioGroup1->findChildren<QRadioButton*>().at(0)->text(), "Nueva");
     EXPECT_FALSE(d->CheckBox1->Checked());
     EXPECT_EQ(d->Metros_por_persona, 0);
     QTest::keyClick(d->Edit2, Qt::Key_Escape);
@@ -89,7 +89,7 @@ TEST_F(Dialogo_de_parametros, UserInputIsComputedAndWrittenToTheBlockLineByLine)
   for (QChar marca : {QChar('.'), QChar(',')}) {
     SCOPED_TRACE(marca.toLatin1());
     Separador_de_prueba separador_decimal(marca);
-    bloque.Clear();
+    bloque.Strings.clear();
     auto d = Abre();
     Respondedor::Al_mostrar([&](TForm&) {
       Escribe(d->Edit1, "125,5");  // either mark is typed as the locale's
@@ -100,7 +100,7 @@ TEST_F(Dialogo_de_parametros, UserInputIsComputedAndWrittenToTheBlockLineByLine)
       EXPECT_EQ(Calculados(*d), QStringList({"450", "5", "2", Con_marca("2.45", marca)}));
       QTest::keyClick(d->CheckBox1, Qt::Key_Space);
       EXPECT_EQ(Calculados(*d), QStringList({"900", "9", "3", Con_marca("4.25", marca)}));
-      QTest::mouseClick(d->RadioGroup1->Boton(1), Qt::LeftButton);
+      QTest::mouseClick(d->RadioGroup1->findChildren<QRadioButton*>().at(1), Qt::LeftButton);
       EXPECT_EQ(Calculados(*d), QStringList({"900", "9", "3", Con_marca("4.11", marca)}));
       Escribe(d->Edit7, "3");
       Escribe(d->Edit8, "4.2");
@@ -171,7 +171,7 @@ TEST_F(Dialogo_de_parametros, OnlyAPositiveWholeNumberCountsAsATypedFactorAndCom
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.tecleado);
-    bloque.Clear();
+    bloque.Strings.clear();
     auto d = Abre();
     Respondedor::Al_mostrar([&](TForm&) {
       Escribe(d->Edit2, "1000");
@@ -181,8 +181,8 @@ TEST_F(Dialogo_de_parametros, OnlyAPositiveWholeNumberCountsAsATypedFactorAndCom
       QTest::mouseClick(d->Button1, Qt::LeftButton);
     });
     ASSERT_EQ(d->ShowModal(), mrOk);
-    EXPECT_EQ(bloque[4], QString("<factor de ocupacion>") + caso.codigo);
-    EXPECT_EQ(d->ComboBox1->Count(), 13) << "a typed text is never added to the list";
+    EXPECT_EQ(bloque.Strings[4], QString("<factor de ocupacion>") + caso.codigo);
+    EXPECT_EQ(d->ComboBox1->count(), 13) << "a typed text is never added to the list";
 
     auto otra_vez = Abre();
     Respondedor::Al_mostrar([&](TForm&) {
@@ -204,7 +204,7 @@ TEST_F(Dialogo_de_parametros, ChoosingAUseAfterTypingAFactorTakesTheUse) {
     QTest::mouseClick(d->Button1, Qt::LeftButton);
   });
   ASSERT_EQ(d->ShowModal(), mrOk);
-  EXPECT_EQ(bloque[4], "<factor de ocupacion>1");
+  EXPECT_EQ(bloque.Strings[4], "<factor de ocupacion>1");
 }
 
 // What each edit takes from the keyboard, and what the transitable surface
@@ -257,14 +257,14 @@ TEST_F(Dialogo_de_parametros, TheNumberEditsTakeKeysAsATableOfKeystrokesShows) {
       if (caso.cursor == todo)
         edit->SelectAll();
       else
-        edit->SetSelStart(caso.cursor);
+        edit->setCursorPosition(caso.cursor);
       Teclea(edit, caso.teclas);
       EXPECT_EQ(edit->Text(), caso.texto);
       if (caso.edicion != Transitable) return;
       EXPECT_DOUBLE_EQ(d->Superficie_de_calculo, caso.superficie);
       EXPECT_EQ(d->Edit3->Text(), caso.personas);
       if (edit->Text() == "0") {
-        EXPECT_EQ(edit->SelLength(), 1) << "the next key replaces the 0";
+        EXPECT_EQ(edit->selectedText().size(), 1) << "the next key replaces the 0";
       }
     });
     d->ShowModal();

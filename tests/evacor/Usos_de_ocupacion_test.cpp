@@ -57,26 +57,50 @@ TEST(Usos_de_ocupacion, CodesFromOtherHandsReadAsNoneWhenTheyAreNoUse) {
   }
 }
 
-TEST(Usos_de_ocupacion, TheReportNamesEachUseWithoutItsSquareMetres) {
-  const char* const nombres[] = {
-      "Sitios de asambleas, auditorios, salas de conciertos, salas de baile",
-      "Edificios educacionales, templos",
-      "Lugares de trabajo, locales, patios y terrazas destinados a comercio, mercados, ferias, exposiciones, "
-      "restaurantes",
-      "Salones de billares, canchas de bolos y bochas, gimnasios, pistas, de patinaje, refugios nocturnos de caridad",
-      "Edifícios de escritórios y oficinas, bancos, bibliotecas, clínicas, asilos, internados, casas de baile",
-      "Viviendas privadas y colectivas",
-      "Edificios industriales: el número de ocupantes será declarado por el propietario, en su defecto será 16 m2",
-      "Salas de juego",
-      "Grandes tiendas, supermercados, planta baja y 1er. subsuelo",
-      "Grandes tiendas, supermercados, pisos superiores",
-      "Hoteles, planta baja y restaurantes",
-      "Hoteles, pisos superiores",
-      "Depósitos",
+// Each use as the list shows it, the square metres per person it gives
+// the calculation and the block's reader, and its name in the report.
+TEST(Usos_de_ocupacion, EachUseGivesItsSquareMetresPerPersonAndTheReportNamesItWithoutThem) {
+  const struct {
+    const char* texto;
+    int metros_por_persona;
+    const char* nombre;
+  } usos[] = {
+      {"Sitios de asambleas, auditorios, salas de conciertos, salas de baile - 1 m2", 1,
+       "Sitios de asambleas, auditorios, salas de conciertos, salas de baile"},
+      {"Edificios educacionales, templos - 2 m2", 2, "Edificios educacionales, templos"},
+      {"Lugares de trabajo, locales, patios y terrazas destinados a comercio, mercados, ferias, exposiciones, "
+       "restaurantes - 3 m2",
+       3,
+       "Lugares de trabajo, locales, patios y terrazas destinados a comercio, mercados, ferias, exposiciones, "
+       "restaurantes"},
+      {"Salones de billares, canchas de bolos y bochas, gimnasios, pistas, de patinaje, refugios nocturnos de "
+       "caridad - 5 m2",
+       5,
+       "Salones de billares, canchas de bolos y bochas, gimnasios, pistas, de patinaje, refugios nocturnos de "
+       "caridad"},
+      {"Edifícios de escritórios y oficinas, bancos, bibliotecas, clínicas, asilos, internados, casas de baile - 8 m2",
+       8, "Edifícios de escritórios y oficinas, bancos, bibliotecas, clínicas, asilos, internados, casas de baile"},
+      {"Viviendas privadas y colectivas - 12 m2", 12, "Viviendas privadas y colectivas"},
+      // Its text ends in its square metres without " - ": the report keeps them.
+      {"Edificios industriales: el número de ocupantes será declarado por el propietario, en su defecto será 16 m2", 16,
+       "Edificios industriales: el número de ocupantes será declarado por el propietario, en su defecto será 16 m2"},
+      {"Salas de juego - 2 m2", 2, "Salas de juego"},
+      {"Grandes tiendas, supermercados, planta baja y 1er. subsuelo - 3 m2", 3,
+       "Grandes tiendas, supermercados, planta baja y 1er. subsuelo"},
+      {"Grandes tiendas, supermercados, pisos superiores - 8 m2", 8,
+       "Grandes tiendas, supermercados, pisos superiores"},
+      {"Hoteles, planta baja y restaurantes - 3 m2", 3, "Hoteles, planta baja y restaurantes"},
+      {"Hoteles, pisos superiores - 20 m2", 20, "Hoteles, pisos superiores"},
+      {"Depósitos - 30 m2", 30, "Depósitos"},
   };
-  ASSERT_EQ(std::size(nombres), Usos_de_ocupacion.size());
-  for (int uso = 0; uso < static_cast<int>(std::size(nombres)); ++uso)
-    EXPECT_EQ(Nombre_de_uso(uso), QString::fromUtf8(nombres[uso])) << uso;
+  ASSERT_EQ(std::size(usos), Usos_de_ocupacion.size());
+  for (int uso = 0; uso < static_cast<int>(std::size(usos)); ++uso) {
+    SCOPED_TRACE(uso);
+    EXPECT_STREQ(Usos_de_ocupacion[uso].Texto, usos[uso].texto);
+    EXPECT_EQ(Usos_de_ocupacion[uso].Metros_por_persona, usos[uso].metros_por_persona);
+    EXPECT_EQ(Factor_de_codigo(uso), (Factor_de_ocupacion{uso, usos[uso].metros_por_persona}));
+    EXPECT_EQ(Nombre_de_uso(uso), QString::fromUtf8(usos[uso].nombre));
+  }
 }
 
 }  // namespace

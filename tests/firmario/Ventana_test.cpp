@@ -306,12 +306,12 @@ TEST_F(Ventana_de_firmario, TheAboutBoxShowsFirmarioAndTheRunningProgramsVersion
     Respondedor::Al_mostrar([&](TForm& f) {
       auto& caja = dynamic_cast<TAboutBox&>(f);
       EXPECT_EQ(caja.Caption(), "Acerca de Firmario Velmora");
-      EXPECT_EQ(caja.ProductName->Caption(), "Firmario Velmora");
-      EXPECT_EQ(caja.Version->Caption(), version);
-      EXPECT_EQ(caja.Comments->Caption(),
+      EXPECT_EQ(caja.ProductName->text(), "Firmario Velmora");
+      EXPECT_EQ(caja.Version->text(), version);
+      EXPECT_EQ(caja.Comments->text(),
                 "Datos de empresas clientes y proveedores para uso de los programas de Deveraz i Rarovirad en el "
                 "Trabajo");
-      EXPECT_EQ(caja.OKButton->Caption(), "OK");
+      EXPECT_EQ(caja.OKButton->text(), "OK");
       QTest::keyClick(&f, Qt::Key_Return);
     });
     v->AcercadeFirmario1->trigger();

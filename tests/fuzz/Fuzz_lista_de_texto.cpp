@@ -14,12 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
 
   TStringList detectada;
   detectada.LoadFromFile(ruta);
-  detectada.SaveToFile(copia);
+  detectada.Guarda_sin_perdidas(copia);
   for (const TEncoding codificacion :
        {TEncoding::Ansi, TEncoding::UTF8, TEncoding::Unicode, TEncoding::BigEndianUnicode}) {
     TStringList lista;
     lista.LoadFromFile(ruta, codificacion);
-    lista.SaveToFile(copia);
+    lista.SaveToFile(copia, codificacion);
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "Prueba_de_formulario.h"
 #include "Textos_que_no_caben.h"
 #include "Selector_de_condiciones.h"
+#include "Teclado_de_prueba.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(Dialogo_de_sector, ANewSectorShowsTheDefaultStateInEitherLocale) {
     EXPECT_EQ(d->ComboBox2->Text(), "Natural");
     EXPECT_EQ(d->StringGrid1->RowCount(), 129);
     EXPECT_EQ(d->ComboBox1->Item(0), " ");
-    EXPECT_EQ(d->Label9->Caption(), QString::fromUtf8("Condiciones específicas de\nConstrucción y de Extinción\n(opcional)"));
+    EXPECT_EQ(d->Label9->text(), QString::fromUtf8("Condiciones específicas de\nConstrucción y de Extinción\n(opcional)"));
     EXPECT_EQ(Resultados(*d), QStringList({Con_marca("0.00", marca), "1 A", "4 B", "F 30"}));
   }
   EXPECT_EQ(Abre(0)->EditArea->Text(), "0");
@@ -78,7 +79,7 @@ TEST_F(Dialogo_de_sector, ANewSectorShowsTheDefaultStateInEitherLocale) {
 TEST_F(Dialogo_de_sector, UserInputIsComputedAndWrittenToTheBlockLineByLine) {
   for (QChar marca : {QChar('.'), QChar(',')}) {
     Separador_de_prueba separador(marca);
-    bloque.Clear();
+    bloque.Strings.clear();
     auto d = Abre(80);
     Respondedor::Al_mostrar([&](TForm&) {
       Elige_materia(*d, 1, "Madera");
@@ -151,13 +152,13 @@ TEST_F(Dialogo_de_sector, MaterialsTheListDoesNotKnowAreNamed) {
   auto d = Abre(10);
   Respondedor::Al_mostrar([&](TForm&) {
     EXPECT_EQ(d->Edit1->Text(), "12.00");
-    EXPECT_EQ(d->Aviso_de_materias->Caption(), QString::fromUtf8("No figuran en la lista de materias y no suman a "
+    EXPECT_EQ(d->Aviso_de_materias->text(), QString::fromUtf8("No figuran en la lista de materias y no suman a "
                                                                  "la carga de fuego: Aserrín, Cartón prensado."));
     Elige_materia(*d, 2, "Papel");
-    EXPECT_EQ(d->Aviso_de_materias->Caption(), QString::fromUtf8("No figuran en la lista de materias y no suman a "
+    EXPECT_EQ(d->Aviso_de_materias->text(), QString::fromUtf8("No figuran en la lista de materias y no suman a "
                                                                  "la carga de fuego: Cartón prensado."));
     Elige_materia(*d, 3, "Madera");
-    EXPECT_EQ(d->Aviso_de_materias->Caption(), "");
+    EXPECT_EQ(d->Aviso_de_materias->text(), "");
     d->SetModalResult(mrCancel);
   });
   Separador_de_prueba punto('.');
@@ -175,7 +176,7 @@ TEST_F(Dialogo_de_sector, ManyUnknownMaterialsAreCountedWhereTheirNamesDoNotFit)
   bloque.Strings << "<materia />";
   auto d = Abre(10);
   Respondedor::Al_mostrar([&](TForm&) {
-    const QString aviso = d->Aviso_de_materias->Caption();
+    const QString aviso = d->Aviso_de_materias->text();
     const QRegularExpression forma(QString::fromUtf8(
         "^No figuran en la lista de materias y no suman a la carga de fuego: (.+) y (\\d+) más\\.$"));
     const QRegularExpressionMatch partes = forma.match(aviso);
@@ -215,7 +216,7 @@ TEST_F(Dialogo_de_sector, EscCancelsTheDialogWhereverTheFocusIs) {
       {"the risk table", [](TFCalcular& d) { return d.StringGrid2; }},
       {"a material's name", [](TFCalcular& d) {
          Clic(d.StringGrid1, 1, 1);
-         d.StringGrid1->SetCol(0);
+         Ve_a_la_columna(d.StringGrid1, 0);
          return d.StringGrid1;
        }},
       {"the weight column", [](TFCalcular& d) {
@@ -298,7 +299,7 @@ TEST_F(Dialogo_de_sector, KeyFiltersJudgeTheTextAsItWouldBe) {
     EXPECT_EQ(d->StringGrid1->Cells(1, 2), "1234567890") << "a weight fits the stored width";
 
     Escribe_area(*d, "15");
-    d->EditArea->SetSelStart(1);
+    d->EditArea->setCursorPosition(1);
     QTest::keyClicks(d->EditArea, "e");
     EXPECT_EQ(d->EditArea->Text(), "1E5");
     d->EditArea->SelectAll();
@@ -428,8 +429,8 @@ TEST_F(Dialogo_de_sector, TheConditionsChooserFillsBothCodeEdits) {
     Respondedor::Al_mostrar([](TForm& c) {
       auto& condiciones = dynamic_cast<TFCondiciones&>(c);
       QTest::mouseClick(condiciones.Panel[4], Qt::LeftButton);  // Actividades administrativas
-      condiciones.CheckListBox1->SetChecked(0, true);
-      condiciones.CheckListBox2->SetChecked(1, true);
+      Tilda(condiciones.CheckListBox1, 0);
+      Tilda(condiciones.CheckListBox2, 1);
       QTest::mouseClick(condiciones.Button1, Qt::LeftButton);
     });
     d->SpeedButton1->Click();

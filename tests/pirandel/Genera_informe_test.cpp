@@ -36,7 +36,7 @@ TEST_F(Generar_informe, TheChosenFileIsWrittenAndOpenedWithoutAnyBox) {
   EXPECT_EQ(dialogo.Title, "Guardar como");
   EXPECT_EQ(Paginas_de(pdf), 2);
   EXPECT_TRUE(Texto_de(pdf).contains("Sector de trabajo 2"));
-  EXPECT_EQ(Abiertos(), QStringList{pdf});
+  EXPECT_EQ(lector.Abiertos(), QStringList{pdf});
   EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join("\n").toStdString();
 }
 
@@ -67,7 +67,7 @@ TEST_F(Generar_informe, CancellingWritesNothingAndShowsNothing) {
     EXPECT_TRUE(Temporales().isEmpty());
   }
   EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join("\n").toStdString();
-  EXPECT_TRUE(Abiertos().isEmpty());
+  EXPECT_TRUE(lector.Abiertos_hasta_aqui().isEmpty());
 }
 
 TEST_F(Generar_informe, TheStudyPictureIsTheLastPageAndItsTemporaryCopyIsRemoved) {
@@ -82,7 +82,7 @@ TEST_F(Generar_informe, TheStudyPictureIsTheLastPageAndItsTemporaryCopyIsRemoved
   EXPECT_EQ(imagenes[0].alto, 480);
   EXPECT_TRUE(Temporales().isEmpty());
   EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join("\n").toStdString();
-  EXPECT_EQ(Abiertos(), QStringList{pdf});
+  EXPECT_EQ(lector.Abiertos(), QStringList{pdf});
 }
 
 TEST_F(Generar_informe, APictureThatCannotBeMadeIsReportedAndTheReportGoesOnWithoutIt) {
@@ -95,7 +95,7 @@ TEST_F(Generar_informe, APictureThatCannotBeMadeIsReportedAndTheReportGoesOnWith
   Genera(estudio);
   EXPECT_EQ(Cajas(), QStringList({Application->Title() + " | Image Format Exception", "Guardar PDF | " + sin_imagen}));
   EXPECT_TRUE(Imagenes_de(pdf).empty());
-  EXPECT_EQ(Abiertos(), QStringList{pdf});
+  EXPECT_EQ(lector.Abiertos(), QStringList{pdf});
 }
 
 TEST_F(Generar_informe, WithoutAPdfReaderTheSavedReportIsAnnounced) {
@@ -107,7 +107,7 @@ TEST_F(Generar_informe, WithoutAPdfReaderTheSavedReportIsAnnounced) {
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Error al abrir el archivo de informe");
   EXPECT_TRUE(Respondedor::Cajas()[0].Texto.startsWith("Para poder abrir el archivo es necesario"));
   EXPECT_EQ(Respondedor::Cajas()[0].Tipo, MB_ICONINFORMATION);
-  EXPECT_TRUE(Abiertos().isEmpty());
+  EXPECT_TRUE(lector.Abiertos_hasta_aqui().isEmpty());
 }
 
 TEST_F(Generar_informe, ALibharuFailureLeavesAsAnExceptionAndNothingIsOpened) {
@@ -120,7 +120,7 @@ TEST_F(Generar_informe, ALibharuFailureLeavesAsAnExceptionAndNothingIsOpened) {
               "Ha ocurrido un error al generar el archivo de informe.\nError 4119 - 2\n(HPDF_FILE_OPEN_ERROR)");
   }
   EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join("\n").toStdString();
-  EXPECT_TRUE(Abiertos().isEmpty());
+  EXPECT_TRUE(lector.Abiertos_hasta_aqui().isEmpty());
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(Cabecera_del_estudio, EverySupportedPictureIsShownShrunkAndMarksTheStudy)
     Espera_la_imagen(*v);
     EXPECT_EQ(v->Ruta_imagen, imagen.ruta) << formato;
     EXPECT_EQ(v->ImgPath->Text(), imagen.ruta) << formato;
-    EXPECT_EQ(v->ImgInfo->Caption(), imagen.tamano) << formato;
+    EXPECT_EQ(v->ImgInfo->text(), imagen.tamano) << formato;
     EXPECT_EQ(v->Image1->pixmap().size(), v->Image1->size()) << formato;
     EXPECT_FALSE(v->Proyecto_guardado) << formato;
   }
@@ -167,7 +167,7 @@ TEST_F(Cabecera_del_estudio, APictureThatCannotBeReadLeavesTheStudyAsItWas) {
       << Respondedor::Cajas()[1].Texto.toStdString();
   EXPECT_EQ(Respondedor::Cajas()[2].Texto, "Image Format Exception");
   EXPECT_EQ(v->Ruta_imagen, buena);
-  EXPECT_EQ(v->ImgInfo->Caption(), "200 x 100");
+  EXPECT_EQ(v->ImgInfo->text(), "200 x 100");
   EXPECT_FALSE(v->Image1->pixmap().isNull());
   EXPECT_TRUE(v->Proyecto_guardado);
 }
@@ -188,7 +188,7 @@ TEST_F(Cabecera_del_estudio, AStudyWhosePictureIsAMetafileShowsItAndPrintsIt) {
   TFInterfaz abierto(nullptr, {ruta});
   Espera_la_imagen(abierto);
   EXPECT_EQ(abierto.Ruta_imagen, planta);
-  EXPECT_EQ(abierto.ImgInfo->Caption(), "320 x 200");
+  EXPECT_EQ(abierto.ImgInfo->text(), "320 x 200");
   const QImage visto = abierto.Image1->pixmap().toImage();
   const int izquierda = (visto.width() - 320) / 2;  // smaller than the control: centred, not enlarged
   EXPECT_EQ(QColor(visto.pixel(izquierda + 60, 40)), QColor(Qt::red));

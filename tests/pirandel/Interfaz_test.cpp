@@ -53,7 +53,7 @@ TEST_F(Ventana_principal, StartsWithTheGridHeadingsAndCreatesTheSharedDatabase) 
   EXPECT_EQ(v->StringGrid1->RowCount(), 10);
   QStringList rotulos;
   for (TLabel* rotulo : {v->Label1, v->Label10, v->Label2, v->Label3, v->Label4, v->Label5, v->Label7, v->Label8})
-    rotulos << rotulo->Caption();
+    rotulos << rotulo->text();
   EXPECT_EQ(rotulos, QStringList({"Empresa", "Identificación Tributaria", "Dirección", "Localidad",
                                   "Fecha de relevamiento", "Fecha de confección", "Confeccionado por",
                                   "Firmado por"}));
@@ -157,7 +157,7 @@ TEST_F(Ventana_principal, SectorsAreAddedRenamedAndDeletedWithTheirBlocksRenumbe
   v->StringGrid1->SetCells(5, 4, "12,50");
 
   v->StringGrid1->SetRow(2);
-  v->StringGrid1->SetCol(1);
+  Ve_a_la_columna(v->StringGrid1, 1);
   Respondedor::Al_mostrar([](TForm& f) {
     auto& dialogo = dynamic_cast<TFAgregar&>(f);
     EXPECT_EQ(dialogo.Caption(), "Editar el sector");
@@ -201,7 +201,7 @@ TEST_F(Ventana_principal, TheSectorDialogWritesItsResultsIntoTheRow) {
   v->Proyecto_guardado = true;
   Respondedor::Al_mostrar([](TForm& f) {
     auto& d = dynamic_cast<TFCalcular&>(f);
-    EXPECT_EQ(d.Panel1->Caption(), QString::fromUtf8("Sector 1 - Depósito"));
+    EXPECT_EQ(d.Panel1->text(), QString::fromUtf8("Sector 1 - Depósito"));
     d.StringGrid1->SetCells(0, 1, "Madera");
     d.StringGrid1->SetCells(1, 1, "1100");
     d.Edit7->SetText("C1 ");
@@ -238,7 +238,7 @@ TEST_F(Ventana_principal, ADoubleClickOnASectorRenamesItOrOpensItsParameters) {
   for (const auto& caso : casos) {
     Respondedor::Al_mostrar([&](TForm& f) {
       auto calcular = dynamic_cast<TFCalcular*>(&f);
-      EXPECT_EQ(calcular ? calcular->Panel1->Caption() : f.Caption(), QString::fromUtf8(caso.dialogo));
+      EXPECT_EQ(calcular ? calcular->Panel1->text() : f.Caption(), QString::fromUtf8(caso.dialogo));
       f.SetModalResult(mrCancel);
     });
     const QPoint celda = v->StringGrid1->CellRect(caso.columna, 1).center();
@@ -263,7 +263,7 @@ TEST_F(Ventana_principal, AStudySavedAndOpenedAgainIsTheSame) {
   Respondedor::Elige_archivo(carpeta.Ruta("estudio"));
   ASSERT_TRUE(v->GuardarExecute(nullptr));
   EXPECT_TRUE(v->Proyecto_guardado);
-  EXPECT_EQ(v->Panel1->Caption(), "estudio");
+  EXPECT_EQ(v->Panel1->text(), "estudio");
   EXPECT_TRUE(Existe_archivo(ruta));
 
   auto otra = Abre({ruta});
@@ -286,14 +286,14 @@ TEST_F(Ventana_principal, AFileOfTheOriginalProgramOpensAndSavesBackByteForByte)
   const QString copia = carpeta.Ruta("estudio_original.qf");
   ASSERT_TRUE(QFile::copy(fixture_original, copia));
   auto v = Abre({copia});
-  EXPECT_EQ(v->Panel1->Caption(), "estudio_original");
+  EXPECT_EQ(v->Panel1->text(), "estudio_original");
   EXPECT_EQ(v->Edit1->Text(), QString::fromUtf8("Panadería La Espiga S.R.L."));
   EXPECT_EQ(v->StringGrid1->Cells(1, 1), QString::fromUtf8("Depósito de harinas"));
   EXPECT_EQ(v->StringGrid1->Cells(6, 1), "6 A - 10 B");
   EXPECT_EQ(v->StringGrid1->Cells(1, 3), "Oficinas administrativas");
   // The picture was on the author's Windows disk: the study shows none.
   EXPECT_EQ(v->Ruta_imagen, "");
-  EXPECT_EQ(v->ImgInfo->Caption(), "");
+  EXPECT_EQ(v->ImgInfo->text(), "");
   EXPECT_TRUE(v->Proyecto_guardado);
   v->Close();
 }
@@ -340,9 +340,9 @@ TEST_F(Ventana_principal, ADroppedProjectFileOpensAndOtherFilesAreIgnored) {
     for (const auto& caja : Respondedor::Cajas()) ADD_FAILURE() << caja.Texto.toStdString();
   };
   suelta(carpeta.Ruta("foto.png"));
-  EXPECT_EQ(v->Panel1->Caption(), "");
+  EXPECT_EQ(v->Panel1->text(), "");
   suelta(copia);
-  EXPECT_EQ(v->Panel1->Caption(), "Dos Sectores");
+  EXPECT_EQ(v->Panel1->text(), "Dos Sectores");
   EXPECT_EQ(v->Ruta_proyecto, copia);
   v->Close();
 }

@@ -36,13 +36,13 @@ TEST(Materias_por_omision, AppendsTheBuiltInLinesWithCoalAndOctaneCorrected) {
   lista.Add("Previa;1");
   Materias_por_omision(lista);
   ASSERT_EQ(lista.Count(), 130);
-  EXPECT_EQ(lista[0], "Previa;1");
-  EXPECT_EQ(lista[1], ";0");
-  EXPECT_EQ(lista[2], "Aceite de algodón;9000");
-  EXPECT_EQ(lista[5], "Aceite mineral;10000");
-  EXPECT_EQ(lista[58], "Policloruro de Vinilo (P.V.C.);5000");
-  EXPECT_EQ(lista[91], "Madera;4000");
-  EXPECT_EQ(lista[129], "Viscosa;4000");
+  EXPECT_EQ(lista.Strings[0], "Previa;1");
+  EXPECT_EQ(lista.Strings[1], ";0");
+  EXPECT_EQ(lista.Strings[2], "Aceite de algodón;9000");
+  EXPECT_EQ(lista.Strings[5], "Aceite mineral;10000");
+  EXPECT_EQ(lista.Strings[58], "Policloruro de Vinilo (P.V.C.);5000");
+  EXPECT_EQ(lista.Strings[91], "Madera;4000");
+  EXPECT_EQ(lista.Strings[129], "Viscosa;4000");
   EXPECT_TRUE(lista.Strings.contains("Carbón;7500"));
   EXPECT_TRUE(lista.Strings.contains("Octano;11000"));
 }

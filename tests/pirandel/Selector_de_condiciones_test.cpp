@@ -3,10 +3,13 @@
 #include "Condiciones.h"
 #include "Prueba_de_formulario.h"
 #include "Selector_de_condiciones.h"
+#include "Teclado_de_prueba.h"
 
 namespace {
 
 using Selector_de_condiciones = Prueba_de_formulario;
+
+QColor Fondo(const TPanel* panel) { return panel->palette().color(QPalette::Window); }
 
 QStringList Elementos(const TCheckListBox* lista) {
   QStringList textos;
@@ -17,7 +20,7 @@ QStringList Elementos(const TCheckListBox* lista) {
 // "Aceptar" at once returns what Edit1 holds: nothing ticked, nothing chosen.
 TEST_F(Selector_de_condiciones, OpensWithTheFirstUseAndReturnsNothingUntouched) {
   TFCondiciones d(nullptr);
-  EXPECT_EQ(d.Panel[1]->Color(), 15000777u);
+  EXPECT_EQ(Fondo(d.Panel[1]), Color_de(15000777));
   EXPECT_EQ(Elementos(d.CheckListBox1), QStringList({"C1"}));
   EXPECT_EQ(d.ListBox1->Item(0), " 3");
   Respondedor::Al_mostrar([&](TForm&) { QTest::mouseClick(d.Button1, Qt::LeftButton); });
@@ -30,15 +33,15 @@ TEST_F(Selector_de_condiciones, UsesOfferTheirCodesAndTicksBuildTheResultLine) {
   QTest::mouseClick(d.Panel[4], Qt::LeftButton);  // Actividades administrativas
   EXPECT_EQ(Elementos(d.CheckListBox1), QStringList({"C1"}));
   EXPECT_EQ(Elementos(d.CheckListBox2), QStringList({"E8", "E11", "E13"}));
-  d.CheckListBox1->SetChecked(0, true);
+  Tilda(d.CheckListBox1, 0);
   EXPECT_EQ(d.Edit1->Text(), "C1 ");
-  d.CheckListBox2->SetChecked(0, true);
-  d.CheckListBox2->SetChecked(1, true);
+  Tilda(d.CheckListBox2, 0);
+  Tilda(d.CheckListBox2, 1);
   EXPECT_EQ(d.Edit1->Text(), "C1 - E8 E11 ");
-  d.CheckListBox1->SetChecked(0, false);
+  Tilda(d.CheckListBox1, 0);
   EXPECT_EQ(d.Edit1->Text(), "- E8 E11 ");
-  d.CheckListBox2->SetChecked(0, false);
-  d.CheckListBox2->SetChecked(1, false);
+  Tilda(d.CheckListBox2, 0);
+  Tilda(d.CheckListBox2, 1);
   EXPECT_EQ(d.Edit1->Text(), "- ");
 
   // Another use empties the lists but keeps the line until a tick changes.
@@ -46,7 +49,7 @@ TEST_F(Selector_de_condiciones, UsesOfferTheirCodesAndTicksBuildTheResultLine) {
   EXPECT_EQ(d.ListBox1->Item(0), " 1");
   EXPECT_EQ(Elementos(d.CheckListBox1), QStringList());
   EXPECT_EQ(d.Edit1->Text(), "- ");
-  d.CheckListBox2->SetChecked(0, true);
+  Tilda(d.CheckListBox2, 0);
   EXPECT_EQ(d.Edit1->Text(), "- E1 ");
 }
 
@@ -61,12 +64,12 @@ TEST_F(Selector_de_condiciones, UsesWithThreeRisksTakeTheirCodesFromTheRisk) {
   elige_riesgo(0);
   EXPECT_EQ(Elementos(d.CheckListBox1), QStringList({"C8"}));
   EXPECT_EQ(Elementos(d.CheckListBox2), QStringList({"Infl."}));
-  d.CheckListBox2->SetChecked(0, true);
+  Tilda(d.CheckListBox2, 0);
   EXPECT_FALSE(d.CheckListBox2->Checked(0)) << "Infl. cannot be ticked";
   QTest::mouseClick(d.CheckListBox2->viewport(), Qt::LeftButton, {},
                     d.CheckListBox2->visualItemRect(d.CheckListBox2->item(0)).center());
   EXPECT_EQ(d.Memo1->Text(), Condiciones_de_extincion().value(0));
-  d.CheckListBox1->SetChecked(0, true);
+  Tilda(d.CheckListBox1, 0);
   EXPECT_EQ(d.Edit1->Text(), "C8 ");
   elige_riesgo(1);
   EXPECT_EQ(Elementos(d.CheckListBox1), QStringList({"C1", "C3", "C7"}));
@@ -116,13 +119,13 @@ TEST_F(Selector_de_condiciones, UsesAreChosenWithTheKeysPastTheHeadings) {
   for (const auto& paso : pasos) {
     QTest::keyClick(d.focusWidget(), paso.tecla);
     EXPECT_EQ(d.focusWidget(), d.Panel[paso.uso]);
-    EXPECT_EQ(d.Panel[paso.uso]->Color(), 15000777u) << paso.uso;
+    EXPECT_EQ(Fondo(d.Panel[paso.uso]), Color_de(15000777)) << paso.uso;
   }
   EXPECT_EQ(Elementos(d.CheckListBox2), QStringList({"E8", "E11", "E13"})) << "Actividades administrativas";
   d.Panel[13]->setFocus();
   QTest::keyClick(d.Panel[13], Qt::Key_Space);
   QTest::keyClick(d.Panel[13], Qt::Key_Up);
-  EXPECT_EQ(d.Panel[11]->Color(), 15000777u) << "past the heading of the shows";
+  EXPECT_EQ(Fondo(d.Panel[11]), Color_de(15000777)) << "past the heading of the shows";
   // Shift+Tab from the risks comes back to the chosen use, not the first.
   d.ListBox1->setFocus();
   QTest::keyClick(d.ListBox1, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -133,8 +136,8 @@ TEST_F(Selector_de_condiciones, HeadingsDoNothingAndACodeShowsItsText) {
   TFCondiciones d(nullptr);
   QTest::mouseClick(d.Panel[13], Qt::LeftButton);  // Cine - Teatro
   QTest::mouseClick(d.Panel[12], Qt::LeftButton);  // the heading beside it
-  EXPECT_EQ(d.Panel[13]->Color(), 15000777u);
-  EXPECT_EQ(d.Panel[12]->Color(), 0xFFFFFFu);
+  EXPECT_EQ(Fondo(d.Panel[13]), Color_de(15000777));
+  EXPECT_EQ(Fondo(d.Panel[12]), Color_de(clWhite));
   EXPECT_EQ(Elementos(d.CheckListBox1), QStringList({"C1", "C5", "C10", "C11"}));
   QTest::mouseClick(d.CheckListBox1->viewport(), Qt::LeftButton, {},
                     d.CheckListBox1->visualItemRect(d.CheckListBox1->item(2)).center());

@@ -32,10 +32,10 @@ void Elige_riesgo(TFSituacion& d, int indice) {
 QList<int> Resaltados(const TFSituacion& d) {
   QList<int> paneles;
   for (int n = 1; n <= 24; ++n)
-    if (d.Panel[n]->Color() == resaltado)
+    if (d.Panel[n]->palette().color(QPalette::Window) == Color_de(resaltado))
       paneles << n;
     else
-      EXPECT_EQ(d.Panel[n]->Color(), clWhite) << n;
+      EXPECT_EQ(d.Panel[n]->palette().color(QPalette::Window), Color_de(clWhite)) << n;
   return paneles;
 }
 
@@ -93,7 +93,7 @@ TEST_F(Selector_de_situacion, EachUseGivesItsRisksAndItsCondition) {
   for (const auto& caso : casos) {
     const QString condicion = caso.condicion;
     const QString memo = condicion == "S2" ? texto_s2 : condicion == "S1 S2" ? memo_s1_s2 : QString();
-    EXPECT_EQ(d.Panel[caso.panel]->Caption(), caso.caption);
+    EXPECT_EQ(d.Panel[caso.panel]->text(), caso.caption);
     QTest::mouseClick(d.Panel[caso.panel], Qt::LeftButton);
     EXPECT_EQ(Resaltados(d), QList<int>({caso.panel}));
     EXPECT_EQ(Elementos(d.ListBox1), caso.riesgos) << caso.caption;
@@ -147,10 +147,10 @@ TEST_F(Selector_de_situacion, TheHeadingsDoNothing) {
   TFSituacion d(nullptr);
   d.show();
   QTest::mouseClick(d.Panel[8], Qt::LeftButton);
-  EXPECT_EQ(d.Panel[12]->Caption(), "");
-  EXPECT_EQ(d.Label1->Caption(), "Espectáculos y diversiones");
-  EXPECT_EQ(d.Panel[2]->Caption(), "Comercio");
-  EXPECT_EQ(d.Panel[19]->Caption(), "Automotores");
+  EXPECT_EQ(d.Panel[12]->text(), "");
+  EXPECT_EQ(d.Label1->text(), "Espectáculos y diversiones");
+  EXPECT_EQ(d.Panel[2]->text(), "Comercio");
+  EXPECT_EQ(d.Panel[19]->text(), "Automotores");
   QTest::mouseClick(d.Panel[2], Qt::LeftButton);
   QTest::mouseClick(d.Label1, Qt::LeftButton);
   QTest::mouseClick(d.Panel[19], Qt::LeftButton);

@@ -6,6 +6,13 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// The text's bytes as a writer puts them in its buffer.
+QByteArray Bytes_1252(QStringView texto, bool& completo) {
+  QByteArray bytes(texto.size(), '\0');
+  bytes.truncate(Escribe_1252(texto, bytes.data(), completo) - bytes.constData());
+  return bytes;
+}
+
 TEST(Windows1252, LeeLosCaracteresPropiosDeLaPaginaDeCodigos) {
   const struct {
     unsigned char byte;
@@ -29,8 +36,8 @@ TEST(Windows1252, CadaByteVuelveIgual) {
   for (int byte = 0; byte < 256; ++byte) todos += static_cast<char>(byte);
   const QString texto = Desde_1252(todos);
   EXPECT_EQ(texto.size(), 256);
-  bool completo = false;
-  EXPECT_EQ(A_1252(texto, &completo), todos);
+  bool completo = true;
+  EXPECT_EQ(Bytes_1252(texto, completo), todos);
   EXPECT_TRUE(completo);
 }
 
@@ -48,7 +55,7 @@ TEST(Windows1252, LoQueNoCabeSeEscribeComoInterrogacion) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto.toStdString());
     bool completo = true;
-    EXPECT_EQ(A_1252(caso.texto, &completo), caso.bytes);
+    EXPECT_EQ(Bytes_1252(caso.texto, completo), caso.bytes);
     EXPECT_EQ(completo, caso.texto == u"“€”"_s);
   }
 }

@@ -71,8 +71,8 @@ TEST_F(Lista_ordenada, EveryWayOfFillingGivesTheSameOrder) {
   combo.BeginUpdate();
   for (const QString& nombre : nombres) combo.Add(nombre);
   combo.EndUpdate();
-  ASSERT_EQ(combo.Count(), nombres.size());
-  for (int i = 0; i < combo.Count(); ++i) EXPECT_EQ(combo.Item(i), primera[i].section('=', 0, 0));
+  ASSERT_EQ(combo.count(), nombres.size());
+  for (int i = 0; i < combo.count(); ++i) EXPECT_EQ(combo.Item(i), primera[i].section('=', 0, 0));
   EXPECT_EQ(combo.ItemIndex(), -1) << "filling chooses nothing";
 }
 

@@ -4,6 +4,7 @@
 
 #include "Entrada_de_prueba.h"
 #include "Prueba_de_formulario.h"
+#include "Teclado_de_prueba.h"
 #include "formularios/Formulario.h"
 #include "formularios/Grupo.h"
 #include "formularios/Listas.h"
@@ -63,7 +64,7 @@ TEST_F(Controles, TypingOpensTheCellEditorThroughTheKeyFilter) {
     if (tecla.isLetter()) tecla = QChar(0);
   };
   v.rejilla->SetCells(1, 1, "viejo");
-  v.rejilla->SetCol(1);
+  Ve_a_la_columna(v.rejilla, 1);
   QTest::keyClicks(v.rejilla, "x");
   EXPECT_FALSE(v.rejilla->EditorMode()) << "a dropped key opens nothing";
   v.rejilla->SetEditing(true);
@@ -128,10 +129,11 @@ TEST_F(Controles, RadioGroupReportsEveryChangeOfChoiceByUserOrProgram) {
   grupo.SetItemIndex(0);
   grupo.SetItemIndex(0);
   grupo.SetItemIndex(5);
-  QTest::mouseClick(grupo.Boton(1), Qt::LeftButton);
-  QTest::mouseClick(grupo.Boton(1), Qt::LeftButton);
+  QRadioButton* existente = grupo.findChildren<QRadioButton*>().at(1);
+  QTest::mouseClick(existente, Qt::LeftButton);
+  QTest::mouseClick(existente, Qt::LeftButton);
   EXPECT_EQ(vistos, QList<int>({0, 1}));
-  EXPECT_EQ(grupo.Boton(1)->text(), "Existente");
+  EXPECT_EQ(existente->text(), "Existente");
 }
 
 TEST_F(Controles, ATypedTextInADropDownIsNoItemAndIsNeverAddedOrCompleted) {
@@ -148,7 +150,7 @@ TEST_F(Controles, ATypedTextInADropDownIsNoItemAndIsNeverAddedOrCompleted) {
   QTest::keyClicks(&lista, "Pa");
   EXPECT_EQ(lista.Text(), "Pa");
   QTest::keyClick(&lista, Qt::Key_Return);
-  EXPECT_EQ(lista.Count(), 2) << "Enter adds no item";
+  EXPECT_EQ(lista.count(), 2) << "Enter adds no item";
   lista.setCurrentIndex(1);
   emit lista.activated(1);
   EXPECT_EQ(lista.Text(), "Madera - 5 m2");
@@ -236,7 +238,7 @@ TEST_F(Controles, SortedComboKeepsAlphabeticalOrderAndProgramChoicesStaySilent) 
   lista.OnChange = [&](TObject*) { ++cambios; };
   for (const char* nombre : {"Papel", "aceite", "Ácido", " ", "Madera", "madera"}) lista.Add(QString::fromUtf8(nombre));
   QStringList orden;
-  for (int i = 0; i < lista.Count(); ++i) orden << lista.Item(i);
+  for (int i = 0; i < lista.count(); ++i) orden << lista.Item(i);
   // Names that differ only in letter case keep the order they came in.
   EXPECT_EQ(orden, QStringList({" ", "aceite", "Ácido", "Madera", "madera", "Papel"}));
   EXPECT_EQ(lista.ItemIndex(), -1);
@@ -254,8 +256,8 @@ TEST_F(Controles, CheckListTicksReportAndDisabledItemsCannotBeTicked) {
   lista.Add("C8", 8);
   lista.Add("Infl.");
   lista.SetItemEnabled(1, false);
-  lista.SetChecked(0, true);
-  lista.SetChecked(1, true);
+  Tilda(&lista, 0);
+  Tilda(&lista, 1);
   EXPECT_TRUE(lista.Checked(0));
   EXPECT_FALSE(lista.Checked(1));
   EXPECT_EQ(lista.Clave(0), 8);

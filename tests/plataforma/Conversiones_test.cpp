@@ -211,23 +211,4 @@ TEST(StrToInt, LeeEnterosConBlancosAlrededor) {
   EXPECT_EQ(StrToIntDef(" 12 ", -9), 12);
 }
 
-TEST(IntToStr, EscribeEnterosLargos) {
-  EXPECT_EQ(IntToStr(-42).toStdString(), "-42");
-  EXPECT_EQ(IntToStr(9007199254740993LL).toStdString(), "9007199254740993");
-}
-
-TEST(Format, SustituyeLosArgumentosEnOrden) {
-  EXPECT_EQ(Format("%i de %d: %s al 100%%", {3, 4LL, QString("año")}).toStdString(), "3 de 4: año al 100%");
-  EXPECT_EQ(Format("sin argumentos", {}).toStdString(), "sin argumentos");
-}
-
-TEST(Format, RechazaArgumentosQueNoEncajan) {
-  EXPECT_THROW(Format("%i y %i", {1}), EConvertError);
-  EXPECT_THROW(Format("%s", {1}), EConvertError);
-  EXPECT_THROW(Format("%d", {QString("1")}), EConvertError);
-  EXPECT_THROW(Format("%d", {1.5}), EConvertError);
-  EXPECT_THROW(Format("%f", {1.5}), EConvertError);
-  EXPECT_THROW(Format("100%", {}), EConvertError);
-}
-
 }  // namespace

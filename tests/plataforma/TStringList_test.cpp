@@ -66,7 +66,7 @@ TEST_F(Lista_de_texto, LaMarcaDecideLaCodificacionYSeEscribeIgual) {
     EXPECT_EQ(lista.Strings, QStringList({u"año"_s, u"€"_s}));
 
     const QString copia = textos + "/copia.txt";
-    lista.SaveToFile(copia);
+    lista.SaveToFile(copia, lista.Encoding);
     EXPECT_EQ(Lee(copia), caso.bytes);
   }
 }
@@ -89,7 +89,7 @@ TEST_F(Lista_de_texto, UnTextoWindows1252QueEmpiezaComoUnaMarcaSigueSiendoWindow
     lista.LoadFromFile(ruta);
     EXPECT_EQ(lista.Encoding, TEncoding::Ansi);
     EXPECT_EQ(lista.Strings, QStringList({caso.primera_linea, "segunda"}));
-    lista.SaveToFile(ruta);
+    lista.SaveToFile(ruta, lista.Encoding);
     EXPECT_EQ(Lee(ruta), caso.bytes + "segunda\r\n");
   }
 }
@@ -100,7 +100,7 @@ TEST_F(Lista_de_texto, SoloLaPrimeraMarcaSeQuita) {
   TStringList lista;
   lista.LoadFromFile(ruta);
   EXPECT_EQ(lista.Strings, QStringList({u"\uFEFFx"_s}));
-  lista.SaveToFile(ruta);
+  lista.SaveToFile(ruta, lista.Encoding);
   EXPECT_EQ(Lee(ruta), bytes);
 }
 
@@ -146,8 +146,8 @@ TEST_F(Lista_de_texto, UnArchivoWindows1252VuelveByteAByte) {
   TStringList lista;
   lista.LoadFromFile(ruta);
   ASSERT_EQ(lista.Count(), 2);
-  EXPECT_EQ(lista[0], u"Cañería de € 10"_s);
-  lista.SaveToFile(ruta);
+  EXPECT_EQ(lista.Strings[0], u"Cañería de € 10"_s);
+  lista.SaveToFile(ruta, lista.Encoding);
   EXPECT_EQ(Lee(ruta), bytes);
 }
 
@@ -156,7 +156,7 @@ TEST_F(Lista_de_texto, GuardaCadaLineaConCrLfSinDejarTemporales) {
   lista.Add("uno");
   lista.Add(u"Ā y ñ"_s);
   lista.Add("");
-  lista.SaveToFile(ruta);
+  lista.SaveToFile(ruta, TEncoding::Ansi);
   EXPECT_EQ(Lee(ruta), "uno\r\n? y \xF1\r\n\r\n");
 
   lista.SaveToFile(ruta, TEncoding::UTF8);
@@ -211,27 +211,6 @@ TEST_F(Lista_de_texto, UnArchivoQueNoSePuedeLeerLanzaConSuRuta) {
   }
   EXPECT_EQ(lista.Strings, QStringList({"previa"}));
   EXPECT_THROW(lista.LoadFromFile(textos), Exception);
-}
-
-TEST(TStringList, OperacionesDeLista) {
-  TStringList lista;
-  EXPECT_EQ(lista.Add("b"), 0);
-  EXPECT_EQ(lista.Add("d"), 1);
-  lista.Insert(0, "a");
-  lista.Insert(2, "c");
-  lista.Insert(4, "e");
-  EXPECT_EQ(lista.Strings, QStringList({"a", "b", "c", "d", "e"}));
-  lista.Delete(4);
-  lista[0] = "A";
-  EXPECT_EQ(lista.Text(), "A\r\nb\r\nc\r\nd\r\n");
-  EXPECT_EQ(lista.IndexOf("c"), 2);
-  EXPECT_EQ(lista.IndexOf("a"), -1);
-  EXPECT_THROW(lista[4], Exception);
-  EXPECT_THROW(lista[-1], Exception);
-  EXPECT_THROW(lista.Insert(5, "x"), Exception);
-  EXPECT_THROW(lista.Delete(4), Exception);
-  lista.Clear();
-  EXPECT_EQ(lista.Count(), 0);
 }
 
 }  // namespace

@@ -91,7 +91,9 @@ protected:
     junto_a_los_datos.removeAll("data_BAK.7z");
     junto_a_los_datos.sort();
     EXPECT_EQ(junto_a_los_datos, QStringList({"Deveraz i Rarovirad", "Deveraz i Rarovirad.lock"}));
-    if (!texto.isEmpty()) EXPECT_EQ(texto, (viejos ? deshecha : completada).arg(resguardo));
+    if (!texto.isEmpty()) {
+      EXPECT_EQ(texto, (viejos ? deshecha : completada).arg(resguardo));
+    }
   }
 
   Carpeta_de_prueba carpeta;

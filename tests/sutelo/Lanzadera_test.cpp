@@ -165,7 +165,7 @@ TEST_F(Lanzadera, HelpOpensTheHelpFileBesideTheProgramAndSaysNothingWhenItCannot
   Mime_falso mime(carpeta.Ruta(), "lector.desktop");
   Abre();
   QTest::keyClick(v.get(), Qt::Key_F1);
-  EXPECT_TRUE(lector.Abiertos(0).isEmpty());
+  EXPECT_TRUE(lector.Abiertos_hasta_aqui().isEmpty());
 
   Escribe(programas + "/Ayuda de Sutelo.pdf", "%PDF-1.3\n");
   QTest::keyClick(v.get(), Qt::Key_F1);
@@ -186,13 +186,13 @@ TEST_F(Lanzadera, TheAboutBoxShowsSutelosTextsAndVersion) {
   Respondedor::Al_mostrar([](TForm& f) {
     auto& caja = dynamic_cast<TAboutBox&>(f);
     EXPECT_EQ(caja.Caption(), "Acerca de Sutelo Velmora");
-    EXPECT_EQ(caja.ProductName->Caption(), "Sutelo Velmora");
+    EXPECT_EQ(caja.ProductName->text(), "Sutelo Velmora");
     ASSERT_NE(caja.Label2, nullptr);
-    EXPECT_EQ(caja.Label2->Caption(), "Interfaz de acceso");
-    EXPECT_EQ(caja.Version->Caption(), "3.8.4.0");
-    EXPECT_EQ(caja.Comments->Caption(), "Interfaz de acceso a los módulos de Cálulo, Presupuestos e Informes");
-    EXPECT_EQ(caja.OKButton->Caption(), "OK");
-    EXPECT_FALSE(caja.ProgramIcon->Vacia());
+    EXPECT_EQ(caja.Label2->text(), "Interfaz de acceso");
+    EXPECT_EQ(caja.Version->text(), "3.8.4.0");
+    EXPECT_EQ(caja.Comments->text(), "Interfaz de acceso a los módulos de Cálulo, Presupuestos e Informes");
+    EXPECT_EQ(caja.OKButton->text(), "OK");
+    EXPECT_FALSE(caja.ProgramIcon->pixmap().isNull());
     caja.OKButton->Click();
   });
   Abre().AcercadeDeveraziRarovirad1->trigger();
@@ -285,7 +285,7 @@ TEST_F(Lanzadera, TheProgressWindowShowsTheStepAndCancelLeavesTheDataAsTheyWere)
     const auto ventanas = v->findChildren<TFormProgreso*>();
     if (ventanas.size() != 1 || !ventanas[0]->isVisible()) return;
     TFormProgreso& progreso = *ventanas[0];
-    if (progreso.Paso1->Caption() != "Descomprimiendo el archivo elegido..." || progreso.Barra->value() != 37) return;
+    if (progreso.Paso1->text() != "Descomprimiendo el archivo elegido..." || progreso.Barra->value() != 37) return;
     mirada.stop();
     visto = true;
     EXPECT_EQ(progreso.Caption(), "Importar");

@@ -473,13 +473,12 @@ TEST_F(Sincronizacion_, TheExportWorksInAFreshPrivateFolderAndRemovesIt) {
   {
     Exportacion exportacion(datos, avance);
     Exportacion otra(datos, avance);
-    carpeta_de_trabajo = exportacion.Carpeta_temporal();
-    EXPECT_NE(carpeta_de_trabajo, otra.Carpeta_temporal());
+    carpeta_de_trabajo = QFileInfo(exportacion.Ruta_comprimido).path();
+    EXPECT_NE(carpeta_de_trabajo, QFileInfo(otra.Ruta_comprimido).path());
     EXPECT_TRUE(QDir(carpeta_de_trabajo).dirName().startsWith("Daduvorez_u_Zezorer-"));
     struct stat estado {};
     ASSERT_EQ(::stat(QFile::encodeName(carpeta_de_trabajo).constData(), &estado), 0);
     EXPECT_EQ(estado.st_mode & 0777, 0700u);
-    EXPECT_TRUE(exportacion.Ruta_comprimido.startsWith(carpeta_de_trabajo));
     EXPECT_TRUE(QRegularExpression("/[1-9][0-9]*_[0-9]+_daten\\.7z$").match(exportacion.Ruta_comprimido).hasMatch());
   }
   EXPECT_FALSE(QFileInfo::exists(carpeta_de_trabajo));
