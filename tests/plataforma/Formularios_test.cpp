@@ -286,7 +286,9 @@ TEST_F(Formularios, TheOpenDialogTakesAnExistingFileWithoutExtensionAsItIs) {
     abre.Title = "Importar";
     for (const QString& nombre : caso.elegidos) Respondedor::Elige_archivo(nombre.isEmpty() ? "" : carpeta.Ruta(nombre));
     EXPECT_EQ(abre.Execute(), caso.abierto != nullptr);
-    if (caso.abierto) EXPECT_EQ(abre.FileName, carpeta.Ruta(caso.abierto));
+    if (caso.abierto) {
+      EXPECT_EQ(abre.FileName, carpeta.Ruta(caso.abierto));
+    }
     QStringList avisos;
     for (const Caja_mostrada& caja : Respondedor::Cajas()) {
       avisos << caja.Texto;
