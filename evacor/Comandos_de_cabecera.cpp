@@ -6,9 +6,9 @@
 
 // Pressing Delete in a client field deletes nothing: the emptying on its
 // release (Edit1KeyUp) is then the one edit, which the first Ctrl+Z takes
-// back whole.
-void TFInterfaz::Edit1KeyDown(TObject*, int& Key) {
-  if (Key == Qt::Key_Delete) Key = 0;
+// back whole. Shift+Delete is the desktop's cut, and still cuts.
+void TFInterfaz::Edit1KeyDown(TObject*, int& Key, Qt::KeyboardModifiers Shift) {
+  if (Key == Qt::Key_Delete && !(Shift & Qt::ShiftModifier)) Key = 0;
 }
 
 // Releasing Delete in a client field empties it, wherever the caret stands:

@@ -125,8 +125,8 @@ void TFInterfaz::Construye_pagina_cliente() {
     control->setFont(Fuente("Tahoma", 13));
   for (TEdit* edit : Edits_de_cliente) {
     edit->setFont(Fuente("Tahoma", 13));
-    edit->OnKeyDown = [this](TObject* s, int& tecla) { Edit1KeyDown(s, tecla); };
-    edit->OnKeyUp = [this](TObject* s, int tecla) { Edit1KeyUp(s, tecla); };
+    edit->OnKeyDown = [this](TObject* s, int& tecla, Qt::KeyboardModifiers shift) { Edit1KeyDown(s, tecla, shift); };
+    edit->OnKeyUp = [this](TObject* s, int& tecla, Qt::KeyboardModifiers) { Edit1KeyUp(s, tecla); };
   }
   Edit8->setToolTip("Número de CUIT, NIF, NIT, ext.");
   BBDEmpresas = Coloca(new TSpeedButton(TabSheet1, "..."), 740, 40, 27, 23);

@@ -93,7 +93,7 @@ public:
   void Exportar1Click(TObject* Sender);
 
   // Client data, picture, directory, help.
-  void Edit1KeyDown(TObject* Sender, int& Key);
+  void Edit1KeyDown(TObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
   void Edit1KeyUp(TObject* Sender, int Key);
   void BBDEmpresasClick(TObject* Sender);
   void Directoriodeempresas1Click(TObject* Sender);

@@ -58,14 +58,14 @@ QChar TEdit::Filtra(QChar tecla) {
 
 void TEdit::keyPressEvent(QKeyEvent* evento) {
   int tecla = evento->key();
-  if (OnKeyDown) Protegido([&] { OnKeyDown(this, tecla); });
+  if (OnKeyDown) Protegido([&] { OnKeyDown(this, tecla, evento->modifiers()); });
   if (tecla != 0) Linea_de_texto::keyPressEvent(evento);
 }
 
 void TEdit::keyReleaseEvent(QKeyEvent* evento) {
   Linea_de_texto::keyReleaseEvent(evento);
   int tecla = evento->key();
-  if (OnKeyUp && !evento->isAutoRepeat()) Protegido([&] { OnKeyUp(this, tecla); });
+  if (OnKeyUp && !evento->isAutoRepeat()) Protegido([&] { OnKeyUp(this, tecla, evento->modifiers()); });
 }
 
 void TEdit::focusOutEvent(QFocusEvent* evento) {

@@ -4,15 +4,16 @@
 // Ctrl+V 22, Ctrl+X 24), the character 0 meaning "drop the key".
 #include <QChar>
 #include <QString>
+#include <Qt>
 #include <functional>
 
 class QKeyEvent;
 class TObject;
 
 using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
-// A key pressed or released: its Qt key code. A press whose handler sets it
-// to 0 is dropped.
-using TKeyEvent = std::function<void(TObject* Sender, int& Key)>;
+// A key pressed or released: its Qt key code and the modifier keys held
+// with it. A press whose handler sets the code to 0 is dropped.
+using TKeyEvent = std::function<void(TObject* Sender, int& Key, Qt::KeyboardModifiers Shift)>;
 
 // The character of a key press; 0 when the key is no character key.
 QChar Caracter_de_tecla(const QKeyEvent* evento);

@@ -1,4 +1,6 @@
 // Evacor's client data, company directory, comment, picture and help.
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QTest>
 
@@ -155,6 +157,13 @@ TEST_F(Ventana_de_evacor, WhatTheUserTypesMarksTheStudyUnsaved) {
     QTest::keyClick(v->Edit7, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(v->Edit7->Text(), firmante) << caso.que;
   }
+  // Shift+Delete is still the desktop's cut: the selection goes to the
+  // clipboard before the release empties the field.
+  QApplication::clipboard()->clear();
+  v->Edit7->setSelection(5, 5);
+  QTest::keyClick(v->Edit7, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("Sofía"));
+  EXPECT_EQ(v->Edit7->Text(), "");
 
   // Typed or pasted, each field takes what the file gives back.
   QTest::keyClicks(v->Edit8, QString(120, '7'));
