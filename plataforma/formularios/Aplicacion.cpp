@@ -1,6 +1,5 @@
 #include "formularios/Aplicacion.h"
 
-#include <QLibraryInfo>
 #include <cerrno>
 #include <new>
 #include <system_error>
@@ -21,8 +20,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   Prepara_fuentes_de_windows();
   // The file dialogs and the edits' menus speak the programs' language,
   // whatever the desktop's; without the translation they stay in English.
-  if (traduccion_qt_.load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    installTranslator(&traduccion_qt_);
+  if (traduccion_qt_.Carga()) installTranslator(&traduccion_qt_);
 }
 
 TApplication::~TApplication() {

@@ -6,11 +6,12 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "formularios/Traduccion_de_qt.h"
 
 class TForm;
 
@@ -46,7 +47,7 @@ public:
 private:
   TForm* main_form_ = nullptr;
   QString titulo_;
-  QTranslator traduccion_qt_;
+  Traduccion_de_qt traduccion_qt_;
 };
 
 extern TApplication* Application;

@@ -73,10 +73,23 @@ QStringList Textos_de(const QMenu& menu) {
 
 TEST_F(Textos_de_qt, TheFileDialogsAreInSpanish) {
   QStringList abrir, guardar;
+  QString clase_de_carpeta;
+  ASSERT_TRUE(QDir().mkpath(carpeta.Ruta("estudios/planos")));
   TOpenDialog abre(nullptr);
   abre.Filter = "Archivo de proyecto QF (*.qf)|*.qf";
+  abre.InitialDir = carpeta.Ruta("estudios");
   En_la_ventana_modal([&] { EXPECT_FALSE(abre.Execute()); },
-                      [&](QWidget& dialogo) { abrir = Textos_de(dialogo); });
+                      [&](QWidget& dialogo) {
+                        abrir = Textos_de(dialogo);
+                        // The folder is read on a thread of the model's own.
+                        const auto* lista = dialogo.findChild<QListView*>("listView");
+                        ASSERT_TRUE(lista);
+                        const QDeadlineTimer limite(10000);
+                        while (lista->model()->rowCount(lista->rootIndex()) < 1 && !limite.hasExpired())
+                          QTest::qWait(10);
+                        clase_de_carpeta = lista->model()->index(0, 2, lista->rootIndex()).data().toString();
+                      });
+  EXPECT_EQ(clase_de_carpeta, "Carpeta") << "the kind of entry of a folder";
   TSaveDialog guarda(nullptr);
   guarda.Filter = abre.Filter;
   En_la_ventana_modal([&] { EXPECT_FALSE(guarda.Execute()); },
