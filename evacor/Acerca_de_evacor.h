@@ -3,7 +3,7 @@
 // of Evacor's windows.
 #include <QPixmap>
 
-#include "ABOUT.h"
+#include "dialogos/ABOUT.h"
 
 Disenio_de_acerca_de Acerca_de_evacor();
 // A white figure running out of a door on a green sign, 129 × 130.

@@ -1,7 +1,7 @@
 #include "Ayuda.h"
 
-#include "Abrirpdf.h"
 #include "Errores_de_ejecucion.h"
+#include "arranque/Abrirpdf.h"
 
 void Abre_ayuda(QWidget* propietario, const QString& carpeta_del_programa) {
   const QString archivo = "Ayuda de Evacor.pdf";

@@ -1,7 +1,7 @@
 #include "Errores_de_ejecucion.h"
 
-#include "Directorioempresas.h"
-#include "Textos_de_arranque.h"
+#include "arranque/Directorioempresas.h"
+#include "arranque/Textos_de_arranque.h"
 #include "base/Excepciones.h"
 #include "formularios/Dialogos.h"
 

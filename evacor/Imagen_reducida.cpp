@@ -3,7 +3,7 @@
 #include <QImage>
 #include <algorithm>
 
-#include "Loadimage.h"
+#include "imagen/Loadimage.h"
 
 namespace {
 constexpr int ancho_maximo = 560;

@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QString>
 
-#include "Imagen_de_informe.h"
+#include "informe/Imagen_de_informe.h"
 
 // A width over 560 becomes 560, the height following in proportion; a
 // height then over 800 becomes 800, the width following. Never enlarged;

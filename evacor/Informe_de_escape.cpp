@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include "Pagina_de_sector.h"
-#include "Portada_de_informe.h"
-#include "Textos.h"
+#include "informe/Portada_de_informe.h"
+#include "textos/Textos.h"
 
 namespace {
 

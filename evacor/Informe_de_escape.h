@@ -2,9 +2,9 @@
 // Evacor's PDF report of an egress study, written without any window.
 #include <QString>
 
-#include "Hoja_de_informe.h"
 #include "Proyecto_me.h"
 #include "ResumenSector.h"
+#include "informe/Hoja_de_informe.h"
 
 // Writes the report: the cover with the client data, one page per sector
 // summary in the order of their rows, the conclusion (the study's comment)

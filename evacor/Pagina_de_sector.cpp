@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "Numero_tolerante.h"
-#include "Texto_a_medida.h"
-#include "Textos.h"
 #include "Usos_de_ocupacion.h"
 #include "base/Conversiones.h"
+#include "informe/Texto_a_medida.h"
+#include "textos/Textos.h"
 
 namespace {
 

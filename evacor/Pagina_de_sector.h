@@ -4,8 +4,8 @@
 // with what there is.
 #include <QString>
 
-#include "Hoja_de_informe.h"
 #include "ResumenSector.h"
+#include "informe/Hoja_de_informe.h"
 
 // Begins a page (Nueva_pagina) and writes the sector's summary on it, its
 // values printed as the summary holds them; the use's name goes on in

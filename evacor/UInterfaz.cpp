@@ -3,11 +3,11 @@
 #include <tuple>
 
 #include "Archivo_me.h"
-#include "Aviso_de_importacion.h"
-#include "Basededatos.h"
 #include "Errores_de_ejecucion.h"
-#include "Velsqlite.h"
 #include "base/Carpetas.h"
+#include "datos/Basededatos.h"
+#include "datos/Velsqlite.h"
+#include "dialogos/Aviso_de_importacion.h"
 #include "formularios/Aplicacion.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // program.
 #include "Proyecto_me.h"
 #include "ResumenSector.h"
-#include "Ventana_de_estudio.h"
+#include "estudio/Ventana_de_estudio.h"
 #include "formularios/Menus.h"
 #include "formularios/Paginas.h"
 

@@ -2,10 +2,10 @@
 
 #include "Ayuda.h"
 #include "Bloque_de_parametros.h"
-#include "Campo_numerico.h"
 #include "Medios_de_escape.h"
 #include "Usos_de_ocupacion.h"
 #include "base/Conversiones.h"
+#include "dialogos/Campo_numerico.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "Uexportar.h"
 
-#include "Abrirpdf.h"
 #include "Errores_de_ejecucion.h"
-#include "Generar_informe.h"
 #include "Imagen_reducida.h"
 #include "Informe_de_escape.h"
+#include "arranque/Abrirpdf.h"
+#include "informe/Generar_informe.h"
 
 void Genera_informe(QWidget* ventana, TSaveDialog& SaveDialog1, const Proyecto_me& estudio,
                     const Mapa_de_resumenes& resumenes, const QString& ruta_del_estudio) {

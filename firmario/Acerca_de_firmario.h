@@ -1,5 +1,5 @@
 #pragma once
 // Firmario's About box: its layout, texts and emblem.
-#include "ABOUT.h"
+#include "dialogos/ABOUT.h"
 
 Disenio_de_acerca_de Acerca_de_firmario();

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "Directorio.h"
-#include "Textos.h"
-#include "Velsqlite.h"
+#include "datos/Velsqlite.h"
+#include "textos/Textos.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <map>
 #include <optional>
 
-#include "Bloqueo_de_datos.h"
 #include "Datos_de_empresa.h"
-#include "Velsqlite.h"
+#include "datos/Bloqueo_de_datos.h"
+#include "datos/Velsqlite.h"
 #include "formularios/Barras.h"
 #include "formularios/Formulario.h"
 #include "formularios/Menus.h"

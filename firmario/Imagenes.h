@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "Iconos.h"
+#include "dialogos/Iconos.h"
 
 QPixmap Emblema_de_firmario();
 QIcon Icono_nueva_empresa();

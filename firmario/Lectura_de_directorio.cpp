@@ -3,9 +3,9 @@
 #include <unordered_map>
 
 #include "Directorio.h"
-#include "Textos.h"
-#include "Velsqlite.h"
 #include "base/Codificacion.h"
+#include "datos/Velsqlite.h"
+#include "textos/Textos.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Datos_de_empresa.h"
-#include "Velsqlite.h"
+#include "datos/Velsqlite.h"
 #include "formularios/Barras.h"
 #include "formularios/Formulario.h"
 #include "formularios/Grupo.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Plantilla.h"
+#include "datos/Plantilla.h"
 
 namespace {
 

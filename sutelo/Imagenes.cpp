@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "Iconos.h"
+#include "dialogos/Iconos.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 #include <QScreen>
 #include <optional>
 
-#include "ABOUT.h"
-#include "Abrirpdf.h"
 #include "Acerca_de_sutelo.h"
-#include "Arranque.h"
-#include "Aviso_de_importacion.h"
-#include "Basededatos.h"
-#include "Bloqueo_de_datos.h"
-#include "Iconos.h"
 #include "Imagenes.h"
-#include "Intercambio_de_datos.h"
 #include "Progreso.h"
 #include "Sincronizacion.h"
 #include "Utiles.h"
+#include "arranque/Abrirpdf.h"
+#include "arranque/Arranque.h"
+#include "datos/Basededatos.h"
+#include "datos/Bloqueo_de_datos.h"
+#include "datos/Intercambio_de_datos.h"
+#include "dialogos/ABOUT.h"
+#include "dialogos/Aviso_de_importacion.h"
+#include "dialogos/Iconos.h"
 #include "formularios/Sistema.h"
 
 const char* const Pagina_de_contacto = "https://www.velmora.com.ar/contacto";

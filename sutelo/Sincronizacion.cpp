@@ -12,15 +12,15 @@
 #include <map>
 #include <set>
 
-#include "Archivador.h"
-#include "Arranque.h"
 #include "Base_importada.h"
-#include "Bloqueo_de_datos.h"
 #include "Copia_de_datos.h"
-#include "Intercambio_de_datos.h"
 #include "Utiles.h"
+#include "arranque/Arranque.h"
 #include "base/Carpetas.h"
 #include "base/Errores_del_sistema.h"
+#include "datos/Archivador.h"
+#include "datos/Bloqueo_de_datos.h"
+#include "datos/Intercambio_de_datos.h"
 
 namespace {
 

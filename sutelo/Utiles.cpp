@@ -1,6 +1,6 @@
 #include "Utiles.h"
 
-#include "Textos_de_arranque.h"
+#include "arranque/Textos_de_arranque.h"
 
 QString Mensaje_de_arranque(int codigo, const QString& ruta) {
   static constexpr Palabras_de_arranque palabras = {

@@ -1,8 +1,8 @@
 #include "Archivo_me.h"
 
-#include "Cabecera_de_cliente.h"
-#include "Conclusion.h"
-#include "Lineas_de_estudio.h"
+#include "estudio/Cabecera_de_cliente.h"
+#include "estudio/Conclusion.h"
+#include "estudio/Lineas_de_estudio.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "Bloque_de_parametros.h"
 
-#include "Bloques_de_sector.h"
 #include "Numero_tolerante.h"
-#include "Textos.h"
 #include "base/Conversiones.h"
+#include "estudio/Bloques_de_sector.h"
+#include "textos/Textos.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Uvalidanumero.h"
+#include "textos/Uvalidanumero.h"
 
 double A_numero_con_cambio(const QString& texto) {
   return Numero_de(texto).value_or(std::numeric_limits<double>::quiet_NaN());

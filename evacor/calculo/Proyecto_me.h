@@ -9,8 +9,8 @@
 #include <map>
 #include <vector>
 
-#include "Datos_del_cliente.h"
 #include "base/TStringList.h"
+#include "estudio/Datos_del_cliente.h"
 
 // The six columns of a row of the sector grid: 0 number, 1 name, 2 and 3
 // the required means of egress and minimum width, 4 and 5 the actual ones.

@@ -24,8 +24,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "Lineas_de_estudio.h"
 #include "Proyecto.h"
+#include "estudio/Lineas_de_estudio.h"
 
 // The file's lines for the study. Only sectors with a number are written,
 // and only blocks that have lines, in sector order.

@@ -1,10 +1,10 @@
 // The study header, picture and directory commands, the report, the
 // materials list and the About box.
-#include "ABOUT.h"
 #include "EditarListaDeMaterias.h"
 #include "UInterfaz.h"
 #include "Uexportar.h"
 #include "Usituacion.h"
+#include "dialogos/ABOUT.h"
 #include "formularios/Aplicacion.h"
 
 void TFInterfaz::BBDEmpresasClick(TObject*) { Elige_empresa(); }

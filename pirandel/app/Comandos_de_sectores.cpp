@@ -2,9 +2,9 @@
 // and the sector dialog of a row.
 #include "CalcularSector.h"
 #include "UInterfaz.h"
-#include "Uvalidanumero.h"
 #include "base/Excepciones.h"
 #include "formularios/Aplicacion.h"
+#include "textos/Uvalidanumero.h"
 
 namespace {
 

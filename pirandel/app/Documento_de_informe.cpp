@@ -1,9 +1,9 @@
 #include "Documento_de_informe.h"
 
 #include "Paginas_de_informe.h"
-#include "Portada_de_informe.h"
 #include "Tablas_de_sectores.h"
-#include "Textos.h"
+#include "informe/Portada_de_informe.h"
+#include "textos/Textos.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // value the reader takes after each and the sector line.
 #include <QString>
 
-#include "Cabecera_de_cliente.h"
-#include "Conclusion.h"
-#include "Lineas_de_estudio.h"
 #include "Proyecto.h"
+#include "estudio/Cabecera_de_cliente.h"
+#include "estudio/Conclusion.h"
+#include "estudio/Lineas_de_estudio.h"
 
 // The client header as Pirandel reads it back.
 inline constexpr qsizetype Ancho_de_cuit_qf = 50;

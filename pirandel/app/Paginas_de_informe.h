@@ -2,7 +2,7 @@
 // The report's last page with the study picture.
 #include <QString>
 
-#include "Hoja_de_informe.h"
+#include "informe/Hoja_de_informe.h"
 
 // Where a picture is drawn on a page: one pixel a point, shrunk to the
 // page less the margin on all four sides keeping its proportions (never

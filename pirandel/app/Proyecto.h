@@ -9,8 +9,8 @@
 #include <map>
 #include <vector>
 
-#include "Datos_del_cliente.h"
 #include "base/TStringList.h"
+#include "estudio/Datos_del_cliente.h"
 
 // The nine columns of a row of the sector grid: 0 number, 1 name, 2 area,
 // 3 fire class, 4 risk grade, 5 fire load, 6 extinguisher potentials

@@ -5,9 +5,9 @@
 
 #include "Materias_de_sector.h"
 #include "Paginas_de_informe.h"
-#include "Texto_a_medida.h"
-#include "Textos.h"
 #include "base/Conversiones.h"
+#include "informe/Texto_a_medida.h"
+#include "textos/Textos.h"
 
 namespace {
 

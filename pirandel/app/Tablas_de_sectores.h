@@ -3,8 +3,8 @@
 // the study includes them) and the ruled tables of risk grade, fire load,
 // extinguisher potential and fire resistance, situation condition and
 // specific conditions.
-#include "Hoja_de_informe.h"
 #include "Proyecto.h"
+#include "informe/Hoja_de_informe.h"
 
 // Starts 60 points below the cover's last client line `y`, on the cover
 // page, and starts new pages as it needs. Leaves the frame's top at the last

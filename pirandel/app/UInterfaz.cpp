@@ -2,11 +2,11 @@
 
 #include <tuple>
 
-#include "Aviso_de_importacion.h"
-#include "Basededatos.h"
 #include "Formato_qf.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
+#include "datos/Basededatos.h"
+#include "dialogos/Aviso_de_importacion.h"
 #include "formularios/Aplicacion.h"
 #include "formularios/Sistema.h"
 

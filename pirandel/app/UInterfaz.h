@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Proyecto.h"
-#include "Velsqlite.h"
-#include "Ventana_de_estudio.h"
+#include "datos/Velsqlite.h"
+#include "estudio/Ventana_de_estudio.h"
 #include "formularios/Menus.h"
 #include "formularios/Paginas.h"
 

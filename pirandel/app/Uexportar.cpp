@@ -1,8 +1,8 @@
 #include "Uexportar.h"
 
-#include "Abrirpdf.h"
 #include "Documento_de_informe.h"
-#include "Generar_informe.h"
+#include "arranque/Abrirpdf.h"
+#include "informe/Generar_informe.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // message loop. A failure while the window is built (the shared database
 // cannot be opened, the study named on the command line cannot be read) is
 // shown and ends the program with a non-zero exit code.
-#include "Iconos.h"
 #include "UInterfaz.h"
+#include "dialogos/Iconos.h"
 #include "formularios/Aplicacion.h"
 
 int main(int argc, char** argv) {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "Bloques_de_sector.h"
-#include "Textos.h"
 #include "base/Codificacion.h"
 #include "base/Conversiones.h"
+#include "estudio/Bloques_de_sector.h"
+#include "textos/Textos.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 #include <QPainter>
 
 #include "Bloque_de_sector.h"
-#include "Campo_numerico.h"
 #include "Cargalistadematerias.h"
 #include "Selector_de_condiciones.h"
-#include "Textos.h"
 #include "Ucalcular.h"
-#include "Uvalidanumero.h"
 #include "base/Carpetas.h"
 #include "base/Codificacion.h"
 #include "base/Conversiones.h"
 #include "base/Excepciones.h"
+#include "dialogos/Campo_numerico.h"
 #include "formularios/Sistema.h"
+#include "textos/Textos.h"
+#include "textos/Uvalidanumero.h"
 
 namespace {
 

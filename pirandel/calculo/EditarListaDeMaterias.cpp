@@ -10,12 +10,12 @@
 #include <cerrno>
 
 #include "Cargalistadematerias.h"
-#include "Uvalidanumero.h"
 #include "base/Carpetas.h"
 #include "base/Conversiones.h"
 #include "base/Errores_del_sistema.h"
 #include "base/Excepciones.h"
 #include "formularios/Dialogos.h"
+#include "textos/Uvalidanumero.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "Materias_de_sector.h"
 
-#include "Bloques_de_sector.h"
 #include "Cargalistadematerias.h"
-#include "Textos.h"
 #include "base/Conversiones.h"
 #include "base/TStringList.h"
+#include "estudio/Bloques_de_sector.h"
+#include "textos/Textos.h"
 
 namespace {
 

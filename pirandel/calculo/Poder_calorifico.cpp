@@ -1,7 +1,7 @@
 #include "Poder_calorifico.h"
 
-#include "Uvalidanumero.h"
 #include "base/Conversiones.h"
+#include "textos/Uvalidanumero.h"
 
 QString Clave_de_materia(const QString& nombre) { return UpperCase(nombre); }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "Uvalidanumero.h"
 #include "base/Conversiones.h"
+#include "textos/Uvalidanumero.h"
 
 namespace {
 

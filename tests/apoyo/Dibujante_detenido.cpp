@@ -1,7 +1,7 @@
 #include "Dibujante_detenido.h"
 
-#include "Loadimage.h"
 #include "base/Excepciones.h"
+#include "imagen/Loadimage.h"
 
 Lectura_de_imagen::Lector Dibujante_detenido::Lector() const {
   return [estado = estado_](const QString& ruta, std::stop_token parada) {

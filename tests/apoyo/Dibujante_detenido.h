@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "Lectura_de_imagen.h"
+#include "imagen/Lectura_de_imagen.h"
 
 class Dibujante_detenido {
 public:

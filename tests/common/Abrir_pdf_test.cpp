@@ -7,10 +7,10 @@
 #include <QStandardPaths>
 #include <thread>
 
-#include "Abrirpdf.h"
 #include "Entorno_de_prueba.h"
 #include "Lector_falso.h"
 #include "Mime_falso.h"
+#include "arranque/Abrirpdf.h"
 
 namespace {
 

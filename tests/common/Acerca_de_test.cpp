@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "ABOUT.h"
 #include "Lector_falso.h"
 #include "Prueba_de_formulario.h"
+#include "dialogos/ABOUT.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Basededatos.h"
+#include "datos/Basededatos.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -17,8 +17,8 @@
 
 #include "apoyo/Enlaces_rechazados.h"
 #include "apoyo/Entorno_de_prueba.h"
-#include "Plantilla.h"
-#include "Velsqlite.h"
+#include "datos/Plantilla.h"
+#include "datos/Velsqlite.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
 

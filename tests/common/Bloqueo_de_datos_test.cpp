@@ -1,4 +1,4 @@
-#include "Bloqueo_de_datos.h"
+#include "datos/Bloqueo_de_datos.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,12 +1,12 @@
-#include "Busqueda.h"
+#include "datos/Busqueda.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 
-#include "Textos.h"
-#include "Velsqlite.h"
 #include "apoyo/Entorno_de_prueba.h"
+#include "datos/Velsqlite.h"
+#include "textos/Textos.h"
 
 namespace {
 

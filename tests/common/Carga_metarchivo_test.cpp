@@ -1,4 +1,4 @@
-#include "Carga_metarchivo.h"
+#include "imagen/Carga_metarchivo.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

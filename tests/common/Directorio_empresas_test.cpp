@@ -7,8 +7,8 @@
 #include <QThread>
 #include <cerrno>
 
-#include "Directorioempresas.h"
 #include "Entorno_de_prueba.h"
+#include "arranque/Directorioempresas.h"
 #include "base/Codificacion.h"
 
 namespace {

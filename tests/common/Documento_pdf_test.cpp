@@ -1,4 +1,4 @@
-#include "Documento_pdf.h"
+#include "informe/Documento_pdf.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -8,9 +8,9 @@
 #include <csignal>
 
 #include "Entorno_de_prueba.h"
-#include "Errores_pdf.h"
 #include "Lectura_de_pdf.h"
 #include "base/Excepciones.h"
+#include "informe/Errores_pdf.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <QTest>
 #include <QThread>
 
-#include "Basededatos.h"
 #include "Prueba_de_formulario.h"
-#include "Textos.h"
 #include "Textos_que_no_caben.h"
-#include "UEntidades.h"
-#include "Velsqlite.h"
 #include "base/Codificacion.h"
+#include "datos/Basededatos.h"
+#include "datos/Velsqlite.h"
+#include "dialogos/UEntidades.h"
 #include "formularios/Dialogos.h"
+#include "textos/Textos.h"
 
 namespace {
 

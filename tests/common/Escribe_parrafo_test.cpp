@@ -1,4 +1,4 @@
-#include "Escribe_parrafo.h"
+#include "informe/Escribe_parrafo.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "Entorno_de_prueba.h"
 #include "Lectura_de_pdf.h"
-#include "Texto_a_medida.h"
+#include "informe/Texto_a_medida.h"
 
 namespace {
 

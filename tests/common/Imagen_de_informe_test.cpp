@@ -1,4 +1,4 @@
-#include "Imagen_de_informe.h"
+#include "informe/Imagen_de_informe.h"
 
 #include <gtest/gtest.h>
 

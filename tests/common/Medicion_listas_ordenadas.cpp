@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <functional>
 
-#include "Basededatos.h"
 #include "Medicion.h"
-#include "Textos.h"
-#include "UEntidades.h"
-#include "Velsqlite.h"
+#include "datos/Basededatos.h"
+#include "datos/Velsqlite.h"
+#include "dialogos/UEntidades.h"
 #include "formularios/Lista_ordenada.h"
 #include "formularios/Listas.h"
+#include "textos/Textos.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <QImage>
 
 #include "Entorno_de_prueba.h"
-#include "Loadimage.h"
 #include "Metarchivos_de_prueba.h"
-#include "Texto_de_metarchivo.h"
 #include "base/Excepciones.h"
 #include "formularios/Controles.h"
+#include "imagen/Loadimage.h"
+#include "imagen/Texto_de_metarchivo.h"
 
 namespace {
 

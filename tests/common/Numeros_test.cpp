@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Uvalidanumero.h"
 #include "apoyo/Entorno_de_prueba.h"
+#include "textos/Uvalidanumero.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Plantilla.h"
+#include "datos/Plantilla.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "apoyo/Entorno_de_prueba.h"
-#include "Velsqlite.h"
+#include "datos/Velsqlite.h"
 
 namespace {
 

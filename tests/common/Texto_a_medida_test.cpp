@@ -1,8 +1,8 @@
-#include "Texto_a_medida.h"
+#include "informe/Texto_a_medida.h"
 
 #include <gtest/gtest.h>
 
-#include "Documento_pdf.h"
+#include "informe/Documento_pdf.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Textos.h"
+#include "textos/Textos.h"
 
 namespace {
 

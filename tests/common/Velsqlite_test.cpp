@@ -1,4 +1,4 @@
-#include "Velsqlite.h"
+#include "datos/Velsqlite.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

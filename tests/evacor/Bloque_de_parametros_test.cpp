@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "Bloque_de_parametros.h"
-#include "Bloques_de_sector.h"
 #include "Entorno_de_prueba.h"
+#include "estudio/Bloques_de_sector.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <QDir>
 
 #include "Archivo_me.h"
-#include "Basededatos.h"
 #include "Entrada_de_prueba.h"
 #include "Ventana_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Conversiones.h"
 #include "base/Excepciones.h"
+#include "datos/Basededatos.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <QDir>
 #include <QTest>
 
-#include "Basededatos.h"
 #include "Dibujante_detenido.h"
 #include "Errores_de_ejecucion.h"
-#include "Textos.h"
-#include "UEntidades.h"
-#include "Velsqlite.h"
 #include "Ventana_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
+#include "datos/Basededatos.h"
+#include "datos/Velsqlite.h"
+#include "dialogos/UEntidades.h"
+#include "textos/Textos.h"
 
 namespace {
 

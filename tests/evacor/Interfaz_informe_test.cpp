@@ -1,13 +1,13 @@
 // "Generar Informe" and the data folder's lock, from Evacor's real window.
 #include <QTest>
 
-#include "Bloqueo_de_datos.h"
 #include "Lectura_de_pdf.h"
 #include "Prueba_de_informe.h"
 #include "UInterfaz.h"
 #include "UParametros.h"
 #include "Ventana_de_estudio_de_prueba.h"
 #include "base/Carpetas.h"
+#include "datos/Bloqueo_de_datos.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Directorio_de_prueba.h"
 
-#include "Basededatos.h"
-#include "Textos.h"
+#include "datos/Basededatos.h"
+#include "textos/Textos.h"
 
 void Abre_directorio_nuevo(Velsqlite& base) {
   Asegura_base_de_datos();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Velsqlite.h"
+#include "datos/Velsqlite.h"
 
 using Filas = std::vector<std::vector<std::string>>;
 

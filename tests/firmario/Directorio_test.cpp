@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "Basededatos.h"
 #include "Directorio_de_prueba.h"
 #include "apoyo/Entorno_de_prueba.h"
+#include "datos/Basededatos.h"
 
 namespace {
 

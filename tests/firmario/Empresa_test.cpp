@@ -1,12 +1,12 @@
 #include <QTest>
 
-#include "Basededatos.h"
 #include "Directorio.h"
 #include "Directorio_de_prueba.h"
 #include "Prueba_de_formulario.h"
 #include "UContacto.h"
 #include "UDomicilio.h"
 #include "Uempresa.h"
+#include "datos/Basededatos.h"
 #include "formularios/Dialogos.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "Basededatos.h"
 #include "Directorio.h"
 #include "Firmario.h"
 #include "Medicion.h"
-#include "Textos.h"
-#include "Velsqlite.h"
+#include "datos/Basededatos.h"
+#include "datos/Velsqlite.h"
 #include "formularios/Aplicacion.h"
+#include "textos/Textos.h"
 
 namespace {
 

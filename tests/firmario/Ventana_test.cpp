@@ -2,10 +2,10 @@
 #include <QTest>
 #include <memory>
 
-#include "ABOUT.h"
+#include "dialogos/ABOUT.h"
 #include "Acerca_de_firmario.h"
-#include "Basededatos.h"
-#include "Bloqueo_de_datos.h"
+#include "datos/Basededatos.h"
+#include "datos/Bloqueo_de_datos.h"
 #include "Directorio.h"
 #include "Directorio_de_prueba.h"
 #include "Firmario.h"

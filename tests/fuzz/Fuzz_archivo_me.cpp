@@ -8,12 +8,12 @@
 #include "Archivo_me.h"
 #include "Bloque_de_parametros.h"
 #include "Entrada_de_fuzzer.h"
-#include "Lineas_de_estudio.h"
 #include "Medios_de_escape.h"
 #include "Resumenes_del_estudio.h"
 #include "Usos_de_ocupacion.h"
 #include "base/Conversiones.h"
 #include "base/Excepciones.h"
+#include "estudio/Lineas_de_estudio.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   static const QString ruta = Carpeta_de_fuzzer() + "/estudio.me";

@@ -6,8 +6,8 @@
 
 #include "Archivo_qf.h"
 #include "Entrada_de_fuzzer.h"
-#include "Uvalidanumero.h"
 #include "base/Excepciones.h"
+#include "textos/Uvalidanumero.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   static const QString ruta = Carpeta_de_fuzzer() + "/estudio.qf";

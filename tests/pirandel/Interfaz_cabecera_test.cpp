@@ -1,14 +1,14 @@
 #include <QTest>
 
-#include "Basededatos.h"
+#include "datos/Basededatos.h"
 #include "Archivo_qf.h"
 #include "Lector_falso.h"
 #include "Lectura_de_pdf.h"
 #include "Metarchivos_de_prueba.h"
 #include "Mime_falso.h"
 #include "Prueba_de_formulario.h"
-#include "Textos.h"
-#include "UEntidades.h"
+#include "textos/Textos.h"
+#include "dialogos/UEntidades.h"
 #include "UInterfaz.h"
 #include "Usituacion.h"
 #include "Ventana_de_estudio_de_prueba.h"

@@ -6,17 +6,17 @@
 #include <QTest>
 #include <QUrl>
 
-#include "ABOUT.h"
+#include "dialogos/ABOUT.h"
 #include "Archivo_qf.h"
-#include "Basededatos.h"
-#include "Bloqueo_de_datos.h"
+#include "datos/Basededatos.h"
+#include "datos/Bloqueo_de_datos.h"
 #include "Entrada_de_prueba.h"
 #include "CalcularSector.h"
 #include "EditarListaDeMaterias.h"
 #include "Prueba_de_formulario.h"
 #include "Teclado_de_prueba.h"
 #include "Textos_que_no_caben.h"
-#include "UAgregarSector.h"
+#include "dialogos/UAgregarSector.h"
 #include "Selector_de_condiciones.h"
 #include "UInterfaz.h"
 #include "Usituacion.h"

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "Archivador.h"
-#include "Plantilla.h"
 #include "base/Carpetas.h"
+#include "datos/Archivador.h"
+#include "datos/Plantilla.h"
 
 Contenido Contenido_de(const QString& carpeta) {
   Contenido contenido;

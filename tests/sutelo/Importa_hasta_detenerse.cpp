@@ -11,8 +11,8 @@
 #include <QFile>
 #include <cstdlib>
 
-#include "Basededatos.h"
 #include "Sincronizacion.h"
+#include "datos/Basededatos.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include <QProcess>
 #include <QThread>
 
-#include "Archivador.h"
-#include "Basededatos.h"
-#include "Bloqueo_de_datos.h"
 #include "Datos_de_prueba.h"
 #include "Entorno_de_prueba.h"
-#include "Intercambio_de_datos.h"
 #include "Programa_falso.h"
 #include "Sincronizacion.h"
 #include "base/Carpetas.h"
+#include "datos/Archivador.h"
+#include "datos/Basededatos.h"
+#include "datos/Bloqueo_de_datos.h"
+#include "datos/Intercambio_de_datos.h"
 
 namespace {
 

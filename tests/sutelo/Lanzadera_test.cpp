@@ -9,13 +9,13 @@
 #include <QProcess>
 #include <csignal>
 
-#include "ABOUT.h"
+#include "dialogos/ABOUT.h"
 #include "Acerca_de_sutelo.h"
-#include "Basededatos.h"
+#include "datos/Basededatos.h"
 #include "Datos_de_prueba.h"
 #include "Lector_falso.h"
 #include "Mime_falso.h"
-#include "Plantilla.h"
+#include "datos/Plantilla.h"
 #include "Programa_falso.h"
 #include "Progreso.h"
 #include "Prueba_de_formulario.h"

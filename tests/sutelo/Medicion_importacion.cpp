@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <string>
 
-#include "Archivador.h"
-#include "Basededatos.h"
 #include "Medicion.h"
-#include "Plantilla.h"
 #include "Sincronizacion.h"
+#include "datos/Archivador.h"
+#include "datos/Basededatos.h"
+#include "datos/Plantilla.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 #include <thread>
 #include <cerrno>
 
-#include "Archivador.h"
-#include "Basededatos.h"
-#include "Bloqueo_de_datos.h"
 #include "Datos_de_prueba.h"
 #include "Entorno_de_prueba.h"
 #include "Impresion.h"
 #include "Programa_falso.h"
 #include "base/Carpetas.h"
 #include "base/Errores_del_sistema.h"
+#include "datos/Archivador.h"
+#include "datos/Basededatos.h"
+#include "datos/Bloqueo_de_datos.h"
 
 namespace {
 

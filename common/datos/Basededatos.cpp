@@ -1,0 +1,125 @@
+#include "datos/Basededatos.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "base/Carpetas.h"
+#include "base/Excepciones.h"
+#include "datos/Intercambio_de_datos.h"
+#include "datos/Plantilla.h"
+#include "datos/Velsqlite.h"
+
+namespace {
+
+bool Es_no_reservado(unsigned char byte) {
+  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+         byte == '-' || byte == '.' || byte == '_' || byte == '~';
+}
+
+bool Tiene_columna(Velsqlite& base, const std::string& tabla, const std::string& columna) {
+  // SQLite's names ignore ASCII case: a column "cuit" already blocks "CUIT".
+  base.Ejecuta("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE;", {tabla, columna});
+  return !base.Filas.empty();
+}
+
+void Agrega_columna_si_falta(Velsqlite& base, const std::string& tabla, const std::string& columna) {
+  if (!Tiene_columna(base, tabla, columna))
+    base.Ejecuta("ALTER TABLE " + tabla + " ADD COLUMN \"" + columna + "\" VARCHAR DEFAULT('');");
+}
+
+}  // namespace
+
+QString Ruta_de_datos() {
+  const QString comun = Carpeta_datos_comunes();
+  return comun.isEmpty() ? QString() : comun + "/Velmora/Deveraz i Rarovirad/";
+}
+
+QString Ruta_base_de_datos() { return Ruta_de_datos() + "orvanta.sqlite"; }
+
+std::string URI_base_de_datos() {
+  static const char cifras[] = "0123456789ABCDEF";
+  // A file URI needs an absolute path; encodeName gives the bytes the file
+  // system knows the path by, UTF-8 here.
+  const QByteArray ruta = QFile::encodeName(QFileInfo(Ruta_base_de_datos()).absoluteFilePath());
+  std::string uri = "file://";
+  for (const char caracter : ruta) {
+    const auto byte = static_cast<unsigned char>(caracter);
+    if (Es_no_reservado(byte) || byte == '/') {
+      uri += caracter;
+    } else {
+      uri += '%';
+      uri += cifras[byte >> 4];
+      uri += cifras[byte & 0x0F];
+    }
+  }
+  return uri;
+}
+
+void Asegura_base_de_datos() {
+  const QString carpeta = Ruta_de_datos();
+  // A path made from an empty folder would be relative, or at the root.
+  if (carpeta.isEmpty())
+    throw Exception(
+        "No se puede determinar la carpeta de datos: no hay ni PROGRAMDATA, ni XDG_DATA_HOME, ni carpeta personal "
+        "(HOME).");
+  // Where an import was interrupted, the folder may lack the database only
+  // for now: a template written there would stand for the user's data.
+  if (Importacion_interrumpida(carpeta))
+    throw Exception(QString::fromUtf8("La carpeta de datos \"%1\" quedó a medio importar: no se usa hasta que la "
+                                      "importación se complete o se deshaga.")
+                        .arg(carpeta));
+  const QString ruta = Ruta_base_de_datos();
+  // Whatever is at the path may hold the company directory: never touched.
+  if (Hay_algo_en(ruta)) return;
+  if (!ForceDirectories(carpeta)) throw Exception(QString("No se pudo crear la carpeta de datos \"%1\".").arg(carpeta));
+  // Written whole and then linked into place: no program ever opens a
+  // partly written database, and one that another program put there
+  // meanwhile stays.
+  Escribe_archivo_nuevo(
+      ruta, QByteArray::fromRawData(reinterpret_cast<const char*>(Plantilla_orvanta), Plantilla_orvanta_tamano));
+}
+
+bool Crea_base_de_datos() {
+  // The caller only hides its directory commands when this fails, so every
+  // failure, thrown or not, ends here as false.
+  try {
+    Asegura_base_de_datos();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void Actualiza_base_de_datos(Velsqlite& base) {
+  base.Ejecuta("PRAGMA user_version;");
+  const std::string version = base.Filas.empty() ? std::string() : base.Filas[0][0];
+  if (version != "0" && version != "1") return;
+
+  // IMMEDIATE takes the write lock at once, so two programs upgrading
+  // together queue up (the second finds the columns there) instead of
+  // deadlocking when both try to turn a read lock into a write lock.
+  base.Ejecuta("BEGIN IMMEDIATE;");
+  try {
+    // Earlier builds committed the columns before setting the version, so a
+    // database may hold one or both and still say 0 or 1.
+    Agrega_columna_si_falta(base, "Entidades", "CUIT");
+    Agrega_columna_si_falta(base, "Personas", "Notas");
+    base.Ejecuta("PRAGMA user_version = 2;");
+    base.Ejecuta("COMMIT;");
+  } catch (...) {
+    // SQLite may already have rolled back by itself; then ROLLBACK fails too,
+    // and the first failure is the one worth reporting.
+    try {
+      base.Ejecuta("ROLLBACK;");
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
+bool Prepara_base_de_datos(Velsqlite& base) {
+  if (!Crea_base_de_datos()) return false;
+  base.Abre(URI_base_de_datos());
+  Actualiza_base_de_datos(base);
+  return true;
+}

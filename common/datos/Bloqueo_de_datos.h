@@ -1,0 +1,44 @@
+#pragma once
+// The data folder's lock. Every program of the suite holds it shared while
+// it may use the shared database; Sutelo's import takes it exclusively
+// before it replaces the data files, so that it never pulls the database
+// from under a running program (on Linux a file in use can be deleted).
+// The lock is the kernel's (flock) on a file beside the data folder: never
+// inside it, where the import deletes files, and never on the database
+// itself, whose SQLite locks any close of that file would drop. It goes
+// with the process however that ends, and the programs this one starts do
+// not inherit it.
+#include <QString>
+
+#include "datos/Basededatos.h"
+
+class Bloqueo_de_datos {
+public:
+  // Holds nothing yet. The lock file is the data folder's path without its
+  // final "/", followed by ".lock".
+  explicit Bloqueo_de_datos(const QString& carpeta_de_datos = Ruta_de_datos());
+  ~Bloqueo_de_datos();  // releases what it holds
+  Bloqueo_de_datos(const Bloqueo_de_datos&) = delete;
+  Bloqueo_de_datos& operator=(const Bloqueo_de_datos&) = delete;
+
+  // Shared, waiting while an import holds the lock. False, holding
+  // nothing, when the lock file cannot be made or opened.
+  bool Toma_compartido();
+  // Exclusive, without waiting. False, holding nothing, when another holds
+  // the lock (Error() is EWOULDBLOCK) or the lock file cannot be made or
+  // opened (Error() is the system's reason).
+  bool Toma_exclusivo();
+  // Exclusive, waiting for every other holder to let go: for finishing an
+  // interrupted import at a program's start. False as Toma_compartido.
+  bool Espera_exclusivo();
+  // Lets go of what it holds.
+  void Suelta();
+  int Error() const { return error_; }
+
+private:
+  bool Toma(int operacion);
+
+  QString ruta_;
+  int archivo_ = -1;
+  int error_ = 0;
+};

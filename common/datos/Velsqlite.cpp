@@ -1,0 +1,146 @@
+#include "datos/Velsqlite.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <memory>
+#include <stdexcept>
+
+#include "datos/Busqueda.h"
+
+namespace {
+
+constexpr int espera_por_bloqueo_ms = 5000;
+
+void Toma_columnas(Velsqlite& base, int cuantas, const char* const* nombres) {
+  for (int i = 0; i < cuantas; ++i) base.Columnas.emplace(nombres[i] ? nombres[i] : "", i);
+}
+
+// sqlite3_exec calls this for every row; an exception must not cross SQLite's
+// C frames, so a failure here turns into SQLite's own "query aborted".
+int Agrega_fila(void* objeto, int cuantas, char** valores, char** nombres) noexcept {
+  try {
+    auto& base = *static_cast<Velsqlite*>(objeto);
+    if (base.Filas.empty()) Toma_columnas(base, cuantas, nombres);
+    std::vector<std::string> fila;
+    fila.reserve(cuantas);
+    for (int i = 0; i < cuantas; ++i) fila.emplace_back(valores[i] ? valores[i] : "");
+    base.Filas.push_back(std::move(fila));
+    return 0;
+  } catch (...) {
+    return 1;
+  }
+}
+
+void Empieza_resultado(Velsqlite& base) {
+  base.Filas.clear();
+  base.Columnas.clear();
+  base.Fila_actual = 0;
+}
+
+// Without a connection SQLite's calls are undefined, not merely failing. The
+// text reaches the user in the programs' error boxes.
+void Exige_conexion(const Velsqlite& base) {
+  if (!base.Conexion) throw std::runtime_error("No hay ninguna base de datos abierta.");
+}
+
+bool Es_blanco(const char* texto) {
+  for (; *texto; ++texto)
+    if (!std::isspace(static_cast<unsigned char>(*texto))) return false;
+  return true;
+}
+
+struct Finaliza {
+  void operator()(sqlite3_stmt* sentencia) const { sqlite3_finalize(sentencia); }
+};
+using Sentencia = std::unique_ptr<sqlite3_stmt, Finaliza>;
+
+void Agrega_fila_de(Velsqlite& base, sqlite3_stmt* sentencia) {
+  const int cuantas = sqlite3_column_count(sentencia);
+  if (base.Filas.empty()) {
+    std::vector<const char*> nombres(cuantas);
+    for (int i = 0; i < cuantas; ++i) nombres[i] = sqlite3_column_name(sentencia, i);
+    Toma_columnas(base, cuantas, nombres.data());
+  }
+  std::vector<std::string> fila;
+  fila.reserve(cuantas);
+  for (int i = 0; i < cuantas; ++i) {
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(sentencia, i));
+    fila.emplace_back(texto ? std::string(texto, sqlite3_column_bytes(sentencia, i)) : std::string());
+  }
+  base.Filas.push_back(std::move(fila));
+}
+
+}  // namespace
+
+Velsqlite::Velsqlite() = default;
+
+Velsqlite::Velsqlite(const std::string& uri) {
+  try {
+    Abre(uri);
+  } catch (...) {
+    // The destructor does not run for an object whose constructor throws.
+    sqlite3_close(Conexion);
+    throw;
+  }
+}
+
+Velsqlite::~Velsqlite() { sqlite3_close(Conexion); }
+
+void Velsqlite::Abre(const std::string& archivo_o_uri) {
+  // A second Abre replaces the connection instead of leaking it.
+  sqlite3_close(Conexion);
+  Conexion = nullptr;
+  const int resultado =
+      sqlite3_open_v2(archivo_o_uri.c_str(), &Conexion, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+  // SQLite hands out a handle even when the open fails (not when memory runs
+  // out); it holds the message and the destructor closes it.
+  if (resultado != SQLITE_OK)
+    throw std::runtime_error(Conexion ? sqlite3_errmsg(Conexion) : sqlite3_errstr(resultado));
+  sqlite3_busy_timeout(Conexion, espera_por_bloqueo_ms);
+  Registra_busqueda(Conexion);
+}
+
+void Velsqlite::Ejecuta(const std::string& sql) {
+  Empieza_resultado(*this);
+  Exige_conexion(*this);
+  char* error = nullptr;
+  const int resultado = sqlite3_exec(Conexion, sql.c_str(), Agrega_fila, this, &error);
+  const std::unique_ptr<char, decltype(&sqlite3_free)> libera_error(error, sqlite3_free);
+  if (resultado != SQLITE_OK) throw std::runtime_error(error ? error : sqlite3_errmsg(Conexion));
+}
+
+void Velsqlite::Ejecuta(const std::string& sql, const std::vector<std::string>& valores) {
+  Empieza_resultado(*this);
+  Exige_conexion(*this);
+  sqlite3_stmt* preparada = nullptr;
+  const char* resto = nullptr;
+  const int resultado =
+      sqlite3_prepare_v2(Conexion, sql.c_str(), -1, &preparada, &resto);
+  const Sentencia sentencia(preparada);
+  if (resultado != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(Conexion));
+  // A second statement would run without the values: refused before anything runs.
+  if (resto && !Es_blanco(resto)) throw std::runtime_error("only one statement may take bound values");
+  const int marcas = sqlite3_bind_parameter_count(sentencia.get());
+  if (static_cast<std::size_t>(marcas) != valores.size())
+    throw std::runtime_error(std::to_string(valores.size()) + " values for " + std::to_string(marcas) +
+                             " parameters");
+  if (!sentencia) return;  // a blank text or only a comment
+
+  for (int i = 0; i < marcas; ++i) {
+    const std::string& valor = valores[i];
+    if (sqlite3_bind_text64(sentencia.get(), i + 1, valor.data(), valor.size(), SQLITE_TRANSIENT, SQLITE_UTF8) !=
+        SQLITE_OK)
+      throw std::runtime_error(sqlite3_errmsg(Conexion));
+  }
+  for (;;) {
+    const int paso = sqlite3_step(sentencia.get());
+    if (paso == SQLITE_DONE) return;
+    if (paso != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(Conexion));
+    Agrega_fila_de(*this, sentencia.get());
+  }
+}
+
+bool Velsqlite::En_transaccion() const { return Conexion && sqlite3_get_autocommit(Conexion) == 0; }
+
+std::int64_t Velsqlite::Ultimo_id() const { return Conexion ? sqlite3_last_insert_rowid(Conexion) : 0; }

@@ -1,0 +1,74 @@
+#pragma once
+// The company chooser "Directorio de Empresas": the user picks a company of
+// the shared directory, one of its addresses and, to see it, one of its
+// contacts; after "Aceptar" the dialog holds the company's name, its tax
+// identification and the street and locality of the address. It only reads
+// the directory, through a connection that stays the caller's.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "arranque/Directorioempresas.h"
+#include "datos/Velsqlite.h"
+#include "formularios/Formulario.h"
+#include "formularios/Grupo.h"
+#include "formularios/Lista_ordenada.h"
+
+class TFormEntidades : public TForm {
+public:
+  // Lists the companies at once; throws the query's std::runtime_error.
+  TFormEntidades(Velsqlite& base, QWidget* propietario);
+
+  TGroupBox* GroupBox2;
+  TEdit* Edit2;  // the search text
+  TButton* BBuscar;
+  TGroupBox* GroupBox1;
+  TButton* NuevaEmpresa;
+  TGroupBox* GroupBox3;
+  TLabel* Label1;
+  TLabel* Label2;
+  TLabel* Label3;
+  TSortedListBox* ListBox1;  // companies, each carrying its row number
+  TSortedListBox* ListBox2;  // the picked company's addresses
+  TSortedListBox* ListBox3;  // the picked company's contacts
+  TLabel* Label4;
+  TLabel* Label8;
+  TLabel* Label5;
+  TLabel* Label6;
+  TEdit* Edit1;  // company
+  TEdit* Edit5;  // tax identification
+  TMemo* Memo1;  // address: street, line feed, locality
+  TEdit* Edit4;  // contact, shown only
+  TButton* BAceptar;
+  TButton* Button2;
+
+  Velsqlite& Base_de_datos;
+  std::vector<std::vector<std::string>> Filas_leidas;
+  // Row number of the last company query -> the company's id, its CUIT.
+  std::map<int, QString> Ids_de_empresas;
+  std::map<int, QString> Ids_tributarias;
+
+  // The choice, written by "Aceptar" only.
+  QString Empresa_elegida;
+  QString Id_tributaria_elegida;
+  QString Domicilio_elegido;
+  QString Localidad_elegida;
+
+  // Where "Añadir" looks for Firmario: beside the running program; and how
+  // it starts it, in the words of the program for a failed start.
+  QString Carpeta_de_programas;
+  void (*Arranca_directorio)(const QString& carpeta_de_programas) = Directorio_empresas;
+
+  void Muestra_domicilios(int fila);
+  void Muestra_personas(int fila);
+
+  void Button2Click(TObject* Sender);
+  void BAceptarClick(TObject* Sender);
+  void ListBox1Click(TObject* Sender);
+  void BBuscarClick(TObject* Sender);
+  void NuevaEmpresaClick(TObject* Sender);
+
+private:
+  void Construye_controles();
+  void Llena_empresas();
+};
