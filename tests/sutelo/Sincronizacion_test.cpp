@@ -80,6 +80,18 @@ protected:
     Sin_restos();
   }
 
+  // The import of the archive refused: the text of its one box, which is
+  // captioned "Importar".
+  QString Rechazo_de(const QString& archivo) {
+    const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
+    if (cajas.size() != 1) {
+      ADD_FAILURE() << cajas.size() << " boxes instead of one";
+      return {};
+    }
+    EXPECT_EQ(cajas[0].Titulo, "Importar");
+    return cajas[0].Texto;
+  }
+
   void Sin_restos() {
     EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
     QStringList junto_a_los_datos =
@@ -151,10 +163,8 @@ TEST_F(Sincronizacion_, ArchivesThatAreNoDataExportAreRefusedWithTheDataUntouche
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.archivo);
-    const auto cajas = Cajas_de([&] { Importa_datos(datos, carpeta.Ruta(caso.archivo), avance); });
-    ASSERT_EQ(cajas.size(), 1u);
-    EXPECT_EQ(cajas[0].Titulo, "Importar");
-    EXPECT_TRUE(cajas[0].Texto.startsWith(caso.texto)) << cajas[0].Texto.toStdString();
+    const QString texto = Rechazo_de(carpeta.Ruta(caso.archivo));
+    EXPECT_TRUE(texto.startsWith(caso.texto)) << texto.toStdString();
     Sin_cambios();
   }
 }
@@ -218,10 +228,7 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.archivo);
-    const auto cajas = Cajas_de([&] { Importa_datos(datos, carpeta.Ruta(caso.archivo), avance); });
-    ASSERT_EQ(cajas.size(), 1u);
-    EXPECT_EQ(cajas[0].Titulo, "Importar");
-    EXPECT_EQ(cajas[0].Texto, caso.texto);
+    EXPECT_EQ(Rechazo_de(carpeta.Ruta(caso.archivo)), caso.texto);
     Sin_cambios();
   }
 }
@@ -314,10 +321,8 @@ TEST_F(Sincronizacion_, ABackupThatCannotBeVerifiedStopsTheImport) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
     Programa_falso archivador(carpeta.Ruta(), "7za", caso.guion);
-    const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
-    ASSERT_EQ(cajas.size(), 1u);
-    EXPECT_EQ(cajas[0].Titulo, "Importar");
-    EXPECT_TRUE(cajas[0].Texto.startsWith(sin_resguardo + caso.motivo)) << cajas[0].Texto.toStdString();
+    const QString texto = Rechazo_de(archivo);
+    EXPECT_TRUE(texto.startsWith(sin_resguardo + caso.motivo)) << texto.toStdString();
     Sin_cambios();
   }
 }
@@ -346,10 +351,7 @@ TEST_F(Sincronizacion_, AListingOrUnpackingThatFailsLeavesTheDataAndSaysWhy) {
                                   "exec '%2' \"$@\"\n")
                               .arg(caso.orden, Archivador_real(), caso.final);
     Programa_falso archivador(carpeta.Ruta(), "7za", guion);
-    const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
-    ASSERT_EQ(cajas.size(), 1u);
-    EXPECT_EQ(cajas[0].Titulo, "Importar");
-    EXPECT_EQ(cajas[0].Texto, caso.texto);
+    EXPECT_EQ(Rechazo_de(archivo), caso.texto);
     Sin_cambios();
   }
 }
@@ -359,10 +361,7 @@ TEST_F(Sincronizacion_, ARunningProgramOfTheSuiteStopsTheImport) {
   {
     Bloqueo_de_datos programa;
     ASSERT_TRUE(programa.Toma_compartido());
-    const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
-    ASSERT_EQ(cajas.size(), 1u);
-    EXPECT_EQ(cajas[0].Texto, cierre);
-    EXPECT_EQ(cajas[0].Titulo, "Importar");
+    EXPECT_EQ(Rechazo_de(archivo), cierre);
     Sin_cambios();
   }
   Importa_datos(datos, archivo, avance);
