@@ -138,18 +138,6 @@ QString Deshace(const QString& carpeta_datos, Diario& diario) {
 
 }  // namespace
 
-QString Ruta_resguardo(const QString& carpeta_datos) {
-  return QDir::cleanPath(QFileInfo(carpeta_datos + "../data_BAK.7z").absoluteFilePath());
-}
-
-QString Archivos_provisionales(const QString& provisional) { return provisional + "datos/"; }
-
-QString Ruta_del_diario(const QString& carpeta_datos) {
-  QString carpeta = carpeta_datos;
-  while (carpeta.endsWith('/')) carpeta.chop(1);
-  return carpeta + ".importacion";
-}
-
 bool Importacion_interrumpida(const QString& carpeta_datos) {
   return !carpeta_datos.isEmpty() && Hay_algo_en(Ruta_del_diario(carpeta_datos));
 }

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "datos/Basededatos.h"
+#include "datos/Lugares_de_importacion.h"
 
 class Bloqueo_de_datos;
 
@@ -24,12 +25,6 @@ struct Importacion_en_curso {
   QStringList Nuevos;      // every file of the archive
 };
 
-// "data_BAK.7z" in the data folder's parent folder.
-QString Ruta_resguardo(const QString& carpeta_datos);
-// Where the archive's files lie in the staging folder.
-QString Archivos_provisionales(const QString& provisional);
-// The journal: the data folder's path without its final "/" + ".importacion".
-QString Ruta_del_diario(const QString& carpeta_datos);
 // A journal is there: an import was interrupted and is still neither
 // finished nor undone.
 bool Importacion_interrumpida(const QString& carpeta_datos = Ruta_de_datos());
