@@ -1,7 +1,8 @@
 #pragma once
 // Where an import puts what it writes beside the data folder, and which
 // names it gives the data files. The import and the recovery that every
-// program's start runs read them from here alike.
+// program's start runs read them from here alike: the recovery acts only on
+// places and names the import itself would have chosen.
 #include <QString>
 
 struct Entrada_del_comprimido;
@@ -17,12 +18,16 @@ QString Ruta_del_diario(const QString& carpeta_datos);
 // chose.
 QString Carpeta_padre_de_los_datos(const QString& carpeta_datos);
 QString Prefijo_provisional(const QString& carpeta_datos);
+// The path (ending in "/") names such a staging folder of this data folder,
+// written as the import writes it.
+bool Es_carpeta_provisional(const QString& carpeta_datos, const QString& ruta);
 
 // A staging folder's sub-folders, each holding plain files only: the
-// archive's files and the copies of the data files the backup is packed
-// from.
+// archive's files, the copies of the data files the backup is packed from,
+// and the old files an undo takes out of the backup.
 inline constexpr const char* subcarpeta_de_nuevos = "datos";
 inline constexpr const char* subcarpeta_de_copias = "resguardo";
+inline constexpr const char* subcarpeta_de_anteriores = "anteriores";
 // Where the archive's files lie in the staging folder.
 QString Archivos_provisionales(const QString& provisional);
 
