@@ -21,6 +21,7 @@
 #include "datos/Archivador.h"
 #include "datos/Bloqueo_de_datos.h"
 #include "datos/Intercambio_de_datos.h"
+#include "datos/Lugares_de_importacion.h"
 
 namespace {
 
@@ -67,12 +68,6 @@ qint64 Espacio_libre_del_sistema(const QString& carpeta) {
   return qint64(datos.f_bavail) * qint64(datos.f_frsize);
 }
 
-// The staging folder's place: beside the data folder, on its file system.
-QString Padre_de(const QString& carpeta_datos) { return QFileInfo(QDir::cleanPath(carpeta_datos)).path(); }
-QString Prefijo_provisional(const QString& carpeta_datos) {
-  return QFileInfo(QDir::cleanPath(carpeta_datos)).fileName() + ".provisional-";
-}
-
 void Mira_si_cancelan(const Avance& avance) {
   if (avance.Cancelar) throw Sincronizacion_cancelada();
 }
@@ -109,15 +104,6 @@ void Comprueba_el_desempaque(const Resultado_del_archivador& resultado) {
     throw Fallo_de_sincronizacion({{Texto(archivo_no_valido) + resultado.Descripcion(), Texto(importar)}});
 }
 
-// A name the archive may give a data file: one plain name, no folder in
-// it on either system, nothing that climbs out.
-bool Nombre_de_archivo_de_datos(const QString& nombre) {
-  if (nombre.isEmpty() || nombre.contains('/')) return false;
-  for (const QString& parte : nombre.split('\\'))
-    if (parte == "." || parte == "..") return false;
-  return nombre != "." && nombre != "..";
-}
-
 // What the listing says of the archive, before anything is written: only
 // plain files at its top, the database among them, and room for them and
 // the backup. Returns the names.
@@ -127,7 +113,7 @@ QStringList Comprueba_el_listado(const QString& archivo, const QString& carpeta_
   QStringList nombres;
   qint64 necesario = 0;
   for (const Entrada_del_comprimido& entrada : Entradas_listadas(listado.Salida)) {
-    if (entrada.Carpeta || entrada.Especial || entrada.Tamanio < 0 || !Nombre_de_archivo_de_datos(entrada.Ruta))
+    if (!Entrada_de_datos(entrada))
       throw Fallo_de_sincronizacion({{Texto(entrada_no_valida).arg(entrada.Ruta), Texto(importar)}});
     nombres << entrada.Ruta;
     necesario += entrada.Tamanio;
@@ -137,7 +123,7 @@ QStringList Comprueba_el_listado(const QString& archivo, const QString& carpeta_
   // The backup is made from copies of the data files and is at most as
   // large as they are.
   for (const QString& nombre : Archivos_de_datos(carpeta_datos)) necesario += 2 * QFileInfo(carpeta_datos + nombre).size();
-  const QString donde = Padre_de(carpeta_datos);
+  const QString donde = Carpeta_padre_de_los_datos(carpeta_datos);
   const qint64 libre = Espacio_libre(donde);
   if (libre >= 0 && libre < necesario)
     throw Fallo_de_sincronizacion(
@@ -172,7 +158,7 @@ void Desempaqueta_aparte(const QString& archivo, const QString& provisionales, c
 // its size. A failed attempt keeps the previous backup.
 void Resguarda_datos(const QString& carpeta_datos, const QStringList& nombres, const QString& resguardo,
                      const Carpeta_de_trabajo& provisional, Avance& avance) {
-  const QString copias = provisional.Subcarpeta("resguardo");
+  const QString copias = provisional.Subcarpeta(subcarpeta_de_copias);
   if (const int error = Copia_datos(carpeta_datos, copias, nombres))
     throw Fallo_de_sincronizacion({{Texto(copia_fallida) + Texto_de_error(error), Texto(exportar)},
                                    {Texto_de_error(error) + Texto(resguardo_fallido), Texto(importar)}});
@@ -282,8 +268,8 @@ QString Importa_datos(const QString& carpeta_datos, const QString& archivo, Avan
   Mira_si_cancelan(avance);
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Descomprimiendo);
-  Carpeta_de_trabajo provisional(Padre_de(carpeta_datos), Prefijo_provisional(carpeta_datos));
-  const QString provisionales = provisional.Subcarpeta(QDir(Archivos_provisionales(provisional.Ruta())).dirName());
+  Carpeta_de_trabajo provisional(Carpeta_padre_de_los_datos(carpeta_datos), Prefijo_provisional(carpeta_datos));
+  const QString provisionales = provisional.Subcarpeta(subcarpeta_de_nuevos);
   Desempaqueta_aparte(archivo, provisionales, nuevos, avance);
   if (const QString defecto = Defecto_de_la_base(provisionales + base_de_datos); !defecto.isEmpty())
     throw Fallo_de_sincronizacion({{Texto(base_no_valida).arg(defecto), Texto(importar)}});
@@ -310,5 +296,6 @@ QString Importa_datos(const QString& carpeta_datos, const QString& archivo, Avan
 void Borra_restos_de_sincronizacion(const QString& carpeta_datos) {
   Carpeta_de_trabajo::Borra_abandonadas(Carpeta_temporal(), prefijo_de_trabajo);
   if (!Importacion_interrumpida(carpeta_datos))
-    Carpeta_de_trabajo::Borra_abandonadas(Padre_de(carpeta_datos), Prefijo_provisional(carpeta_datos));
+    Carpeta_de_trabajo::Borra_abandonadas(Carpeta_padre_de_los_datos(carpeta_datos),
+                                          Prefijo_provisional(carpeta_datos));
 }
