@@ -166,6 +166,20 @@ void Desempaqueta_aparte(const QString& archivo, const QString& provisionales, c
         {{Texto(archivo_no_valido) + Texto("No se obtuvieron los archivos que lista."), Texto(importar)}});
 }
 
+// The staged files to install. The database's companions have done their
+// part once its check opened it (a hot journal rolled back); they leave the
+// staging folder now, or else with it.
+QStringList Sin_acompaniantes(const QString& provisionales, const QStringList& nombres) {
+  QStringList sin;
+  for (const QString& nombre : nombres) {
+    if (Acompaniante_de_la_base(nombre))
+      QFile::remove(provisionales + nombre);
+    else
+      sin << nombre;
+  }
+  return sin;
+}
+
 // Packs copies of the data files into the backup, at a fast level: under a
 // provisional name in the staging folder first, which replaces the backup
 // only once the archiver ended well and its listing names every file with
@@ -223,13 +237,12 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
   if (avance.Al_empezar) avance.Al_empezar(Paso::Copiando);
   const QString copias = trabajo_.Subcarpeta("datos");
   {
-    // No import replaces the files while they are copied. The database's
-    // own journals are part of the database, whose copy stands for them.
+    // No import replaces the files while they are copied.
     Bloqueo_de_datos bloqueo(carpeta_datos);
     bloqueo.Toma_compartido();
     QStringList otros;
     for (const QString& nombre : Archivos_de_datos(carpeta_datos))
-      if (nombre != base_de_datos && !nombre.startsWith(QString(base_de_datos) + "-")) otros << nombre;
+      if (nombre != base_de_datos && !Acompaniante_de_la_base(nombre)) otros << nombre;
     if (Existe_archivo(carpeta_datos + base_de_datos))
       if (const QString error = Copia_base_de_datos(carpeta_datos + base_de_datos, copias + base_de_datos);
           !error.isEmpty())
@@ -278,15 +291,16 @@ QString Importa_datos(const QString& carpeta_datos, const QString& archivo, Avan
     throw Fallo_de_sincronizacion({{hecho, Texto(importar)}});
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Comprobando);
-  const QStringList nuevos = Comprueba_el_listado(archivo, carpeta_datos, avance);
+  const QStringList listados = Comprueba_el_listado(archivo, carpeta_datos, avance);
   Mira_si_cancelan(avance);
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Descomprimiendo);
   Carpeta_de_trabajo provisional(Padre_de(carpeta_datos), Prefijo_provisional(carpeta_datos));
   const QString provisionales = provisional.Subcarpeta(QDir(Archivos_provisionales(provisional.Ruta())).dirName());
-  Desempaqueta_aparte(archivo, provisionales, nuevos, avance);
+  Desempaqueta_aparte(archivo, provisionales, listados, avance);
   if (const QString defecto = Defecto_de_la_base(provisionales + base_de_datos); !defecto.isEmpty())
     throw Fallo_de_sincronizacion({{Texto(base_no_valida).arg(defecto), Texto(importar)}});
+  const QStringList nuevos = Sin_acompaniantes(provisionales, listados);
   Mira_si_cancelan(avance);
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Resguardando);
