@@ -429,6 +429,54 @@ TEST_F(Sincronizacion_, EveryFileButTheDatabasesCompanionsIsExported) {
                                               "orvanta.sqlite-mjx1", "orvanta.sqlite-respaldo 2025"}));
 }
 
+// A disk that fills while the archive is unpacked, or the backup packed, is
+// told as a full disk with what the import needs; the fake archiver says
+// what the real one says then.
+TEST_F(Sincronizacion_, AFullDiskIsToldAsAFullDisk) {
+  const QString archivo = Exporta_otros_datos();
+  qint64 necesario = 0;
+  for (const auto& [nombre, bytes] : otros) necesario += bytes.size();
+  for (const auto& [nombre, bytes] : previo) necesario += 2 * bytes.size();
+  // The room the listing found; the disk fills later.
+  static qint64 libre;
+  libre = necesario;
+  const auto previo_espacio = Espacio_libre;
+  Espacio_libre = [](const QString&) { return libre; };
+  const QLocale argentina(QLocale::Spanish, QLocale::Argentina);
+  const QString lleno =
+      QString::fromUtf8("El archivo elegido no se puede importar: sus archivos, con la copia de resguardo de los datos "
+                        "actuales, necesitan %1 MB en \"%2\", donde quedan libres %1 MB.\nLos datos no se han "
+                        "modificado.")
+          .arg(argentina.toString(necesario / 1e6, 'f', 1), carpeta.Ruta("PROGRAMDATA/Velmora"));
+  const char* const sin_espacio = "printf '\\n\\nSystem ERROR:\\nerrno=28 : No space left on device\\n' >&2; exit 2";
+  const struct {
+    const char* paso;
+    QString guion;
+  } casos[] = {
+      {"unpacking", QString("case \"$1 $2\" in \"x \"*Datos.dat) head -c 1000 /dev/zero > \"${3#-o}parcial\"; %1;; esac\n"
+                            "exec '%2' \"$@\"\n")
+                        .arg(sin_espacio, Archivador_real())},
+      {"packing the backup", QString("case \"$1 $5\" in \"a \"*data_BAK.7z) %1;; esac\nexec '%2' \"$@\"\n")
+                                 .arg(sin_espacio, Archivador_real())},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.paso);
+    Programa_falso archivador(carpeta.Ruta(), "7za", caso.guion);
+    EXPECT_EQ(Rechazo_de(archivo), lleno);
+    Sin_cambios();
+  }
+  Espacio_libre = previo_espacio;
+
+  // The export's packing says it in Spanish too.
+  Programa_falso archivador(carpeta.Ruta(), "7za",
+                            QString("[ \"$1\" = a ] && { %1; }\nexec '%2' \"$@\"\n").arg(sin_espacio, Archivador_real()));
+  const auto cajas = Cajas_de([&] { Exportacion(datos, avance); });
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].Texto, QString::fromUtf8("Se ha producido un error al intentar comprimir los archivos de datos.\n\n"
+                                              "El programa \"7za\" terminó con el código 2.\n") +
+                                Texto_de_error(ENOSPC));
+}
+
 TEST_F(Sincronizacion_, ARunningProgramOfTheSuiteStopsTheImport) {
   const QString archivo = Exporta_otros_datos();
   {
