@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "datos/Errores_de_sqlite.h"
 #include "datos/Plantilla.h"
 
 namespace {
@@ -24,14 +25,19 @@ std::string Minusculas(std::string texto) {
   return texto;
 }
 
+// SQLite's reason as the refusal quotes it, inside its sentence.
+QString En_la_frase(const QString& motivo) { return motivo.left(1).toLower() + motivo.mid(1); }
+QString Motivo(sqlite3* base, int resultado) { return En_la_frase(Motivo_de_sqlite(base, resultado)); }
+
 class Conexion {
 public:
   ~Conexion() { sqlite3_close(base); }
-  // The first column of every row; false with the message in `error`.
+  // The first column of every row; false with the reason in `error`.
   bool Consulta(const std::string& sql, std::vector<std::string>& filas) {
     sqlite3_stmt* sentencia = nullptr;
-    if (sqlite3_prepare_v2(base, sql.c_str(), -1, &sentencia, nullptr) != SQLITE_OK) {
-      error = sqlite3_errmsg(base);
+    if (const int preparada = sqlite3_prepare_v2(base, sql.c_str(), -1, &sentencia, nullptr);
+        preparada != SQLITE_OK) {
+      error = Motivo(base, preparada);
       return false;
     }
     int paso;
@@ -39,7 +45,7 @@ public:
       const unsigned char* texto = sqlite3_column_text(sentencia, 0);
       filas.emplace_back(texto ? reinterpret_cast<const char*>(texto) : "");
     }
-    if (paso != SQLITE_DONE) error = sqlite3_errmsg(base);
+    if (paso != SQLITE_DONE) error = Motivo(base, paso);
     sqlite3_finalize(sentencia);
     return paso == SQLITE_DONE;
   }
@@ -50,40 +56,81 @@ public:
   }
 
   sqlite3* base = nullptr;
-  std::string error;
+  QString error;
 };
 
-// The template, opened in memory as the programs write it.
-bool Abre_plantilla(Conexion& plantilla) {
-  if (sqlite3_open_v2(":memory:", &plantilla.base, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return false;
+// The template, opened in memory as the programs write it. Empty, or the
+// reason it could not be.
+QString Abre_plantilla(Conexion& plantilla) {
+  if (const int abierta = sqlite3_open_v2(":memory:", &plantilla.base, SQLITE_OPEN_READWRITE, nullptr);
+      abierta != SQLITE_OK)
+    return Motivo(plantilla.base, abierta);
   auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(Plantilla_orvanta_tamano));
-  if (!bytes) return false;
+  if (!bytes) return Motivo(nullptr, SQLITE_NOMEM);
   std::copy(Plantilla_orvanta, Plantilla_orvanta + Plantilla_orvanta_tamano, bytes);
-  return sqlite3_deserialize(plantilla.base, "main", bytes, Plantilla_orvanta_tamano, Plantilla_orvanta_tamano,
-                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) == SQLITE_OK;
+  if (const int leida = sqlite3_deserialize(plantilla.base, "main", bytes, Plantilla_orvanta_tamano,
+                                            Plantilla_orvanta_tamano,
+                                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+      leida != SQLITE_OK)
+    return Motivo(plantilla.base, leida);
+  return {};
 }
 
 QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
+
+// The directory's tables are tables, and nothing in the database runs by
+// itself when Firmario writes them: a view or a trigger would change what
+// the programs read or write. Empty, or what is wrong.
+QString Defecto_del_esquema(Conexion& importada) {
+  for (const char* tabla : tablas_del_directorio) {
+    std::vector<std::string> tipos;
+    if (!importada.Consulta(std::string("SELECT type FROM sqlite_master WHERE type <> 'trigger' AND name = '") + tabla +
+                                "' COLLATE NOCASE;",
+                            tipos))
+      return importada.error;
+    if (tipos.empty()) return QString::fromUtf8("falta la tabla %1").arg(tabla);
+    if (tipos != std::vector<std::string>{"table"}) return QString::fromUtf8("%1 no es una tabla").arg(tabla);
+  }
+  const struct {
+    const char* tipo;
+    const char* texto;
+  } ajenos[] = {{"view", "tiene la vista %1"}, {"trigger", "tiene el disparador %1"}};
+  for (const auto& ajeno : ajenos) {
+    std::vector<std::string> nombres;
+    if (!importada.Consulta(std::string("SELECT name FROM sqlite_master WHERE type = '") + ajeno.tipo +
+                                "' ORDER BY name;",
+                            nombres))
+      return importada.error;
+    if (!nombres.empty()) return QString::fromUtf8(ajeno.texto).arg(Texto(nombres.front()));
+  }
+  return {};
+}
 
 }  // namespace
 
 QString Defecto_de_la_base(const QString& ruta) {
   Conexion importada;
+  // Opened as the programs open it, read-write and never created: a hot
+  // journal that came with it is rolled back here, in the staging folder,
+  // as SQLite would at the first open in the data folder.
+  if (const int abierta =
+          sqlite3_open_v2(QFile::encodeName(ruta).constData(), &importada.base, SQLITE_OPEN_READWRITE, nullptr);
+      abierta != SQLITE_OK)
+    return Motivo(importada.base, abierta);
   std::vector<std::string> comprobacion, version;
-  if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &importada.base, SQLITE_OPEN_READONLY, nullptr) !=
-          SQLITE_OK ||
-      !importada.Consulta("PRAGMA quick_check;", comprobacion) ||
-      !importada.Consulta("PRAGMA user_version;", version))
-    return Texto(importada.base ? sqlite3_errmsg(importada.base) : "out of memory");
-  if (comprobacion != std::vector<std::string>{"ok"}) return Texto(comprobacion.empty() ? "" : comprobacion.front());
+  if (!importada.Consulta("PRAGMA quick_check;", comprobacion) || !importada.Consulta("PRAGMA user_version;", version))
+    return importada.error;
+  if (comprobacion != std::vector<std::string>{"ok"})
+    return En_la_frase(
+        Motivo_de_sqlite(SQLITE_CORRUPT, comprobacion.empty() ? QString() : Texto(comprobacion.front())));
+  if (const QString defecto = Defecto_del_esquema(importada); !defecto.isEmpty()) return defecto;
   const bool anterior = version == std::vector<std::string>{"0"} || version == std::vector<std::string>{"1"};
 
   Conexion plantilla;
-  if (!Abre_plantilla(plantilla)) return Texto(plantilla.base ? sqlite3_errmsg(plantilla.base) : "out of memory");
+  if (const QString error = Abre_plantilla(plantilla); !error.isEmpty()) return error;
   for (const char* tabla : tablas_del_directorio) {
     std::set<std::string> columnas;
     for (const std::string& columna : importada.Columnas(tabla)) columnas.insert(Minusculas(columna));
-    if (columnas.empty()) return QString::fromUtf8("falta la tabla %1").arg(tabla);
     for (const std::string& columna : plantilla.Columnas(tabla)) {
       const std::string nombre = std::string(tabla) + "." + columna;
       if (!columnas.count(Minusculas(columna)) && !(anterior && agregadas_por_la_actualizacion.count(Minusculas(nombre))))

@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <cerrno>
+
+#include "datos/Errores_de_sqlite.h"
 
 int Copia_archivo(const QString& origen, const QString& destino) {
   const int entrada = ::open(QFile::encodeName(origen).constData(), O_RDONLY | O_CLOEXEC);
@@ -50,6 +53,11 @@ QStringList Archivos_de_datos(const QString& carpeta_datos) {
   return QDir(carpeta_datos).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+bool Acompaniante_de_la_base(const QString& nombre) {
+  static const QRegularExpression acompaniantes("^orvanta\\.sqlite-(journal|wal|shm|mj[0-9A-Fa-f]+)$");
+  return acompaniantes.match(nombre).hasMatch();
+}
+
 int Copia_datos(const QString& carpeta_datos, const QString& destino, const QStringList& nombres) {
   for (const QString& nombre : nombres)
     if (const int error = Copia_archivo(carpeta_datos + nombre, destino + nombre)) return error;
@@ -60,11 +68,16 @@ QString Copia_base_de_datos(const QString& origen, const QString& destino) {
   sqlite3* fuente = nullptr;
   sqlite3* copia = nullptr;
   QString error;
-  if (sqlite3_open_v2(QFile::encodeName(origen).constData(), &fuente, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    error = QString::fromUtf8(fuente ? sqlite3_errmsg(fuente) : "out of memory");
-  } else if (sqlite3_open_v2(QFile::encodeName(destino).constData(), &copia,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    error = QString::fromUtf8(copia ? sqlite3_errmsg(copia) : "out of memory");
+  // Read-write, never created: read-only, SQLite could not roll back a hot
+  // journal and would refuse to read the database at all.
+  if (const int abierta =
+          sqlite3_open_v2(QFile::encodeName(origen).constData(), &fuente, SQLITE_OPEN_READWRITE, nullptr);
+      abierta != SQLITE_OK) {
+    error = Motivo_de_sqlite(fuente, abierta);
+  } else if (const int creada = sqlite3_open_v2(QFile::encodeName(destino).constData(), &copia,
+                                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+             creada != SQLITE_OK) {
+    error = Motivo_de_sqlite(copia, creada);
   } else {
     // A program writing the directory holds its lock for a moment only.
     sqlite3_busy_timeout(fuente, 10000);
@@ -72,7 +85,7 @@ QString Copia_base_de_datos(const QString& origen, const QString& destino) {
     // left it.
     sqlite3_backup* copiado = sqlite3_backup_init(copia, "main", fuente, "main");
     if (!copiado) {
-      error = QString::fromUtf8(sqlite3_errmsg(copia));
+      error = Motivo_de_sqlite(copia, sqlite3_errcode(copia));
     } else {
       int paso = sqlite3_backup_step(copiado, -1);
       for (int intentos = 0; (paso == SQLITE_BUSY || paso == SQLITE_LOCKED) && intentos < 200; ++intentos) {
@@ -80,7 +93,7 @@ QString Copia_base_de_datos(const QString& origen, const QString& destino) {
         paso = sqlite3_backup_step(copiado, -1);
       }
       sqlite3_backup_finish(copiado);
-      if (paso != SQLITE_DONE) error = QString::fromUtf8(sqlite3_errstr(paso));
+      if (paso != SQLITE_DONE) error = Motivo_de_sqlite(nullptr, paso);
     }
   }
   sqlite3_close(copia);

@@ -8,6 +8,13 @@
 // data files. A missing folder has none.
 QStringList Archivos_de_datos(const QString& carpeta_datos);
 
+// SQLite's own files beside "orvanta.sqlite": its journal, its write-ahead
+// log and index ("-journal", "-wal", "-shm") and its super-journals ("-mj"
+// and hex digits). They are part of the database as one machine left it:
+// the copy of the database stands for them, and one of them beside another
+// database could damage it.
+bool Acompaniante_de_la_base(const QString& nombre);
+
 // Copies the file to a new file at the target with its permissions and
 // modification time. 0, or the system's reason (errno).
 int Copia_archivo(const QString& origen, const QString& destino);
@@ -17,6 +24,7 @@ int Copia_archivo(const QString& origen, const QString& destino);
 int Copia_datos(const QString& carpeta_datos, const QString& destino, const QStringList& nombres);
 
 // A consistent copy of a SQLite database that other programs may be writing
-// at that moment, taken through SQLite's online backup. Empty, or SQLite's
-// message.
+// at that moment, taken through SQLite's online backup. The database is
+// opened as the programs open it, so that a transaction a crash left half
+// written is rolled back first. Empty, or the reason in the suite's words.
 QString Copia_base_de_datos(const QString& origen, const QString& destino);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <set>
@@ -104,39 +105,57 @@ void Comprueba_el_desempaque(const Resultado_del_archivador& resultado) {
     throw Fallo_de_sincronizacion({{Texto(archivo_no_valido) + resultado.Descripcion(), Texto(importar)}});
 }
 
+// The archive's files and the bytes they and the backup need beside the
+// data folder.
+struct Listado_del_archivo {
+  QStringList Nombres;
+  qint64 Necesario = 0;
+};
+
+// The box of a disk without room for the import: what it needs and what is
+// free there now.
+[[noreturn]] void Falta_espacio(const QString& carpeta_datos, qint64 necesario) {
+  const QString donde = Carpeta_padre_de_los_datos(carpeta_datos);
+  throw Fallo_de_sincronizacion(
+      {{Texto(sin_espacio).arg(Megabytes(necesario), QDir::toNativeSeparators(donde),
+                               Megabytes(std::max<qint64>(Espacio_libre(donde), 0))),
+        Texto(importar)}});
+}
+
 // What the listing says of the archive, before anything is written: only
 // plain files at its top, the database among them, and room for them and
-// the backup. Returns the names.
-QStringList Comprueba_el_listado(const QString& archivo, const QString& carpeta_datos, Avance& avance) {
+// the backup.
+Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& carpeta_datos, Avance& avance) {
   const Resultado_del_archivador listado = Archivador_del_paso({"l", "-slt", archivo}, avance);
   Comprueba_el_desempaque(listado);
-  QStringList nombres;
-  qint64 necesario = 0;
+  Listado_del_archivo contenido;
   for (const Entrada_del_comprimido& entrada : Entradas_listadas(listado.Salida)) {
     if (!Entrada_de_datos(entrada))
       throw Fallo_de_sincronizacion({{Texto(entrada_no_valida).arg(entrada.Ruta), Texto(importar)}});
-    nombres << entrada.Ruta;
-    necesario += entrada.Tamanio;
+    contenido.Nombres << entrada.Ruta;
+    contenido.Necesario += entrada.Tamanio;
   }
-  if (!nombres.contains(base_de_datos)) throw Fallo_de_sincronizacion({{Texto(sin_base_de_datos), Texto(importar)}});
+  if (!contenido.Nombres.contains(base_de_datos))
+    throw Fallo_de_sincronizacion({{Texto(sin_base_de_datos), Texto(importar)}});
 
   // The backup is made from copies of the data files and is at most as
   // large as they are.
-  for (const QString& nombre : Archivos_de_datos(carpeta_datos)) necesario += 2 * QFileInfo(carpeta_datos + nombre).size();
-  const QString donde = Carpeta_padre_de_los_datos(carpeta_datos);
-  const qint64 libre = Espacio_libre(donde);
-  if (libre >= 0 && libre < necesario)
-    throw Fallo_de_sincronizacion(
-        {{Texto(sin_espacio).arg(Megabytes(necesario), QDir::toNativeSeparators(donde), Megabytes(libre)),
-          Texto(importar)}});
-  return nombres;
+  for (const QString& nombre : Archivos_de_datos(carpeta_datos))
+    contenido.Necesario += 2 * QFileInfo(carpeta_datos + nombre).size();
+  const qint64 libre = Espacio_libre(Carpeta_padre_de_los_datos(carpeta_datos));
+  if (libre >= 0 && libre < contenido.Necesario) Falta_espacio(carpeta_datos, contenido.Necesario);
+  return contenido;
 }
 
 // Unpacks the archive into the staging folder; exactly the listed files
-// must come out, synced to disk before they take the place of the data.
-void Desempaqueta_aparte(const QString& archivo, const QString& provisionales, const QStringList& nombres,
-                         Avance& avance) {
-  Comprueba_el_desempaque(Archivador_del_paso({"x", archivo, "-o" + provisionales, "-y"}, avance));
+// must come out, synced to disk before they take the place of the data. A
+// disk that fills meanwhile is told as such, not as a damaged archive.
+void Desempaqueta_aparte(const QString& archivo, const QString& carpeta_datos, const QString& provisionales,
+                         const Listado_del_archivo& contenido, Avance& avance) {
+  const Resultado_del_archivador desempaque = Archivador_del_paso({"x", archivo, "-o" + provisionales, "-y"}, avance);
+  if (desempaque.Disco_lleno()) Falta_espacio(carpeta_datos, contenido.Necesario);
+  Comprueba_el_desempaque(desempaque);
+  const QStringList& nombres = contenido.Nombres;
   QStringList hallados = QDir(provisionales).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   QStringList listados = nombres;
   hallados.sort();
@@ -152,12 +171,27 @@ void Desempaqueta_aparte(const QString& archivo, const QString& provisionales, c
         {{Texto(archivo_no_valido) + Texto("No se obtuvieron los archivos que lista."), Texto(importar)}});
 }
 
+// The staged files to install. The database's companions have done their
+// part once its check opened it (a hot journal rolled back); they leave the
+// staging folder now, or else with it.
+QStringList Sin_acompaniantes(const QString& provisionales, const QStringList& nombres) {
+  QStringList sin;
+  for (const QString& nombre : nombres) {
+    if (Acompaniante_de_la_base(nombre))
+      QFile::remove(provisionales + nombre);
+    else
+      sin << nombre;
+  }
+  return sin;
+}
+
 // Packs copies of the data files into the backup, at a fast level: under a
 // provisional name in the staging folder first, which replaces the backup
 // only once the archiver ended well and its listing names every file with
-// its size. A failed attempt keeps the previous backup.
+// its size. A failed attempt keeps the previous backup. `necesario` is what
+// the whole import needs, for a disk that fills.
 void Resguarda_datos(const QString& carpeta_datos, const QStringList& nombres, const QString& resguardo,
-                     const Carpeta_de_trabajo& provisional, Avance& avance) {
+                     const Carpeta_de_trabajo& provisional, qint64 necesario, Avance& avance) {
   const QString copias = provisional.Subcarpeta(subcarpeta_de_copias);
   if (const int error = Copia_datos(carpeta_datos, copias, nombres))
     throw Fallo_de_sincronizacion({{Texto(copia_fallida) + Texto_de_error(error), Texto(exportar)},
@@ -171,6 +205,7 @@ void Resguarda_datos(const QString& carpeta_datos, const QStringList& nombres, c
       Archivador_del_paso({"a", "-t7z", "-mx1", "-m0=Deflate", nuevo, copias + "*", "-y"}, avance);
   if (empaque.Error_de_arranque)
     Si_no_arranco(empaque, importar, "\n" + Texto(sin_cambios).mid(1));
+  if (empaque.Disco_lleno()) Falta_espacio(carpeta_datos, necesario);
   if (!empaque.Exito()) falla(empaque.Descripcion());
 
   const Resultado_del_archivador listado = Ejecuta_archivador({"l", "-slt", nuevo});
@@ -209,13 +244,12 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
   if (avance.Al_empezar) avance.Al_empezar(Paso::Copiando);
   const QString copias = trabajo_.Subcarpeta("datos");
   {
-    // No import replaces the files while they are copied. The database's
-    // own journals are part of the database, whose copy stands for them.
+    // No import replaces the files while they are copied.
     Bloqueo_de_datos bloqueo(carpeta_datos);
     bloqueo.Toma_compartido();
     QStringList otros;
     for (const QString& nombre : Archivos_de_datos(carpeta_datos))
-      if (nombre != base_de_datos && !nombre.startsWith(QString(base_de_datos) + "-")) otros << nombre;
+      if (nombre != base_de_datos && !Acompaniante_de_la_base(nombre)) otros << nombre;
     if (Existe_archivo(carpeta_datos + base_de_datos))
       if (const QString error = Copia_base_de_datos(carpeta_datos + base_de_datos, copias + base_de_datos);
           !error.isEmpty())
@@ -264,21 +298,22 @@ QString Importa_datos(const QString& carpeta_datos, const QString& archivo, Avan
     throw Fallo_de_sincronizacion({{hecho, Texto(importar)}});
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Comprobando);
-  const QStringList nuevos = Comprueba_el_listado(archivo, carpeta_datos, avance);
+  const Listado_del_archivo contenido = Comprueba_el_listado(archivo, carpeta_datos, avance);
   Mira_si_cancelan(avance);
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Descomprimiendo);
   Carpeta_de_trabajo provisional(Carpeta_padre_de_los_datos(carpeta_datos), Prefijo_provisional(carpeta_datos));
   const QString provisionales = provisional.Subcarpeta(subcarpeta_de_nuevos);
-  Desempaqueta_aparte(archivo, provisionales, nuevos, avance);
+  Desempaqueta_aparte(archivo, carpeta_datos, provisionales, contenido, avance);
   if (const QString defecto = Defecto_de_la_base(provisionales + base_de_datos); !defecto.isEmpty())
     throw Fallo_de_sincronizacion({{Texto(base_no_valida).arg(defecto), Texto(importar)}});
+  const QStringList nuevos = Sin_acompaniantes(provisionales, contenido.Nombres);
   Mira_si_cancelan(avance);
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Resguardando);
   const QStringList anteriores = Archivos_de_datos(carpeta_datos);
   const QString resguardo = Ruta_resguardo(carpeta_datos);
-  Resguarda_datos(carpeta_datos, anteriores, resguardo, provisional, avance);
+  Resguarda_datos(carpeta_datos, anteriores, resguardo, provisional, contenido.Necesario, avance);
   Mira_si_cancelan(avance);
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Reemplazando);

@@ -4,14 +4,17 @@
 // a worker thread, ask for the files and show the boxes.
 //
 // Export: under the data folder's lock, a copy of the database taken
-// through SQLite's online backup and copies of the other data files go to a
-// fresh private working folder; the copies are packed into a 7z archive,
-// which is then written whole to the file the user chooses.
+// through SQLite's online backup (a transaction a crash left half written
+// rolled back first) and copies of the other data files go to a fresh
+// private working folder; the copies are packed into a 7z archive, which is
+// then written whole to the file the user chooses.
 //
 // Import: the archive must list only plain files at its top, the database
 // among them, and fit in the free space; it is unpacked once into a staging
 // folder beside the data folder, where its database must prove to be a
-// company directory. A backup "data_BAK.7z" beside the data folder, packed
+// company directory, its journal rolled back there if it came with a hot
+// one. The database's companions (Acompaniante_de_la_base) are never
+// installed. A backup "data_BAK.7z" beside the data folder, packed
 // fast and checked to list every file about to be replaced, comes next, and
 // only then are the files put in place by renames (Intercambio_de_datos),
 // so that the folder always holds the old files or the new ones. The import

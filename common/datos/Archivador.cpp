@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 
@@ -19,6 +20,11 @@ namespace {
 
 const char* const archivador = "7za";
 constexpr qsizetype largo_maximo_de_errores = 600;
+
+// How the archiver tells a failed system call, in English whatever the
+// locale: "System ERROR:", then "errno=28 : No space left on device".
+const char* const aviso_del_sistema = "System ERROR:";
+const QRegularExpression error_del_sistema("^errno=(\\d+) : ");
 
 // The process's environment with the locale that reads paths as UTF-8.
 QByteArrayList Entorno_del_archivador() {
@@ -126,6 +132,18 @@ Resultado_del_archivador Ejecuta_archivador(const QStringList& argumentos,
   return resultado;
 }
 
+int Resultado_del_archivador::Error_del_sistema() const {
+  for (const QString& linea : QString::fromUtf8(Errores).split('\n'))
+    if (const QRegularExpressionMatch hallado = error_del_sistema.match(linea.trimmed()); hallado.hasMatch())
+      return hallado.captured(1).toInt();
+  return 0;
+}
+
+bool Resultado_del_archivador::Disco_lleno() const {
+  const int error = Error_del_sistema();
+  return error == ENOSPC || error == EDQUOT;
+}
+
 QString Resultado_del_archivador::Descripcion() const {
   if (Error_de_arranque == ENOENT)
     return QString::fromUtf8(
@@ -135,8 +153,12 @@ QString Resultado_del_archivador::Descripcion() const {
   QString texto = Senal != 0 ? QString::fromUtf8("El programa \"7za\" fue interrumpido (señal %1).").arg(Senal)
                              : QString::fromUtf8("El programa \"7za\" terminó con el código %1.").arg(Codigo);
   QStringList lineas;
-  for (const QString& linea : QString::fromUtf8(Errores).split('\n', Qt::SkipEmptyParts))
-    if (!linea.trimmed().isEmpty()) lineas << linea.trimmed();
+  for (const QString& linea : QString::fromUtf8(Errores).split('\n', Qt::SkipEmptyParts)) {
+    const QString limpia = linea.trimmed();
+    if (limpia.isEmpty() || limpia == aviso_del_sistema) continue;
+    const QRegularExpressionMatch hallado = error_del_sistema.match(limpia);
+    lineas << (hallado.hasMatch() ? Texto_de_error(hallado.captured(1).toInt()) : limpia);
+  }
   if (!lineas.isEmpty()) texto += "\n" + lineas.join('\n').left(largo_maximo_de_errores);
   return texto;
 }

@@ -21,9 +21,14 @@ struct Resultado_del_archivador {
   QByteArray Errores;         // its error output
 
   bool Exito() const { return Error_de_arranque == 0 && Senal == 0 && Codigo == 0; }
+  // The system's reason (errno) that the archiver gave for stopping, 0 when
+  // it gave none.
+  int Error_del_sistema() const;
+  // It stopped because the disk, or the user's quota on it, is full.
+  bool Disco_lleno() const;
   // In the user's words: that "7za" is not installed, the system's reason
   // it did not start, or how it ended followed by what it said on its
-  // error output.
+  // error output, the system's reason in the suite's words.
   QString Descripcion() const;
 };
 

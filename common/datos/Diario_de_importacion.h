@@ -14,7 +14,7 @@ struct Importacion_en_curso {
   QString Provisional;     // the staging folder, ending in "/"; removed at the end
   QString Resguardo;       // the backup archive of the old files
   QStringList Anteriores;  // every file of the data folder before the import
-  QStringList Nuevos;      // every file of the archive
+  QStringList Nuevos;      // every file of the archive that goes into the data folder
 };
 
 struct Diario_de_importacion {

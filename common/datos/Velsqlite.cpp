@@ -6,7 +6,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "base/Codificacion.h"
 #include "datos/Busqueda.h"
+#include "datos/Errores_de_sqlite.h"
 
 namespace {
 
@@ -30,6 +32,17 @@ int Agrega_fila(void* objeto, int cuantas, char** valores, char** nombres) noexc
   } catch (...) {
     return 1;
   }
+}
+
+// The reason in the suite's words, single-byte as the rest of what the
+// wrapper hands out: SQLite's message holds the statement's own bytes.
+[[noreturn]] void Falla(sqlite3* conexion, int resultado, const char* mensaje) {
+  const QString motivo =
+      Motivo_de_sqlite(resultado, Desde_1252(mensaje), conexion ? sqlite3_system_errno(conexion) : 0);
+  std::string bytes(static_cast<std::size_t>(motivo.size()), '\0');
+  bool completo = true;
+  bytes.resize(static_cast<std::size_t>(Escribe_1252(motivo, bytes.data(), completo) - bytes.data()));
+  throw std::runtime_error(bytes);
 }
 
 void Empieza_resultado(Velsqlite& base) {
@@ -96,7 +109,7 @@ void Velsqlite::Abre(const std::string& archivo_o_uri) {
   // SQLite hands out a handle even when the open fails (not when memory runs
   // out); it holds the message and the destructor closes it.
   if (resultado != SQLITE_OK)
-    throw std::runtime_error(Conexion ? sqlite3_errmsg(Conexion) : sqlite3_errstr(resultado));
+    Falla(Conexion, resultado, Conexion ? sqlite3_errmsg(Conexion) : sqlite3_errstr(resultado));
   sqlite3_busy_timeout(Conexion, espera_por_bloqueo_ms);
   Registra_busqueda(Conexion);
 }
@@ -107,7 +120,7 @@ void Velsqlite::Ejecuta(const std::string& sql) {
   char* error = nullptr;
   const int resultado = sqlite3_exec(Conexion, sql.c_str(), Agrega_fila, this, &error);
   const std::unique_ptr<char, decltype(&sqlite3_free)> libera_error(error, sqlite3_free);
-  if (resultado != SQLITE_OK) throw std::runtime_error(error ? error : sqlite3_errmsg(Conexion));
+  if (resultado != SQLITE_OK) Falla(Conexion, resultado, error ? error : sqlite3_errmsg(Conexion));
 }
 
 void Velsqlite::Ejecuta(const std::string& sql, const std::vector<std::string>& valores) {
@@ -118,7 +131,7 @@ void Velsqlite::Ejecuta(const std::string& sql, const std::vector<std::string>& 
   const int resultado =
       sqlite3_prepare_v2(Conexion, sql.c_str(), -1, &preparada, &resto);
   const Sentencia sentencia(preparada);
-  if (resultado != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(Conexion));
+  if (resultado != SQLITE_OK) Falla(Conexion, resultado, sqlite3_errmsg(Conexion));
   // A second statement would run without the values: refused before anything runs.
   if (resto && !Es_blanco(resto)) throw std::runtime_error("only one statement may take bound values");
   const int marcas = sqlite3_bind_parameter_count(sentencia.get());
@@ -129,14 +142,15 @@ void Velsqlite::Ejecuta(const std::string& sql, const std::vector<std::string>& 
 
   for (int i = 0; i < marcas; ++i) {
     const std::string& valor = valores[i];
-    if (sqlite3_bind_text64(sentencia.get(), i + 1, valor.data(), valor.size(), SQLITE_TRANSIENT, SQLITE_UTF8) !=
-        SQLITE_OK)
-      throw std::runtime_error(sqlite3_errmsg(Conexion));
+    if (const int ligado = sqlite3_bind_text64(sentencia.get(), i + 1, valor.data(), valor.size(), SQLITE_TRANSIENT,
+                                               SQLITE_UTF8);
+        ligado != SQLITE_OK)
+      Falla(Conexion, ligado, sqlite3_errmsg(Conexion));
   }
   for (;;) {
     const int paso = sqlite3_step(sentencia.get());
     if (paso == SQLITE_DONE) return;
-    if (paso != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(Conexion));
+    if (paso != SQLITE_ROW) Falla(Conexion, paso, sqlite3_errmsg(Conexion));
     Agrega_fila_de(*this, sentencia.get());
   }
 }

@@ -21,11 +21,12 @@ public:
   // A locked database is waited for up to five seconds before a statement
   // fails, since the four programs share one file. The suite's search rule
   // is there as the SQL function contiene (see Busqueda.h).
-  // Throws std::runtime_error with SQLite's message.
+  // Throws std::runtime_error with the reason in the suite's words
+  // (Errores_de_sqlite.h), single-byte.
   void Abre(const std::string& archivo_o_uri);
   // Runs every statement of the text; rows of all of them land in Filas.
-  // On failure throws std::runtime_error with SQLite's message; statements
-  // and rows before the failing one stay.
+  // On failure throws std::runtime_error as Abre does; statements and rows
+  // before the failing one stay.
   void Ejecuta(const std::string& sql);
   // One statement whose "?" placeholders take the values, bound as text:
   // for every statement that carries what the user typed. Throws when the

@@ -172,7 +172,7 @@ TEST_F(BasededatosTest, WhateverIsAtTheDatabasePathIsNeverReplaced) {
   }
 }
 
-TEST_F(BasededatosTest, AFileThatIsNoDatabaseFailsWithSqlitesMessage) {
+TEST_F(BasededatosTest, AFileThatIsNoDatabaseFailsWithTheReasonInSpanish) {
   Escribe(Ruta_base_de_datos(), QByteArray("Carta al cliente: no es una base de datos.\n").repeated(40));
 
   EXPECT_TRUE(Crea_base_de_datos());
@@ -180,7 +180,7 @@ TEST_F(BasededatosTest, AFileThatIsNoDatabaseFailsWithSqlitesMessage) {
               Velsqlite base(URI_base_de_datos());
               Actualiza_base_de_datos(base);
             }),
-            "file is not a database");
+            "El archivo no es una base de datos");
 }
 
 TEST_F(BasededatosTest, AFolderThatCannotBeMadeGivesFalse) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "apoyo/Entorno_de_prueba.h"
+#include "base/Codificacion.h"
 
 namespace {
 
@@ -152,12 +153,13 @@ TEST_F(VelsqliteTest, UltimoIdFollowsTheNewestInsertWithoutTouchingTheResult) {
 TEST(Velsqlite, OpeningAMissingFileFailsAndCreatesNothing) {
   Carpeta_de_prueba carpeta;
   const std::string ruta = QFile::encodeName(carpeta.Ruta("falta.sqlite")).toStdString();
+  const std::string falta = "No se puede abrir el archivo de la base de datos: No existe el archivo o la carpeta";
   const struct {
     std::string nombre;
     std::string mensaje;
   } casos[] = {
-      {ruta, "unable to open database file"},
-      {"file://" + ruta, "unable to open database file"},
+      {ruta, falta},
+      {"file://" + ruta, falta},
       {"file:" + ruta + "?mode=rwc", "access mode not allowed: rwc"},
   };
   for (const auto& caso : casos) {
@@ -174,6 +176,41 @@ TEST(Velsqlite, TheConstructorWithAUriOpensAtOnce) {
   Velsqlite base("file://" + Base_vacia(carpeta));
   base.Ejecuta("CREATE TABLE t (a); INSERT INTO t VALUES (1); SELECT a FROM t;");
   EXPECT_EQ(base.Filas, (Filas{{"1"}}));
+}
+
+// The programs show the reason in their boxes, which read the wrapper's
+// texts as Windows-1252.
+TEST(Velsqlite, TheCommonFailuresAreToldInSpanish) {
+  Carpeta_de_prueba carpeta;
+  const std::string ruta = Base_vacia(carpeta);
+  Velsqlite(ruta).Ejecuta("CREATE TABLE t (a); INSERT INTO t VALUES (zeroblob(20000));");
+  // The table's first page overwritten.
+  const std::string danada = QFile::encodeName(carpeta.Ruta("dañada.sqlite")).toStdString();
+  ASSERT_TRUE(QFile::copy(QString::fromStdString(ruta), QString::fromStdString(danada)));
+  {
+    QFile archivo(QString::fromStdString(danada));
+    ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
+    archivo.seek(4096);
+    archivo.write(QByteArray(4096, '\x5a'));
+  }
+  const std::string no_base = QFile::encodeName(carpeta.Ruta("carta.sqlite")).toStdString();
+  Escribe_archivo(QString::fromStdString(no_base), QByteArray("Carta al cliente.\n").repeated(100));
+
+  const struct {
+    std::string uri;
+    const char* sql;
+    const char* motivo;
+  } casos[] = {
+      {"file:" + ruta + "?mode=ro", "INSERT INTO t VALUES (1);", "La base de datos es de solo lectura"},
+      {danada, "SELECT count(*) FROM t;", "La base de datos está dañada"},
+      {no_base, "SELECT 1 FROM sqlite_master;", "El archivo no es una base de datos"},
+  };
+  for (const auto& caso : casos) {
+    Velsqlite base(caso.uri);
+    EXPECT_EQ(Desde_1252(Mensaje_de([&] { base.Ejecuta(caso.sql); })), QString::fromUtf8(caso.motivo)) << caso.uri;
+    EXPECT_EQ(Desde_1252(Mensaje_de([&] { base.Ejecuta(caso.sql, {}); })), QString::fromUtf8(caso.motivo))
+        << caso.uri;
+  }
 }
 
 // The programs show the message in their error boxes.

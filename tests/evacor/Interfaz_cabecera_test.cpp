@@ -63,7 +63,8 @@ TEST_F(Ventana_de_evacor, ADatabaseGoneAfterTheStartIsReportedAndTheFieldsStay) 
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Error");
   EXPECT_EQ(Respondedor::Cajas()[0].Tipo, unsigned(MB_OK | MB_ICONERROR));
-  EXPECT_EQ(Respondedor::Cajas()[0].Texto, "unable to open database file");
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+            "No se puede abrir el archivo de la base de datos: No existe el archivo o la carpeta");
   EXPECT_EQ(v->Edit1->Text(), "La Espiga");
   EXPECT_TRUE(v->Proyecto_guardado);
   Cierra(*v);

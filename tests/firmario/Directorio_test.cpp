@@ -152,7 +152,7 @@ TEST_F(DirectorioTest, AFailureHalfwayLeavesTheDirectoryAsItWas) {
 
 // SQLite opens a file it may not write read-only; "mode=ro" gives that
 // state also to root, whom file modes do not stop.
-TEST_F(DirectorioTest, AReadOnlyDatabaseRefusesEveryWriteWithTheEnginesMessage) {
+TEST_F(DirectorioTest, AReadOnlyDatabaseRefusesEveryWriteSayingSoInSpanish) {
   const QString id = Escribe_empresa(base, Frigorifico());
   const Filas entidades = Entidades(), personas = Personas(), domicilios = Domicilios();
   Velsqlite solo_lectura(URI_base_de_datos() + "?mode=ro");
@@ -160,9 +160,9 @@ TEST_F(DirectorioTest, AReadOnlyDatabaseRefusesEveryWriteWithTheEnginesMessage) 
   Empresa_a_guardar cambiada = Frigorifico();
   cambiada.id = id;
   cambiada.datos_cambiados = true;
-  EXPECT_EQ(Mensaje_de([&] { Escribe_empresa(solo_lectura, Frigorifico()); }), "attempt to write a readonly database");
-  EXPECT_EQ(Mensaje_de([&] { Escribe_empresa(solo_lectura, cambiada); }), "attempt to write a readonly database");
-  EXPECT_EQ(Mensaje_de([&] { Elimina_empresa(solo_lectura, id); }), "attempt to write a readonly database");
+  EXPECT_EQ(Mensaje_de([&] { Escribe_empresa(solo_lectura, Frigorifico()); }), "La base de datos es de solo lectura");
+  EXPECT_EQ(Mensaje_de([&] { Escribe_empresa(solo_lectura, cambiada); }), "La base de datos es de solo lectura");
+  EXPECT_EQ(Mensaje_de([&] { Elimina_empresa(solo_lectura, id); }), "La base de datos es de solo lectura");
   EXPECT_FALSE(solo_lectura.En_transaccion());
 
   EXPECT_EQ(Entidades(), entidades);

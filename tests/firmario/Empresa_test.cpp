@@ -224,7 +224,7 @@ TEST_F(Dialogo_de_empresa, AFailedSaveIsShownAndKeepsWhatWasTyped) {
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Guardar.");
   EXPECT_EQ(Respondedor::Cajas()[0].Texto,
-            "Se produjo un error al intentar guardar los datos de la empresa.\n\nattempt to write a readonly database");
+            "Se produjo un error al intentar guardar los datos de la empresa.\n\nLa base de datos es de solo lectura");
   EXPECT_EQ(Respondedor::Cajas()[0].Tipo, unsigned(MB_OK | MB_ICONERROR));
   EXPECT_EQ(Tablas(), filas_iniciales);
 }

@@ -255,7 +255,7 @@ TEST_F(Ventana_de_firmario, AFailedDeleteIsShownAndRemovesNothing) {
   ASSERT_EQ(Respondedor::Cajas().size(), 2);
   EXPECT_EQ(Respondedor::Cajas()[1].Titulo, "Eliminar.");
   EXPECT_EQ(Respondedor::Cajas()[1].Texto,
-            "Se produjo un error al intentar eliminar los datos de la empresa.\n\nattempt to write a readonly database");
+            "Se produjo un error al intentar eliminar los datos de la empresa.\n\nLa base de datos es de solo lectura");
   EXPECT_EQ(Filas_de(*v), QStringList({fila_beta, fila_alfa, fila_nandu}));
   EXPECT_EQ(Cuenta("Personas"), 4);
   EXPECT_EQ(Cuenta("Domicilios"), 2);
@@ -378,7 +378,7 @@ TEST_F(Ventana_de_firmario, ADatabaseThatCannotBeOpenedEndsTheStart) {
   ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
   archivo.write(QByteArray(4096, 'x'));
   archivo.close();
-  EXPECT_EQ(Mensaje_de([] { TFMain ventana(nullptr); }), "file is not a database");
+  EXPECT_EQ(Mensaje_de([] { TFMain ventana(nullptr); }), "El archivo no es una base de datos");
 }
 
 // The data folder's path reaches SQLite in UTF-8, and an older schema is

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "base/Carpetas.h"
 #include "datos/Archivador.h"
@@ -49,19 +50,40 @@ void Crea_base(const QString& ruta, const QByteArray& marca, int empresas) {
   sqlite3_close(base);
 }
 
-QStringList Empresas_en(const QString& ruta) {
-  QStringList empresas;
+QStringList Consulta_en(const QString& ruta, const char* sql) {
+  QStringList filas;
   sqlite3* base = nullptr;
   if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &base, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
     sqlite3_exec(
-        base, "SELECT nombre FROM Entidades ORDER BY id;",
+        base, sql,
         [](void* lista, int, char** valores, char**) {
           *static_cast<QStringList*>(lista) << QString::fromUtf8(valores[0]);
           return 0;
         },
-        &empresas, nullptr);
+        &filas, nullptr);
   sqlite3_close(base);
-  return empresas;
+  return filas;
+}
+
+QStringList Empresas_en(const QString& ruta) { return Consulta_en(ruta, "SELECT nombre FROM Entidades ORDER BY id;"); }
+
+void Deja_transaccion_a_medias(const QString& carpeta, const QByteArray& marca) {
+  QTemporaryDir origen;
+  const QString ruta = origen.path() + "/orvanta.sqlite";
+  Crea_base(ruta, marca);
+  sqlite3* base = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(ruta).constData(), &base), SQLITE_OK);
+  // A cache of a few pages spills the transaction's pages into the file
+  // long before the commit.
+  std::string sql = "PRAGMA cache_size = 5; BEGIN; DELETE FROM Entidades;";
+  for (int i = 0; i < 2000; ++i)
+    sql += "INSERT INTO Entidades (nombre, rol) VALUES ('Sin confirmar " + std::to_string(i) + "', 1);";
+  EXPECT_EQ(sqlite3_exec(base, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(base);
+  QDir().mkpath(carpeta);
+  for (const char* nombre : {"orvanta.sqlite", "orvanta.sqlite-journal"})
+    EXPECT_TRUE(QFile::copy(origen.path() + "/" + nombre, carpeta + nombre)) << nombre;
+  sqlite3_exec(base, "ROLLBACK;", nullptr, nullptr, nullptr);
+  sqlite3_close(base);
 }
 
 Contenido Sin_base(Contenido contenido) {

@@ -18,9 +18,17 @@ QByteArray Lee(const QString& ruta);
 // A company directory written from the template, with that many companies
 // whose names carry `marca`.
 void Crea_base(const QString& ruta, const QByteArray& marca, int empresas = 200);
+// The first column of the rows of the statement on the database, opened
+// read-only; none when it cannot be read.
+QStringList Consulta_en(const QString& ruta, const char* sql);
 // The names of the companies of the directory, in order; none when it
 // cannot be read.
 QStringList Empresas_en(const QString& ruta);
+// Puts into the folder "orvanta.sqlite" and its hot "-journal" as a crash in
+// the middle of a transaction leaves them: the database file already holds
+// pages the transaction wrote, the journal what they replaced. Rolled back,
+// the database holds 200 companies marked by `marca`.
+void Deja_transaccion_a_medias(const QString& carpeta, const QByteArray& marca);
 // The folder's files but the database: an export copies the database
 // through SQLite, which renumbers the counters in its header.
 Contenido Sin_base(Contenido contenido);

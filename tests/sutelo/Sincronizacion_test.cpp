@@ -42,6 +42,13 @@ const QString resguardo_fallido = QString::fromUtf8(
     "\nHa ocurrido un error al intentar \"Importar\" los datos.\nInténtelo nuevamente; y si fuera necesario, "
     "repita la operación luego de reiniciar el equipo.\n\nEs posible que deba reinstalar la aplicación.\n\n");
 
+// The companies that Crea_base writes, in order.
+QStringList Empresas_marcadas(const QString& marca) {
+  QStringList empresas;
+  for (int i = 0; i < 200; ++i) empresas << QString("Empresa %1 %2").arg(marca).arg(i);
+  return empresas;
+}
+
 // The boxes of the failure the action throws; none when it throws nothing.
 std::vector<Caja_de_error> Cajas_de(const std::function<void()>& accion) {
   try {
@@ -175,9 +182,12 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
   const QString buena = carpeta.Ruta("buena/");
   Crea_base(buena + "orvanta.sqlite", "otros");
   Escribe(buena + "notas", "notas");
-  const auto base_con = [&](const QString& nombre, const std::string& sql) {
+  // A database made by the SQL alone, or by the SQL on the template with a
+  // few companies.
+  const auto base_con = [&](const QString& nombre, const std::string& sql, bool de_la_plantilla = false) {
     const QString carpeta_de_la_base = carpeta.Ruta("bases/" + nombre + "/");
     QDir().mkpath(carpeta_de_la_base);
+    if (de_la_plantilla) Crea_base(carpeta_de_la_base + "orvanta.sqlite", "otros", 3);
     sqlite3* base = nullptr;
     sqlite3_open(QFile::encodeName(carpeta_de_la_base + "orvanta.sqlite").constData(), &base);
     EXPECT_EQ(sqlite3_exec(base, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(base);
@@ -190,6 +200,11 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
            "CREATE TABLE Personas (id INTEGER, entidad INT, apellido TEXT, nombre TEXT, Notas VARCHAR);"
            "CREATE TABLE Domicilios (id INTEGER, pais TEXT, provincia TEXT, codigopostal TEXT, calle TEXT, "
            "entidad INT);");
+  base_con("vista", "ALTER TABLE Entidades RENAME TO Empresas; CREATE VIEW Entidades AS SELECT * FROM Empresas;",
+           true);
+  base_con("disparador", "CREATE TRIGGER Borra_contactos AFTER INSERT ON Entidades BEGIN DELETE FROM Personas; END;",
+           true);
+  base_con("otra vista", "CREATE VIEW Clientes AS SELECT nombre FROM Entidades WHERE rol = 1;", true);
   Escribe(carpeta.Ruta("texto/orvanta.sqlite"), "esto no es una base de datos\n");
   Empaqueta(carpeta.Ruta("texto.dat"), carpeta.Ruta("texto/"));
 
@@ -218,8 +233,11 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
     const char* archivo;
     QString texto;
   } casos[] = {
-      {"texto.dat", no_es_la_base.arg("file is not a database")},
+      {"texto.dat", no_es_la_base.arg("el archivo no es una base de datos")},
       {"sin directorio.dat", no_es_la_base.arg("falta la tabla Entidades")},
+      {"vista.dat", no_es_la_base.arg("Entidades no es una tabla")},
+      {"disparador.dat", no_es_la_base.arg("tiene el disparador Borra_contactos")},
+      {"otra vista.dat", no_es_la_base.arg("tiene la vista Clientes")},
       {"sin ciudad.dat", no_es_la_base.arg("falta la columna Domicilios.ciudad")},
       {"carpeta.dat", no_es_un_archivo.arg("sub")},
       {"enlace.dat", no_es_un_archivo.arg("enlace")},
@@ -354,6 +372,109 @@ TEST_F(Sincronizacion_, AListingOrUnpackingThatFailsLeavesTheDataAndSaysWhy) {
     EXPECT_EQ(Rechazo_de(archivo), caso.texto);
     Sin_cambios();
   }
+}
+
+// A program died while writing the directory: the database lies beside its
+// hot journal. The export takes the database as SQLite opens it, with the
+// unfinished transaction rolled back.
+TEST_F(Sincronizacion_, AnExportAfterACrashHoldsTheDatabaseRolledBack) {
+  ASSERT_TRUE(QFile::remove(datos + "orvanta.sqlite"));
+  Deja_transaccion_a_medias(datos, "previo");
+  // Without its journal the file does not hold what was committed.
+  Escribe(carpeta.Ruta("sin diario/orvanta.sqlite"), Lee(datos + "orvanta.sqlite"));
+  ASSERT_NE(Empresas_en(carpeta.Ruta("sin diario/orvanta.sqlite")), Empresas_marcadas("previo"));
+
+  const QString archivo = carpeta.Ruta("Datos.dat");
+  Exportacion(datos, avance).Guarda_en(archivo);
+  EXPECT_EQ(Nombres_en(archivo), QStringList({".preferencias", "Membrete", "notas ñ.txt", "orvanta.sqlite"}));
+  const QString exportados = carpeta.Ruta("exportados/");
+  ASSERT_TRUE(Ejecuta_archivador({"x", archivo, "-o" + exportados}).Exito());
+  EXPECT_EQ(Consulta_en(exportados + "orvanta.sqlite", "PRAGMA integrity_check;"), QStringList{"ok"});
+  EXPECT_EQ(Empresas_en(exportados + "orvanta.sqlite"), Empresas_marcadas("previo"));
+}
+
+// An archive of the earlier programs carries the database with its hot
+// journal: the journal is rolled back where the archive is unpacked, and
+// none of the database's companions reaches the data folder.
+TEST_F(Sincronizacion_, AnArchiveHoldingADatabaseWithItsHotJournalImportsRolledBack) {
+  const QString caida = carpeta.Ruta("caida/");
+  Deja_transaccion_a_medias(caida, "otros");
+  Escribe(caida + "orvanta.sqlite-mj0A1B2C93F", "superdiario de otra transacción");
+  Escribe(caida + "orvanta.sqlite-respaldo 2025", "respaldo del usuario");
+  const QString archivo = carpeta.Ruta("caida.dat");
+  Empaqueta(archivo, caida);
+  ASSERT_TRUE(Nombres_en(archivo).contains("orvanta.sqlite-journal"));
+
+  Importa_datos(datos, archivo, avance);
+  const Contenido importado = Contenido_de(datos);
+  QStringList nombres;
+  for (const auto& [nombre, bytes] : importado) nombres << nombre;
+  EXPECT_EQ(nombres, QStringList({"orvanta.sqlite", "orvanta.sqlite-respaldo 2025"}));
+  EXPECT_EQ(Consulta_en(datos + "orvanta.sqlite", "PRAGMA integrity_check;"), QStringList{"ok"});
+  EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite"), Empresas_marcadas("otros"));
+  Sin_restos();
+}
+
+// Only SQLite's own files beside the database stay out of the archive.
+TEST_F(Sincronizacion_, EveryFileButTheDatabasesCompanionsIsExported) {
+  const QString carpeta_datos = carpeta.Ruta("sin base/");
+  for (const char* nombre :
+       {"orvanta.sqlite-respaldo 2025", "orvanta.sqlite-journal", "orvanta.sqlite-wal", "orvanta.sqlite-shm",
+        "orvanta.sqlite-mj0A1B2C93F", "orvanta.sqlite-mj", "orvanta.sqlite-mjx1", "orvanta.sqlite-journal.txt",
+        "Orvanta.sqlite-wal"})
+    Escribe(carpeta_datos + nombre, nombre);
+  const QString archivo = carpeta.Ruta("Datos.dat");
+  Exportacion(carpeta_datos, avance).Guarda_en(archivo);
+  EXPECT_EQ(Nombres_en(archivo), QStringList({"Orvanta.sqlite-wal", "orvanta.sqlite-journal.txt", "orvanta.sqlite-mj",
+                                              "orvanta.sqlite-mjx1", "orvanta.sqlite-respaldo 2025"}));
+}
+
+// A disk that fills while the archive is unpacked, or the backup packed, is
+// told as a full disk with what the import needs; the fake archiver says
+// what the real one says then.
+TEST_F(Sincronizacion_, AFullDiskIsToldAsAFullDisk) {
+  const QString archivo = Exporta_otros_datos();
+  qint64 necesario = 0;
+  for (const auto& [nombre, bytes] : otros) necesario += bytes.size();
+  for (const auto& [nombre, bytes] : previo) necesario += 2 * bytes.size();
+  // The room the listing found; the disk fills later.
+  static qint64 libre;
+  libre = necesario;
+  const auto previo_espacio = Espacio_libre;
+  Espacio_libre = [](const QString&) { return libre; };
+  const QLocale argentina(QLocale::Spanish, QLocale::Argentina);
+  const QString lleno =
+      QString::fromUtf8("El archivo elegido no se puede importar: sus archivos, con la copia de resguardo de los datos "
+                        "actuales, necesitan %1 MB en \"%2\", donde quedan libres %1 MB.\nLos datos no se han "
+                        "modificado.")
+          .arg(argentina.toString(necesario / 1e6, 'f', 1), carpeta.Ruta("PROGRAMDATA/Velmora"));
+  const char* const sin_espacio = "printf '\\n\\nSystem ERROR:\\nerrno=28 : No space left on device\\n' >&2; exit 2";
+  const struct {
+    const char* paso;
+    QString guion;
+  } casos[] = {
+      {"unpacking", QString("case \"$1 $2\" in \"x \"*Datos.dat) head -c 1000 /dev/zero > \"${3#-o}parcial\"; %1;; esac\n"
+                            "exec '%2' \"$@\"\n")
+                        .arg(sin_espacio, Archivador_real())},
+      {"packing the backup", QString("case \"$1 $5\" in \"a \"*data_BAK.7z) %1;; esac\nexec '%2' \"$@\"\n")
+                                 .arg(sin_espacio, Archivador_real())},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.paso);
+    Programa_falso archivador(carpeta.Ruta(), "7za", caso.guion);
+    EXPECT_EQ(Rechazo_de(archivo), lleno);
+    Sin_cambios();
+  }
+  Espacio_libre = previo_espacio;
+
+  // The export's packing says it in Spanish too.
+  Programa_falso archivador(carpeta.Ruta(), "7za",
+                            QString("[ \"$1\" = a ] && { %1; }\nexec '%2' \"$@\"\n").arg(sin_espacio, Archivador_real()));
+  const auto cajas = Cajas_de([&] { Exportacion(datos, avance); });
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].Texto, QString::fromUtf8("Se ha producido un error al intentar comprimir los archivos de datos.\n\n"
+                                              "El programa \"7za\" terminó con el código 2.\n") +
+                                Texto_de_error(ENOSPC));
 }
 
 TEST_F(Sincronizacion_, ARunningProgramOfTheSuiteStopsTheImport) {
