@@ -5,13 +5,30 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
+#include <QWindow>
 
 #include "formularios/Rejilla.h"
 #include "formularios/Respondedor.h"
 
+namespace {
+
+// Where a person's key lands in a box: on the button that has the focus.
+void Teclea(QDialog& caja, Qt::Key tecla) { QTest::keyClick(caja.focusWidget() ? caja.focusWidget() : &caja, tecla); }
+
+}  // namespace
+
 void Teclea_en_la_caja(Qt::Key tecla) {
-  Respondedor::Al_mostrar_caja([tecla](QDialog& caja) {
-    QTest::keyClick(caja.focusWidget() ? caja.focusWidget() : &caja, tecla);
+  Respondedor::Al_mostrar_caja([tecla](QDialog& caja) { Teclea(caja, tecla); });
+}
+
+void Esc_y_cierre_en_la_caja(Qt::Key tecla, const std::function<void()>& mientras_abierta) {
+  Respondedor::Al_mostrar_caja([tecla, mientras_abierta](QDialog& caja) {
+    Teclea(caja, Qt::Key_Escape);
+    // What the window manager asks of a window on its close button.
+    if (caja.isVisible()) caja.windowHandle()->close();
+    if (!caja.isVisible()) return;
+    mientras_abierta();
+    Teclea(caja, tecla);
   });
 }
 

@@ -3,6 +3,7 @@
 // boxes and menus), in check lists and in grids.
 #include <QString>
 #include <Qt>
+#include <functional>
 
 class QListWidget;
 class QMenu;
@@ -12,6 +13,11 @@ class TStringGrid;
 // The next message box is shown and the key typed in it, where a person
 // types it: on the button that has the focus.
 void Teclea_en_la_caja(Qt::Key tecla);
+
+// The next message box is shown; Esc is typed in it, then its window is
+// closed as its close button or Alt+F4 closes it. If it is still open,
+// `mientras_abierta` runs and the key is typed in it.
+void Esc_y_cierre_en_la_caja(Qt::Key tecla, const std::function<void()>& mientras_abierta);
 
 // The menu open now, or none.
 QMenu* Menu_abierto();

@@ -106,6 +106,42 @@ void Comprueba_la_pregunta_al_cerrar(const std::function<std::unique_ptr<TVentan
   EXPECT_EQ(Respondedor::Cajas().size() - antes, std::size(casos)) << "an unchanged study closes without a question";
 }
 
+void Comprueba_que_la_pregunta_solo_acepta_si_o_no(const Programa_de_estudio& programa, const QString& otro,
+                                                    const QString& carpeta) {
+  const QString guardado = carpeta + "/cambios." + programa.Extension;
+  for (const bool al_cerrar : {true, false}) {
+    for (const Qt::Key tecla : {Qt::Key_S, Qt::Key_N}) {
+      SCOPED_TRACE(testing::Message() << (al_cerrar ? "closing, " : "opening, ") << (tecla == Qt::Key_S ? "s" : "n"));
+      QFile::remove(guardado);
+      const auto v = programa.Abre({});
+      Agrega_sector(*v, "Nave");
+      if (!al_cerrar) Respondedor::Elige_archivo(otro);
+      int abierta = 0;
+      Esc_y_cierre_en_la_caja(tecla, [&] {
+        ++abierta;
+        EXPECT_TRUE(v->isVisible());
+        EXPECT_FALSE(v->Proyecto_guardado);
+        EXPECT_EQ(v->StringGrid1->Cells(1, 1), "Nave");
+      });
+      if (tecla == Qt::Key_S) Respondedor::Elige_archivo(guardado);
+      const qsizetype antes = Respondedor::Cajas().size();
+      al_cerrar ? v->Close() : programa.Ordena_abrir(*v);
+      EXPECT_EQ(abierta, 1) << "Esc or the close button answered the question";
+      ASSERT_EQ(Respondedor::Cajas().size(), antes + 1);
+      EXPECT_EQ(Respondedor::Cajas().last().Texto, QString::fromUtf8("¿Guarda los cambios antes de salir?"));
+      QFile archivo(guardado);
+      EXPECT_EQ(archivo.open(QIODevice::ReadOnly) && archivo.readAll().contains("Nave"), tecla == Qt::Key_S);
+      if (al_cerrar) {
+        EXPECT_FALSE(v->isVisible());
+      } else {
+        EXPECT_EQ(v->Ruta_proyecto, otro);
+      }
+      v->Proyecto_guardado = true;
+      v->Close();
+    }
+  }
+}
+
 void Comprueba_que_lo_que_no_es_estudio_no_se_abre(const Programa_de_estudio& programa, const QString& estudio,
                                                     const QString& carpeta) {
   const auto ruta = [&](const char* nombre) { return carpeta + "/" + nombre + "." + programa.Extension; };

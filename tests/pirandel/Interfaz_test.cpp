@@ -405,6 +405,12 @@ TEST_F(Ventana_principal, ClosingWithUnsavedChangesAsksAndNeverLosesTheStudy) {
       carpeta.Ruta("cierre.qf"));
 }
 
+TEST_F(Ventana_principal, TheQuestionBeforeLosingChangesTakesOnlySiOrNo) {
+  const QString otro = carpeta.Ruta("otro.qf");
+  ASSERT_TRUE(QFile::copy(fixture_original, otro));
+  Comprueba_que_la_pregunta_solo_acepta_si_o_no(pirandel, otro, carpeta.Ruta());
+}
+
 // What is shown is what the project file gives back, however the text
 // entered: pasted text is cut to the field's width, the comment's line
 // breaks counted as two characters.
