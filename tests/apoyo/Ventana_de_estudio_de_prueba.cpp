@@ -4,12 +4,14 @@
 
 #include <sys/stat.h>
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "Dibujante_detenido.h"
 #include "Entrada_de_prueba.h"
@@ -68,33 +70,47 @@ void Comprueba_la_pregunta_al_cerrar(const std::function<std::unique_ptr<TVentan
                                      const QString& ruta) {
   struct Caso {
     const char* nombre;
-    std::function<void()> respuestas;
+    std::function<void(TVentana_de_estudio&)> respuestas;
     bool cierra;
     bool escrito;
   };
   const Caso casos[] = {
-      {"No closes without saving", [] { Respondedor::Responde_mensaje(IDNO); }, true, false},
-      {"\"n\" typed in the question is No", [] { Teclea_en_la_caja(Qt::Key_N); }, true, false},
+      {"No closes without saving", [](TVentana_de_estudio&) { Respondedor::Responde_mensaje(IDNO); }, true, false},
+      {"\"n\" typed in the question is No", [](TVentana_de_estudio&) { Teclea_en_la_caja(Qt::Key_N); }, true,
+       false},
       {"Sí with the dialog cancelled stays open",
-       [] {
+       [](TVentana_de_estudio&) {
          Respondedor::Responde_mensaje(IDYES);
          Respondedor::Elige_archivo("");
        },
        false, false},
       {"Sí with a file saves and closes",
-       [&] {
+       [&](TVentana_de_estudio&) {
          Respondedor::Responde_mensaje(IDYES);
          Respondedor::Elige_archivo(ruta);
        },
        true, true},
+      // The window manager still offers the window's close button while the
+      // question is open.
+      {"the window's close button meanwhile takes nothing off the screen",
+       [](TVentana_de_estudio& v) {
+         Respondedor::Al_mostrar_caja([&v](QDialog& caja) {
+           QCloseEvent cierre;
+           QCoreApplication::sendEvent(v.windowHandle(), &cierre);
+           QTest::keyClick(caja.focusWidget(), Qt::Key_S);
+         });
+         Respondedor::Elige_archivo("");
+       },
+       false, false},
   };
   const qsizetype antes = Respondedor::Cajas().size();
   for (const Caso& caso : casos) {
     QFile::remove(ruta);
     const auto v = abre_con_un_cambio();
-    caso.respuestas();
+    caso.respuestas(*v);
     v->Close();
     EXPECT_EQ(!v->isVisible(), caso.cierra) << caso.nombre;
+    EXPECT_EQ(v->windowHandle() && v->windowHandle()->isVisible(), !caso.cierra) << caso.nombre;
     EXPECT_EQ(Existe_archivo(ruta), caso.escrito) << caso.nombre;
     v->Proyecto_guardado = true;
     v->Close();
