@@ -1,7 +1,9 @@
 #include "formularios/Dialogos.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -38,6 +40,36 @@ QList<Boton> Botones(unsigned tipo) {
   }
 }
 
+// Esc and the window's close button (Alt+F4 too) press the box's Cancel
+// button, or its only button, as on Windows. A box with neither (Yes and
+// No) must be answered: it has no close button, and both do nothing, so
+// that one key never decides what to do with the user's work.
+class Caja_de_mensaje : public QMessageBox {
+public:
+  Caja_de_mensaje(QMessageBox::Icon icono, const QString& titulo, const QString& texto, bool se_puede_cerrar,
+                  QWidget* propietario)
+      : QMessageBox(icono, titulo, texto, QMessageBox::NoButton, propietario), se_puede_cerrar_(se_puede_cerrar) {
+    // The toolkit's box always asks for a close button.
+    if (!se_puede_cerrar) setWindowFlags((windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::CustomizeWindowHint);
+  }
+
+protected:
+  void keyPressEvent(QKeyEvent* evento) override {
+    if (!se_puede_cerrar_ && evento->matches(QKeySequence::Cancel)) return;
+    QMessageBox::keyPressEvent(evento);
+  }
+  void closeEvent(QCloseEvent* evento) override {
+    if (!se_puede_cerrar_) {
+      evento->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(evento);
+  }
+
+private:
+  bool se_puede_cerrar_;
+};
+
 // "desc|*.ext|desc|*.ext" becomes Qt's "desc (*.ext);;desc (*.ext)": Qt
 // filters by the patterns between the last brackets. The dialogs hide
 // those (Patrones_ocultos) and show the description with its patterns
@@ -68,13 +100,15 @@ int MessageBoxW(QWidget* propietario, const QString& texto, const QString& titul
   if (Respondedor::Activo() && !Respondedor::Muestra_caja())
     return Respondedor::Responde_caja(titulo, texto, tipo, ids);
 
-  QMessageBox caja(Icono(tipo), titulo, texto, QMessageBox::NoButton, propietario);
+  const qsizetype cancelar = ids.size() == 1 ? 0 : ids.indexOf(IDCANCEL);
+  Caja_de_mensaje caja(Icono(tipo), titulo, texto, cancelar >= 0, propietario);
   QList<QAbstractButton*> creados;
   for (const Boton& b : botones)
     creados << caja.addButton(QString::fromUtf8(b.texto),
                               b.id == IDCANCEL || b.id == IDNO ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
   const int defecto = (tipo & MB_DEFBUTTON2) && creados.size() > 1 ? 1 : 0;
   caja.setDefaultButton(static_cast<QPushButton*>(creados[defecto]));
+  if (cancelar >= 0) caja.setEscapeButton(creados[cancelar]);
   if (Respondedor::Activo()) Respondedor::Actua_en_caja(caja);
   caja.exec();
   const int pulsado = creados.indexOf(caja.clickedButton());

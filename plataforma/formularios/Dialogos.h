@@ -19,7 +19,9 @@ enum : unsigned {
 enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 // Shows the text with the caption, the icon and the buttons of `tipo`;
-// returns the ID of the button pressed (IDCANCEL when the box is closed).
+// returns the ID of the button pressed. Esc and closing the box press
+// "Cancelar", or the only button; a box with "Sí" and "No" only takes no
+// other answer than those two.
 int MessageBoxW(QWidget* propietario, const QString& texto, const QString& titulo, unsigned tipo);
 // An OK box captioned with the application's title.
 void ShowMessage(const QString& texto);

@@ -2,10 +2,41 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include "formularios/Aplicacion.h"
 #include "formularios/Respondedor.h"
+
+namespace {
+
+// While a window asks whether it may close, a further request to close it
+// is refused. The window manager still offers the window's close button
+// then (a close the program began is not blocked behind the question's
+// box), and the toolkit would take the window off the screen at once,
+// whatever the answer.
+class Sin_otro_cierre : public QObject {
+public:
+  explicit Sin_otro_cierre(QWindow* ventana) : ventana_(ventana) {
+    if (ventana_) ventana_->installEventFilter(this);
+  }
+  ~Sin_otro_cierre() override {
+    if (ventana_) ventana_->removeEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() != QEvent::Close) return false;
+    evento->ignore();
+    return true;
+  }
+
+private:
+  QPointer<QWindow> ventana_;
+};
+
+}  // namespace
 
 TForm::TForm(QWidget* propietario) : QDialog(propietario) {}
 
@@ -80,9 +111,12 @@ void TForm::Close() { close(); }
 
 void TForm::closeEvent(QCloseEvent* evento) {
   bool puede_cerrar = true;
-  Protegido([&] {
-    if (OnCloseQuery) OnCloseQuery(this, puede_cerrar);
-  });
+  {
+    const Sin_otro_cierre uno_a_la_vez(windowHandle());
+    Protegido([&] {
+      if (OnCloseQuery) OnCloseQuery(this, puede_cerrar);
+    });
+  }
   if (!puede_cerrar) {
     evento->ignore();
     return;

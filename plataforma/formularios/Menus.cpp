@@ -4,6 +4,7 @@
 #include <QShortcut>
 
 #include "formularios/Aplicacion.h"
+#include "formularios/Teclas_de_acceso.h"
 
 TAction::TAction(QObject* duenio, const QString& caption) : QAction(caption, duenio) {
   connect(this, &QAction::triggered, [this] { Protegido([this] { Execute(); }); });
@@ -26,4 +27,7 @@ TMainMenu::TMainMenu(QWidget* ventana) : QMenuBar(ventana) {
   connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
     if (!actions().isEmpty()) setActiveAction(actions().first());
   });
+  Da_teclas_de_acceso(this);
 }
+
+TPopupMenu::TPopupMenu(QWidget* padre) : QMenu(padre) { Da_teclas_de_acceso(this); }

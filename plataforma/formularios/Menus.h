@@ -25,7 +25,9 @@ public:
 // The bar is read in the typeface of its menus, the desktop's, whatever
 // typeface the window's controls use.
 // F10 opens its first menu wherever the focus is in its window, as on
-// Windows; a caption's "&" letter opens its menu with Alt.
+// Windows; Alt and a menu's access key open it, and in an open menu an
+// item's access key chooses it. Captions written without "&" get one of
+// their own (Teclas_de_acceso), in the bar's menus and in the pop-up menus.
 class TMainMenu : public QMenuBar, public TObject {
 public:
   explicit TMainMenu(QWidget* ventana);
@@ -33,5 +35,5 @@ public:
 
 class TPopupMenu : public QMenu, public TObject {
 public:
-  using QMenu::QMenu;
+  explicit TPopupMenu(QWidget* padre);
 };

@@ -4,15 +4,52 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 
 #include "formularios/Rejilla.h"
 #include "formularios/Respondedor.h"
 
+namespace {
+
+// Where a person's key lands in a box: on the button that has the focus.
+void Teclea(QDialog& caja, Qt::Key tecla) { QTest::keyClick(caja.focusWidget() ? caja.focusWidget() : &caja, tecla); }
+
+QString Items_de(const QMenu* menu) {
+  QStringList items;
+  for (const QAction* accion : menu->actions()) {
+    if (accion->isSeparator())
+      items << "-";
+    else if (const QMenu* submenu = accion->menu())
+      items << accion->text() + " (" + Items_de(submenu) + ")";
+    else
+      items << accion->text();
+  }
+  return items.join(", ");
+}
+
+}  // namespace
+
 void Teclea_en_la_caja(Qt::Key tecla) {
-  Respondedor::Al_mostrar_caja([tecla](QDialog& caja) {
-    QTest::keyClick(caja.focusWidget() ? caja.focusWidget() : &caja, tecla);
+  Respondedor::Al_mostrar_caja([tecla](QDialog& caja) { Teclea(caja, tecla); });
+}
+
+void Esc_y_cierre_en_la_caja(Qt::Key tecla, const std::function<void()>& mientras_abierta) {
+  Respondedor::Al_mostrar_caja([tecla, mientras_abierta](QDialog& caja) {
+    Teclea(caja, Qt::Key_Escape);
+    // What the window manager asks of a window on its close button.
+    if (caja.isVisible()) caja.windowHandle()->close();
+    if (!caja.isVisible()) return;
+    mientras_abierta();
+    Teclea(caja, tecla);
   });
+}
+
+QStringList Menus_de(const QMenuBar* barra) {
+  QStringList menus;
+  for (const QAction* accion : barra->actions()) menus << accion->text() + ": " + Items_de(accion->menu());
+  return menus;
 }
 
 QMenu* Menu_abierto() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
@@ -23,6 +60,22 @@ QString Menu_que_abre(QWidget* control, Qt::Key tecla, Qt::KeyboardModifiers mod
   if (!menu) return {};
   menu->close();
   return menu->title();
+}
+
+QStringList Menus_que_abre_con_alt(QWidget* control, const QMenuBar* barra) {
+  QStringList abiertos;
+  for (const QAction* accion : barra->actions()) {
+    const QKeySequence tecla = QKeySequence::mnemonic(accion->text());
+    abiertos << (tecla.isEmpty() ? QString() : Menu_que_abre(control, tecla[0].key(), Qt::AltModifier));
+  }
+  return abiertos;
+}
+
+bool Elige_del_menu(QWidget* control, Qt::Key menu, Qt::Key item) {
+  QTest::keyClick(control, menu, Qt::AltModifier);
+  if (!Menu_abierto()) return false;
+  QTest::keyClick(Menu_abierto(), item);
+  return true;
 }
 
 void Tilda(QListWidget* lista, int fila) {

@@ -4,12 +4,14 @@
 
 #include <sys/stat.h>
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "Dibujante_detenido.h"
 #include "Entrada_de_prueba.h"
@@ -68,33 +70,47 @@ void Comprueba_la_pregunta_al_cerrar(const std::function<std::unique_ptr<TVentan
                                      const QString& ruta) {
   struct Caso {
     const char* nombre;
-    std::function<void()> respuestas;
+    std::function<void(TVentana_de_estudio&)> respuestas;
     bool cierra;
     bool escrito;
   };
   const Caso casos[] = {
-      {"No closes without saving", [] { Respondedor::Responde_mensaje(IDNO); }, true, false},
-      {"\"n\" typed in the question is No", [] { Teclea_en_la_caja(Qt::Key_N); }, true, false},
+      {"No closes without saving", [](TVentana_de_estudio&) { Respondedor::Responde_mensaje(IDNO); }, true, false},
+      {"\"n\" typed in the question is No", [](TVentana_de_estudio&) { Teclea_en_la_caja(Qt::Key_N); }, true,
+       false},
       {"Sí with the dialog cancelled stays open",
-       [] {
+       [](TVentana_de_estudio&) {
          Respondedor::Responde_mensaje(IDYES);
          Respondedor::Elige_archivo("");
        },
        false, false},
       {"Sí with a file saves and closes",
-       [&] {
+       [&](TVentana_de_estudio&) {
          Respondedor::Responde_mensaje(IDYES);
          Respondedor::Elige_archivo(ruta);
        },
        true, true},
+      // The window manager still offers the window's close button while the
+      // question is open.
+      {"the window's close button meanwhile takes nothing off the screen",
+       [](TVentana_de_estudio& v) {
+         Respondedor::Al_mostrar_caja([&v](QDialog& caja) {
+           QCloseEvent cierre;
+           QCoreApplication::sendEvent(v.windowHandle(), &cierre);
+           QTest::keyClick(caja.focusWidget(), Qt::Key_S);
+         });
+         Respondedor::Elige_archivo("");
+       },
+       false, false},
   };
   const qsizetype antes = Respondedor::Cajas().size();
   for (const Caso& caso : casos) {
     QFile::remove(ruta);
     const auto v = abre_con_un_cambio();
-    caso.respuestas();
+    caso.respuestas(*v);
     v->Close();
     EXPECT_EQ(!v->isVisible(), caso.cierra) << caso.nombre;
+    EXPECT_EQ(v->windowHandle() && v->windowHandle()->isVisible(), !caso.cierra) << caso.nombre;
     EXPECT_EQ(Existe_archivo(ruta), caso.escrito) << caso.nombre;
     v->Proyecto_guardado = true;
     v->Close();
@@ -104,6 +120,42 @@ void Comprueba_la_pregunta_al_cerrar(const std::function<std::unique_ptr<TVentan
   sin_cambios->Close();
   EXPECT_FALSE(sin_cambios->isVisible());
   EXPECT_EQ(Respondedor::Cajas().size() - antes, std::size(casos)) << "an unchanged study closes without a question";
+}
+
+void Comprueba_que_la_pregunta_solo_acepta_si_o_no(const Programa_de_estudio& programa, const QString& otro,
+                                                    const QString& carpeta) {
+  const QString guardado = carpeta + "/cambios." + programa.Extension;
+  for (const bool al_cerrar : {true, false}) {
+    for (const Qt::Key tecla : {Qt::Key_S, Qt::Key_N}) {
+      SCOPED_TRACE(testing::Message() << (al_cerrar ? "closing, " : "opening, ") << (tecla == Qt::Key_S ? "s" : "n"));
+      QFile::remove(guardado);
+      const auto v = programa.Abre({});
+      Agrega_sector(*v, "Nave");
+      if (!al_cerrar) Respondedor::Elige_archivo(otro);
+      int abierta = 0;
+      Esc_y_cierre_en_la_caja(tecla, [&] {
+        ++abierta;
+        EXPECT_TRUE(v->isVisible());
+        EXPECT_FALSE(v->Proyecto_guardado);
+        EXPECT_EQ(v->StringGrid1->Cells(1, 1), "Nave");
+      });
+      if (tecla == Qt::Key_S) Respondedor::Elige_archivo(guardado);
+      const qsizetype antes = Respondedor::Cajas().size();
+      al_cerrar ? v->Close() : programa.Ordena_abrir(*v);
+      EXPECT_EQ(abierta, 1) << "Esc or the close button answered the question";
+      ASSERT_EQ(Respondedor::Cajas().size(), antes + 1);
+      EXPECT_EQ(Respondedor::Cajas().last().Texto, QString::fromUtf8("¿Guarda los cambios antes de salir?"));
+      QFile archivo(guardado);
+      EXPECT_EQ(archivo.open(QIODevice::ReadOnly) && archivo.readAll().contains("Nave"), tecla == Qt::Key_S);
+      if (al_cerrar) {
+        EXPECT_FALSE(v->isVisible());
+      } else {
+        EXPECT_EQ(v->Ruta_proyecto, otro);
+      }
+      v->Proyecto_guardado = true;
+      v->Close();
+    }
+  }
 }
 
 void Comprueba_que_lo_que_no_es_estudio_no_se_abre(const Programa_de_estudio& programa, const QString& estudio,

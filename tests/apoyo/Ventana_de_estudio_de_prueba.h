@@ -70,6 +70,15 @@ struct Programa_de_estudio {
 void Comprueba_que_lo_que_no_es_estudio_no_se_abre(const Programa_de_estudio& programa, const QString& estudio,
                                                     const QString& carpeta);
 
+// The question before unsaved changes are lost, asked on closing the window
+// and on opening another study (`otro`) with the open command, takes no
+// answer but "Sí" or "No": Esc and the question's close button leave it
+// open, with the window behind it holding its study and the unsaved
+// sector. "s" then saves the study, the sector with it, to a file in
+// `carpeta`; "n" lets it go; then the window closes or opens `otro`.
+void Comprueba_que_la_pregunta_solo_acepta_si_o_no(const Programa_de_estudio& programa, const QString& otro,
+                                                    const QString& carpeta);
+
 // A picture on its way never holds the window up nor lands on another
 // study. With a drawer that hangs, the study `con_imagen` (whose picture is
 // there) shows at once with the wait cursor, and the window answers: a

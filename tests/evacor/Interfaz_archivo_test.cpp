@@ -261,6 +261,12 @@ TEST_F(Ventana_de_evacor, ClosingWithUnsavedChangesAsksAndNeverLosesTheStudy) {
       carpeta.Ruta("cierre.me"));
 }
 
+TEST_F(Ventana_de_evacor, TheQuestionBeforeLosingChangesTakesOnlySiOrNo) {
+  const QString otro = carpeta.Ruta("otro.me");
+  ASSERT_TRUE(QFile::copy(fixture_original, otro));
+  Comprueba_que_la_pregunta_solo_acepta_si_o_no(evacor, otro, carpeta.Ruta());
+}
+
 // The file on disk stays as it was until a new one is whole; a save that
 // fails is shown and leaves the study unsaved, and "Sí" on closing keeps the
 // window.

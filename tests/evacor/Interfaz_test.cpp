@@ -312,6 +312,25 @@ TEST_F(Ventana_de_evacor, ADoubleClickRenamesOnTheNameAndOpensTheParametersElsew
   Cierra(*v);
 }
 
+// Every menu and item answers to a letter of its caption: Alt and the
+// letter open the menu from any control, and the letter in the open menu
+// chooses the item ("u" is "Guardar como...", "Guardar" having "g").
+TEST_F(Ventana_de_evacor, EveryMenuAndItemHasAnAccessKey) {
+  auto v = Abre();
+  EXPECT_EQ(Menus_de(v->MainMenu1),
+            QStringList({"&Archivo: &Abrir, &Guardar, G&uardar como..., G&enerar Informe, -, &Salir",
+                         QString::fromUtf8("&Edición: &Directorio de empresas, &Añadir un sector, &Editar el sector, "
+                                           "Ed&itar parámetros, E&liminar el sector"),
+                         "A&yuda: &Contenido de la ayuda, &Acerca de Evacor"}));
+  Enfoca(*v, v->Edit1);
+  EXPECT_EQ(Menus_que_abre_con_alt(v->Edit1, v->MainMenu1),
+            QStringList({"&Archivo", QString::fromUtf8("&Edición"), "A&yuda"}));
+  Respondedor::Elige_archivo("");
+  EXPECT_TRUE(Elige_del_menu(v->Edit1, Qt::Key_A, Qt::Key_U));
+  EXPECT_TRUE(Respondedor::Agotado()) << "the save dialog was not asked for";
+  Cierra(*v);
+}
+
 // Once the user is on the sectors' page, the keys of the menus act on the
 // grid: Insert adds, F2 renames, Delete and Ctrl+Delete delete; F10 opens
 // the menus from there too.
@@ -320,7 +339,7 @@ TEST_F(Ventana_de_evacor, TheMenusAndSectorCommandsAreReachedByTheirKeys) {
   QTabBar* pestanias = v->PageControl1->tabBar();
   QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(1).center());
   Enfoca(*v, v->StringGrid1);
-  EXPECT_EQ(Menu_que_abre(v->StringGrid1, Qt::Key_F10), "Archivo");
+  EXPECT_EQ(Menu_que_abre(v->StringGrid1, Qt::Key_F10), "&Archivo");
   QStringList abiertos;
   const auto anota = [&](TForm& f) {
     abiertos << f.Caption();

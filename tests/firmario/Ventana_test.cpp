@@ -335,11 +335,24 @@ TEST_F(Ventana_de_firmario, NoTextOfTheWindowOrOfItsDialogsIsCut) {
 TEST_F(Ventana_de_firmario, F1OpensTheHelpBesideTheProgramF10TheMenuAndSalirCloses) {
   Lector_falso lector(carpeta.Ruta());
   Abre_ventana();
-  EXPECT_EQ(Menu_que_abre(v->Edit1, Qt::Key_F10), "Archivo") << "F10 opens the first menu from the search field";
+  EXPECT_EQ(Menu_que_abre(v->Edit1, Qt::Key_F10), "&Archivo") << "F10 opens the first menu from the search field";
   QTest::keyClick(v->Edit1, Qt::Key_F1);
   EXPECT_EQ(lector.Abiertos(), QStringList({Carpeta_del_programa() + "/Ayuda de Firmario.pdf"}));
   v->Salir1->trigger();
   EXPECT_FALSE(v->isVisible());
+}
+
+// Every menu and item answers to a letter of its caption: Alt and the
+// letter open the menu from the search field, and the letter in the open
+// menu chooses the item.
+TEST_F(Ventana_de_firmario, EveryMenuAndItemHasAnAccessKey) {
+  Abre_ventana();
+  EXPECT_EQ(Menus_de(v->MainMenu1), QStringList({"&Archivo: &Nueva Empresa, &Editar, E&liminar, -, &Salir",
+                                                 "A&yuda: &Contenido de la Ayuda, &Acerca de Firmario"}));
+  v->Edit1->setFocus();
+  EXPECT_EQ(Menus_que_abre_con_alt(v->Edit1, v->MainMenu1), QStringList({"&Archivo", "A&yuda"}));
+  EXPECT_TRUE(Elige_del_menu(v->Edit1, Qt::Key_A, Qt::Key_S));
+  EXPECT_FALSE(v->isVisible()) << "\"Salir\" was not chosen";
 }
 
 // Nothing is made at the root or in the current folder; every command

@@ -375,7 +375,7 @@ TEST_F(Ventana_principal, APictureOnItsWayNeitherHoldsTheWindowUpNorLandsOnAnoth
 TEST_F(Ventana_principal, TheFileMenuIsReachedByKeyboard) {
   auto v = Abre();
   v->Edit1->setFocus();
-  EXPECT_EQ(Menu_que_abre(v->Edit1, Qt::Key_F10), "Archivo");
+  EXPECT_EQ(Menu_que_abre(v->Edit1, Qt::Key_F10), "&Archivo");
 
   Respondedor::Elige_archivo("");
   QTest::keyClick(v->Edit1, Qt::Key_F10);
@@ -395,6 +395,23 @@ TEST_F(Ventana_principal, TheFileMenuIsReachedByKeyboard) {
   EXPECT_EQ(v->Ruta_proyecto, guardado);
 }
 
+// Every menu and item answers to a letter of its caption: Alt and the
+// letter open the menu from any control, and the letter in the open menu
+// chooses the item.
+TEST_F(Ventana_principal, EveryMenuAndItemHasAnAccessKey) {
+  auto v = Abre();
+  EXPECT_EQ(Menus_de(v->MainMenu1),
+            QStringList({"&Archivo: &Abrir..., &Guardar, &Guardar Como..., G&enerar Informe, -, &Salir",
+                         QString::fromUtf8("&Edición: &Directorio de empresas, &Añadir un nuevo sector, &Editar el "
+                                           "sector, E&liminar el sector, -, Ed&itar la lista de materias"),
+                         "A&yuda: &Contenido de la ayuda, &Acerca de Pirandel"}));
+  v->Edit1->setFocus();
+  EXPECT_EQ(Menus_que_abre_con_alt(v->Edit1, v->MainMenu1),
+            QStringList({"&Archivo", QString::fromUtf8("&Edición"), "A&yuda"}));
+  EXPECT_TRUE(Elige_del_menu(v->Edit1, Qt::Key_A, Qt::Key_S));
+  EXPECT_FALSE(v->isVisible()) << "\"Salir\" was not chosen";
+}
+
 TEST_F(Ventana_principal, ClosingWithUnsavedChangesAsksAndNeverLosesTheStudy) {
   Comprueba_la_pregunta_al_cerrar(
       [this] {
@@ -403,6 +420,12 @@ TEST_F(Ventana_principal, ClosingWithUnsavedChangesAsksAndNeverLosesTheStudy) {
         return v;
       },
       carpeta.Ruta("cierre.qf"));
+}
+
+TEST_F(Ventana_principal, TheQuestionBeforeLosingChangesTakesOnlySiOrNo) {
+  const QString otro = carpeta.Ruta("otro.qf");
+  ASSERT_TRUE(QFile::copy(fixture_original, otro));
+  Comprueba_que_la_pregunta_solo_acepta_si_o_no(pirandel, otro, carpeta.Ruta());
 }
 
 // What is shown is what the project file gives back, however the text

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <system_error>
 
@@ -170,7 +171,7 @@ TEST_F(Formularios, MessageBoxesTakeTheScriptedAnswer) {
 }
 
 // A box shown as it is: each button answers to its first letter without
-// Alt; Enter takes the default button and Esc the one refusing button.
+// Alt; Enter takes the default button.
 TEST_F(Formularios, AMessageBoxsButtonsAnswerToTheirFirstLetter) {
   const struct {
     unsigned tipo;
@@ -181,7 +182,7 @@ TEST_F(Formularios, AMessageBoxsButtonsAnswerToTheirFirstLetter) {
       {MB_YESNOCANCEL, Qt::Key_N, IDNO},   {MB_YESNOCANCEL, Qt::Key_C, IDCANCEL},
       {MB_OKCANCEL, Qt::Key_A, IDOK},      {MB_OKCANCEL, Qt::Key_C, IDCANCEL},
       {MB_OK, Qt::Key_A, IDOK},            {MB_YESNO, Qt::Key_Return, IDYES},
-      {MB_YESNO | MB_DEFBUTTON2, Qt::Key_Return, IDNO}, {MB_YESNO, Qt::Key_Escape, IDNO},
+      {MB_YESNO | MB_DEFBUTTON2, Qt::Key_Return, IDNO},
   };
   for (const auto& caso : casos) {
     Teclea_en_la_caja(caso.tecla);
@@ -190,6 +191,43 @@ TEST_F(Formularios, AMessageBoxsButtonsAnswerToTheirFirstLetter) {
   }
   ASSERT_EQ(Respondedor::Cajas().size(), std::size(casos));
   EXPECT_EQ(Respondedor::Cajas()[1].Respuesta, IDNO);
+}
+
+// Esc and the window's close button (Alt+F4 too) press "Cancelar", or the
+// only button. A box of "Sí" and "No" has no close button and takes
+// neither: it stays until one of the two is chosen, whichever is the
+// default.
+TEST_F(Formularios, EscAndClosingAnswerOnlyABoxThatCanBeCancelled) {
+  const struct {
+    unsigned tipo;
+    int respuesta;  // 0 when the box stays
+  } casos[] = {
+      {MB_OK, IDOK}, {MB_OKCANCEL, IDCANCEL}, {MB_YESNOCANCEL, IDCANCEL}, {MB_YESNO, 0}, {MB_YESNO | MB_DEFBUTTON2, 0},
+  };
+  const struct {
+    const char* como;
+    std::function<void(QDialog&)> cierra;
+  } vias[] = {
+      {"Esc", [](QDialog& caja) { QTest::keyClick(caja.focusWidget(), Qt::Key_Escape); }},
+      {"the close button", [](QDialog& caja) { caja.windowHandle()->close(); }},
+  };
+  for (const auto& caso : casos) {
+    for (const auto& via : vias) {
+      SCOPED_TRACE(testing::Message() << caso.tipo << ", " << via.como);
+      bool se_quedo = false;
+      bool boton_de_cierre = false;
+      Respondedor::Al_mostrar_caja([&](QDialog& caja) {
+        boton_de_cierre = caja.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+        via.cierra(caja);
+        se_quedo = caja.isVisible();
+        if (se_quedo) QTest::keyClick(caja.focusWidget(), Qt::Key_S);
+      });
+      const int respuesta = MessageBoxW(nullptr, "¿Seguro?", "Borrar", caso.tipo | MB_ICONQUESTION);
+      EXPECT_EQ(se_quedo, caso.respuesta == 0);
+      EXPECT_EQ(boton_de_cierre, caso.respuesta != 0);
+      EXPECT_EQ(respuesta, se_quedo ? IDYES : caso.respuesta);
+    }
+  }
 }
 
 TEST_F(Formularios, AQuestionWithNoScriptedAnswerIsAFault) {

@@ -151,13 +151,18 @@ TEST_F(Lanzadera, TheButtonsAreReachedByKeyboard) {
   EXPECT_FALSE(v->isVisible());
 }
 
-// F10 opens the first menu; of the menus only "&Archivo" has a letter that
-// opens it with Alt.
+// F10 opens the first menu. Every menu and item answers to a letter of its
+// caption ("&Archivo" to the one written so): Alt and the letter open the
+// menu, and the letter in the open menu chooses the item.
 TEST_F(Lanzadera, TheMenusAreReachedByKeyboard) {
   Abre();
+  EXPECT_EQ(Menus_de(v->MainMenu1),
+            QStringList({"&Archivo: &Salir", "&Datos: &Directorio de empresas, &Sincronizar (&Exportar, &Importar)",
+                         "A&yuda: &Contenido de la ayuda, C&ontacto, &Acerca de Sutelo Velmora"}));
   EXPECT_EQ(Menu_que_abre(v.get(), Qt::Key_F10), "&Archivo");
-  EXPECT_EQ(Menu_que_abre(v.get(), Qt::Key_A, Qt::AltModifier), "&Archivo");
-  EXPECT_EQ(Menu_que_abre(v.get(), Qt::Key_D, Qt::AltModifier), "");
+  EXPECT_EQ(Menus_que_abre_con_alt(v.get(), v->MainMenu1), QStringList({"&Archivo", "&Datos", "A&yuda"}));
+  EXPECT_TRUE(Elige_del_menu(v.get(), Qt::Key_A, Qt::Key_S));
+  EXPECT_FALSE(v->isVisible()) << "\"Salir\" was not chosen";
 }
 
 TEST_F(Lanzadera, HelpOpensTheHelpFileBesideTheProgramAndSaysNothingWhenItCannot) {
