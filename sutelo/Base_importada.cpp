@@ -79,8 +79,8 @@ QString Abre_plantilla(Conexion& plantilla) {
 QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
 // The directory's tables are tables, and nothing in the database runs by
-// itself when Firmario writes them: a view or a trigger would change what
-// the programs read or write. Empty, or what is wrong.
+// itself when Firmario writes them: a view, a trigger or a virtual table
+// would change what the programs read or write. Empty, or what is wrong.
 QString Defecto_del_esquema(Conexion& importada) {
   for (const char* tabla : tablas_del_directorio) {
     std::vector<std::string> tipos;
@@ -91,14 +91,16 @@ QString Defecto_del_esquema(Conexion& importada) {
     if (tipos.empty()) return QString::fromUtf8("falta la tabla %1").arg(tabla);
     if (tipos != std::vector<std::string>{"table"}) return QString::fromUtf8("%1 no es una tabla").arg(tabla);
   }
+  // A virtual table's module runs code of its own on every read and write.
   const struct {
-    const char* tipo;
+    const char* condicion;
     const char* texto;
-  } ajenos[] = {{"view", "tiene la vista %1"}, {"trigger", "tiene el disparador %1"}};
+  } ajenos[] = {{"type = 'view'", "tiene la vista %1"},
+                {"type = 'trigger'", "tiene el disparador %1"},
+                {"type = 'table' AND sql LIKE 'CREATE VIRTUAL TABLE%'", "tiene la tabla virtual %1"}};
   for (const auto& ajeno : ajenos) {
     std::vector<std::string> nombres;
-    if (!importada.Consulta(std::string("SELECT name FROM sqlite_master WHERE type = '") + ajeno.tipo +
-                                "' ORDER BY name;",
+    if (!importada.Consulta(std::string("SELECT name FROM sqlite_master WHERE ") + ajeno.condicion + " ORDER BY name;",
                             nombres))
       return importada.error;
     if (!nombres.empty()) return QString::fromUtf8(ajeno.texto).arg(Texto(nombres.front()));

@@ -105,6 +105,11 @@ void Comprueba_el_desempaque(const Resultado_del_archivador& resultado) {
     throw Fallo_de_sincronizacion({{Texto(archivo_no_valido) + resultado.Descripcion(), Texto(importar)}});
 }
 
+// The file system gives every file whole blocks (4 KiB on Linux's usual
+// ones): many small files need far more room than their bytes.
+constexpr qint64 bloque_del_disco = 4096;
+qint64 En_bloques(qint64 bytes) { return (bytes + bloque_del_disco - 1) / bloque_del_disco * bloque_del_disco; }
+
 // The archive's files and the bytes they and the backup need beside the
 // data folder.
 struct Listado_del_archivo {
@@ -133,15 +138,20 @@ Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& 
     if (!Entrada_de_datos(entrada))
       throw Fallo_de_sincronizacion({{Texto(entrada_no_valida).arg(entrada.Ruta), Texto(importar)}});
     contenido.Nombres << entrada.Ruta;
-    contenido.Necesario += entrada.Tamanio;
+    contenido.Necesario += En_bloques(entrada.Tamanio);
   }
   if (!contenido.Nombres.contains(base_de_datos))
     throw Fallo_de_sincronizacion({{Texto(sin_base_de_datos), Texto(importar)}});
 
-  // The backup is made from copies of the data files and is at most as
+  // The backup is packed from copies of the data files and is at most as
   // large as they are.
-  for (const QString& nombre : Archivos_de_datos(carpeta_datos))
-    contenido.Necesario += 2 * QFileInfo(carpeta_datos + nombre).size();
+  qint64 resguardo = 0;
+  for (const QString& nombre : Archivos_de_datos(carpeta_datos)) {
+    const qint64 bytes = QFileInfo(carpeta_datos + nombre).size();
+    contenido.Necesario += En_bloques(bytes);
+    resguardo += bytes;
+  }
+  contenido.Necesario += En_bloques(resguardo);
   const qint64 libre = Espacio_libre(Carpeta_padre_de_los_datos(carpeta_datos));
   if (libre >= 0 && libre < contenido.Necesario) Falta_espacio(carpeta_datos, contenido.Necesario);
   return contenido;

@@ -78,6 +78,20 @@ protected:
     return archivo;
   }
 
+  // The room the import of the other data needs beside the data folder:
+  // each file takes whole blocks of 4 KiB, the archive's files, the copies
+  // of the data files and the backup packed from them.
+  qint64 Necesario_para_importar_otros() const {
+    const auto en_bloques = [](qint64 bytes) { return (bytes + 4095) / 4096 * 4096; };
+    qint64 necesario = 0, resguardo = 0;
+    for (const auto& [nombre, bytes] : otros) necesario += en_bloques(bytes.size());
+    for (const auto& [nombre, bytes] : previo) {
+      necesario += en_bloques(bytes.size());
+      resguardo += bytes.size();
+    }
+    return necesario + en_bloques(resguardo);
+  }
+
   // Nothing changed: the data, the sub-folder, the previous backup, and no
   // working folder or provisional backup left behind.
   void Sin_cambios() {
@@ -205,6 +219,9 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
   base_con("disparador", "CREATE TRIGGER Borra_contactos AFTER INSERT ON Entidades BEGIN DELETE FROM Personas; END;",
            true);
   base_con("otra vista", "CREATE VIEW Clientes AS SELECT nombre FROM Entidades WHERE rol = 1;", true);
+  base_con("virtual",
+           "ALTER TABLE Entidades RENAME TO Empresas; CREATE VIRTUAL TABLE Entidades USING fts5(id, nombre, rol, CUIT);",
+           true);
   Escribe(carpeta.Ruta("texto/orvanta.sqlite"), "esto no es una base de datos\n");
   Empaqueta(carpeta.Ruta("texto.dat"), carpeta.Ruta("texto/"));
 
@@ -238,6 +255,7 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
       {"vista.dat", no_es_la_base.arg("Entidades no es una tabla")},
       {"disparador.dat", no_es_la_base.arg("tiene el disparador Borra_contactos")},
       {"otra vista.dat", no_es_la_base.arg("tiene la vista Clientes")},
+      {"virtual.dat", no_es_la_base.arg("tiene la tabla virtual Entidades")},
       {"sin ciudad.dat", no_es_la_base.arg("falta la columna Domicilios.ciudad")},
       {"carpeta.dat", no_es_un_archivo.arg("sub")},
       {"enlace.dat", no_es_un_archivo.arg("enlace")},
@@ -258,9 +276,7 @@ TEST_F(Sincronizacion_, AnArchiveThatDoesNotFitIsRefusedBeforeAnythingIsWritten)
   static qint64 libre;
   const auto previo_espacio = Espacio_libre;
   Espacio_libre = [](const QString&) { return libre; };
-  qint64 necesario = 0;
-  for (const auto& [nombre, bytes] : otros) necesario += bytes.size();
-  for (const auto& [nombre, bytes] : previo) necesario += 2 * bytes.size();
+  const qint64 necesario = Necesario_para_importar_otros();
   libre = necesario - 1;
   const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
   ASSERT_EQ(cajas.size(), 1u);
@@ -434,9 +450,7 @@ TEST_F(Sincronizacion_, EveryFileButTheDatabasesCompanionsIsExported) {
 // what the real one says then.
 TEST_F(Sincronizacion_, AFullDiskIsToldAsAFullDisk) {
   const QString archivo = Exporta_otros_datos();
-  qint64 necesario = 0;
-  for (const auto& [nombre, bytes] : otros) necesario += bytes.size();
-  for (const auto& [nombre, bytes] : previo) necesario += 2 * bytes.size();
+  const qint64 necesario = Necesario_para_importar_otros();
   // The room the listing found; the disk fills later.
   static qint64 libre;
   libre = necesario;
