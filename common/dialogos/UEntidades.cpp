@@ -69,6 +69,7 @@ void TFormEntidades::Construye_controles() {
   const auto lista = [this](int izquierda) {
     auto nueva = new TSortedListBox(GroupBox3);
     nueva->setGeometry(izquierda, 34, 208, 144);
+    nueva->SetItemHeight(13);
     nueva->OnClick = [this](TObject* s) { ListBox1Click(s); };
     return nueva;
   };

@@ -132,8 +132,21 @@ TEST_F(Directorio, ListsEveryCompanyAlphabeticallyAndWritesNothing) {
   EXPECT_EQ(Empresas_en_la_base(), 8);
 }
 
+// With a company picked every list shows rows, each as high as the marks
+// over capitals need.
 TEST_F(Directorio, NoTextOfTheChooserIsCut) {
+  Inserta("INSERT INTO Entidades (id, nombre, rol, CUIT) VALUES (9, ?, 1, '');", {"ÁNGEL ÑÁÑEZ"});
+  Domicilio(9, "COLÓN 1234", "CÓRDOBA", "X5000", "CÓRDOBA", "ARGENTINA");
+  Persona(9, "ÁNGEL", "ÑÁÑEZ");
   TFormEntidades d(base, nullptr);
+  d.show();
+  Elige(d.ListBox1, "ÁNGEL ÑÁÑEZ");
+  for (const TListBox* lista : {d.ListBox1, d.ListBox2, d.ListBox3}) {
+    ASSERT_GT(lista->Count(), 0);
+    const int alto = lista->visualItemRect(lista->item(0)).height();
+    EXPECT_GE(alto, 13);
+    EXPECT_GE(alto, std::max(lista->fontMetrics().height(), lista->fontMetrics().lineSpacing()));
+  }
   Espera_que_quepan({&d});
 }
 

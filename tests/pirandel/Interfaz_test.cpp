@@ -78,6 +78,7 @@ TEST_F(Ventana_principal, HeadingsAndLabelsFitTheirPlaces) {
   }
   TFCalcular sector(v.get(), 100);
   TFCondiciones condiciones(v.get());
+  QTest::mouseClick(condiciones.Panel[4], Qt::LeftButton);  // both code lists hold codes
   TFSituacion situacion(v.get());
   TFormListaDeMaterias materias(v.get());
   TFAgregar agregar(v.get());
