@@ -37,13 +37,16 @@ TFContacto::TFContacto(QWidget* propietario, DatosContacto* contacto)
     Edit2->SetText(Contacto_editado->apellido);
     Memo1->SetText(Contacto_editado->notas);
   }
+  notas_mostradas_ = Memo1->Text();
 }
 
 void TFContacto::Button1Click(TObject*) {
   if (Contacto_editado) {
     Contacto_editado->apellido = Edit2->Text();
     Contacto_editado->nombre = Edit1->Text();
-    Contacto_editado->notas = Memo1->Text();
+    // A note stored with bare line feeds shows them as line breaks, which
+    // the memo hands back as CR LF: untouched, it must not change.
+    if (Memo1->Text() != notas_mostradas_) Contacto_editado->notas = Memo1->Text();
   }
   SetModalResult(mrOk);
 }

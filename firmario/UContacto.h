@@ -1,5 +1,8 @@
 #pragma once
 // The dialog "Persona de contacto": edits one contact of a company in place.
+// Notes the user changes are kept with their line breaks as CR LF, as the
+// earlier programs store them; notes left as they were shown go back as they
+// came, line breaks and all.
 #include "Datos_de_empresa.h"
 #include "formularios/Barras.h"
 #include "formularios/Formulario.h"
@@ -23,4 +26,7 @@ public:
   DatosContacto* Contacto_editado;
 
   void Button1Click(TObject* Sender);
+
+private:
+  QString notas_mostradas_;  // the memo's text as the dialog opened
 };

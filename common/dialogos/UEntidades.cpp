@@ -69,6 +69,7 @@ void TFormEntidades::Construye_controles() {
   const auto lista = [this](int izquierda) {
     auto nueva = new TSortedListBox(GroupBox3);
     nueva->setGeometry(izquierda, 34, 208, 144);
+    nueva->SetItemHeight(13);
     nueva->OnClick = [this](TObject* s) { ListBox1Click(s); };
     return nueva;
   };
@@ -179,7 +180,7 @@ void TFormEntidades::BAceptarClick(TObject*) {
   Empresa_elegida = Trim(Edit1->Text());
   Id_tributaria_elegida = Trim(Edit5->Text());
   // The memo shows the address's line feed as a line break and hands it
-  // back as one: the street is what comes before it.
+  // back as CR LF: the street is what comes before it.
   const QString domicilio = Memo1->Text();
   const int salto = domicilio.indexOf('\n');
   Domicilio_elegido = salto > 0 ? Trim(domicilio.left(salto)) : QString();

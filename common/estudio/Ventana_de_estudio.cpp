@@ -42,8 +42,7 @@ Datos_del_cliente TVentana_de_estudio::Cliente() const {
   return cliente;
 }
 
-// The memo keeps line feeds; the study keeps CR LF, as the file does.
-QString TVentana_de_estudio::Comentario() const { return Memo1->Text().replace("\n", "\r\n"); }
+QString TVentana_de_estudio::Comentario() const { return Memo1->Text(); }
 
 std::map<int, QStringList> TVentana_de_estudio::Bloques() const {
   std::map<int, QStringList> bloques;
@@ -71,7 +70,7 @@ void TVentana_de_estudio::Muestra_cliente(const Datos_del_cliente& cliente) {
 }
 
 void TVentana_de_estudio::Muestra_comentario(const QString& comentario) {
-  Memo1->SetText(QString(comentario).replace("\r\n", "\n").replace('\r', '\n'));
+  Memo1->SetText(comentario);
   Memo1->document()->setModified(false);
 }
 

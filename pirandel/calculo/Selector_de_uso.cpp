@@ -80,6 +80,7 @@ TFSelector_de_uso::TFSelector_de_uso(QWidget* propietario, const QString& captio
 
   ListBox1 = new TListBox(PanelBase);
   ListBox1->setGeometry(318, 48, 41, 60);
+  ListBox1->SetItemHeight(13);
   ListBox1->Add(" 3");
   ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
   Memo1 = new TMemo(PanelBase);

@@ -131,18 +131,14 @@ void TPanel::mousePressEvent(QMouseEvent* evento) {
 // Tab moves to the next control, as in the class library's memo.
 TMemo::TMemo(QWidget* padre) : QPlainTextEdit(padre) { setTabChangesFocus(true); }
 
-namespace {
-
-int Largo_con_saltos_dobles(const QString& texto) { return texto.size() + texto.count('\n'); }
-
-}  // namespace
-
 QString TMemo::Lo_que_cabe(QString texto) const {
   texto.replace("\r\n", "\n").replace('\r', '\n');
   if (max_length_ <= 0) return texto;
-  // The selection's text, as the document holds it: line breaks as U+2029.
-  const QString seleccion = textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
-  int sitio = max_length_ - Largo_con_saltos_dobles(Text()) + Largo_con_saltos_dobles(seleccion);
+  // The selection's text, as the document holds it: line breaks as U+2029
+  // or U+2028, each two characters of the memo's text.
+  const QString seleccion = textCursor().selectedText();
+  int sitio = max_length_ - int(Text().size()) + int(seleccion.size()) +
+              int(seleccion.count(QChar::ParagraphSeparator) + seleccion.count(QChar::LineSeparator));
   int cabe = 0;
   while (cabe < texto.size() && (sitio -= texto[cabe] == '\n' ? 2 : 1) >= 0) ++cabe;
   return texto.left(cabe);

@@ -128,14 +128,16 @@ constexpr unsigned clWhite = 0xFFFFFF;
 // A colour as the class library writes it: red in the low byte.
 QColor Color_de(unsigned color);
 
-// Its MaxLength holds for text however the user puts it in (typed, pasted,
-// dropped, composed), counting each line break as two characters, as the
-// class library's memo keeps it (CR LF); text set by the program is kept
-// whole. A dropped file is no text: its drop goes on to the window.
+// As the class library's memo, it breaks lines with CR LF: its Text gives
+// each line break as CR LF, and a text set by the program breaks its lines
+// at each CR LF, LF or CR. Its MaxLength holds for text however the user
+// puts it in (typed, pasted, dropped, composed), counting each line break
+// as its two characters; text set by the program is kept whole. A dropped
+// file is no text: its drop goes on to the window.
 class TMemo : public QPlainTextEdit, public TObject {
 public:
   explicit TMemo(QWidget* padre);
-  QString Text() const { return toPlainText(); }
+  QString Text() const { return toPlainText().replace('\n', "\r\n"); }
   void SetText(const QString& texto) { setPlainText(texto); }
   void Clear() { clear(); }
   void SetMaxLength(int largo) { max_length_ = largo; }  // 0: no limit

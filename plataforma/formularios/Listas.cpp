@@ -2,6 +2,11 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
+#include <optional>
 
 #include "formularios/Aplicacion.h"
 
@@ -13,7 +18,52 @@ void Dispara(const TNotifyEvent& evento, TObject* sender) {
   });
 }
 
+// What a face needs of a list's rows: the height of one line of text as
+// the style lays it out, and the pixels by which its marks over capitals
+// or its tails under the line pass the ascent or the descent it declares
+// (Tahoma's typographic metrics, for one, leave out the accents of its
+// capitals).
+struct Medidas_de_renglon {
+  int Alto_de_linea;
+  int Exceso_de_trazos;
+};
+
+Medidas_de_renglon Mide_renglon(const QFont& fuente) {
+  QTextLayout composicion(QString::fromUtf8("ÁÉÍÓÚÑÜÅÇgjpqy"), fuente);
+  composicion.beginLayout();
+  const QTextLine linea = composicion.createLine();
+  composicion.endLayout();
+  const QFontMetrics medidas(fuente);
+  const QRect trazos = medidas.tightBoundingRect(composicion.text());
+  return {qCeil(linea.height()), std::max({0, -trazos.top() - medidas.ascent(), trazos.bottom() + 1 - medidas.descent()})};
+}
+
 }  // namespace
+
+// The style centres a row's lines in the row, so the room the marks need
+// above them is kept below them too.
+class Renglones_enteros : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  int Alto_minimo = 0;
+
+  QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+    QSize tamanio = QStyledItemDelegate::sizeHint(opcion, indice);
+    if (fuente_ != opcion.font) {
+      fuente_ = opcion.font;
+      medidas_ = Mide_renglon(opcion.font);
+    }
+    const int lineas = int(indice.data(Qt::DisplayRole).toString().count('\n')) + 1;
+    tamanio.setHeight(std::max({Alto_minimo, opcion.fontMetrics.lineSpacing(), tamanio.height(),
+                                lineas * medidas_.Alto_de_linea + 2 * medidas_.Exceso_de_trazos}));
+    return tamanio;
+  }
+
+private:
+  // Measured once for each font the list takes.
+  mutable std::optional<QFont> fuente_;
+  mutable Medidas_de_renglon medidas_{};
+};
 
 TComboBox::TComboBox(QWidget* padre, bool ordenado) : QComboBox(padre), ordenado_(ordenado) {
   connect(this, &QComboBox::activated, [this] {
@@ -21,6 +71,13 @@ TComboBox::TComboBox(QWidget* padre, bool ordenado) : QComboBox(padre), ordenado
     Muestra_el_principio();
     Dispara(OnChange, this);
   });
+  Renglones_de_lista();
+}
+
+// The style's own rows for a list opened as a list leave out what its
+// face draws beyond the declared ascent and descent.
+void TComboBox::Renglones_de_lista() {
+  if (itemDelegate()->inherits("QComboBoxDelegate")) setItemDelegate(new Renglones_enteros(view()));
 }
 
 void TComboBox::Muestra_el_principio() {
@@ -31,6 +88,7 @@ void TComboBox::SetStyle(TComboBoxStyle estilo) {
   const bool editable = estilo == TComboBoxStyle::csDropDown;
   if (editable == isEditable()) return;
   setEditable(editable);
+  Renglones_de_lista();
   escrito_ = false;
   if (!editable) return;
   setInsertPolicy(QComboBox::NoInsert);
@@ -90,9 +148,15 @@ void TComboBox::focusOutEvent(QFocusEvent* evento) {
   if (evento->reason() != Qt::PopupFocusReason) Dispara(OnExit, this);
 }
 
-TCustomListBox::TCustomListBox(QWidget* padre) : QListWidget(padre) {
+TCustomListBox::TCustomListBox(QWidget* padre) : QListWidget(padre), renglones_(new Renglones_enteros(this)) {
+  setItemDelegate(renglones_);
   connect(this, &QListWidget::itemClicked, [this] { Dispara(OnClick, this); });
   connect(this, &QListWidget::itemDoubleClicked, [this] { Dispara(OnDblClick, this); });
+}
+
+void TCustomListBox::SetItemHeight(int alto) {
+  renglones_->Alto_minimo = alto;
+  scheduleDelayedItemsLayout();
 }
 
 void TCustomListBox::keyPressEvent(QKeyEvent* evento) {

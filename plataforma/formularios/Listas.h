@@ -11,7 +11,9 @@
 enum class TComboBoxStyle { csDropDownList, csDropDown };
 
 // A drop-down list, by default with no typing. Sorted lists keep their
-// items in alphabetical order, letter case aside.
+// items in alphabetical order, letter case aside. Where the style opens it
+// as a list rather than as a menu, its rows show whole letters as a list
+// box's do.
 class TComboBox : public QComboBox, public TObject {
 public:
   explicit TComboBox(QWidget* padre, bool ordenado = false);
@@ -46,21 +48,31 @@ protected:
 private:
   // A long item chosen shows its beginning, as a text set in an edit does.
   void Muestra_el_principio();
+  void Renglones_de_lista();
   bool ordenado_;
   bool escrito_ = false;  // the text was typed or set, not chosen
   Llenado_alfabetico llenado_;
 };
 
+class Renglones_enteros;
+
 // What every list of items shares: the user's pick, by a click or by the
-// keys that move to another item.
+// keys that move to another item, and rows that show whole letters: never
+// lower than ItemHeight, nor than the font's line, and tall enough for the
+// marks over capitals (Á, Ñ) and the tails under the line (g, j) that some
+// faces draw beyond the ascent and descent they declare.
 class TCustomListBox : public QListWidget, public TObject {
 public:
   explicit TCustomListBox(QWidget* padre);
+  void SetItemHeight(int alto);
   TNotifyEvent OnClick;     // the user picked an item
   TNotifyEvent OnDblClick;  // the user double-clicked an item
 
 protected:
   void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+  Renglones_enteros* renglones_;
 };
 
 class TListBox : public TCustomListBox {

@@ -2,9 +2,11 @@
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 #include <QToolButton>
 #include <optional>
 
@@ -197,6 +200,78 @@ void Titulos_de_rejillas(const QWidget* ventana, QStringList& cortados) {
   }
 }
 
+// The marks over capitals and the tails under the line are what a row too
+// low cuts first: every row is measured with them too, whatever it holds
+// now, for any of them may come in the next.
+const char* const trazos_altos_y_bajos = "ÁÉÍÓÚÑÜgjpqy";
+
+// The pixels that a row's text covers, as the style draws it: its lines one
+// under another (a line feed breaks the text), the block centred in the
+// row's height.
+QRectF Tinta_de_renglon(const QString& texto, const QFont& fuente, const QRect& renglon) {
+  QTextLayout composicion(QString(texto).replace('\n', QChar::LineSeparator), fuente);
+  QTextOption opcion;
+  opcion.setWrapMode(QTextOption::ManualWrap);
+  composicion.setTextOption(opcion);
+  composicion.beginLayout();
+  qreal alto = 0;
+  for (QTextLine linea = composicion.createLine(); linea.isValid(); linea = composicion.createLine()) {
+    linea.setLineWidth(renglon.width());
+    linea.setPosition(QPointF(0, alto));
+    alto += linea.height();
+  }
+  composicion.endLayout();
+  const QRect bloque = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter,
+                                           composicion.boundingRect().size().toSize(), renglon);
+  const QFontMetricsF medidas(fuente);
+  QRectF tinta;
+  for (int i = 0; i < composicion.lineCount(); ++i) {
+    const QTextLine linea = composicion.lineAt(i);
+    const QString letras =
+        composicion.text().mid(linea.textStart(), linea.textLength()) + QString::fromUtf8(trazos_altos_y_bajos);
+    tinta |= medidas.tightBoundingRect(letras).translated(0, bloque.top() + linea.y() + linea.ascent());
+  }
+  return tinta;
+}
+
+// Each row the list shows, the first one included, must hold its letters
+// whole, and the list's frame and its parents must leave them in sight.
+void Renglones(const QListView* lista, const QFont& fuente, const QWidget* ventana, QStringList& cortados) {
+  const QRect interior = lista->viewport()->rect();
+  const QPoint origen = lista->viewport()->mapTo(lista, QPoint(0, 0));
+  bool primero = true;
+  for (int fila = 0; fila < lista->model()->rowCount(lista->rootIndex()); ++fila) {
+    const QModelIndex indice = lista->model()->index(fila, lista->modelColumn(), lista->rootIndex());
+    const QRect renglon = lista->visualRect(indice);
+    if (lista->isRowHidden(fila) || !renglon.intersects(interior)) continue;
+    // Below a whole row, a row shown in part is the scrolling's to show.
+    if (!primero && renglon.bottom() > interior.bottom()) break;
+    primero = false;
+    const QString texto = indice.data(Qt::DisplayRole).toString();
+    const QRectF tinta = Tinta_de_renglon(texto, fuente, renglon).translated(origen);
+    const QRect tiene = A_la_vista(lista, ventana, renglon.intersected(interior).translated(origen));
+    if (tinta.top() < tiene.top() || tinta.bottom() > tiene.top() + tiene.height()) {
+      const QString nombre = texto.trimmed().isEmpty() ? QString("row %1 of a list").arg(fila) : texto;
+      cortados << No_cabe(nombre, QSizeF(renglon.width(), tinta.height()).toSize(), tiene.size());
+    }
+  }
+}
+
+// List boxes as they stand; a drop-down list's rows as it shows them when
+// it is opened.
+void Listas(const QWidget* ventana, QStringList& cortados) {
+  for (const QListView* lista : ventana->findChildren<QListView*>())
+    if (lista->isVisible() && !Dentro_de_una_vista(lista, ventana)) Renglones(lista, lista->font(), ventana, cortados);
+  for (QComboBox* desplegable : ventana->findChildren<QComboBox*>()) {
+    if (!desplegable->isVisible() || desplegable->count() == 0) continue;
+    auto renglones = qobject_cast<const QListView*>(desplegable->view());
+    if (!renglones) continue;
+    desplegable->showPopup();
+    Renglones(renglones, desplegable->font(), renglones->window(), cortados);
+    desplegable->hidePopup();
+  }
+}
+
 // The bar and its menus are read in one typeface, and each item's text
 // fits the place the bar or the menu gives it.
 void Menus(const QWidget* ventana, QStringList& cortados) {
@@ -232,6 +307,7 @@ QStringList Textos_que_no_caben(const QWidget* ventana) {
   QStringList cortados;
   Controles(ventana, cortados);
   Titulos_de_rejillas(ventana, cortados);
+  Listas(ventana, cortados);
   Menus(ventana, cortados);
   return cortados;
 }

@@ -2,8 +2,10 @@
 // Texts of a shown window that its typefaces make larger than the place it
 // keeps for them, or that its controls leave out of sight: labels, buttons,
 // check boxes, radio buttons, group captions, the line of every edit, grid
-// headings, and the items of its menu bar and menus, which must also be
-// read in one typeface.
+// headings, the rows of its lists and of its drop-down lists, which it
+// opens for a moment (each row as high as the marks over capitals and the
+// tails under the line need), and the items of its menu bar and menus,
+// which must also be read in one typeface.
 #include <QStringList>
 #include <initializer_list>
 

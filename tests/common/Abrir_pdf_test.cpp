@@ -5,12 +5,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <thread>
+#include <chrono>
+#include <csignal>
+#include <ctime>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "Entorno_de_prueba.h"
 #include "Lector_falso.h"
 #include "Mime_falso.h"
 #include "arranque/Abrirpdf.h"
+
+// Older C libraries name the thread a timer signals only by its member.
+#ifndef sigev_notify_thread_id
+#define sigev_notify_thread_id _sigev_un._tid
+#endif
 
 namespace {
 
@@ -24,6 +34,53 @@ void Crea(const QString& ruta) {
   ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
   archivo.write("%PDF-1.3\n");
 }
+
+// The handler below can only use what is already at hand.
+char ruta_de_archivo_tardio[4096];
+
+void Crea_archivo_tardio(int) {
+  const int descriptor = ::open(ruta_de_archivo_tardio, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (descriptor < 0) return;
+  static const char cabecera[] = "%PDF-1.3\n";
+  [[maybe_unused]] const ssize_t escritos = ::write(descriptor, cabecera, sizeof cabecera - 1);
+  ::close(descriptor);
+}
+
+// A file that the test's own thread writes a while after this is made,
+// whatever it is doing then: a timer of the kernel's signals that thread,
+// interrupting its sleep. The thread cannot run far before it answers the
+// signal, so a file awaited for longer than the while is always there
+// within the wait, however loaded the machine.
+class Archivo_que_aparece {
+public:
+  Archivo_que_aparece(const QString& ruta, std::chrono::milliseconds al_cabo_de) {
+    const QByteArray nombre = QFile::encodeName(ruta);
+    EXPECT_LT(std::size_t(nombre.size()), sizeof ruta_de_archivo_tardio);
+    qstrncpy(ruta_de_archivo_tardio, nombre.constData(), sizeof ruta_de_archivo_tardio);
+    struct sigaction accion {};
+    accion.sa_handler = Crea_archivo_tardio;
+    accion.sa_flags = SA_RESTART;
+    sigemptyset(&accion.sa_mask);
+    EXPECT_EQ(sigaction(senal, &accion, &anterior_), 0);
+    sigevent aviso{};
+    aviso.sigev_notify = SIGEV_THREAD_ID;
+    aviso.sigev_signo = senal;
+    aviso.sigev_notify_thread_id = ::gettid();
+    EXPECT_EQ(timer_create(CLOCK_MONOTONIC, &aviso, &reloj_), 0);
+    itimerspec cuando{};
+    cuando.it_value.tv_nsec = std::chrono::nanoseconds(al_cabo_de).count();
+    EXPECT_EQ(timer_settime(reloj_, 0, &cuando, nullptr), 0);
+  }
+  ~Archivo_que_aparece() {
+    timer_delete(reloj_);
+    sigaction(senal, &anterior_, nullptr);
+  }
+
+private:
+  static constexpr int senal = SIGUSR2;
+  struct sigaction anterior_ {};
+  timer_t reloj_{};
+};
 
 class Abrir_pdf_ : public ::testing::Test {
 protected:
@@ -88,14 +145,9 @@ TEST_F(Abrir_pdf_, AMissingFileOrFolderIsNamedAfterAShortWait) {
 TEST_F(Abrir_pdf_, AFileThatAppearsWhileWaitingIsOpened) {
   Mime_falso mime(carpeta.Ruta(), "lector.desktop");
   const QString ruta = carpeta.Ruta("tardio.pdf");
-  std::thread escritor([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    Crea(ruta);
-  });
+  Archivo_que_aparece tardio(ruta, std::chrono::milliseconds(30));
   QString mensaje;
-  const bool abierto = Abrir_pdf(ruta, mensaje);
-  escritor.join();
-  EXPECT_TRUE(abierto) << mensaje.toStdString();
+  EXPECT_TRUE(Abrir_pdf(ruta, mensaje)) << mensaje.toStdString();
   EXPECT_EQ(lector.Abiertos(), QStringList{ruta});
 }
 

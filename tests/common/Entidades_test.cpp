@@ -132,8 +132,21 @@ TEST_F(Directorio, ListsEveryCompanyAlphabeticallyAndWritesNothing) {
   EXPECT_EQ(Empresas_en_la_base(), 8);
 }
 
+// With a company picked every list shows rows, each as high as the marks
+// over capitals need.
 TEST_F(Directorio, NoTextOfTheChooserIsCut) {
+  Inserta("INSERT INTO Entidades (id, nombre, rol, CUIT) VALUES (9, ?, 1, '');", {"ÁNGEL ÑÁÑEZ"});
+  Domicilio(9, "COLÓN 1234", "CÓRDOBA", "X5000", "CÓRDOBA", "ARGENTINA");
+  Persona(9, "ÁNGEL", "ÑÁÑEZ");
   TFormEntidades d(base, nullptr);
+  d.show();
+  Elige(d.ListBox1, "ÁNGEL ÑÁÑEZ");
+  for (const TListBox* lista : {d.ListBox1, d.ListBox2, d.ListBox3}) {
+    ASSERT_GT(lista->Count(), 0);
+    const int alto = lista->visualItemRect(lista->item(0)).height();
+    EXPECT_GE(alto, 13);
+    EXPECT_GE(alto, std::max(lista->fontMetrics().height(), lista->fontMetrics().lineSpacing()));
+  }
   Espera_que_quepan({&d});
 }
 
@@ -194,7 +207,7 @@ TEST_F(Directorio, TheAddressPickedSplitsIntoStreetAndLocality) {
       Elige(d.ListBox1, "Ñandú Seguridad");
       Elige(d.ListBox3, "José Núñez ");
       Elige(d.ListBox2, caso.domicilio);
-      EXPECT_EQ(d.Memo1->Text(), caso.domicilio);
+      EXPECT_EQ(d.Memo1->toPlainText(), caso.domicilio);
       EXPECT_EQ(d.Edit4->Text(), "José Núñez ");
       QTest::mouseClick(d.BAceptar, Qt::LeftButton);
     });
@@ -210,7 +223,7 @@ TEST_F(Directorio, ACompanyPickEmptiesThePickedAddressAndContact) {
     Elige(d.ListBox2, "Belgrano 50 \nMendoza (M5500)  - Mendoza - Argentina");
     Elige(d.ListBox3, "Íñigo Álvarez ");
     Elige(d.ListBox1, "acme Extintores");
-    EXPECT_EQ(d.Memo1->Text(), "");
+    EXPECT_EQ(d.Memo1->toPlainText(), "");
     EXPECT_EQ(d.Edit4->Text(), "");
     QTest::mouseClick(d.BAceptar, Qt::LeftButton);
   });
@@ -344,7 +357,7 @@ TEST_F(Directorio, ASearchLeavesThePickedCompanyOnShow) {
   EXPECT_EQ(d.Edit5->Text(), "30-33333333-3");
   EXPECT_EQ(d.ListBox2->Count(), 4);
   EXPECT_EQ(d.ListBox3->Count(), 2);
-  EXPECT_EQ(d.Memo1->Text(), "Rua Augusta 10 \nLisboa Portugal");
+  EXPECT_EQ(d.Memo1->toPlainText(), "Rua Augusta 10 \nLisboa Portugal");
 }
 
 TEST_F(Directorio, AFailingQueryIsShownAndKeepsWhatWasOnShow) {
@@ -370,7 +383,7 @@ TEST_F(Directorio, AFailingQueryIsShownAndKeepsWhatWasOnShow) {
   EXPECT_EQ(d.Edit5->Text(), "30-33333333-3");
   EXPECT_EQ(d.ListBox2->Count(), 0);
   EXPECT_EQ(Elementos(d.ListBox3), QStringList({"Íñigo Álvarez "}));
-  EXPECT_EQ(d.Memo1->Text(), domicilio);
+  EXPECT_EQ(d.Memo1->toPlainText(), domicilio);
   EXPECT_EQ(d.Edit4->Text(), "Íñigo Álvarez ");
   EXPECT_EQ(Respondedor::Cajas().size(), 2);
   base.Ejecuta("ALTER TABLE Otros RENAME TO Domicilios;");

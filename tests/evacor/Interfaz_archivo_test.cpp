@@ -67,8 +67,8 @@ TEST_F(Ventana_de_evacor, AStudyOfTheOriginalProgramOpensAndSavesBackByteForByte
   EXPECT_EQ(v->Edit1->Text(), QString::fromUtf8("Supermercados Ñandú S.A."));
   EXPECT_EQ(v->Edit6->Text(), QString::fromUtf8("Lic. Martín Ibáñez"));
   EXPECT_EQ(Fila(*v, 3), QStringList({"3", "Oficinas técnicas", "1", "0,96", "1", "0,90"}));
-  EXPECT_EQ(v->Memo1->Text(), QString::fromUtf8("El salón de ventas cumple con los medios de escape exigidos.\n"
-                                                "El depósito aún no tiene sus parámetros.\n\n"
+  EXPECT_EQ(v->Memo1->Text(), QString::fromUtf8("El salón de ventas cumple con los medios de escape exigidos.\r\n"
+                                                "El depósito aún no tiene sus parámetros.\r\n\r\n"
                                                 "Se recomienda señalizar las salidas (cartel «SALIDA»)."));
   EXPECT_EQ(v->Ruta_imagen, planta);
   EXPECT_EQ(v->ImgPath->Text(), planta);

@@ -66,6 +66,28 @@ protected:
     return todas;
   }
 
+  // In the shown dialog, "Agregar", a contact named Luis typed as a person
+  // types it, each line of the notes ended by Enter but the last, and
+  // "Aceptar"; the dialog's result.
+  int Agrega_contacto_y_acepta(TFEmpresa& d, const QString& apellido, const QStringList& notas) {
+    Respondedor::Al_mostrar([&](TForm&) {
+      Pulsa(d.BAgregarPersona);
+      Pulsa(d.BAceptar);
+    });
+    Respondedor::Al_mostrar([&](TForm& f) {
+      auto& contacto = dynamic_cast<TFContacto&>(f);
+      Escribe_en(contacto.Edit1, "Luis");
+      Escribe_en(contacto.Edit2, apellido);
+      contacto.Memo1->setFocus();
+      for (qsizetype i = 0; i < notas.size(); ++i) {
+        if (i > 0) QTest::keyClick(contacto.Memo1, Qt::Key_Return);
+        QTest::keyClicks(contacto.Memo1, notas[i]);
+      }
+      Pulsa(contacto.Button1);
+    });
+    return d.ShowModal();
+  }
+
   Velsqlite base;
   QString id;
   DatosEmpresa registro;
@@ -104,25 +126,67 @@ TEST_F(Dialogo_de_empresa, TheStoredRoleSelectsItsNameOrNone) {
 // ones the list window's record lacked must be there too.
 TEST_F(Dialogo_de_empresa, SavingAChangedContactListKeepsTheContactsTheRecordLacked) {
   TFEmpresa d(nullptr, base, registro);
-  Respondedor::Al_mostrar([&](TForm&) {
-    Pulsa(d.BAgregarPersona);
-    Pulsa(d.BAceptar);
-  });
-  Respondedor::Al_mostrar([](TForm& f) {
-    auto& contacto = dynamic_cast<TFContacto&>(f);
-    Escribe_en(contacto.Edit1, "Luis");
-    Escribe_en(contacto.Edit2, "O'Neill");
-    contacto.Memo1->SetText("Guardia\nNoche");
-    Pulsa(contacto.Button1);
-  });
-  ASSERT_EQ(d.ShowModal(), mrOk);
+  ASSERT_EQ(Agrega_contacto_y_acepta(d, "O'Neill", {"Guardia", "Noche"}), mrOk);
 
   EXPECT_EQ(Contactos_de(base, id),
             (std::vector<DatosContacto>{{"José", "Pérez", "Interno 12"},
                                         {"", "", "Llamar de mañana"},
                                         {"Ana", "", ""},
-                                        {"Luis", "O'Neill", "Guardia\nNoche"}}));
+                                        {"Luis", "O'Neill", "Guardia\r\nNoche"}}));
   EXPECT_EQ(Consulta(base, "SELECT count(*) FROM Domicilios;"), (Filas{{"3"}}));
+}
+
+// What the user types on two lines goes to the directory with CR LF, as
+// the earlier programs store notes, and shows again as it was typed.
+TEST_F(Dialogo_de_empresa, ANoteTypedOnTwoLinesIsStoredWithCrLfAndReadsBackAsTyped) {
+  TFEmpresa d(nullptr, base, registro);
+  ASSERT_EQ(Agrega_contacto_y_acepta(d, "", {"Guardia", "Noche"}), mrOk);
+  EXPECT_EQ(Consulta(base, "SELECT Notas FROM Personas WHERE nombre = 'Luis';"), (Filas{{"Guardia\r\nNoche"}}));
+
+  DatosContacto leido = Contactos_de(base, id).back();
+  TFContacto contacto(nullptr, &leido);
+  EXPECT_EQ(contacto.Memo1->document()->blockCount(), 2);
+  EXPECT_EQ(contacto.Memo1->toPlainText(), "Guardia\nNoche");
+}
+
+// Notes stored with bare line feeds, or with CR LF, show their lines; a
+// note the user leaves as it was shown goes back byte for byte, while one
+// the user changes is stored with CR LF throughout.
+TEST_F(Dialogo_de_empresa, StoredNotesShowTheirLinesAndGoBackAsTheyCameUnlessChanged) {
+  Agrega_persona(base, id, "Lía", "Sosa", "Turno\nmañana");
+  Agrega_persona(base, id, "Eva", "Paz", "Llamar\r\nantes");
+  Agrega_persona(base, id, "Raúl", "Gil", "Piso 3\nOficina B");
+  const struct {
+    int linea;
+    bool cambia;  // a line added at the end
+    const char* guardado;
+  } casos[] = {
+      {3, false, "Turno\nmañana"},
+      {4, false, "Llamar\r\nantes"},
+      {5, true, "Piso 3\r\nOficina B\r\nTimbre 2"},
+  };
+  TFEmpresa d(nullptr, base, registro);
+  d.show();
+  for (const auto& caso : casos) {
+    Respondedor::Al_mostrar([&](TForm& f) {
+      auto& contacto = dynamic_cast<TFContacto&>(f);
+      EXPECT_EQ(contacto.Memo1->document()->blockCount(), 2) << caso.linea;
+      if (caso.cambia) {
+        contacto.Memo1->setFocus();
+        contacto.Memo1->moveCursor(QTextCursor::End);
+        QTest::keyClick(contacto.Memo1, Qt::Key_Return);
+        QTest::keyClicks(contacto.Memo1, "Timbre 2");
+      }
+      Pulsa(contacto.Button1);
+    });
+    Elige_linea(d.ListBox1, caso.linea);
+    Pulsa(d.BEditarPersona);
+  }
+  Pulsa(d.BAceptar);
+  ASSERT_EQ(d.ModalResult(), mrOk);
+  const Filas notas = Consulta(base, "SELECT Notas FROM Personas ORDER BY id;");
+  ASSERT_EQ(notas.size(), 6u);
+  for (const auto& caso : casos) EXPECT_EQ(notas[caso.linea][0], Ansi(caso.guardado)) << caso.linea;
 }
 
 TEST_F(Dialogo_de_empresa, AcceptWithoutAChangeWritesNothing) {
@@ -357,7 +421,7 @@ TEST_F(Dialogos_de_contacto_y_domicilio, AcceptReplacesEveryMemberAndCancelNone)
       else QTest::keyClick(&f, Qt::Key_Escape);
     });
     EXPECT_EQ(d.ShowModal(), acepta ? mrOk : mrCancel);
-    EXPECT_EQ(contacto, (acepta ? DatosContacto{"", "Pérez", "Linea 1\nLinea 2"} : antes));
+    EXPECT_EQ(contacto, (acepta ? DatosContacto{"", "Pérez", "Linea 1\r\nLinea 2"} : antes));
   }
 
   TFContacto sin_contacto(nullptr, nullptr);

@@ -325,7 +325,12 @@ TEST_F(Ventana_de_firmario, NoTextOfTheWindowOrOfItsDialogsIsCut) {
   EXPECT_EQ(Textos_que_no_caben(v.get()), QStringList());
   DatosContacto contacto;
   DatosDomicilio domicilio;
-  TFEmpresa empresa(v.get(), base, Empresas_del_directorio(base)[0]);
+  DatosEmpresa con_mayusculas_acentuadas;
+  con_mayusculas_acentuadas.nombre = "ÁNGEL ÑÁÑEZ";
+  con_mayusculas_acentuadas.id = Agrega_empresa(base, con_mayusculas_acentuadas.nombre);
+  Agrega_persona(base, con_mayusculas_acentuadas.id, "ÁNGEL", "ÑÁÑEZ");
+  Agrega_domicilio(base, con_mayusculas_acentuadas.id, "COLÓN 1234", "CÓRDOBA");
+  TFEmpresa empresa(v.get(), base, con_mayusculas_acentuadas);
   TFContacto dialogo_de_contacto(v.get(), &contacto);
   TFDomicilio dialogo_de_domicilio(v.get(), &domicilio);
   TAboutBox acerca(v.get(), Acerca_de_firmario());

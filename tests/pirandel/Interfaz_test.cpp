@@ -78,6 +78,7 @@ TEST_F(Ventana_principal, HeadingsAndLabelsFitTheirPlaces) {
   }
   TFCalcular sector(v.get(), 100);
   TFCondiciones condiciones(v.get());
+  QTest::mouseClick(condiciones.Panel[4], Qt::LeftButton);  // both code lists hold codes
   TFSituacion situacion(v.get());
   TFormListaDeMaterias materias(v.get());
   TFAgregar agregar(v.get());
@@ -269,7 +270,7 @@ TEST_F(Ventana_principal, AStudySavedAndOpenedAgainIsTheSame) {
   auto otra = Abre({ruta});
   EXPECT_EQ(otra->Edit1->Text(), QString::fromUtf8("Panadería Ñandú"));
   EXPECT_EQ(otra->Edit8->Text(), QString::fromUtf8("Condición S 2"));
-  EXPECT_EQ(otra->Memo1->Text(), QString::fromUtf8("Primera línea\nSegunda línea"));
+  EXPECT_EQ(otra->Memo1->Text(), QString::fromUtf8("Primera línea\r\nSegunda línea"));
   for (int fila = 1; fila <= 2; ++fila) EXPECT_EQ(Fila(*otra, fila), Fila(*v, fila));
   EXPECT_EQ(otra->Bloques_de_sector.count(1), 0u);
   EXPECT_EQ(otra->Bloques_de_sector.at(2).Strings, Bloque(2, "B"));
@@ -311,7 +312,7 @@ TEST_F(Ventana_principal, AnOpenedStudyHoldsOnlyWhatItsFileHolds) {
     archivo.write((lineas.join("\r\n") + "\r\n").toLatin1());
   }
   auto v = Abre({primero});
-  EXPECT_EQ(v->Memo1->Text(), "Nota de la primera\nfin");
+  EXPECT_EQ(v->Memo1->Text(), "Nota de la primera\r\nfin");
   EXPECT_FALSE(v->Incluye_materias);
 
   v->Abrir_proyecto(segundo);
@@ -444,7 +445,7 @@ TEST_F(Ventana_principal, PastedAndDroppedTextIsCutToWhatTheFileGivesBack) {
     for (TEdit* edit : campos(*v)) largos << edit->Text().size();
     EXPECT_EQ(largos, anchos) << Nombre_de(via);
     Entra_texto(v->Memo1, QString(8000, 'a') + "\r\n" + QString(9000, 'b'), via);
-    EXPECT_EQ(v->Memo1->Text().size() + v->Memo1->Text().count('\n'), 16384) << Nombre_de(via);
+    EXPECT_EQ(v->Memo1->Text().size(), 16384) << Nombre_de(via);
     EXPECT_FALSE(v->Proyecto_guardado) << Nombre_de(via);
 
     Respondedor::Elige_archivo(ruta);
@@ -531,8 +532,8 @@ TEST_F(Ventana_principal, EditsTypedByTheUserMarkTheStudyUnsaved) {
   v->Memo1->SetText(QString(16380, 'a') + "\n");  // a line break is stored as two characters
   v->Memo1->moveCursor(QTextCursor::End);
   QTest::keyClicks(v->Memo1, "bcd");
-  EXPECT_TRUE(v->Memo1->Text().endsWith("a\nbc")) << v->Memo1->Text().right(5).toStdString();
-  EXPECT_EQ(v->Memo1->Text().size(), 16383);
+  EXPECT_TRUE(v->Memo1->Text().endsWith("a\r\nbc")) << v->Memo1->Text().right(5).toStdString();
+  EXPECT_EQ(v->Memo1->Text().size(), 16384);
   v->Proyecto_guardado = true;
   v->Close();
 }
@@ -579,7 +580,7 @@ TEST_F(Ventana_principal, ALongPasteIntoTheCommentIsCutOnceAtTheCaret) {
   const Caso casos[] = {
       {"into an empty comment", "^", x, QString(16384, 'x')},
       {"between two words", "uno ^dos", x, "uno " + QString(16384 - 7, 'x') + "dos"},
-      {"lines count as two", "a\nb^", QString("c\n").repeated(10000), "a\nb" + QString("c\n").repeated(5460)},
+      {"lines count as two", "a\nb^", QString("c\n").repeated(10000), "a\r\nb" + QString("c\r\n").repeated(5460)},
       {"bars count as one", "^", QString(20000, '|'), QString(16384, '|')},
   };
   for (const Caso& caso : casos) {

@@ -68,7 +68,7 @@ TEST_F(Selector_de_condiciones, UsesWithThreeRisksTakeTheirCodesFromTheRisk) {
   EXPECT_FALSE(d.CheckListBox2->Checked(0)) << "Infl. cannot be ticked";
   QTest::mouseClick(d.CheckListBox2->viewport(), Qt::LeftButton, {},
                     d.CheckListBox2->visualItemRect(d.CheckListBox2->item(0)).center());
-  EXPECT_EQ(d.Memo1->Text(), Condiciones_de_extincion().value(0));
+  EXPECT_EQ(d.Memo1->toPlainText(), Condiciones_de_extincion().value(0));
   Tilda(d.CheckListBox1, 0);
   EXPECT_EQ(d.Edit1->Text(), "C8 ");
   elige_riesgo(1);
@@ -98,7 +98,7 @@ TEST_F(Selector_de_condiciones, RisksAndCodesChosenWithTheKeysCountAsClicked) {
   for (int fila : {0, 1}) {
     QTest::keyClick(d.CheckListBox1, Qt::Key_Down);
     ASSERT_EQ(d.CheckListBox1->ItemIndex(), fila);
-    EXPECT_EQ(d.Memo1->Text(), Condiciones_de_construccion().value(d.CheckListBox1->Clave(fila)));
+    EXPECT_EQ(d.Memo1->toPlainText(), Condiciones_de_construccion().value(d.CheckListBox1->Clave(fila)));
   }
   QTest::keyClick(d.CheckListBox1, Qt::Key_Space);
   EXPECT_EQ(d.Edit1->Text(), "C3 ");
@@ -141,8 +141,8 @@ TEST_F(Selector_de_condiciones, HeadingsDoNothingAndACodeShowsItsText) {
   EXPECT_EQ(Elementos(d.CheckListBox1), QStringList({"C1", "C5", "C10", "C11"}));
   QTest::mouseClick(d.CheckListBox1->viewport(), Qt::LeftButton, {},
                     d.CheckListBox1->visualItemRect(d.CheckListBox1->item(2)).center());
-  EXPECT_EQ(d.Memo1->Text(), Condiciones_de_construccion().value(10));
-  EXPECT_TRUE(d.Memo1->Text().startsWith(QString::fromUtf8("Condición C 10:")));
+  EXPECT_EQ(d.Memo1->toPlainText(), Condiciones_de_construccion().value(10));
+  EXPECT_TRUE(d.Memo1->toPlainText().startsWith(QString::fromUtf8("Condición C 10:")));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(Selector_de_situacion, OpensOnTheFirstUseAndReturnsNothingUntouched) {
   EXPECT_EQ(d.Caption(), "Protección contra incendios - Condiciones de situación");
   EXPECT_EQ(Resaltados(d), QList<int>({1}));
   EXPECT_EQ(Elementos(d.ListBox1), QStringList({" 3"}));
-  EXPECT_EQ(d.Memo1->Text(), "");
+  EXPECT_EQ(d.Memo1->toPlainText(), "");
   Respondedor::Al_mostrar([&](TForm&) { QTest::mouseClick(d.Button1, Qt::LeftButton); });
   ASSERT_EQ(d.ShowModal(), mrOk);
   EXPECT_EQ(d.Edit1->Text(), "");
@@ -99,13 +99,13 @@ TEST_F(Selector_de_situacion, EachUseGivesItsRisksAndItsCondition) {
     EXPECT_EQ(Elementos(d.ListBox1), caso.riesgos) << caso.caption;
     EXPECT_EQ(d.ListBox1->ItemIndex(), -1) << caso.caption;
     EXPECT_EQ(d.Edit1->Text(), condicion) << caso.caption;
-    EXPECT_EQ(d.Memo1->Text(), memo) << caso.caption;
+    EXPECT_EQ(d.Memo1->toPlainText(), memo) << caso.caption;
     // Only a deposit's risk changes the condition.
     if (caso.panel == 10) continue;
     for (int riesgo = 0; riesgo < d.ListBox1->Count(); ++riesgo) {
       Elige_riesgo(d, riesgo);
       EXPECT_EQ(d.Edit1->Text(), condicion) << caso.caption << riesgo;
-      EXPECT_EQ(d.Memo1->Text(), memo) << caso.caption << riesgo;
+      EXPECT_EQ(d.Memo1->toPlainText(), memo) << caso.caption << riesgo;
     }
   }
 }
@@ -122,7 +122,7 @@ TEST_F(Selector_de_situacion, ADepositsConditionFollowsItsRisk) {
   for (const auto& caso : casos) {
     Elige_riesgo(d, caso.riesgo);
     EXPECT_EQ(d.Edit1->Text(), caso.condicion) << caso.riesgo;
-    EXPECT_EQ(d.Memo1->Text(), caso.memo) << caso.riesgo;
+    EXPECT_EQ(d.Memo1->toPlainText(), caso.memo) << caso.riesgo;
   }
 }
 

@@ -204,6 +204,22 @@ TEST_F(Controles, AnEditsRulesHoldHoweverTextEntersIt) {
     }
 }
 
+// A line break comes in as LF, CR LF or CR and always goes out as CR LF,
+// whether the program set it or the user typed it.
+TEST_F(Controles, AMemoShowsEveryKindOfLineBreakAndGivesItBackAsCrLf) {
+  TMemo memo(nullptr);
+  for (const char* texto : {"uno\ndos", "uno\r\ndos", "uno\rdos"}) {
+    memo.SetText(texto);
+    EXPECT_EQ(memo.document()->blockCount(), 2) << QByteArray(texto).toHex().toStdString();
+    EXPECT_EQ(memo.Text(), "uno\r\ndos") << QByteArray(texto).toHex().toStdString();
+  }
+  memo.Clear();
+  QTest::keyClicks(&memo, "tres");
+  QTest::keyClick(&memo, Qt::Key_Return);
+  QTest::keyClicks(&memo, "cuatro");
+  EXPECT_EQ(memo.Text(), "tres\r\ncuatro");
+}
+
 TEST_F(Controles, AMemosLimitCountsLineBreaksAsTwoHoweverTextEntersIt) {
   for (Via_de_entrada via : Vias_de_entrada) {
     TForm ventana(nullptr);
@@ -214,7 +230,7 @@ TEST_F(Controles, AMemosLimitCountsLineBreaksAsTwoHoweverTextEntersIt) {
     memo.SetText("ab\n");
     memo.moveCursor(QTextCursor::Start);
     Entra_texto(&memo, "cd\r\nefghij", via);
-    EXPECT_EQ(memo.Text(), "cd\nefab\n") << Nombre_de(via);
+    EXPECT_EQ(memo.Text(), "cd\r\nefab\r\n") << Nombre_de(via);
     memo.SetText(QString(12, 'z'));
     EXPECT_EQ(memo.Text().size(), 12) << "the program's text is kept whole";
   }
