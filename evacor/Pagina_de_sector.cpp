@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Numero_tolerante.h"
+#include "Tabla_de_resumen.h"
 #include "Usos_de_ocupacion.h"
 #include "base/Conversiones.h"
 #include "informe/Texto_a_medida.h"
@@ -12,8 +13,7 @@ namespace {
 
 constexpr HPDF_REAL x_de_titulo = 70;
 constexpr HPDF_REAL x_de_valor = 90;
-constexpr HPDF_REAL derecha = Margen_derecho;  // of the table, and of every line above it
-constexpr HPDF_REAL margen = 5;                // from a cell's edges to its text
+constexpr HPDF_REAL derecha = Margen_derecho;  // of every line above the table
 constexpr int renglones_del_nombre = 2;
 constexpr HPDF_REAL entre_renglones_del_nombre = 16;
 constexpr int renglones_del_uso = 3;
@@ -52,64 +52,18 @@ public:
         entre_renglones_del_uso);
   }
 
-  // A line that holds a value of the study.
-  void Valor(HPDF_REAL y, const QString& texto) { Valor(x_de_valor, y, texto, derecha); }
-
-  // A text that holds a value of the study, from x: what would pass
-  // `hasta` is cut.
-  void Valor(HPDF_REAL x, HPDF_REAL y, const QString& texto, HPDF_REAL hasta) {
+  // A line that holds a value of the study: what would pass the right
+  // margin is cut.
+  void Valor(HPDF_REAL y, const QString& texto) {
     hoja_.Pon_fuente("Helvetica", 10);
-    hoja_.Escribe_linea(x, y, Recortado(Medida_de_texto(hoja_.pagina), Convierte_a_string(texto), hasta - x));
+    hoja_.Escribe_linea(x_de_valor, y,
+                        Recortado(Medida_de_texto(hoja_.pagina), Convierte_a_string(texto), derecha - x_de_valor));
   }
 
   // A fixed text.
   void Rotulo(HPDF_REAL x, HPDF_REAL y, const char* texto, const char* fuente = "Helvetica") {
     hoja_.Pon_fuente(fuente, 10);
     hoja_.Escribe_linea(x, y, Ansi(texto));
-  }
-
-  // A text centred in the column of the observations.
-  void Observacion(HPDF_REAL abajo, HPDF_REAL arriba, const QString& texto, const char* fuente = "Helvetica") {
-    hoja_.Pon_fuente(fuente, 10);
-    hoja_.Escribe_en_caja({450, abajo, 550, arriba}, Convierte_a_string(texto), HPDF_TALIGN_CENTER);
-  }
-
-  // A cell stroked on its own, from its lower left corner.
-  void Celda(HPDF_REAL x, HPDF_REAL y, HPDF_REAL ancho, HPDF_REAL alto) { hoja_.Traza_rectangulo(x, y, ancho, alto); }
-
-  // The three cells of a row of the table.
-  void Fila(HPDF_REAL abajo) {
-    Celda(70, abajo, 280, 20);
-    Celda(350, abajo, 100, 20);
-    Celda(450, abajo, 100, 20);
-  }
-
-  // A row of an item with its value; the observation stays empty, so the
-  // value may run into its cell.
-  void Fila_de_valor(HPDF_REAL abajo, const char* item, const QString& valor) {
-    Fila(abajo);
-    Rotulo(75, abajo + margen, item);
-    Valor(355, abajo + margen, valor, derecha - margen);
-  }
-
-  // An item over two rows, "Requerido" and "Actual", and its verdict.
-  void Comparacion(HPDF_REAL abajo, const char* item, const QString& requerido, const QString& actual,
-                   const QString& dictamen) {
-    Celda(70, abajo, 180, 40);
-    Rotulo(75, abajo + 18, item);
-    const struct {
-      HPDF_REAL abajo;
-      const char* rotulo;
-      const QString& valor;
-    } filas[] = {{abajo + 20, "Requerido", requerido}, {abajo, "Actual", actual}};
-    for (const auto& fila : filas) {
-      Celda(250, fila.abajo, 100, 20);
-      Celda(350, fila.abajo, 100, 20);
-      Rotulo(255, fila.abajo + margen, fila.rotulo);
-      Valor(355, fila.abajo + margen, fila.valor, 450 - margen);
-    }
-    Celda(450, abajo, 100, 40);
-    Observacion(abajo, abajo + 26, dictamen);
   }
 
 private:
@@ -177,21 +131,12 @@ HPDF_REAL Pagina_de_sector(Hoja_de_informe& hoja, const ResumenSector& resumen) 
                                                                  : "Existente incapaz de ampliación."));
   pagina.Titulo(b - 200, "Ancho mínimo permitido:");
   pagina.Valor(b - 220, "AMP = " + resumen.Ancho_minimo_requerido + " m");
-  pagina.Titulo(b - 260, "Resumen:");
-
-  pagina.Fila(b - 290);
-  pagina.Rotulo(75, b - 285, "Ítem", "Helvetica-BoldOblique");
-  pagina.Rotulo(355, b - 285, "Valor", "Helvetica-BoldOblique");
-  pagina.Observacion(b - 290, b - 276, "Observaciones", "Helvetica-BoldOblique");
-  pagina.Fila_de_valor(b - 310, "Factor de ocupación", x + QString::fromUtf8(" m²/persona"));
-  pagina.Fila_de_valor(b - 330, "Superficie útil", resumen.Superficie_transitable + QString::fromUtf8(" m²"));
-  pagina.Fila_de_valor(b - 350, "Ocupación máxima", resumen.Personas_a_evacuar + " personas");
-  pagina.Fila_de_valor(b - 370, "\"n\" unidades de escape", resumen.Unidades_de_escape);
-  pagina.Comparacion(b - 410, "Medios de escape", resumen.Medios_de_escape_requeridos,
-                     resumen.Medios_de_escape_actuales,
-                     Dictamen_de_medios(resumen.Medios_de_escape_requeridos, resumen.Medios_de_escape_actuales));
-  pagina.Comparacion(b - 450, "Ancho mínimo permitido", resumen.Ancho_minimo_requerido + " m",
-                     resumen.Ancho_minimo_actual + " m",
-                     Dictamen_de_ancho(resumen.Ancho_minimo_requerido, resumen.Ancho_minimo_actual));
-  return b - 450;
+  const QString medios = Dictamen_de_medios(resumen.Medios_de_escape_requeridos, resumen.Medios_de_escape_actuales);
+  const QString ancho = Dictamen_de_ancho(resumen.Ancho_minimo_requerido, resumen.Ancho_minimo_actual);
+  return Escribe_resumen(
+      hoja, b - 260,
+      {x + QString::fromUtf8(" m²/persona"), resumen.Superficie_transitable + QString::fromUtf8(" m²"),
+       resumen.Personas_a_evacuar + " personas", resumen.Unidades_de_escape, resumen.Medios_de_escape_requeridos,
+       resumen.Medios_de_escape_actuales, medios, resumen.Ancho_minimo_requerido + " m",
+       resumen.Ancho_minimo_actual + " m", ancho});
 }

@@ -10,11 +10,12 @@
 // Begins a page (Nueva_pagina) and writes the sector's summary on it, its
 // values printed as the summary holds them; the use's name goes on in
 // further lines, 12 apart, that move the lines below down. Returns the
-// lower edge of the summary table. A sector without parameters gets its
-// name and the statement that they were not entered; one without an
-// occupancy factor, its surfaces and the statement that the factor was not
-// entered: neither gets a use, a computed value, a table or a verdict, and
-// the baseline of the statement is returned.
+// lower edge of the summary table (Escribe_resumen), which the current page
+// holds. A sector without parameters gets its name and the statement that
+// they were not entered; one without an occupancy factor, its surfaces and
+// the statement that the factor was not entered: neither gets a use, a
+// computed value, a table or a verdict, and the baseline of the statement
+// is returned.
 HPDF_REAL Pagina_de_sector(Hoja_de_informe& hoja, const ResumenSector& resumen);
 
 // The verdict on the number of means of egress: "CUMPLE" when the actual

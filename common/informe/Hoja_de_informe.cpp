@@ -7,7 +7,6 @@
 #include "textos/Textos.h"
 
 namespace {
-constexpr HPDF_REAL bajo_el_borde = 72;
 constexpr HPDF_REAL alto_de_linea = 20;
 }  // namespace
 
@@ -61,7 +60,7 @@ void Hoja_de_informe::Traza_rectangulo(HPDF_REAL x, HPDF_REAL y, HPDF_REAL ancho
 void Nueva_pagina(Hoja_de_informe& hoja) {
   hoja.Agrega_pagina();
   // From the report's own page height, not the page's: every page is alike.
-  hoja.marco.top = Pagina_alto - bajo_el_borde;
+  hoja.marco.top = Arriba_de_pagina;
   hoja.marco.bottom = hoja.marco.top - alto_de_linea;
   hoja.Pon_fuente("Helvetica", 10);
 }

@@ -13,6 +13,8 @@
 // Every page of the report is A4 portrait.
 inline constexpr HPDF_PageSizes Pagina_tamano = HPDF_PAGE_SIZE_A4;
 inline constexpr HPDF_REAL Pagina_alto = 841.89f;
+// Where the text of a page that Nueva_pagina begins starts.
+inline constexpr HPDF_REAL Arriba_de_pagina = Pagina_alto - 72;
 // No text of a report passes this right edge.
 inline constexpr HPDF_REAL Margen_derecho = 550;
 
@@ -44,9 +46,9 @@ struct Hoja_de_informe {
   void Traza_rectangulo(HPDF_REAL x, HPDF_REAL y, HPDF_REAL ancho, HPDF_REAL alto);
 };
 
-// Adds a page and makes it the current one, with the frame's top at the
-// standard height (Pagina_alto - 72), its bottom 20 lower, left and right
-// unchanged, and Helvetica 10 as the font.
+// Adds a page and makes it the current one, with the frame's top at
+// Arriba_de_pagina, its bottom 20 lower, left and right unchanged, and
+// Helvetica 10 as the font.
 void Nueva_pagina(Hoja_de_informe& hoja);
 
 // Escribe_parrafo from the sheet's frame on its current page, continued on

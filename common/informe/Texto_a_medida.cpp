@@ -12,6 +12,7 @@ constexpr std::size_t bytes_por_renglon = HPDF_LIMIT_MAX_STRING_LEN;
 
 bool Es_salto(char c) { return c == '\r' || c == '\n'; }
 bool Es_blanco(char c) { return c == ' ' || c == '\t'; }
+bool Separa_palabras(char c) { return Es_blanco(c) || Es_salto(c); }
 
 std::string Sin_blancos_finales(std::string texto) {
   texto.erase(texto.find_last_not_of(' ') + 1);
@@ -127,6 +128,19 @@ std::vector<Renglon> Parte_en_renglones(const std::string& texto, const Medida_d
     desde = hasta + (texto.compare(hasta, 2, "\r\n") == 0 ? 2 : 1);
   }
   return renglones;
+}
+
+HPDF_REAL Palabra_mas_ancha(const Medida_de_texto& medida, std::string_view texto) {
+  HPDF_REAL mas_ancha = 0;
+  std::size_t p = 0;
+  while (p < texto.size()) {
+    while (p < texto.size() && Separa_palabras(texto[p])) ++p;
+    std::size_t fin = p;
+    while (fin < texto.size() && !Separa_palabras(texto[fin])) ++fin;
+    mas_ancha = std::max(mas_ancha, medida.Ancho(texto.substr(p, fin - p)));
+    p = fin;
+  }
+  return mas_ancha;
 }
 
 std::string Recortado(const Medida_de_texto& medida, const std::string& texto, HPDF_REAL ancho) {

@@ -36,6 +36,10 @@ struct Renglon {
 // the line is full. No line holds more bytes than libharu writes at once.
 std::vector<Renglon> Parte_en_renglones(const std::string& texto, const Medida_de_texto& medida, HPDF_REAL ancho);
 
+// The width of the text's widest word, the room it needs not to be broken
+// (words are parted by blanks and line breaks); 0 for a text of none.
+HPDF_REAL Palabra_mas_ancha(const Medida_de_texto& medida, std::string_view texto);
+
 // The text as it is when it is at most `ancho` points wide; else its
 // longest start that fits with "…" after it.
 std::string Recortado(const Medida_de_texto& medida, const std::string& texto, HPDF_REAL ancho);

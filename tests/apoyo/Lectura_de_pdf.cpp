@@ -62,12 +62,16 @@ std::vector<Imagen_en_pdf> Imagenes_de(const QString& pdf) {
   return imagenes;
 }
 
-std::vector<Linea_en_pdf> Lineas_de(const QString& pdf) {
-  std::vector<Linea_en_pdf> lineas;
-  QXmlStreamReader xml(Salida_de("pdftotext", {"-bbox-layout", pdf, "-"}));
+namespace {
+
+// The boxes that pdftotext gives with `opcion`, each an element named
+// `caja` whose text is its words joined by blanks.
+std::vector<Linea_en_pdf> Cajas_de(const QString& pdf, const QString& opcion, QStringView caja) {
+  std::vector<Linea_en_pdf> cajas;
+  QXmlStreamReader xml(Salida_de("pdftotext", {opcion, pdf, "-"}));
   int pagina = 0;
   double alto_de_pagina = 0;
-  Linea_en_pdf linea{};
+  Linea_en_pdf leida{};
   while (!xml.atEnd()) {
     xml.readNext();
     if (xml.isStartElement()) {
@@ -75,19 +79,25 @@ std::vector<Linea_en_pdf> Lineas_de(const QString& pdf) {
       if (xml.name() == u"page") {
         ++pagina;
         alto_de_pagina = a.value("height").toDouble();
-      } else if (xml.name() == u"line") {
-        linea = {pagina, a.value("xMin").toDouble(), alto_de_pagina - a.value("yMax").toDouble(),
+      } else if (xml.name() == caja) {
+        leida = {pagina, a.value("xMin").toDouble(), alto_de_pagina - a.value("yMax").toDouble(),
                  alto_de_pagina - a.value("yMin").toDouble(), QString(), a.value("xMax").toDouble()};
-      } else if (xml.name() == u"word") {
-        const QString palabra = xml.readElementText();
-        linea.texto += (linea.texto.isEmpty() ? "" : " ") + palabra;
       }
-    } else if (xml.isEndElement() && xml.name() == u"line") {
-      lineas.push_back(linea);
+      if (xml.name() == u"word") {
+        const QString palabra = xml.readElementText();
+        leida.texto += (leida.texto.isEmpty() ? "" : " ") + palabra;
+      }
     }
+    if (xml.isEndElement() && xml.name() == caja) cajas.push_back(leida);
   }
-  return lineas;
+  return cajas;
 }
+
+}  // namespace
+
+std::vector<Linea_en_pdf> Lineas_de(const QString& pdf) { return Cajas_de(pdf, "-bbox-layout", u"line"); }
+
+std::vector<Linea_en_pdf> Palabras_de(const QString& pdf) { return Cajas_de(pdf, "-bbox", u"word"); }
 
 std::vector<Texto_en_fuente> Textos_en_fuente(const QString& pdf) {
   std::vector<Texto_en_fuente> textos;

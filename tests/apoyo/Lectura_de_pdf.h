@@ -34,6 +34,8 @@ struct Linea_en_pdf {
   double Tamano() const { return (arriba - abajo) / 0.925; }
 };
 std::vector<Linea_en_pdf> Lineas_de(const QString& pdf);  // pdftotext -bbox-layout
+// Every word in a box of its own (pdftotext -bbox).
+std::vector<Linea_en_pdf> Palabras_de(const QString& pdf);
 
 // A run of text in one font, as pdftohtml finds it.
 struct Texto_en_fuente {

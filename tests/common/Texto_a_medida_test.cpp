@@ -53,6 +53,12 @@ TEST_F(Texto_a_medida, LinesBreakAtBlanksAndLineBreaksAndOnlyLinesEndedByAWordTh
   }
 }
 
+TEST_F(Texto_a_medida, TheWidestWordIsMeasuredBetweenBlanksTabsAndLineBreaks) {
+  const std::pair<std::string, HPDF_REAL> casos[] = {
+      {"aaaa bbbbbb\r\ncc", 36}, {"uno\tdoce\n", 24}, {"  \t\r\n", 0}, {"", 0}};
+  for (const auto& [texto, ancho] : casos) EXPECT_EQ(Palabra_mas_ancha(medida, texto), ancho) << texto;
+}
+
 TEST_F(Texto_a_medida, ATextOfOneLineTakesAtMostTheLinesGivenTheLastEndingInDots) {
   struct Caso {
     std::string texto;

@@ -513,25 +513,92 @@ TEST_F(Informe, ANameOfAnyLengthStaysWithinTheTableInAtMostTwoLines) {
   }
 }
 
-TEST_F(Informe, ValuesTooLongForTheirPlaceAreCutWithinIt) {
-  ResumenSector resumen = Resumen_de_oficinas("S");
-  const QString largo = QString("1234567890").repeated(20);
-  resumen.Superficie_total = largo;
-  resumen.Personas_a_evacuar = largo;
-  resumen.Medios_de_escape_actuales = largo;
-  resumen.Ancho_minimo_requerido = largo;
-  const auto lineas = Lineas_de(Escribe(resumen));
-  int cortadas = 0;
-  for (const Linea_en_pdf& linea : lineas) {
-    if (linea.pagina != 2) continue;
-    EXPECT_LE(linea.derecha, 550.01) << linea.texto.toStdString();
-    // The value cells of the comparisons end where the verdicts begin.
-    if (linea.izquierda == 355 && linea.Base() < 160) {
-      EXPECT_LE(linea.derecha, 445.01) << linea.texto.toStdString();
+TEST_F(Informe, TableValuesTooWideForTheirCellsGoOnInsideThemAndMoveTheRowsBelowDown) {
+  // The words of the table's value column from `izquierda`, below the
+  // title "Resumen:" on the baseline `resumen`, from the top down: text and
+  // baseline, each checked to stand inside the column.
+  const auto valores = [](const QString& pdf, double resumen, double izquierda) {
+    std::vector<std::pair<QString, double>> leidos;
+    for (const Linea_en_pdf& palabra : Palabras_de(pdf)) {
+      if (palabra.pagina != 2 || palabra.Base() >= resumen || palabra.izquierda < izquierda + 5 - 0.01 ||
+          palabra.izquierda > 449)
+        continue;
+      EXPECT_LE(palabra.derecha, 445.01) << palabra.texto.toStdString();
+      leidos.push_back({palabra.texto, std::round(palabra.Base() * 100) / 100});
     }
+    return leidos;
+  };
+
+  // A hundred million persons and a typed factor of nine digits do not fit
+  // the value cell in one line: each row takes two, and what follows is 12
+  // lower for each.
+  ResumenSector grande = Resumen_de_oficinas("S");
+  grande.Factor_de_ocupacion = "-999999999";
+  grande.Personas_a_evacuar = "100000000";
+  const QString pdf = Escribe(grande);
+  EXPECT_EQ(valores(pdf, 300, 350), (std::vector<std::pair<QString, double>>{{"Valor", 275},
+                                                                             {"999999999", 255},
+                                                                             {QString::fromUtf8("m²/persona"), 243},
+                                                                             {"200,00", 223},
+                                                                             {QString::fromUtf8("m²"), 223},
+                                                                             {"100000000", 203},
+                                                                             {"personas", 191},
+                                                                             {"0,25", 171},
+                                                                             {"1", 151},
+                                                                             {"2", 131},
+                                                                             {"1,10", 111},
+                                                                             {"m", 111},
+                                                                             {"1,20", 91},
+                                                                             {"m", 91}}));
+  Comprueba_lineas(pdf, 2,
+                   {{QString::fromUtf8("Superficie útil"), 75, 223, regular},
+                    {"Medios de escape", 75, 144, regular},
+                    {QString::fromUtf8("Ancho mínimo permitido"), 75, 104, regular}});
+  {
+    Documento_pdf documento;
+    Hoja_de_informe hoja{documento};
+    EXPECT_EQ(Pagina_de_sector(hoja, grande), 560 - 450 - 24);
+  }
+
+  // A number wider than the value column takes the room it needs from the
+  // items' column and stands whole in one line, its unit on the next: the
+  // columns of "Requerido" and of the values move left.
+  ResumenSector ancho = Resumen_de_oficinas("S");
+  ancho.Superficie_transitable = "1000000000000000000000,00";
+  const double izquierda = 450 - 5 - (24 * 5.56 + 2.78) - 5;  // 24 digits and a comma in Helvetica 10
+  const QString otro = Escribe(ancho);
+  const auto leidos = valores(otro, 280, izquierda);
+  ASSERT_GE(leidos.size(), 5u);
+  EXPECT_EQ(leidos[3], std::pair(ancho.Superficie_transitable, 215.0));
+  EXPECT_EQ(leidos[4], std::pair(QString::fromUtf8("m²"), 203.0));
+  int rotulos = 0;
+  for (const Linea_en_pdf& palabra : Palabras_de(otro)) {
+    if (palabra.texto != "Requerido" && palabra.texto != "Actual") continue;
+    EXPECT_NEAR(palabra.izquierda, izquierda - 100 + 5, 0.05);
+    ++rotulos;
+  }
+  EXPECT_EQ(rotulos, 4);
+
+  // Values of hundreds of digits: the grown table goes with its title to a
+  // page of its own, and a value cut at its sixth line ends in "…" there,
+  // as a last resort.
+  ResumenSector enorme = Resumen_de_oficinas("S");
+  const QString largo = QString("1234567890").repeated(20);
+  enorme.Superficie_total = largo;
+  enorme.Personas_a_evacuar = largo;
+  enorme.Medios_de_escape_actuales = largo;
+  enorme.Ancho_minimo_requerido = largo;
+  const QString tercero = Escribe(enorme);
+  EXPECT_EQ(Paginas_de(tercero), 3);
+  Comprueba_lineas(tercero, 3, {{"Resumen:", 70, 769.89, negrita}});
+  int cortadas = 0;
+  for (const Linea_en_pdf& linea : Lineas_de(tercero)) {
+    EXPECT_LE(linea.derecha, 550.01) << linea.texto.toStdString();
+    EXPECT_GE(linea.abajo, 30) << linea.texto.toStdString();
     if (linea.texto.endsWith(QString::fromUtf8("…"))) ++cortadas;
   }
-  // St, N (twice), AMP, ME's actual, the occupancy and AMP's required.
+  // St, N and AMP above the table, and N, ME's actual and AMP's required in
+  // it.
   EXPECT_EQ(cortadas, 6);
 }
 

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QImage>
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "Documento_de_informe.h"
 #include "Entorno_de_prueba.h"
@@ -54,6 +56,72 @@ QStringList Sin_blancos(QStringList renglones) {
 
 int Veces(const QStringList& renglones, const QString& renglon) {
   return static_cast<int>(Sin_blancos(renglones).count(QString(renglon).remove(' ')));
+}
+
+// A row of a table as its words read back: each cell's words joined by
+// blanks, line after line.
+struct Fila_leida {
+  int pagina;
+  double primera_base, ultima_base;  // of its first and its last line
+  QStringList celdas;
+};
+
+struct Tabla_leida {
+  Linea_en_pdf titulo;  // its first word
+  std::vector<Fila_leida> filas;
+};
+
+// The table under the title `titulo`: its rows, the heading row first, up to
+// the next text that begins at the tables' left edge or further left. Every
+// word must stand inside one cell, 2 points from the rules at `bordes`, and
+// on its row's page; a row begins with the word of its first cell.
+Tabla_leida Tabla_bajo(std::vector<Linea_en_pdf> palabras, const QString& titulo, const std::vector<double>& bordes) {
+  std::ranges::sort(palabras, [](const Linea_en_pdf& a, const Linea_en_pdf& b) {
+    if (a.pagina != b.pagina) return a.pagina < b.pagina;
+    if (std::abs(a.Base() - b.Base()) > 0.01) return a.Base() > b.Base();
+    return a.izquierda < b.izquierda;
+  });
+  const auto en_x = [](const Linea_en_pdf& palabra, double x) { return std::abs(palabra.izquierda - x) < 0.01; };
+  auto p = std::ranges::find_if(palabras, [&](const Linea_en_pdf& palabra) {
+    if (!en_x(palabra, 90)) return false;
+    QString linea;
+    for (const Linea_en_pdf& otra : palabras)
+      if (otra.pagina == palabra.pagina && std::abs(otra.Base() - palabra.Base()) < 0.01)
+        linea += (linea.isEmpty() ? "" : " ") + otra.texto;
+    return linea == titulo;
+  });
+  if (p == palabras.end()) {
+    ADD_FAILURE() << "no title " << titulo.toStdString();
+    return {};
+  }
+  Tabla_leida tabla{*p, {}};
+  while (p != palabras.end() && p->pagina == tabla.titulo.pagina && std::abs(p->Base() - tabla.titulo.Base()) < 0.01)
+    ++p;
+
+  std::vector<Fila_leida>& filas = tabla.filas;
+  for (; p != palabras.end() && p->izquierda > 91; ++p) {
+    if (en_x(*p, bordes.front() + 2))
+      filas.push_back({p->pagina, p->Base(), p->Base(), QStringList(static_cast<qsizetype>(bordes.size() - 1))});
+    if (filas.empty()) {
+      ADD_FAILURE() << "before the heading row: " << p->texto.toStdString();
+      continue;
+    }
+    Fila_leida& fila = filas.back();
+    EXPECT_EQ(p->pagina, fila.pagina) << "a row split across pages: " << p->texto.toStdString();
+    fila.ultima_base = std::min(fila.ultima_base, p->Base());
+    std::size_t columna = 0;
+    while (columna + 1 < bordes.size() &&
+           !(p->izquierda >= bordes[columna] + 2 - 0.01 && p->derecha <= bordes[columna + 1] - 2 + 0.01))
+      ++columna;
+    if (columna + 1 == bordes.size()) {
+      ADD_FAILURE() << "outside every cell: " << p->texto.toStdString() << " from " << p->izquierda << " to "
+                    << p->derecha;
+      continue;
+    }
+    QString& celda = fila.celdas[static_cast<qsizetype>(columna)];
+    celda += (celda.isEmpty() ? "" : " ") + p->texto;
+  }
+  return tabla;
 }
 
 TEST_F(Informe, TheCoverHoldsTheTitleAndOneLineForEachFilledClientField) {
@@ -140,12 +208,132 @@ TEST_F(Informe, ASectorGetsItsMaterialsAndARowInEveryTable) {
           QString::fromUtf8("N° Sector Construcción Extinción"), QString::fromUtf8("1 Depósito C1 C3 E3 E11")}));
 }
 
-TEST_F(Informe, TextsTooWideForTheirPlaceStayInItEndingInDots) {
+// A large plant: 105 sectors, every seventh one named longer than its
+// column and every third one above 100 kg/m², where the potentials are to
+// be determined.
+Proyecto Planta_grande() {
+  Proyecto estudio = Estudio_con_sectores(105);
+  for (int sector = 1; sector <= 105; ++sector) {
+    Fila_de_sector& fila = estudio.Sectores[static_cast<std::size_t>(sector - 1)];
+    if (sector % 7 == 0)
+      fila[1] =
+          QString::fromUtf8("Depósito de materias primas, productos terminados y embalajes del sector %1").arg(sector);
+    if (sector % 3 == 0) {
+      fila[5] = "123,45";
+      fila[6] = "A determinar - A determinar";
+      fila[7] = "F 180";
+    }
+  }
+  return estudio;
+}
+
+TEST_F(Informe, EveryCellPrintsItsTextWholeInsideItAndATallRowPushesTheNextOnesDown) {
+  struct Caso {
+    const char* que;
+    Proyecto estudio;
+    double derecha_del_numero;  // the rule right of the "N°" column
+  };
+  const Caso casos[] = {
+      {"an ordinary study keeps its columns and its rows of one line", Estudio_con_sectores(12), 110},
+      // "105" is 16.68 points wide in Helvetica 10, and a cell keeps 2 on
+      // each side: the numbers' column takes 0.68 from the names'.
+      {"105 sectors, long names, loads above 100 kg/m2", Planta_grande(), 110.68},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    const auto palabras = Palabras_de(Escribe(caso.estudio));
+    for (const Linea_en_pdf& palabra : palabras) {
+      EXPECT_FALSE(palabra.texto.contains(QString::fromUtf8("…"))) << palabra.texto.toStdString();
+    }
+
+    const double n = caso.derecha_del_numero;
+    struct Tabla {
+      const char* titulo;
+      std::vector<double> bordes;
+      QStringList encabezado;
+      std::function<QStringList(const Fila_de_sector&)> celdas;
+    };
+    const Tabla tablas[] = {
+        {"Riesgo",
+         {90, n, 270, 430},
+         {QString::fromUtf8("N°"), "Sector", "Grado de riesgo"},
+         [](const Fila_de_sector& f) {
+           return QStringList{f[0], f[1], f[4] + " Muy combustible"};
+         }},
+        {"Carga de fuego",
+         {90, n, 270, 350, 470},
+         {QString::fromUtf8("N°"), "Sector", QString::fromUtf8("Superficie [m²]"),
+          QString::fromUtf8("Carga de fuego [kg/m²]")},
+         [](const Fila_de_sector& f) {
+           return QStringList{f[0], f[1], f[2], f[5]};
+         }},
+        {"Potencial extintor y resistencia al fuego",
+         {90, n, 270, 350, 450, 550},
+         {QString::fromUtf8("N°"), "Sector", "Clase de fuego", "Potencial extintor", "Resistencia al fuego"},
+         [](const Fila_de_sector& f) {
+           return QStringList{f[0], f[1], f[3], f[6], f[7]};
+         }},
+        {"Condiciones específicas de construcción y de extinción",
+         {90, n, 270, 350, 450},
+         {QString::fromUtf8("N°"), "Sector", QString::fromUtf8("Construcción"), QString::fromUtf8("Extinción")},
+         [](const Fila_de_sector& f) {
+           return QStringList{f[0], f[1], f[8].section('~', 0, 0), f[8].section('~', 1, 1)};
+         }},
+    };
+    int altas = 0;
+    int saltos = 0;
+    std::optional<Fila_leida> ultima;  // of the table before
+    for (const Tabla& tabla : tablas) {
+      SCOPED_TRACE(tabla.titulo);
+      const Tabla_leida leida = Tabla_bajo(palabras, QString::fromUtf8(tabla.titulo), tabla.bordes);
+      const std::vector<Fila_leida>& filas = leida.filas;
+      ASSERT_EQ(filas.size(), caso.estudio.Sectores.size() + 1);
+      // A title stands 40 below the lower rule of the last row before it.
+      if (ultima && ultima->pagina == leida.titulo.pagina) {
+        EXPECT_NEAR(leida.titulo.Base(), ultima->ultima_base - 5.69 - 40, 0.05);
+      }
+      ultima = filas.back();
+      // The heading row's top 20 below the title; its line one ascent
+      // (9.31) below 5 under the top.
+      EXPECT_EQ(filas[0].pagina, leida.titulo.pagina);
+      EXPECT_NEAR(filas[0].primera_base, leida.titulo.Base() - 20 - 14.31, 0.05);
+      for (std::size_t i = 0; i < filas.size(); ++i) {
+        const Fila_leida& fila = filas[i];
+        EXPECT_EQ(fila.celdas, i == 0 ? tabla.encabezado : tabla.celdas(caso.estudio.Sectores[i - 1])) << i;
+        // The row's lower rule, 5.69 below its last line, at 60 or higher.
+        EXPECT_GE(fila.ultima_base - 5.69, 60 - 0.05) << i;
+        if (fila.ultima_base < fila.primera_base) ++altas;
+        if (i == 0) continue;
+        const Fila_leida& anterior = filas[i - 1];
+        if (fila.pagina == anterior.pagina) {
+          EXPECT_NEAR(fila.primera_base, anterior.ultima_base - 20, 0.05) << i;
+          continue;
+        }
+        // A new page only for a row that would have ended below 60.
+        ++saltos;
+        EXPECT_EQ(fila.pagina, anterior.pagina + 1) << i;
+        EXPECT_NEAR(fila.primera_base, 769.89 - 14.31, 0.05) << i;
+        const double alto = fila.primera_base - fila.ultima_base + 20;
+        EXPECT_LT(anterior.ultima_base - 5.69 - alto, 60) << i;
+      }
+    }
+    if (caso.derecha_del_numero == 110) {
+      EXPECT_EQ(altas, 0);
+    } else {
+      EXPECT_GT(altas, 4 * 20);
+      EXPECT_GE(saltos, 4);
+    }
+  }
+}
+
+TEST_F(Informe, TextsTooWideForTheirCellsGoOnInsideThemAndTheOthersStayInTheMargin) {
   QString nombre;
   for (int i = 1; nombre.size() < 300; ++i) nombre += QString("Nave%1 ").arg(i);
+  nombre = nombre.trimmed();
   Proyecto estudio;
-  Agrega_sector(estudio, 1, nombre.trimmed(), {QString(100, 'M') + "|5"},
+  Agrega_sector(estudio, 1, nombre, {QString(100, 'M') + "|5"},
                 "C1 C2 C3 C4 C5 C6 C7 C8 C9 C10 C11~E1 E2 E3 E4 E5 E6 E7 E8 E9 E10 E11 E12 E13");
+  estudio.Sectores[0][6] = "A determinar - A determinar";
   estudio.Sectores[0][7] = QString::fromUtf8("F 180 con muros de hormigón armado");
   estudio.Condicion_situacion = QString(100, 'W');
   const QString pdf = Escribe(estudio);
@@ -178,20 +366,55 @@ TEST_F(Informe, TextsTooWideForTheirPlaceStayInItEndingInDots) {
   }
   EXPECT_EQ(w, estudio.Condicion_situacion);
 
-  // A cell's text ends in "…" within the cell, before the next one's.
-  const QStringList r = Renglones_de(pdf);
-  const QString nombre_cortado = "1 Nave1 Nave2 Nave3 Nave4 Nav" + puntos;
-  EXPECT_TRUE(Seguidos(r, {QString::fromUtf8("N° Sector Grado de riesgo"), nombre_cortado + " 3 Muy combustible"}));
-  EXPECT_TRUE(Seguidos(r, {QString::fromUtf8("Materia Poder calorífico [kcal/kg] Peso [kg]"),
-                           QString(22, 'M') + puntos + " 5"}));
-  EXPECT_TRUE(Seguidos(r, {QString::fromUtf8("N° Sector Construcción Extinción"),
-                           nombre_cortado + " C1 C2 C3 C4" + puntos + " E1 E2 E3 E4 E5 E" + puntos}));
-  const auto resistencia =
-      std::ranges::find_if(lineas, [](const Linea_en_pdf& l) { return l.texto.contains(QString::fromUtf8("F 180")); });
-  ASSERT_NE(resistencia, lineas.end());
-  EXPECT_TRUE(resistencia->texto.endsWith(QString::fromUtf8("F 180 con muros d…")))
-      << resistencia->texto.toStdString();
-  EXPECT_LE(resistencia->derecha, 548.01);
+  // A material's name of one word wider than its cell is broken where the
+  // line is full, as a last resort.
+  QString materia;
+  for (const Linea_en_pdf& linea : lineas) {
+    if (!linea.texto.startsWith("MM") || linea.izquierda != 92) continue;
+    EXPECT_LE(linea.derecha, 288.01) << linea.texto.toStdString();
+    materia += linea.texto.section(' ', 0, 0);
+  }
+  EXPECT_EQ(materia, QString(100, 'M'));
+
+  // Every cell's text whole in its cell, in as many lines as it needs.
+  const auto palabras = Palabras_de(pdf);
+  const auto fila = [&](const char* titulo, const std::vector<double>& bordes) {
+    const std::vector<Fila_leida> filas = Tabla_bajo(palabras, QString::fromUtf8(titulo), bordes).filas;
+    EXPECT_EQ(filas.size(), 2u) << titulo;
+    return filas.size() == 2 ? filas[1] : Fila_leida{};
+  };
+  EXPECT_EQ(fila("Riesgo", {90, 110, 270, 430}).celdas, QStringList({"1", nombre, "3 Muy combustible"}));
+  const Fila_leida potencial = fila("Potencial extintor y resistencia al fuego", {90, 110, 270, 350, 450, 550});
+  EXPECT_EQ(potencial.celdas, QStringList({"1", nombre, "A", "A determinar - A determinar",
+                                           QString::fromUtf8("F 180 con muros de hormigón armado")}));
+  // The name's lines set the row's height.
+  EXPECT_NEAR(potencial.primera_base - potencial.ultima_base, 12.0 * 10, 0.05);
+  EXPECT_EQ(
+      fila("Condiciones específicas de construcción y de extinción", {90, 110, 270, 350, 450}).celdas,
+      QStringList({"1", nombre, "C1 C2 C3 C4 C5 C6 C7 C8 C9 C10 C11", "E1 E2 E3 E4 E5 E6 E7 E8 E9 E10 E11 E12 E13"}));
+}
+
+TEST_F(Informe, ARowTallerThanAPageGoesOnOverTheNextOnesAsALastResort) {
+  QStringList palabras_del_nombre;
+  for (int i = 1; i <= 700; ++i) palabras_del_nombre << QString("nave%1").arg(i);
+  Proyecto estudio;
+  estudio.Incluye_materias = false;
+  Agrega_sector(estudio, 1, palabras_del_nombre.join(' '), {});
+  const QString pdf = Escribe(estudio);
+  // The name in its column, whole and in order in each of the three
+  // tables, never in the page's foot.
+  QStringList leidas;
+  int paginas = 0;
+  for (const Linea_en_pdf& palabra : Palabras_de(pdf)) {
+    if (!palabra.texto.startsWith("nave")) continue;
+    EXPECT_GE(palabra.izquierda, 112 - 0.01) << palabra.texto.toStdString();
+    EXPECT_LE(palabra.derecha, 268 + 0.01) << palabra.texto.toStdString();
+    EXPECT_GE(palabra.Base() - 5.69, 60 - 0.05) << palabra.texto.toStdString();
+    leidas << palabra.texto;
+    paginas = palabra.pagina;
+  }
+  EXPECT_EQ(leidas, palabras_del_nombre + palabras_del_nombre + palabras_del_nombre);
+  EXPECT_GE(paginas, 6);
 }
 
 TEST_F(Informe, TheMaterialsPartIsLeftOutWhenTheStudyDoesNotIncludeIt) {
