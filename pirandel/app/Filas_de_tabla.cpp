@@ -11,6 +11,13 @@ constexpr HPDF_REAL sobre_el_texto = 5;  // from a row's top to its first line's
 
 using Renglones_de_celdas = std::vector<std::vector<Renglon>>;
 
+// A no-break space is written as the blank it stands for, so that the
+// PDF's text reads, searches and copies as plain words.
+std::string Con_blancos(std::string texto) {
+  std::replace(texto.begin(), texto.end(), static_cast<char>(Blanco_que_no_parte), ' ');
+  return texto;
+}
+
 HPDF_REAL Alto(std::size_t renglones) { return Alto_de_fila + Entre_renglones * static_cast<HPDF_REAL>(renglones - 1); }
 
 // How many lines a row holds from `arriba` down to `pie`; at least one.
@@ -33,7 +40,7 @@ void Escribe_parte(Hoja_de_informe& hoja, const Bordes& bordes, const Renglones_
     hoja.Traza_rectangulo(marco.left, marco.bottom, marco.right - marco.left, marco.top - marco.bottom);
     HPDF_REAL y = marco.top - sobre_el_texto - ascenso;
     for (std::size_t j = desde; j < std::min(hasta, celdas[i].size()); ++j) {
-      hoja.Escribe_linea(marco.left + relleno, y, celdas[i][j].texto);
+      hoja.Escribe_linea(marco.left + relleno, y, Con_blancos(celdas[i][j].texto));
       y -= Entre_renglones;
     }
   }

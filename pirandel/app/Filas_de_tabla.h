@@ -14,6 +14,10 @@ inline constexpr HPDF_REAL Entre_renglones = 12;
 
 using Textos_de_fila = std::vector<std::string>;
 
+// A blank that holds the words on both sides of it on one line (the
+// no-break space, 0xA0 in WinAnsiEncoding); it prints as a blank.
+inline constexpr char16_t Blanco_que_no_parte = u'\u00A0';
+
 // The table's columns, each with room for the widest word of its texts in
 // the page's current font: numbers, codes and potentials are never broken.
 // The room comes from the column of names `nombres`, which keeps what the

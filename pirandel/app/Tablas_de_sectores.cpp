@@ -106,6 +106,14 @@ void Escribe_tabla_de_rejilla(Hoja_de_informe& hoja, const Rejilla& rejilla, int
 
 QString Tal_cual(int, const QString& celda) { return celda; }
 
+// The potentials' cell: each class's potential ("1 A", "A determinar") is
+// kept whole on one line, and only the " - " between the two may break.
+QString Potenciales_enteros(const QString& celda) {
+  QStringList potenciales = celda.split(" - ");
+  for (QString& potencial : potenciales) potencial.replace(' ', Blanco_que_no_parte);
+  return potenciales.join(" - ");
+}
+
 QString Nombre_de_riesgo(const QString& codigo) {
   static const char* const nombres[] = {"Explosivo",        "Inflamable",    "Muy combustible", "Combustible",
                                         "Poco combustible", "Incombustible", "Refractario"};
@@ -216,7 +224,10 @@ void Escribe_sectores(Hoja_de_informe& hoja, const Proyecto& estudio, int y) {
   Prepara_tabla(hoja);
   Escribe_tabla_de_rejilla(
       hoja, rejilla, filas, {{0, {90, 110}}, {1, {110, 270}}, {3, {270, 350}}, {6, {350, 450}}, {7, {450, 550}}},
-      [](int, const QString& celda) { return celda == "Resistencia al F." ? QString("Resistencia al fuego") : celda; });
+      [](int columna, const QString& celda) {
+        if (celda == "Resistencia al F.") return QString("Resistencia al fuego");
+        return columna == 6 ? Potenciales_enteros(celda) : celda;
+      });
 
   if (!estudio.Condicion_situacion.isEmpty()) {
     Abre_seccion(hoja, "Condiciones específicas de situación");

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "Documento_de_informe.h"
@@ -389,6 +390,18 @@ TEST_F(Informe, TextsTooWideForTheirCellsGoOnInsideThemAndTheOthersStayInTheMarg
                                            QString::fromUtf8("F 180 con muros de hormigón armado")}));
   // The name's lines set the row's height.
   EXPECT_NEAR(potencial.primera_base - potencial.ultima_base, 12.0 * 10, 0.05);
+  // Each class's potential stays whole on a line of its own: only the " - "
+  // between the two breaks.
+  std::map<double, QString, std::greater<>> renglones_del_potencial;
+  for (const Linea_en_pdf& palabra : palabras)
+    if (palabra.pagina == potencial.pagina && palabra.izquierda > 351 && palabra.derecha < 449 &&
+        palabra.Base() <= potencial.primera_base + 0.01 && palabra.Base() >= potencial.ultima_base - 0.01) {
+      QString& renglon = renglones_del_potencial[palabra.Base()];
+      renglon += (renglon.isEmpty() ? "" : " ") + palabra.texto;
+    }
+  QStringList potenciales;
+  for (const auto& [base, renglon] : renglones_del_potencial) potenciales << renglon;
+  EXPECT_EQ(potenciales, QStringList({"A determinar -", "A determinar"}));
   EXPECT_EQ(
       fila("Condiciones específicas de construcción y de extinción", {90, 110, 270, 350, 450}).celdas,
       QStringList({"1", nombre, "C1 C2 C3 C4 C5 C6 C7 C8 C9 C10 C11", "E1 E2 E3 E4 E5 E6 E7 E8 E9 E10 E11 E12 E13"}));
