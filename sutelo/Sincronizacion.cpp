@@ -1,6 +1,5 @@
 #include "Sincronizacion.h"
 
-#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -11,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
-#include <set>
 
 #include "Base_importada.h"
 #include "Copia_de_datos.h"
@@ -165,18 +163,7 @@ void Desempaqueta_aparte(const QString& archivo, const QString& carpeta_datos, c
   const Resultado_del_archivador desempaque = Archivador_del_paso({"x", archivo, "-o" + provisionales, "-y"}, avance);
   if (desempaque.Disco_lleno()) Falta_espacio(carpeta_datos, contenido.Necesario);
   Comprueba_el_desempaque(desempaque);
-  const QStringList& nombres = contenido.Nombres;
-  QStringList hallados = QDir(provisionales).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  QStringList listados = nombres;
-  hallados.sort();
-  listados.sort();
-  bool completos = hallados == listados;
-  for (const QString& nombre : nombres) {
-    struct stat datos {};
-    completos = completos && ::lstat(QFile::encodeName(provisionales + nombre).constData(), &datos) == 0 &&
-                S_ISREG(datos.st_mode) && Asienta(provisionales + nombre) == 0;
-  }
-  if (!completos || Asienta(provisionales) != 0)
+  if (!Desempaque_fiel(provisionales, contenido.Nombres))
     throw Fallo_de_sincronizacion(
         {{Texto(archivo_no_valido) + Texto("No se obtuvieron los archivos que lista."), Texto(importar)}});
 }

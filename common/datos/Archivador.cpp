@@ -3,14 +3,17 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 
+#include "base/Carpetas.h"
 #include "base/Errores_del_sistema.h"
 #include "base/Procesos.h"
 
@@ -222,4 +225,19 @@ std::map<QString, qint64> Archivos_listados(const QByteArray& listado) {
   for (const Entrada_del_comprimido& entrada : Entradas_listadas(listado))
     if (!entrada.Carpeta && entrada.Tamanio >= 0) archivos[entrada.Ruta] = entrada.Tamanio;
   return archivos;
+}
+
+bool Desempaque_fiel(const QString& carpeta, const QStringList& listados) {
+  QStringList hallados = QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  QStringList esperados = listados;
+  hallados.sort();
+  esperados.sort();
+  if (hallados != esperados) return false;
+  for (const QString& nombre : listados) {
+    struct stat datos {};
+    if (::lstat(QFile::encodeName(carpeta + nombre).constData(), &datos) != 0 || !S_ISREG(datos.st_mode) ||
+        Asienta(carpeta + nombre) != 0)
+      return false;
+  }
+  return Asienta(carpeta) == 0;
 }

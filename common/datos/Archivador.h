@@ -58,3 +58,8 @@ std::vector<Entrada_del_comprimido> Entradas_listadas(const QByteArray& listado)
 // The files that a listing names, with their sizes in bytes; folders are
 // left out.
 std::map<QString, qint64> Archivos_listados(const QByteArray& listado);
+
+// What an unpacking into a folder of its own gave is exactly the files the
+// listing named: each a plain file (never a link or a folder put there),
+// nothing else beside them, and all of it on disk.
+bool Desempaque_fiel(const QString& carpeta, const QStringList& listados);

@@ -200,19 +200,18 @@ void Completa(const QString& carpeta_datos, const Importacion_en_curso& importac
   Cierra(carpeta_datos, importacion);
 }
 
-// The old files as the backup lists them: only plain files with data
+// The files the backup lists, `listados`: only plain files with data
 // files' names, every old file among them. Empty, or why not.
-QString Comprueba_el_resguardo(const Importacion_en_curso& importacion) {
+QString Comprueba_el_resguardo(const Importacion_en_curso& importacion, QStringList& listados) {
   if (!Hay_de_tipo(importacion.Resguardo, S_IFREG)) return Texto(sin_resguardo);
   const Resultado_del_archivador listado = Ejecuta_archivador({"l", "-slt", importacion.Resguardo});
   if (!listado.Exito()) return listado.Descripcion();
-  std::set<QString> listados;
   for (const Entrada_del_comprimido& entrada : Entradas_listadas(listado.Salida)) {
     if (!Entrada_de_datos(entrada)) return Texto(resguardo_ajeno).arg(entrada.Ruta);
-    listados.insert(entrada.Ruta);
+    listados << entrada.Ruta;
   }
   for (const QString& nombre : importacion.Anteriores)
-    if (!listados.count(nombre)) return Texto(resguardo_incompleto).arg(nombre);
+    if (!listados.contains(nombre)) return Texto(resguardo_incompleto).arg(nombre);
   return {};
 }
 
@@ -233,18 +232,6 @@ QString Carpeta_de_anteriores(const QString& provisional) {
   return anteriores;
 }
 
-// The unpacked folder holds plain files only, every old file among them,
-// and they are on disk.
-bool Anteriores_completos(const QString& anteriores, const QStringList& nombres) {
-  const QStringList hallados =
-      QDir(anteriores).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  for (const QString& nombre : hallados)
-    if (!Hay_de_tipo(anteriores + nombre, S_IFREG)) return false;
-  for (const QString& nombre : nombres)
-    if (!hallados.contains(nombre) || Asienta(anteriores + nombre) != 0) return false;
-  return Asienta(anteriores) == 0;
-}
-
 // The old files back from the backup. Nothing in the data folder is
 // touched before the backup was listed, unpacked into the staging folder
 // and found whole; the old files then take their places by renames, and
@@ -253,11 +240,12 @@ bool Anteriores_completos(const QString& anteriores, const QStringList& nombres)
 QString Deshace(const QString& carpeta_datos, Diario_de_importacion& diario, bool& tocado) {
   const Importacion_en_curso& importacion = diario.Importacion;
   try {
-    if (const QString defecto = Comprueba_el_resguardo(importacion); !defecto.isEmpty()) return defecto;
+    QStringList listados;
+    if (const QString defecto = Comprueba_el_resguardo(importacion, listados); !defecto.isEmpty()) return defecto;
     const QString anteriores = Carpeta_de_anteriores(importacion.Provisional);
     const Resultado_del_archivador desempaque =
         Ejecuta_archivador({"x", importacion.Resguardo, "-o" + anteriores, "-y"});
-    if (!desempaque.Exito() || !Anteriores_completos(anteriores, importacion.Anteriores)) {
+    if (!desempaque.Exito() || !Desempaque_fiel(anteriores, listados)) {
       Quita_anteriores(importacion.Provisional);
       return desempaque.Exito() ? Texto(desempaque_incompleto) : desempaque.Descripcion();
     }
