@@ -13,8 +13,6 @@ namespace {
 constexpr HPDF_REAL x_de_titulo = 70;
 constexpr HPDF_REAL bajo_el_titulo = 10;
 constexpr HPDF_REAL margen = 5;  // from a cell's edges to its text
-constexpr HPDF_REAL alto_de_fila = 20;
-constexpr HPDF_REAL entre_renglones = 12;
 // The lowest a table that long values have grown may end.
 constexpr HPDF_REAL pie = 30;
 // The most lines a value takes, so that the table fits a page even when
@@ -36,9 +34,7 @@ const char* const encabezado = "Helvetica-BoldOblique";
 
 using Renglones = std::vector<std::string>;
 
-HPDF_REAL Alto(const Renglones& renglones) {
-  return alto_de_fila + entre_renglones * static_cast<HPDF_REAL>(std::max<std::size_t>(renglones.size(), 1) - 1);
-}
+HPDF_REAL Alto(const Renglones& renglones) { return Alto_de_fila_de(renglones.size()); }
 
 class Tabla {
 public:
@@ -60,7 +56,7 @@ public:
   }
 
   HPDF_REAL Alto_total() const {
-    HPDF_REAL alto = alto_de_fila;
+    HPDF_REAL alto = Alto_de_fila;
     for (const Renglones& renglones : renglones_) alto += Alto(renglones);
     return alto;
   }
@@ -84,7 +80,7 @@ private:
   // A fixed text on the first line of a cell that begins in the column.
   void Rotulo(std::size_t columna, HPDF_REAL arriba, const char* texto, const char* fuente = "Helvetica") {
     hoja_.Pon_fuente(fuente, 10);
-    hoja_.Escribe_linea(bordes_[columna].izquierda + margen, arriba - alto_de_fila + margen, Ansi(texto));
+    hoja_.Escribe_linea(bordes_[columna].izquierda + margen, arriba - Alto_de_fila + margen, Ansi(texto));
   }
 
   // A text centred in the column of the observations, in the box from
@@ -97,15 +93,15 @@ private:
 
   void Valor(HPDF_REAL arriba, const Renglones& renglones) {
     hoja_.Pon_fuente("Helvetica", 10);
-    hoja_.Escribe_renglones(bordes_[de_valores].izquierda + margen, arriba - alto_de_fila + margen, renglones,
-                            entre_renglones);
+    hoja_.Escribe_renglones(bordes_[de_valores].izquierda + margen, arriba - Alto_de_fila + margen, renglones,
+                            Entre_renglones);
   }
 
   HPDF_REAL Encabezado(HPDF_REAL arriba) {
-    const HPDF_REAL abajo = arriba - alto_de_fila;
-    Celda(de_items, de_rotulos, abajo, alto_de_fila);
-    Celda(de_valores, de_valores, abajo, alto_de_fila);
-    Celda(de_observaciones, de_observaciones, abajo, alto_de_fila);
+    const HPDF_REAL abajo = arriba - Alto_de_fila;
+    Celda(de_items, de_rotulos, abajo, Alto_de_fila);
+    Celda(de_valores, de_valores, abajo, Alto_de_fila);
+    Celda(de_observaciones, de_observaciones, abajo, Alto_de_fila);
     Rotulo(de_items, arriba, "Ítem", encabezado);
     Rotulo(de_valores, arriba, "Valor", encabezado);
     Observacion(abajo, arriba - 6, Ansi("Observaciones"), encabezado);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+HPDF_REAL Alto_de_fila_de(std::size_t renglones) {
+  return Alto_de_fila + Entre_renglones * static_cast<HPDF_REAL>(std::max<std::size_t>(renglones, 1) - 1);
+}
+
 Bordes Reparte_columnas(const Bordes& bordes, std::size_t elastica, const std::vector<HPDF_REAL>& necesarios) {
   std::vector<HPDF_REAL> mas(bordes.size(), 0);
   HPDF_REAL sobra =

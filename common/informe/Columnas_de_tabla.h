@@ -4,7 +4,16 @@
 // holds names, so that it keeps its place on the page.
 #include <hpdf.h>
 
+#include <cstddef>
 #include <vector>
+
+// A table row of one line, and how far below each further line of a cell
+// stands: a text that goes on over more lines makes its row taller.
+inline constexpr HPDF_REAL Alto_de_fila = 20;
+inline constexpr HPDF_REAL Entre_renglones = 12;
+// The height of a row whose tallest cell holds that many lines (at least
+// one).
+HPDF_REAL Alto_de_fila_de(std::size_t renglones);
 
 struct Borde {
   HPDF_REAL izquierda, derecha;

@@ -18,8 +18,6 @@ std::string Con_blancos(std::string texto) {
   return texto;
 }
 
-HPDF_REAL Alto(std::size_t renglones) { return Alto_de_fila + Entre_renglones * static_cast<HPDF_REAL>(renglones - 1); }
-
 // How many lines a row holds from `arriba` down to `pie`; at least one.
 std::size_t Caben(HPDF_REAL arriba, HPDF_REAL pie) {
   const HPDF_REAL sobra = arriba - pie - Alto_de_fila;
@@ -32,7 +30,7 @@ std::size_t Caben(HPDF_REAL arriba, HPDF_REAL pie) {
 void Escribe_parte(Hoja_de_informe& hoja, const Bordes& bordes, const Renglones_de_celdas& celdas, std::size_t desde,
                    std::size_t hasta) {
   Marco_de_escritura& marco = hoja.marco;
-  marco.bottom = marco.top - Alto(hasta - desde);
+  marco.bottom = marco.top - Alto_de_fila_de(hasta - desde);
   const HPDF_REAL ascenso = HPDF_Font_GetBBox(hoja.fuente).top * HPDF_Page_GetCurrentFontSize(hoja.pagina) / 1000;
   for (std::size_t i = 0; i < bordes.size(); ++i) {
     marco.left = bordes[i].izquierda;
@@ -70,8 +68,8 @@ void Escribe_fila(Hoja_de_informe& hoja, const Bordes& bordes, const Textos_de_f
 
   Marco_de_escritura& marco = hoja.marco;
   marco.top = marco.bottom;
-  const bool cabe_aqui = marco.top - Alto(renglones) >= pie;
-  const bool cabe_en_una_pagina = Arriba_de_pagina - Alto(renglones) >= pie;
+  const bool cabe_aqui = marco.top - Alto_de_fila_de(renglones) >= pie;
+  const bool cabe_en_una_pagina = Arriba_de_pagina - Alto_de_fila_de(renglones) >= pie;
   // A row that no page holds starts where it is, when its first line fits.
   if (!cabe_aqui && (cabe_en_una_pagina || marco.top - Alto_de_fila < pie)) Nueva_pagina(hoja);
   for (std::size_t desde = 0;;) {

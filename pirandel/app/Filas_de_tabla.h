@@ -8,10 +8,6 @@
 #include "informe/Columnas_de_tabla.h"
 #include "informe/Hoja_de_informe.h"
 
-// A row of one line, and how far below each further line of a cell stands.
-inline constexpr HPDF_REAL Alto_de_fila = 20;
-inline constexpr HPDF_REAL Entre_renglones = 12;
-
 using Textos_de_fila = std::vector<std::string>;
 
 // A blank that holds the words on both sides of it on one line (the
