@@ -39,9 +39,10 @@ TFMain::TFMain(QWidget* propietario) : TForm(propietario) {
   // A database that cannot be opened or upgraded ends the start; a folder
   // or template that cannot be made leaves the window without a connection.
   try {
-    Conecta_base_de_datos();
-    Actualiza_base_de_datos(Base_de_datos);
-    Carga_lista();
+    if (Conecta_base_de_datos()) {
+      Actualiza_base_de_datos(Base_de_datos);
+      Carga_lista();
+    }
   } catch (const Exception& e) {
     MessageBoxW(this, e.Message, "Error", MB_OK | MB_ICONERROR);
   }
@@ -118,13 +119,15 @@ void TFMain::Construye_controles(int arriba) {
   OnShow = [this](TObject*) { Edit1->setFocus(); };
 }
 
-void TFMain::Conecta_base_de_datos() {
+bool TFMain::Conecta_base_de_datos() {
   Carpeta_datos = Ruta_de_datos();
-  // Waits while an import replaces the data files. Without a lock file
-  // Firmario still runs: the set-up says what it can.
-  Toma_carpeta_de_datos_avisando(this, Bloqueo);
+  // Waits while an import replaces the data folder. Without a lock file
+  // Firmario still runs: the set-up says what it can. A data folder still
+  // set aside has had its box; it is not used.
+  if (!Toma_carpeta_de_datos_avisando(this, Bloqueo)) return false;
   Asegura_base_de_datos();
   Base_de_datos.Abre(URI_base_de_datos());
+  return true;
 }
 
 void TFMain::Limpia_grilla() {

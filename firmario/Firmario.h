@@ -58,7 +58,7 @@ public:
 private:
   void Construye_menus();
   void Construye_controles(int arriba);
-  void Conecta_base_de_datos();
+  bool Conecta_base_de_datos();
   // Every company when `buscado` is absent, which also empties the search
   // field; else the companies where the search finds the text.
   void Carga_lista(const std::optional<QString>& buscado = std::nullopt);

@@ -5,14 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFile>
+#include <QRandomGenerator>
 #include <cerrno>
-#include <cstdlib>
 
 #include "base/Carpetas.h"
 #include "base/Errores_del_sistema.h"
 #include "base/Excepciones.h"
+#include "datos/Lugares_de_importacion.h"
 
 namespace {
 
@@ -21,44 +20,94 @@ namespace {
       QString::fromUtf8("No se pudo crear la carpeta de trabajo \"%1\": %2").arg(carpeta, Texto_de_error(error)));
 }
 
-// The folder's own lock, held for as long as the descriptor is open; -1
-// when another holds it or the folder cannot be opened.
-int Bloquea(const QString& carpeta) {
-  const int descriptor = ::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-  if (descriptor < 0) return -1;
-  if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return descriptor;
-  ::close(descriptor);
-  return -1;
+QString Seis_al_azar() {
+  static const char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  QString texto;
+  for (int i = 0; i < 6; ++i) texto += QChar(letras[QRandomGenerator::system()->bounded(int(sizeof letras) - 1)]);
+  return texto;
+}
+
+// The folder's own lock, held while its descriptor stays open: false when
+// a running command holds it.
+bool Bloquea(const Carpeta_abierta& carpeta) { return ::flock(carpeta.Descriptor(), LOCK_EX | LOCK_NB) == 0; }
+
+// Unlinks the plain files that lie directly in the folder.
+void Vacia(const Carpeta_abierta& carpeta) {
+  for (const QString& archivo : carpeta.Archivos())
+    ::unlinkat(carpeta.Descriptor(), Nombre_de_sistema(archivo).constData(), 0);
+}
+
+// Removes the entry `nombre` of `padre` when it is still `carpeta` and
+// empty.
+void Quita_si_es(const Carpeta_abierta& padre, const QString& nombre, const Carpeta_abierta& carpeta) {
+  struct stat datos {};
+  if (padre.Estado(nombre, datos) == 0 && Identidad_de(datos) == carpeta.Identidad())
+    ::unlinkat(padre.Descriptor(), Nombre_de_sistema(nombre).constData(), AT_REMOVEDIR);
+}
+
+// Empties the sub-folder of its plain files and removes it, when it is a
+// real folder of this user.
+void Quita_subcarpeta(const Carpeta_abierta& carpeta, const QString& nombre) {
+  const Carpeta_abierta subcarpeta = carpeta.Subcarpeta(nombre);
+  if (!subcarpeta.Es_del_usuario()) return;
+  Vacia(subcarpeta);
+  Quita_si_es(carpeta, nombre, subcarpeta);
 }
 
 }  // namespace
 
 Carpeta_de_trabajo::Carpeta_de_trabajo(const QString& padre, const QString& prefijo) {
   ForceDirectories(padre);
-  QByteArray plantilla = QFile::encodeName(padre + "/" + prefijo + "XXXXXX");
-  if (!::mkdtemp(plantilla.data())) No_se_pudo_crear(QFile::decodeName(plantilla), errno);
-  ruta_ = QFile::decodeName(plantilla) + "/";
-  bloqueo_ = Bloquea(ruta_);
+  padre_ = Carpeta_abierta::Abre(padre);
+  if (!padre_.Abierta()) No_se_pudo_crear(padre, padre_.Error());
+  for (int intento = 0;; ++intento) {
+    nombre_ = prefijo + Seis_al_azar();
+    if (::mkdirat(padre_.Descriptor(), Nombre_de_sistema(nombre_).constData(), 0700) == 0) break;
+    if (errno != EEXIST || intento == 100) No_se_pudo_crear(padre + "/" + nombre_, errno);
+  }
+  ruta_ = padre + "/" + nombre_ + "/";
+  carpeta_ = padre_.Subcarpeta(nombre_);
+  // The lock on a descriptor of its own, which no program this one starts
+  // is given: one that outlived a killed command would keep its folder.
+  bloqueo_ = carpeta_.Subcarpeta(".");
+  // Opened by its name, which someone could have taken over in between.
+  if (!carpeta_.Es_privada() || !Bloquea(bloqueo_))
+    No_se_pudo_crear(ruta_, carpeta_.Abierta() ? EPERM : carpeta_.Error());
 }
 
 Carpeta_de_trabajo::~Carpeta_de_trabajo() {
-  if (!conservar_) QDir(ruta_).removeRecursively();
-  if (bloqueo_ >= 0) ::close(bloqueo_);
+  for (const auto& [nombre, identidad] : subcarpetas_)
+    if (const Carpeta_abierta subcarpeta = carpeta_.Subcarpeta(nombre); subcarpeta.Identidad() == identidad) {
+      Vacia(subcarpeta);
+      Quita_si_es(carpeta_, nombre, subcarpeta);
+    }
+  Vacia(carpeta_);
+  Quita_si_es(padre_, nombre_, carpeta_);
 }
 
-QString Carpeta_de_trabajo::Subcarpeta(const QString& nombre) const {
-  const QString carpeta = ruta_ + nombre + "/";
-  if (::mkdir(QFile::encodeName(carpeta).constData(), 0700) != 0) No_se_pudo_crear(carpeta, errno);
-  return carpeta;
+Carpeta_abierta Carpeta_de_trabajo::Subcarpeta(const QString& nombre) {
+  if (::mkdirat(carpeta_.Descriptor(), Nombre_de_sistema(nombre).constData(), 0700) != 0)
+    No_se_pudo_crear(ruta_ + nombre, errno);
+  Carpeta_abierta subcarpeta = carpeta_.Subcarpeta(nombre);
+  if (!subcarpeta.Abierta()) No_se_pudo_crear(ruta_ + nombre, subcarpeta.Error());
+  subcarpetas_.emplace_back(nombre, subcarpeta.Identidad());
+  return subcarpeta;
 }
 
-void Carpeta_de_trabajo::Borra_abandonadas(const QString& padre, const QString& prefijo, const QString& salvo) {
-  for (const QString& nombre : QDir(padre).entryList({prefijo + "*"}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks)) {
-    const QString carpeta = padre + "/" + nombre + "/";
-    if (QDir::cleanPath(carpeta) == QDir::cleanPath(salvo)) continue;
-    const int bloqueo = Bloquea(carpeta);
-    if (bloqueo < 0) continue;
-    QDir(carpeta).removeRecursively();
-    ::close(bloqueo);
+QStringList Carpeta_de_trabajo::Borra_abandonadas(const QString& padre, const QString& prefijo) {
+  QStringList quedan;
+  const Carpeta_abierta carpetas = Carpeta_abierta::Abre(padre);
+  for (const QString& nombre : carpetas.Entradas()) {
+    if (!Nombre_con_prefijo_al_azar(nombre, prefijo)) continue;
+    const Carpeta_abierta carpeta = carpetas.Subcarpeta(nombre);
+    if (!carpeta.Es_privada() || !Bloquea(carpeta)) continue;
+    // A data folder an import set aside is the user's data: it stays.
+    for (const QString& entrada : carpeta.Entradas())
+      if (entrada != subcarpeta_apartada) Quita_subcarpeta(carpeta, entrada);
+    Vacia(carpeta);
+    Quita_si_es(carpetas, nombre, carpeta);
+    struct stat datos {};
+    if (carpetas.Estado(nombre, datos) == 0) quedan << padre + "/" + nombre;
   }
+  return quedan;
 }

@@ -2,34 +2,56 @@
 // The folder an export or an import works in: made fresh and private
 // (mode 0700) for every command, so that nobody else can read the copies of
 // the data nor slip files into what is packed, and nothing an earlier
-// command left behind is packed again; removed with everything in it when
-// the command ends. While the command runs it holds a lock on the folder
-// itself: a later start of Sutelo removes the folders of commands that were
-// killed, and only those.
+// command left behind is packed again. It is held by its descriptor and
+// reached only through it. While the command runs it holds a lock on the
+// folder itself: a later start of Sutelo removes the folders of commands
+// that were killed, and only those.
+//
+// Removing one never follows a path: the plain files of the folder and of
+// its sub-folders are unlinked through descriptors, then the emptied
+// folders are removed. Anything else (a link, a folder deeper down, a file
+// with a name the command did not give it) keeps its folder in place.
 #include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "datos/Carpeta_abierta.h"
 
 class Carpeta_de_trabajo {
 public:
-  // A folder named `prefijo` + six random characters in `padre`, which is
-  // made when missing. Throws Exception with the system's reason when it
-  // cannot be made.
+  // A folder named `prefijo` + six random letters and digits in `padre`,
+  // which is made when missing. Throws Exception with the system's reason
+  // when it cannot be made.
   Carpeta_de_trabajo(const QString& padre, const QString& prefijo);
+  // Removes what the command made in it, and it.
   ~Carpeta_de_trabajo();
   Carpeta_de_trabajo(const Carpeta_de_trabajo&) = delete;
   Carpeta_de_trabajo& operator=(const Carpeta_de_trabajo&) = delete;
 
-  QString Ruta() const { return ruta_; }  // ends in "/"
-  // A folder made inside it; throws Exception when it cannot be made.
-  QString Subcarpeta(const QString& nombre) const;
-  // Not removed at the end: something still needs what it holds.
-  void Conserva() { conservar_ = true; }
+  const Carpeta_abierta& Padre() const { return padre_; }
+  const Carpeta_abierta& Carpeta() const { return carpeta_; }
+  QString Nombre() const { return nombre_; }
+  // Its path as it was made, for the user's eyes: never used to reach it.
+  QString Ruta() const { return ruta_; }
 
-  // Removes the folders of `padre` named `prefijo`... that no running
-  // command holds, except `salvo`.
-  static void Borra_abandonadas(const QString& padre, const QString& prefijo, const QString& salvo = {});
+  // A private folder made in it. Throws Exception when it cannot be made.
+  Carpeta_abierta Subcarpeta(const QString& nombre);
+
+  // Removes the folders of `padre` named `prefijo` + six letters and
+  // digits that are private folders of this user and that no running
+  // command holds, as far as they hold only plain files one level deep,
+  // and no data folder that an import set aside. The paths of those that
+  // had to stay.
+  static QStringList Borra_abandonadas(const QString& padre, const QString& prefijo);
 
 private:
+  Carpeta_abierta padre_;
+  Carpeta_abierta carpeta_;
+  Carpeta_abierta bloqueo_;
+  QString nombre_;
   QString ruta_;
-  int bloqueo_ = -1;
-  bool conservar_ = false;
+  // The sub-folders it made, by name and identity: the name may stand for
+  // another folder by the end (an import exchanges one with the data
+  // folder), and that one is not the command's to empty.
+  std::vector<std::pair<QString, Identidad_de_archivo>> subcarpetas_;
 };

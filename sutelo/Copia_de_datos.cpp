@@ -5,24 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <cerrno>
 
 #include "datos/Errores_de_sqlite.h"
 
-int Copia_archivo(const QString& origen, const QString& destino) {
-  const int entrada = ::open(QFile::encodeName(origen).constData(), O_RDONLY | O_CLOEXEC);
-  if (entrada < 0) return errno;
+int Copia_archivo(const Carpeta_abierta& origen, const QString& nombre, const Carpeta_abierta& destino,
+                  Archivo_visto* copiado) {
   struct stat datos {};
-  if (::fstat(entrada, &datos) != 0) {
-    const int error = errno;
-    ::close(entrada);
-    return error;
-  }
-  const int salida =
-      ::open(QFile::encodeName(destino).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, datos.st_mode & 0777);
+  const int entrada = Abre_archivo_comun(origen, nombre, datos);
+  if (entrada < 0) return errno;
+  const int salida = ::openat(destino.Descriptor(), Nombre_de_sistema(nombre).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, datos.st_mode & 0777);
   if (salida < 0) {
     const int error = errno;
     ::close(entrada);
@@ -45,22 +40,27 @@ int Copia_archivo(const QString& origen, const QString& destino) {
   const timespec tiempos[2] = {datos.st_atim, datos.st_mtim};
   if (error == 0 && ::futimens(salida, tiempos) != 0) error = errno;
   if (::close(salida) != 0 && error == 0) error = errno;
+  // What was read is what the file held once it was opened: a file changed
+  // meanwhile no longer matches it.
+  if (copiado) *copiado = Visto(datos);
   ::close(entrada);
   return error;
 }
 
-QStringList Archivos_de_datos(const QString& carpeta_datos) {
-  return QDir(carpeta_datos).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
+QStringList Archivos_de_datos(const Carpeta_abierta& carpeta_datos) { return carpeta_datos.Archivos(); }
 
 bool Acompaniante_de_la_base(const QString& nombre) {
   static const QRegularExpression acompaniantes("^orvanta\\.sqlite-(journal|wal|shm|mj[0-9A-Fa-f]+)$");
   return acompaniantes.match(nombre).hasMatch();
 }
 
-int Copia_datos(const QString& carpeta_datos, const QString& destino, const QStringList& nombres) {
-  for (const QString& nombre : nombres)
-    if (const int error = Copia_archivo(carpeta_datos + nombre, destino + nombre)) return error;
+int Copia_datos(const Carpeta_abierta& carpeta_datos, const Carpeta_abierta& destino, const QStringList& nombres,
+                std::map<QString, Archivo_visto>* copiados) {
+  for (const QString& nombre : nombres) {
+    Archivo_visto copiado;
+    if (const int error = Copia_archivo(carpeta_datos, nombre, destino, &copiado)) return error;
+    if (copiados) (*copiados)[nombre] = copiado;
+  }
   return 0;
 }
 

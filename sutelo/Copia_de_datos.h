@@ -1,12 +1,19 @@
 #pragma once
-// Copies of the data folder's files for the export and the backup.
+// Copies of the data folder's files for the export and the backup, made
+// through descriptors of the folders.
+#include <sys/stat.h>
+
 #include <QString>
 #include <QStringList>
+#include <map>
 
-// The plain files of the data folder (hidden ones too; a link counts as
-// the file it leads to), by name. Sub-folders and special files are not
-// data files. A missing folder has none.
-QStringList Archivos_de_datos(const QString& carpeta_datos);
+#include "datos/Carpeta_abierta.h"
+
+// The plain files of the data folder (hidden ones too), by name. A link is
+// no data file, even one to a file: the data are what lies in the folder.
+// Sub-folders and special files are not data files either. A folder not
+// open has none.
+QStringList Archivos_de_datos(const Carpeta_abierta& carpeta_datos);
 
 // SQLite's own files beside "orvanta.sqlite": its journal, its write-ahead
 // log and index ("-journal", "-wal", "-shm") and its super-journals ("-mj"
@@ -15,13 +22,18 @@ QStringList Archivos_de_datos(const QString& carpeta_datos);
 // database could damage it.
 bool Acompaniante_de_la_base(const QString& nombre);
 
-// Copies the file to a new file at the target with its permissions and
-// modification time. 0, or the system's reason (errno).
-int Copia_archivo(const QString& origen, const QString& destino);
+// Copies the plain file `nombre` (never through a link) of one folder to a
+// new file of that name in the other, with its permissions and
+// modification time; `copiado` is what the file was as it was read. 0, or
+// the system's reason (errno).
+int Copia_archivo(const Carpeta_abierta& origen, const QString& nombre, const Carpeta_abierta& destino,
+                  Archivo_visto* copiado = nullptr);
 
-// Copies every named file of the data folder into the folder; at the first
-// that fails, gives the system's reason (0 when all were copied).
-int Copia_datos(const QString& carpeta_datos, const QString& destino, const QStringList& nombres);
+// Copies every named file of the data folder into the folder, telling what
+// each was; at the first that fails, gives the system's reason (0 when all
+// were copied).
+int Copia_datos(const Carpeta_abierta& carpeta_datos, const Carpeta_abierta& destino, const QStringList& nombres,
+                std::map<QString, Archivo_visto>* copiados = nullptr);
 
 // A consistent copy of a SQLite database that other programs may be writing
 // at that moment, taken through SQLite's online backup. The database is

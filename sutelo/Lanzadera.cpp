@@ -67,6 +67,20 @@ private:
   QList<QAction*> acciones_;
 };
 
+// What killed commands left and Sutelo's start did not remove, because it
+// holds more than those commands make.
+void Avisa_de_restos(QWidget* ventana, const QStringList& restos) {
+  if (restos.isEmpty()) return;
+  QStringList rutas;
+  for (const QString& resto : restos) rutas << QDir::toNativeSeparators(resto);
+  MessageBoxW(ventana,
+              QString::fromUtf8("Quedaron carpetas de exportaciones o importaciones interrumpidas que no se han "
+                                "borrado porque contienen algo más que sus archivos de trabajo:\n%1\n\nRevíselas y "
+                                "bórrelas cuando ya no las necesite.")
+                  .arg(rutas.join('\n')),
+              QString::fromUtf8("Importación de datos"), MB_OK | MB_ICONWARNING);
+}
+
 void Muestra(TForm& formulario, const Fallo_de_sincronizacion& fallo) {
   for (const Caja_de_error& caja : fallo.Cajas) MessageBoxW(&formulario, caja.Texto, caja.Titulo, MB_OK | MB_ICONERROR);
 }
@@ -98,14 +112,13 @@ TFormPpal::TFormPpal(QWidget* propietario, const QString& carpeta_de_programas)
     move(pantalla->availableGeometry().center() - rect().center());
 
   // The launcher never opens the database: it only makes sure there is one,
-  // once an interrupted import is finished or undone. It holds no lock
-  // afterwards, or its own import could never take it.
+  // once a data folder that an interrupted import set aside is back. It
+  // holds no lock afterwards, or its own import could never take it.
   Carpeta_datos = Ruta_de_datos();
   {
     Bloqueo_de_datos bloqueo(Carpeta_datos);
-    Toma_carpeta_de_datos_avisando(this, bloqueo);
-    Borra_restos_de_sincronizacion(Carpeta_datos);
-    if (!Importacion_interrumpida(Carpeta_datos)) Asegura_base_de_datos();
+    if (Toma_carpeta_de_datos_avisando(this, bloqueo)) Asegura_base_de_datos();
+    Avisa_de_restos(this, Borra_restos_de_sincronizacion(Carpeta_datos));
   }
 }
 
@@ -251,20 +264,28 @@ void Exportar_datos(TFormPpal& formulario) {
 
 void Importar_datos(TFormPpal& formulario) {
   if (!formulario.OpenDialog1->Execute()) return;
-  QString resguardo;
+  Importacion_hecha hecha;
   try {
     Comandos_en_espera espera(formulario);
     Ejecuta_con_progreso(formulario, "Importar", [&](Avance& avance) {
-      resguardo = Importa_datos(formulario.Carpeta_datos, formulario.OpenDialog1->FileName, avance);
+      hecha = Importa_datos(formulario.Carpeta_datos, formulario.OpenDialog1->FileName, avance);
     });
   } catch (const Fallo_de_sincronizacion& fallo) {
     return Muestra(formulario, fallo);
   } catch (const Sincronizacion_cancelada&) {
     return;
   }
-  MessageBoxW(&formulario,
-              QString::fromUtf8("Archivos de datos importados exitosamente\n\nLa copia de resguardo de los datos "
-                                "anteriores está en \"%1\".")
-                  .arg(QDir::toNativeSeparators(resguardo)),
-              "Importar", MB_OK | MB_ICONINFORMATION);
+  QString texto = QString::fromUtf8(
+                      "Archivos de datos importados exitosamente\n\nLa copia de resguardo de los datos anteriores "
+                      "está en \"%1\".")
+                      .arg(QDir::toNativeSeparators(hecha.Resguardo));
+  if (!hecha.Restos.isEmpty()) {
+    QStringList rutas;
+    for (const QString& resto : hecha.Restos) rutas << QDir::toNativeSeparators(resto);
+    texto += QString::fromUtf8(
+                 "\n\nDe la carpeta de datos anterior quedó aparte, sin borrar, lo que no está en la copia de "
+                 "resguardo o no se pudo pasar a la nueva:\n%1")
+                 .arg(rutas.join('\n'));
+  }
+  MessageBoxW(&formulario, texto, "Importar", MB_OK | MB_ICONINFORMATION);
 }

@@ -1,27 +1,34 @@
 #pragma once
 // Export and import of the data folder (the folder of "orvanta.sqlite")
 // through the archiver, without widgets: the launcher's commands run them on
-// a worker thread, ask for the files and show the boxes.
+// a worker thread, ask for the files and show the boxes. Both reach every
+// folder they work in through descriptors, never again by a path that
+// someone could swap between a check and its use; the archiver reaches
+// them the same way (Ruta_heredada).
 //
 // Export: under the data folder's lock, a copy of the database taken
 // through SQLite's online backup (a transaction a crash left half written
-// rolled back first) and copies of the other data files go to a fresh
-// private working folder; the copies are packed into a 7z archive, which is
-// then written whole to the file the user chooses.
+// rolled back first) and copies of the other plain files (links are not
+// followed out of the folder: they are left out) go to a fresh private
+// working folder; the copies are packed into a 7z archive, which is then
+// written whole to the file the user chooses.
 //
 // Import: the archive must list only plain files at its top, the database
-// among them, and fit in the free space; it is unpacked once into a staging
-// folder beside the data folder, where its database must prove to be a
-// company directory, its journal rolled back there if it came with a hot
-// one. The database's companions (Acompaniante_de_la_base) are never
-// installed. A backup "data_BAK.7z" beside the data folder, packed
-// fast and checked to list every file about to be replaced, comes next, and
-// only then are the files put in place by renames (Intercambio_de_datos),
-// so that the folder always holds the old files or the new ones. The import
-// holds the data folder's lock exclusively throughout: running programs of
-// the suite stop it, and programs starting meanwhile wait for it.
+// among them, and fit in the free space; it is unpacked once into a private
+// staging folder beside the data folder, where its database must prove to
+// be a company directory that the programs can use. The database's
+// companions (Acompaniante_de_la_base) are never installed. A backup
+// "data_BAK.7z" beside the data folder, packed fast and checked to list
+// every file about to be replaced, comes next; then the staged folder and
+// the data folder are exchanged (Intercambio_de_datos), so that the data
+// folder is always wholly the old one or wholly the new one. What the old
+// folder held besides its files (sub-folders, links) moves into the new
+// one; its files, backed up, are removed. The import holds the data
+// folder's lock exclusively throughout: running programs of the suite stop
+// it, and programs starting meanwhile wait for it.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <vector>
 
@@ -67,20 +74,47 @@ public:
   // Fallo_de_sincronizacion.
   void Guarda_en(const QString& destino) const;
 
+  // The archive's path, for the user's eyes.
   QString Ruta_comprimido;
 
 private:
   Carpeta_de_trabajo trabajo_;
+  QString nombre_comprimido_;
 };
 
-// Replaces the data folder's files with those of the archive, as described
-// above, and returns the backup's path. Throws Fallo_de_sincronizacion,
-// Sincronizacion_cancelada when asked to stop before the files are
-// replaced, and Exception when the staging folder cannot be made; the data
-// folder then holds what it held before (the boxes say so when even the
-// backup could not bring it back).
-QString Importa_datos(const QString& carpeta_datos, const QString& archivo, Avance& avance);
+// What an import did: where the backup of the old files is, and what of
+// the old data folder could not be moved into the new one nor removed
+// (it stays in the staging folder).
+struct Importacion_hecha {
+  QString Resguardo;
+  QStringList Restos;
+};
+
+// Replaces the data folder with one holding the archive's files, as
+// described above. Throws Fallo_de_sincronizacion, Sincronizacion_cancelada
+// when asked to stop before the data folder is replaced, and Exception when
+// the staging folder cannot be made; the data folder then holds what it
+// held before.
+Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& archivo, Avance& avance);
+
+// The points of an import between a check and the use of what it checked.
+enum class Punto_de_importacion {
+  Desempaquetada,        // the archive's files unpacked and found as listed
+  Base_comprobada,       // its database judged usable
+  Resguardada,           // the backup in its place
+  Antes_del_intercambio, // everything checked a last time
+  Apartada,              // only where the folders cannot be exchanged: the
+                         // old one set aside, the new one not yet in place
+  Intercambiada,         // the new data folder in place, the old one not
+                         // yet emptied
+};
+// A test seam: a test puts here what happens at those points (a link put
+// where a checked folder was, a stop to be killed at); nothing else
+// changes it.
+extern void (*Al_pasar_por)(Punto_de_importacion punto);
 
 // Sutelo's start: removes the working and staging folders that killed
-// commands left behind, but never one an interrupted import still needs.
-void Borra_restos_de_sincronizacion(const QString& carpeta_datos);
+// commands left behind, as far as they hold only the plain files those
+// commands made, but never while a set-aside data folder waits to be put
+// back. The paths of those that had to stay.
+QStringList Borra_restos_de_sincronizacion(const QString& carpeta_datos);

@@ -16,6 +16,7 @@
 #include "base/Carpetas.h"
 #include "base/Errores_del_sistema.h"
 #include "base/Procesos.h"
+#include "datos/Carpeta_abierta.h"
 
 extern char** environ;
 
@@ -99,7 +100,8 @@ void Lee_hasta_el_final(pid_t proceso, int salida, int errores, Resultado_del_ar
 }  // namespace
 
 Resultado_del_archivador Ejecuta_archivador(const QStringList& argumentos,
-                                            const Vigilancia_del_archivador& vigilancia) {
+                                            const Vigilancia_del_archivador& vigilancia,
+                                            const std::vector<int>& carpetas) {
   Resultado_del_archivador resultado;
   int salida[2], errores[2];
   if (::pipe2(salida, O_CLOEXEC) != 0) {
@@ -117,7 +119,7 @@ Resultado_del_archivador Ejecuta_archivador(const QStringList& argumentos,
   for (const QString& argumento : argumentos) argumentos_del_archivador << QFile::encodeName(argumento);
   pid_t proceso = 0;
   resultado.Error_de_arranque =
-      Lanza_proceso(argumentos_del_archivador, salida[1], errores[1], proceso, Entorno_del_archivador());
+      Lanza_proceso(argumentos_del_archivador, salida[1], errores[1], proceso, Entorno_del_archivador(), carpetas);
   ::close(salida[1]);
   ::close(errores[1]);
   if (resultado.Error_de_arranque == 0) Lee_hasta_el_final(proceso, salida[0], errores[0], resultado, vigilancia);
@@ -227,17 +229,18 @@ std::map<QString, qint64> Archivos_listados(const QByteArray& listado) {
   return archivos;
 }
 
-bool Desempaque_fiel(const QString& carpeta, const QStringList& listados) {
-  QStringList hallados = QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  QStringList esperados = listados;
-  hallados.sort();
+bool Desempaque_fiel(const Carpeta_abierta& carpeta, const std::map<QString, qint64>& listados) {
+  QStringList esperados;
+  for (const auto& [nombre, tamanio] : listados) esperados << nombre;
   esperados.sort();
-  if (hallados != esperados) return false;
-  for (const QString& nombre : listados) {
+  if (carpeta.Entradas() != esperados) return false;
+  for (const auto& [nombre, tamanio] : listados) {
     struct stat datos {};
-    if (::lstat(QFile::encodeName(carpeta + nombre).constData(), &datos) != 0 || !S_ISREG(datos.st_mode) ||
-        Asienta(carpeta + nombre) != 0)
-      return false;
+    const int archivo = Abre_archivo_comun(carpeta, nombre, datos);
+    if (archivo < 0) return false;
+    const bool fiel = datos.st_nlink == 1 && datos.st_size == tamanio && ::fsync(archivo) == 0;
+    ::close(archivo);
+    if (!fiel) return false;
   }
-  return Asienta(carpeta) == 0;
+  return carpeta.Asienta() == 0;
 }

@@ -12,6 +12,8 @@
 #include <map>
 #include <vector>
 
+class Carpeta_abierta;
+
 struct Resultado_del_archivador {
   int Error_de_arranque = 0;  // the system's reason (errno) when it could not start
   int Codigo = -1;            // its exit code, when it ended by itself
@@ -42,9 +44,11 @@ struct Vigilancia_del_archivador {
   const std::atomic<bool>* Cancelar = nullptr;
 };
 
-// Runs "7za" with the arguments until it ends.
+// Runs "7za" with the arguments until it ends. The archiver reaches the
+// folders `carpetas` (descriptors) by Ruta_heredada(0), (1)...
 Resultado_del_archivador Ejecuta_archivador(const QStringList& argumentos,
-                                            const Vigilancia_del_archivador& vigilancia = {});
+                                            const Vigilancia_del_archivador& vigilancia = {},
+                                            const std::vector<int>& carpetas = {});
 
 // One entry of an archive's listing ("l -slt").
 struct Entrada_del_comprimido {
@@ -60,6 +64,7 @@ std::vector<Entrada_del_comprimido> Entradas_listadas(const QByteArray& listado)
 std::map<QString, qint64> Archivos_listados(const QByteArray& listado);
 
 // What an unpacking into a folder of its own gave is exactly the files the
-// listing named: each a plain file (never a link or a folder put there),
-// nothing else beside them, and all of it on disk.
-bool Desempaque_fiel(const QString& carpeta, const QStringList& listados);
+// listing named, with their sizes: each a plain file with no other name
+// (never a link, a folder or a hard link to a file elsewhere), nothing else
+// beside them, and all of it on disk.
+bool Desempaque_fiel(const Carpeta_abierta& carpeta, const std::map<QString, qint64>& listados);

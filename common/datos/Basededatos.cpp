@@ -62,11 +62,11 @@ void Asegura_base_de_datos() {
     throw Exception(
         "No se puede determinar la carpeta de datos: no hay ni PROGRAMDATA, ni XDG_DATA_HOME, ni carpeta personal "
         "(HOME).");
-  // Where an import was interrupted, the folder may lack the database only
-  // for now: a template written there would stand for the user's data.
-  if (Importacion_interrumpida(carpeta))
-    throw Exception(QString::fromUtf8("La carpeta de datos \"%1\" quedó a medio importar: no se usa hasta que la "
-                                      "importación se complete o se deshaga.")
+  // An interrupted import set the data folder aside: a template written in
+  // its place would stand for the user's data.
+  if (Carpeta_de_datos_apartada(carpeta))
+    throw Exception(QString::fromUtf8("La carpeta de datos \"%1\" está apartada por una importación que se "
+                                      "interrumpió: no se usa hasta que vuelva a estar en su lugar.")
                         .arg(carpeta));
   const QString ruta = Ruta_base_de_datos();
   // Whatever is at the path may hold the company directory: never touched.

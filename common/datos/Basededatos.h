@@ -16,7 +16,7 @@ std::string URI_base_de_datos();
 // Makes sure something is at the database path, writing the template when
 // nothing is. Never replaces anything at the path, also when several
 // programs start at once. Throws Exception with the reason when there is no
-// data folder, an import into it was interrupted and is still pending, the
+// data folder, an interrupted import left it set aside, the
 // folder cannot be made or the template cannot be written.
 void Asegura_base_de_datos();
 // Asegura_base_de_datos, with its failures given as false, silently.

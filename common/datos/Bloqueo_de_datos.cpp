@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -27,8 +28,6 @@ bool Bloqueo_de_datos::Toma_compartido() { return Toma(LOCK_SH); }
 
 bool Bloqueo_de_datos::Toma_exclusivo() { return Toma(LOCK_EX | LOCK_NB); }
 
-bool Bloqueo_de_datos::Espera_exclusivo() { return Toma(LOCK_EX); }
-
 bool Bloqueo_de_datos::Toma(int operacion) {
   Suelta();
   if (ruta_.isEmpty()) {
@@ -37,11 +36,18 @@ bool Bloqueo_de_datos::Toma(int operacion) {
   }
   ForceDirectories(QFileInfo(ruta_).path());
   // Read-only is enough for flock: every user who may read the data can
-  // take part in the lock.
+  // take part in the lock. Never through a link, and never waiting on a
+  // pipe put at its path.
   const int archivo =
-      ::open(QFile::encodeName(ruta_).constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+      ::open(QFile::encodeName(ruta_).constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (archivo < 0) {
     error_ = errno;
+    return false;
+  }
+  struct stat datos {};
+  if (::fstat(archivo, &datos) != 0 || !S_ISREG(datos.st_mode)) {
+    error_ = S_ISREG(datos.st_mode) ? errno : EINVAL;
+    ::close(archivo);
     return false;
   }
   int resultado;

@@ -22,15 +22,13 @@ public:
   Bloqueo_de_datos& operator=(const Bloqueo_de_datos&) = delete;
 
   // Shared, waiting while an import holds the lock. False, holding
-  // nothing, when the lock file cannot be made or opened.
+  // nothing, when the lock file cannot be made or opened, or something
+  // other than a plain file stands at its path.
   bool Toma_compartido();
   // Exclusive, without waiting. False, holding nothing, when another holds
   // the lock (Error() is EWOULDBLOCK) or the lock file cannot be made or
   // opened (Error() is the system's reason).
   bool Toma_exclusivo();
-  // Exclusive, waiting for every other holder to let go: for finishing an
-  // interrupted import at a program's start. False as Toma_compartido.
-  bool Espera_exclusivo();
   // Lets go of what it holds.
   void Suelta();
   int Error() const { return error_; }

@@ -6,44 +6,32 @@
 
 #include "datos/Archivador.h"
 
-namespace {
-
-// What mkdtemp puts in place of "XXXXXX", then the final "/".
-bool Letras_de_mkdtemp(const QString& texto) {
-  if (texto.size() != 7 || !texto.endsWith('/')) return false;
-  for (const QChar letra : texto.first(6))
-    if (!(letra >= 'a' && letra <= 'z') && !(letra >= 'A' && letra <= 'Z') && !(letra >= '0' && letra <= '9'))
-      return false;
-  return true;
-}
-
-}  // namespace
-
 QString Ruta_resguardo(const QString& carpeta_datos) {
-  return QDir::cleanPath(QFileInfo(carpeta_datos + "../data_BAK.7z").absoluteFilePath());
-}
-
-QString Ruta_del_diario(const QString& carpeta_datos) {
-  QString carpeta = carpeta_datos;
-  while (carpeta.endsWith('/')) carpeta.chop(1);
-  return carpeta + ".importacion";
+  return QDir::cleanPath(QFileInfo(carpeta_datos + "../" + nombre_del_resguardo).absoluteFilePath());
 }
 
 QString Carpeta_padre_de_los_datos(const QString& carpeta_datos) {
   return QFileInfo(QDir::cleanPath(carpeta_datos)).path();
 }
 
+QString Nombre_de_la_carpeta_de_datos(const QString& carpeta_datos) {
+  return QFileInfo(QDir::cleanPath(carpeta_datos)).fileName();
+}
+
 QString Prefijo_provisional(const QString& carpeta_datos) {
-  return QFileInfo(QDir::cleanPath(carpeta_datos)).fileName() + ".provisional-";
+  return Nombre_de_la_carpeta_de_datos(carpeta_datos) + ".provisional-";
 }
 
-bool Es_carpeta_provisional(const QString& carpeta_datos, const QString& ruta) {
-  const QString principio = Carpeta_padre_de_los_datos(carpeta_datos) + "/" + Prefijo_provisional(carpeta_datos);
-  return ruta.startsWith(principio) && Letras_de_mkdtemp(ruta.mid(principio.size()));
+bool Nombre_con_prefijo_al_azar(const QString& nombre, const QString& prefijo) {
+  if (!nombre.startsWith(prefijo) || nombre.size() != prefijo.size() + 6) return false;
+  for (const QChar letra : nombre.mid(prefijo.size()))
+    if (!(letra >= 'a' && letra <= 'z') && !(letra >= 'A' && letra <= 'Z') && !(letra >= '0' && letra <= '9'))
+      return false;
+  return true;
 }
 
-QString Archivos_provisionales(const QString& provisional) {
-  return provisional + subcarpeta_de_nuevos + "/";
+bool Es_nombre_provisional(const QString& carpeta_datos, const QString& nombre) {
+  return Nombre_con_prefijo_al_azar(nombre, Prefijo_provisional(carpeta_datos));
 }
 
 bool Nombre_de_archivo_de_datos(const QString& nombre) {

@@ -1,35 +1,38 @@
 #pragma once
 // Where an import puts what it writes beside the data folder, and which
-// names it gives the data files. The import and the recovery that every
-// program's start runs read them from here alike: the recovery acts only on
-// places and names the import itself would have chosen.
+// names it gives the data files. The import and every program's start read
+// them from here alike: a start acts only on a folder the import itself
+// would have made.
 #include <QString>
 
 struct Entrada_del_comprimido;
 
 // "data_BAK.7z" in the data folder's parent folder.
 QString Ruta_resguardo(const QString& carpeta_datos);
-// The journal: the data folder's path without its final "/" + ".importacion".
-QString Ruta_del_diario(const QString& carpeta_datos);
+inline constexpr const char* nombre_del_resguardo = "data_BAK.7z";
+
+// The data folder's parent, and the data folder's own name in it.
+QString Carpeta_padre_de_los_datos(const QString& carpeta_datos);
+QString Nombre_de_la_carpeta_de_datos(const QString& carpeta_datos);
+
+// The name is `prefijo` followed by six letters or digits, as the import
+// and the export name the folders they make.
+bool Nombre_con_prefijo_al_azar(const QString& nombre, const QString& prefijo);
 
 // The staging folders lie in the data folder's parent (the same file
-// system, so their files reach the data folder by renames), each named
-// `Prefijo_provisional` followed by the six letters or digits that mkdtemp
-// chose.
-QString Carpeta_padre_de_los_datos(const QString& carpeta_datos);
+// system, so that a rename puts one in the data folder's place), each named
+// `Prefijo_provisional` followed by six letters or digits chosen at random.
 QString Prefijo_provisional(const QString& carpeta_datos);
-// The path (ending in "/") names such a staging folder of this data folder,
-// written as the import writes it.
-bool Es_carpeta_provisional(const QString& carpeta_datos, const QString& ruta);
+// The name is such a staging folder's.
+bool Es_nombre_provisional(const QString& carpeta_datos, const QString& nombre);
 
-// A staging folder's sub-folders, each holding plain files only: the
-// archive's files, the copies of the data files the backup is packed from,
-// and the old files an undo takes out of the backup.
+// A staging folder's sub-folders: the archive's files, which become the
+// data folder; the copies of the data files the backup is packed from; and
+// the old data folder set aside, where the file system cannot exchange
+// the two folders in one step.
 inline constexpr const char* subcarpeta_de_nuevos = "datos";
 inline constexpr const char* subcarpeta_de_copias = "resguardo";
-inline constexpr const char* subcarpeta_de_anteriores = "anteriores";
-// Where the archive's files lie in the staging folder.
-QString Archivos_provisionales(const QString& provisional);
+inline constexpr const char* subcarpeta_apartada = "anteriores";
 
 // A name a data file may have: one plain name, no folder in it on either
 // system, nothing that climbs out, and the same name once written to the

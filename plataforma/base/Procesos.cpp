@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <vector>
 
 extern char** environ;
@@ -20,8 +21,25 @@ std::vector<char*> Punteros(QByteArrayList& textos) {
 
 }  // namespace
 
+constexpr int primera_heredada = 3;
+
+QString Ruta_heredada(int orden) { return QString("/proc/self/fd/%1").arg(primera_heredada + orden); }
+
 int Lanza_proceso(const QByteArrayList& argumentos, int salida, int errores, pid_t& proceso,
-                  const QByteArrayList& entorno) {
+                  const QByteArrayList& entorno, const std::vector<int>& heredadas) {
+  // Each descriptor goes first to a number above every target, so that
+  // putting one in place never overwrites another still to be moved.
+  const int primera_libre = primera_heredada + int(heredadas.size());
+  std::vector<int> copias;
+  for (const int descriptor : heredadas) {
+    const int copia = ::fcntl(descriptor, F_DUPFD_CLOEXEC, primera_libre);
+    if (copia < 0) {
+      const int error = errno;
+      for (const int hecha : copias) ::close(hecha);
+      return error;
+    }
+    copias.push_back(copia);
+  }
   QByteArrayList textos = argumentos, variables = entorno;
   std::vector<char*> argv = Punteros(textos);
   std::vector<char*> envp = Punteros(variables);
@@ -31,6 +49,8 @@ int Lanza_proceso(const QByteArrayList& argumentos, int salida, int errores, pid
   posix_spawn_file_actions_addopen(&acciones, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&acciones, salida, STDOUT_FILENO);
   if (errores >= 0) posix_spawn_file_actions_adddup2(&acciones, errores, STDERR_FILENO);
+  for (std::size_t i = 0; i < copias.size(); ++i)
+    posix_spawn_file_actions_adddup2(&acciones, copias[i], primera_heredada + int(i));
 
   posix_spawnattr_t atributos;
   posix_spawnattr_init(&atributos);
@@ -47,5 +67,6 @@ int Lanza_proceso(const QByteArrayList& argumentos, int salida, int errores, pid
                                    entorno.isEmpty() ? environ : envp.data());
   posix_spawnattr_destroy(&atributos);
   posix_spawn_file_actions_destroy(&acciones);
+  for (const int copia : copias) ::close(copia);
   return error;
 }

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QString>
+#include <vector>
 
 // Starts the program named by the first argument (looked for on PATH when
 // the name has no "/") with its input from the null device, its output on
@@ -12,6 +14,13 @@
 // starts with no signal blocked and every signal's default action,
 // whatever this program blocks or ignores. `entorno` is its whole
 // environment; this program's when empty. 0 with the process id, or the
-// system's reason (errno).
+// system's reason (errno). `heredadas` are descriptors (of folders, say)
+// the program gets as its descriptors 3, 4...: it reaches them by
+// Ruta_heredada, never by a path that someone could swap meanwhile.
 int Lanza_proceso(const QByteArrayList& argumentos, int salida, int errores, pid_t& proceso,
-                  const QByteArrayList& entorno = {});
+                  const QByteArrayList& entorno = {}, const std::vector<int>& heredadas = {});
+
+// The path by which the started program reaches the descriptor it got in
+// position `orden` of `heredadas`: the kernel resolves it to that very
+// folder or file, wherever it has been moved since.
+QString Ruta_heredada(int orden);

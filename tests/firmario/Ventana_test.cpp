@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <memory>
 
@@ -114,6 +115,36 @@ TEST_F(Ventana_de_firmario, WhileTheWindowIsOpenNoImportCanTakeTheDataFolder) {
   EXPECT_FALSE(importacion.Toma_exclusivo());
   v.reset();
   EXPECT_TRUE(importacion.Toma_exclusivo());
+}
+
+// A data folder that an interrupted import set aside: Firmario says what
+// it did about it in one box, as every program of the suite does, and no
+// other box follows. While it cannot be put back (two set-aside folders),
+// the directory is not used; once it can, it is back and listed.
+TEST_F(Ventana_de_firmario, ADataFolderSetAsideByAnInterruptedImportGetsOneBox) {
+  Llena_directorio();
+  const QString velmora = QFileInfo(QDir::cleanPath(Ruta_de_datos())).path() + "/";
+  for (const char* provisional : {"Deveraz i Rarovirad.provisional-aaaaaa", "Deveraz i Rarovirad.provisional-bbbbbb"}) {
+    ASSERT_TRUE(QDir().mkpath(velmora + provisional + "/anteriores"));
+    QFile::setPermissions(velmora + provisional, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  ASSERT_TRUE(QDir().rmdir(velmora + "Deveraz i Rarovirad.provisional-aaaaaa/anteriores"));
+  ASSERT_TRUE(QDir().rename(Ruta_de_datos(), velmora + "Deveraz i Rarovirad.provisional-aaaaaa/anteriores"));
+
+  Abre_ventana();
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, QString::fromUtf8("Importación de datos"));
+  EXPECT_TRUE(Respondedor::Cajas()[0].Texto.contains("no se pudo volver a poner en su lugar"));
+  EXPECT_FALSE(QFileInfo::exists(Ruta_de_datos())) << "no template in its place";
+  EXPECT_TRUE(Filas_de(*v).isEmpty());
+  v.reset();
+
+  ASSERT_TRUE(QDir(velmora + "Deveraz i Rarovirad.provisional-bbbbbb").removeRecursively());
+  Respondedor::Activa(true);
+  Abre_ventana();
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_TRUE(Respondedor::Cajas()[0].Texto.contains("Se ha vuelto a poner en su lugar la carpeta de datos anterior"));
+  EXPECT_EQ(Filas_de(*v), QStringList({fila_beta, fila_alfa, fila_nandu}));
 }
 
 // Names in character order (capitals first, accented letters last); the

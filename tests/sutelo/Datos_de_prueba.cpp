@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -98,6 +102,24 @@ Contenido Llena_datos(const QString& carpeta, const QByteArray& marca) {
   Escribe(carpeta + "notas ñ.txt", "notas " + marca + "\r\n");
   Escribe(carpeta + "logos/logo.png", "no es un archivo de datos");
   return Contenido_de(carpeta);
+}
+
+std::map<QString, QByteArray> Todo_bajo(const QString& raiz) {
+  std::map<QString, QByteArray> todo;
+  QDirIterator recorrido(raiz, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+  while (recorrido.hasNext()) {
+    const QString ruta = recorrido.next();
+    struct stat datos {};
+    ::lstat(QFile::encodeName(ruta).constData(), &datos);
+    if (S_ISREG(datos.st_mode))
+      todo[ruta] = Lee(ruta);
+    else if (S_ISLNK(datos.st_mode))
+      todo[ruta] = "enlace a " + QFile::encodeName(QFileInfo(ruta).symLinkTarget());
+    else
+      todo[ruta] = S_ISDIR(datos.st_mode) ? "carpeta" : "especial";
+  }
+  return todo;
 }
 
 QString Archivador_real() { return QStandardPaths::findExecutable("7za"); }

@@ -13,6 +13,11 @@ using Contenido = std::map<QString, QByteArray>;
 Contenido Contenido_de(const QString& carpeta);
 
 void Escribe(const QString& ruta, const QByteArray& bytes);
+
+// Everything under the folder as it stands: plain files with their bytes,
+// links as where they lead (never followed), folders and anything else by
+// their kind (never opened).
+std::map<QString, QByteArray> Todo_bajo(const QString& raiz);
 QByteArray Lee(const QString& ruta);
 
 // A company directory written from the template, with that many companies

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QProcess>
 #include <csignal>
+#include <optional>
 
 #include "dialogos/ABOUT.h"
 #include "Acerca_de_sutelo.h"
@@ -23,6 +24,8 @@
 #include "Teclado_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
+#include "Entorno_de_prueba.h"
+#include "Sincronizacion.h"
 
 namespace {
 
@@ -251,11 +254,17 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
   EXPECT_EQ(Respondedor::Cajas()[0].Tipo, MB_OK | MB_ICONINFORMATION);
   EXPECT_EQ(Contenido_de(Ruta_de_datos()), otros);
 
-  // An unreadable data file: the copy's box, then the backup's.
-  ASSERT_EQ(::symlink("/proc/self/mem", QFile::encodeName(Ruta_de_datos() + "ilegible").constData()), 0);
+  // A data file that cannot be copied for the backup (as on a full disk):
+  // the copy's box, then the backup's.
+  static std::optional<Limite_de_archivos> limite;
+  Al_pasar_por = [](Punto_de_importacion punto) {
+    if (punto == Punto_de_importacion::Base_comprobada) limite.emplace(1000);
+  };
   Respondedor::Activa(true);
   Respondedor::Elige_archivo(archivo);
   v->Importar1->trigger();
+  limite.reset();
+  Al_pasar_por = nullptr;
   ASSERT_EQ(Respondedor::Cajas().size(), 2);
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Exportar");
   EXPECT_EQ(Respondedor::Cajas()[1].Titulo, "Importar");
@@ -316,10 +325,12 @@ TEST_F(Lanzadera, TheProgressWindowShowsTheStepAndCancelLeavesTheDataAsTheyWere)
   EXPECT_TRUE(v->Salir1->isEnabled());
 }
 
-// Sutelo killed once the swap had begun: its next start finishes the import
-// and says so, and removes what the killed run left.
-TEST_F(Lanzadera, TheNextStartFinishesAnInterruptedImportAndSaysWhereTheBackupIs) {
-  Llena_datos(Ruta_de_datos(), "previo");
+// Sutelo killed between the two renames that replace the data folder where
+// the file system cannot exchange two folders: its next start puts the old
+// data folder back and says so, removes what killed commands left, and
+// names what it had to leave.
+TEST_F(Lanzadera, TheNextStartPutsBackTheDataFolderAnInterruptedImportSetAside) {
+  const Contenido previo = Llena_datos(Ruta_de_datos(), "previo");
   const QString otra = carpeta.Ruta("otra/");
   Llena_datos(otra, "otros");
   QDir(otra + "logos").removeRecursively();
@@ -327,29 +338,40 @@ TEST_F(Lanzadera, TheNextStartFinishesAnInterruptedImportAndSaysWhereTheBackupIs
   Empaqueta(archivo, otra);
   const QString marca = carpeta.Ruta("detenida");
   QProcess importacion;
-  importacion.start(IMPORTA_HASTA_DETENERSE,
-                    {archivo, marca, QString::number(int(Paso::Reemplazando)), "3"});
+  importacion.start(IMPORTA_HASTA_DETENERSE, {archivo, marca, "punto",
+                                              QString::number(int(Punto_de_importacion::Apartada)), "sin-intercambio"});
   QElapsedTimer reloj;
   reloj.start();
   while (!QFile::exists(marca) && reloj.elapsed() < 30000) QThread::msleep(10);
   ASSERT_TRUE(QFile::exists(marca));
   ::kill(-static_cast<pid_t>(importacion.processId()), SIGKILL);
   ASSERT_TRUE(importacion.waitForFinished());
+  ASSERT_FALSE(QFileInfo::exists(Ruta_de_datos()));
+  // A killed export's folder, and one that holds more than an export makes.
   const QString abandonada = Carpeta_temporal() + "/Daduvorez_u_Zezorer-abcdef";
-  QDir().mkpath(abandonada);
+  Escribe(abandonada + "/datos/Membrete", "copia");
+  const QString con_carpeta = Carpeta_temporal() + "/Daduvorez_u_Zezorer-ghijkl";
+  Escribe(con_carpeta + "/datos/logos/logo.png", "del usuario");
+  for (const QString& privada : {abandonada, con_carpeta})
+    ASSERT_EQ(::chmod(QFile::encodeName(privada).constData(), 0700), 0);
 
   Abre();
-  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  ASSERT_EQ(Respondedor::Cajas().size(), 2);
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, QString::fromUtf8("Importación de datos"));
   EXPECT_EQ(Respondedor::Cajas()[0].Texto,
-            QString::fromUtf8("Una importación de datos se interrumpió antes de terminar.\nSe ha completado ahora: la "
-                              "carpeta de datos contiene los datos importados.\n\nLa copia de resguardo de los datos "
-                              "anteriores está en \"%1\".")
-                .arg(carpeta.Ruta("PROGRAMDATA/Velmora/data_BAK.7z")));
-  EXPECT_EQ(Sin_base(Contenido_de(Ruta_de_datos())), Sin_base(Contenido_de(otra)));
-  EXPECT_EQ(Lee(Ruta_de_datos() + "orvanta.sqlite"), Lee(otra + "orvanta.sqlite"));
+            QString::fromUtf8("Una importación de datos se interrumpió mientras reemplazaba la carpeta de datos.\nSe "
+                              "ha vuelto a poner en su lugar la carpeta de datos anterior, \"%1\": los datos son los "
+                              "que había antes de esa importación.")
+                .arg(Ruta_de_datos()));
+  EXPECT_EQ(Respondedor::Cajas()[1].Texto,
+            QString::fromUtf8("Quedaron carpetas de exportaciones o importaciones interrumpidas que no se han borrado "
+                              "porque contienen algo más que sus archivos de trabajo:\n%1\n\nRevíselas y bórrelas "
+                              "cuando ya no las necesite.")
+                .arg(con_carpeta));
+  EXPECT_EQ(Contenido_de(Ruta_de_datos()), previo);
   EXPECT_FALSE(QFileInfo::exists(abandonada));
-  EXPECT_EQ(QDir(carpeta.Ruta("PROGRAMDATA/Velmora")).entryList({"*.provisional-*", "*.importacion"}, QDir::AllEntries),
+  EXPECT_EQ(Lee(con_carpeta + "/datos/logos/logo.png"), "del usuario");
+  EXPECT_EQ(QDir(carpeta.Ruta("PROGRAMDATA/Velmora")).entryList({"*.provisional-*"}, QDir::AllEntries),
             QStringList());
 }
 

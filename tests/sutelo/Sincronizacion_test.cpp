@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <atomic>
+#include <optional>
 #include <thread>
 #include <cerrno>
 
@@ -137,7 +138,9 @@ TEST_F(Sincronizacion_, ExportThenImportOnAnotherMachineBringsTheSameBytes) {
   EXPECT_EQ(Nombres_en(archivo), QStringList({".preferencias", "Membrete", "notas ñ.txt", "orvanta.sqlite",
                                               "solo en la otra"}));
 
-  EXPECT_EQ(Importa_datos(datos, archivo, avance), resguardo);
+  const Importacion_hecha hecha = Importa_datos(datos, archivo, avance);
+  EXPECT_EQ(hecha.Resguardo, resguardo);
+  EXPECT_EQ(hecha.Restos, QStringList());
   EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
   EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite"), Empresas_en(carpeta.Ruta("otra/Deveraz i Rarovirad/orvanta.sqlite")));
   EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite").size(), 200);
@@ -317,20 +320,23 @@ TEST_F(Sincronizacion_, ADirectoryOfTheEarlierVersionIsImported) {
   EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite"), QStringList{"Matafuegos del Sur S.A."});
 }
 
-TEST_F(Sincronizacion_, AnUnreadableDataFileStopsTheImportBeforeAnythingIsDeleted) {
-  // Reading this process's memory at address 0 fails whoever runs the
-  // test, root included.
-  ASSERT_EQ(::symlink("/proc/self/mem", QFile::encodeName(datos + "ilegible").constData()), 0);
-  previo = Contenido_de(datos);
+// A data file that cannot be copied for the backup (the copy fails as on
+// a full disk) stops the import before anything is replaced.
+TEST_F(Sincronizacion_, ADataFileThatCannotBeCopiedStopsTheImportBeforeAnythingIsReplaced) {
+  static std::optional<Limite_de_archivos> limite;
+  Al_pasar_por = [](Punto_de_importacion punto) {
+    if (punto == Punto_de_importacion::Base_comprobada) limite.emplace(1000);
+  };
   const auto cajas = Cajas_de([&] { Importa_datos(datos, Exporta_otros_datos(), avance); });
-  const QString motivo = Texto_de_error(EIO);
+  limite.reset();
+  Al_pasar_por = nullptr;
+  const QString motivo = Texto_de_error(EFBIG);
   ASSERT_EQ(cajas.size(), 2u);
   EXPECT_EQ(cajas[0].Titulo, "Exportar");
   EXPECT_EQ(cajas[0].Texto, "Se ha producido un error al intentar copiar los archivos; con mensaje:\n" + motivo);
   EXPECT_EQ(cajas[1].Titulo, "Importar");
   EXPECT_EQ(cajas[1].Texto, motivo + resguardo_fallido);
   Sin_cambios();
-  EXPECT_TRUE(QFileInfo(datos + "ilegible").isSymLink());
 }
 
 // A backup that did not end well, or does not list every file about to be
@@ -445,6 +451,76 @@ TEST_F(Sincronizacion_, EveryFileButTheDatabasesCompanionsIsExported) {
                                               "orvanta.sqlite-mjx1", "orvanta.sqlite-respaldo 2025"}));
 }
 
+// The export packs what lies in the data folder: a link there, to a file or
+// a folder of the user's, is not followed out of it and is left out.
+TEST_F(Sincronizacion_, TheExportLeavesLinksOut) {
+  Escribe(carpeta.Ruta("Documentos/Estudios/cliente.qf"), "<empresa>Matafuegos del Sur S.A.\r\n");
+  ASSERT_EQ(::symlink(QFile::encodeName(carpeta.Ruta("Documentos/Estudios/cliente.qf")).constData(),
+                      QFile::encodeName(datos + "cliente.qf").constData()),
+            0);
+  ASSERT_EQ(::symlink(QFile::encodeName(carpeta.Ruta("Documentos")).constData(),
+                      QFile::encodeName(datos + "Documentos").constData()),
+            0);
+  const QString archivo = carpeta.Ruta("Datos.dat");
+  Exportacion(datos, avance).Guarda_en(archivo);
+  EXPECT_EQ(Nombres_en(archivo), QStringList({".preferencias", "Membrete", "notas ñ.txt", "orvanta.sqlite"}));
+}
+
+// What the data folder holds besides its plain files (a sub-folder, links
+// of the user's, a pipe) is not the archive's to replace: it moves, never
+// opened, into the new data folder, which keeps the old one's permissions.
+TEST_F(Sincronizacion_, WhatTheDataFolderHoldsBesidesItsFilesMovesIntoTheNewOne) {
+  Escribe(carpeta.Ruta("Documentos/cliente.qf"), "<empresa>Matafuegos del Sur S.A.\r\n");
+  ASSERT_EQ(::symlink(QFile::encodeName(carpeta.Ruta("Documentos/cliente.qf")).constData(),
+                      QFile::encodeName(datos + "estudio").constData()),
+            0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(datos + "tubo").constData(), 0600), 0);
+  Escribe(datos + "logos/viejos/logo.png", "más hondo");
+  ASSERT_EQ(::chmod(QFile::encodeName(datos).constData(), 0750), 0);
+
+  const Importacion_hecha hecha = Importa_datos(datos, Exporta_otros_datos(), avance);
+  EXPECT_EQ(hecha.Restos, QStringList());
+  Contenido importados = Sin_base(Contenido_de(datos));
+  importados.erase("estudio");
+  EXPECT_EQ(importados, Sin_base(otros));
+  EXPECT_EQ(QFileInfo(datos + "estudio").symLinkTarget(), carpeta.Ruta("Documentos/cliente.qf"));
+  EXPECT_EQ(Lee(carpeta.Ruta("Documentos/cliente.qf")), "<empresa>Matafuegos del Sur S.A.\r\n");
+  struct stat estado {};
+  ASSERT_EQ(::lstat(QFile::encodeName(datos + "tubo").constData(), &estado), 0);
+  EXPECT_TRUE(S_ISFIFO(estado.st_mode));
+  EXPECT_EQ(Lee(datos + "logos/logo.png"), "no es un archivo de datos");
+  EXPECT_EQ(Lee(datos + "logos/viejos/logo.png"), "más hondo");
+  ASSERT_EQ(::stat(QFile::encodeName(datos).constData(), &estado), 0);
+  EXPECT_EQ(estado.st_mode & 07777, 0750u);
+  Sin_restos();
+}
+
+// An entry of the old data folder that cannot move into the new one (a
+// sub-folder named as a file of the archive) and a file changed after its
+// backup stay in the staging folder: the success box names them.
+TEST_F(Sincronizacion_, WhatCannotMoveOrWasNotBackedUpStaysAndIsNamed) {
+  QFile::remove(datos + "Membrete");
+  Escribe(datos + "Membrete/dentro", "una carpeta con el nombre de un archivo importado");
+  Al_pasar_por = [](Punto_de_importacion punto) {
+    if (punto == Punto_de_importacion::Resguardada) {
+      QFile notas(Ruta_de_datos() + "notas ñ.txt");
+      ASSERT_TRUE(notas.open(QIODevice::Append));
+      notas.write("escrito después del resguardo");
+    }
+  };
+  const Importacion_hecha hecha = Importa_datos(datos, Exporta_otros_datos(), avance);
+  Al_pasar_por = nullptr;
+  EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
+  ASSERT_EQ(hecha.Restos.size(), 2);
+  const QString anterior = QFileInfo(hecha.Restos[0]).path();
+  EXPECT_EQ(QFileInfo(anterior).fileName(), "datos");
+  EXPECT_EQ(hecha.Restos, QStringList({anterior + "/Membrete", anterior + "/notas ñ.txt"}));
+  EXPECT_EQ(Lee(anterior + "/Membrete/dentro"), "una carpeta con el nombre de un archivo importado");
+  EXPECT_EQ(Lee(anterior + "/notas ñ.txt"), "notas previo\r\nescrito después del resguardo");
+  EXPECT_EQ(QDir(anterior).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"Membrete", "notas ñ.txt"}));
+}
+
 // A disk that fills while the archive is unpacked, or the backup packed, is
 // told as a full disk with what the import needs; the fake archiver says
 // what the real one says then.
@@ -470,7 +546,7 @@ TEST_F(Sincronizacion_, AFullDiskIsToldAsAFullDisk) {
       {"unpacking", QString("case \"$1 $2\" in \"x \"*Datos.dat) head -c 1000 /dev/zero > \"${3#-o}parcial\"; %1;; esac\n"
                             "exec '%2' \"$@\"\n")
                         .arg(sin_espacio, Archivador_real())},
-      {"packing the backup", QString("case \"$1 $5\" in \"a \"*data_BAK.7z) %1;; esac\nexec '%2' \"$@\"\n")
+      {"packing the backup", QString("case \"$*\" in \"a \"*data_BAK.7z*) %1;; esac\nexec '%2' \"$@\"\n")
                                  .arg(sin_espacio, Archivador_real())},
   };
   for (const auto& caso : casos) {

@@ -1,0 +1,340 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
+#include <cerrno>
+#include <map>
+
+#include "Base_importada.h"
+#include "Copia_de_datos.h"
+#include "Pasos_de_sincronizacion.h"
+#include "base/Errores_del_sistema.h"
+#include "base/Procesos.h"
+#include "datos/Bloqueo_de_datos.h"
+#include "datos/Intercambio_de_datos.h"
+#include "datos/Lugares_de_importacion.h"
+
+namespace {
+
+const char* const resguardo_fallido =
+    "\nHa ocurrido un error al intentar \"Importar\" los datos.\nInténtelo nuevamente; y si fuera necesario, repita "
+    "la operación luego de reiniciar el equipo.\n\nEs posible que deba reinstalar la aplicación.\n\n";
+const char* const sin_resguardo =
+    "No se ha podido hacer una copia de resguardo de los archivos de datos.\nSe recomienda cerrar todas las "
+    "aplicaciones e intentarlo nuevamente.\n\n";
+const char* const importacion_fallida = "Se produjo un error al intentar importar los datos seleccionados.";
+const char* const cierre_los_programas = "\nCierre todos los programas e inténtelo nuevamente.";
+const char* const sin_cambios = "\nLos datos no se han modificado.";
+const char* const archivo_no_valido =
+    "El archivo elegido no se puede importar: está dañado, protegido con contraseña o no es un archivo de "
+    "datos.\nLos datos no se han modificado.\n\n";
+const char* const sin_base_de_datos =
+    "El archivo elegido no contiene la base de datos \"orvanta.sqlite\".\nLos datos no se han modificado.";
+const char* const entrada_no_valida =
+    "El archivo elegido no se puede importar: contiene \"%1\", que no es un archivo de datos. Solo se importan "
+    "archivos sueltos, sin carpetas ni enlaces.\nLos datos no se han modificado.";
+const char* const base_no_valida =
+    "El archivo elegido no se puede importar: su \"orvanta.sqlite\" no es la base de datos de un directorio de "
+    "empresas (%1).\nLos datos no se han modificado.";
+const char* const sin_espacio =
+    "El archivo elegido no se puede importar: sus archivos, con la copia de resguardo de los datos actuales, "
+    "necesitan %1 MB en \"%2\", donde quedan libres %3 MB.\nLos datos no se han modificado.";
+const char* const carpeta_de_datos_no_valida =
+    "Los datos no se importan: \"%1\" no es una carpeta de datos sino %2.\nLos datos no se han modificado.";
+const char* const cambio_a_mitad =
+    "Los datos no se importan: mientras se importaban, otro programa cambió la carpeta de datos o la carpeta "
+    "provisional de la importación.\nLos datos no se han modificado.";
+const char* const reemplazo_fallido =
+    "No se pudo poner la carpeta de datos importada en el lugar de la actual: %1\nLos datos no se han modificado.";
+
+const char* const anterior_fuera =
+    "\nLa carpeta de datos anterior no se pudo volver a poner en su lugar: sus datos están en \"%1\" y en la copia "
+    "de resguardo \"%2\".";
+
+void Pasa_por(Punto_de_importacion punto) {
+  if (Al_pasar_por) Al_pasar_por(punto);
+}
+
+[[noreturn]] void Rechaza(const QString& texto) { throw Fallo_de_sincronizacion({{texto, Texto(importar)}}); }
+
+QString Megabytes(qint64 bytes) { return QLocale(QLocale::Spanish, QLocale::Argentina).toString(bytes / 1e6, 'f', 1); }
+
+// An archiver of the import's steps before the swap that did not end
+// well: one killed says so; otherwise the archive is what is wrong.
+void Comprueba_el_desempaque(const Resultado_del_archivador& resultado) {
+  Si_no_arranco(resultado, importar, Texto(sin_cambios));
+  if (resultado.Senal != 0)
+    Rechaza(Texto(importacion_fallida) + Texto(sin_cambios) + "\n\n" + resultado.Descripcion());
+  if (!resultado.Exito()) Rechaza(Texto(archivo_no_valido) + resultado.Descripcion());
+}
+
+// The file system gives every file whole blocks (4 KiB on Linux's usual
+// ones): many small files need far more room than their bytes.
+constexpr qint64 bloque_del_disco = 4096;
+qint64 En_bloques(qint64 bytes) { return (bytes + bloque_del_disco - 1) / bloque_del_disco * bloque_del_disco; }
+
+// The archive's files with their sizes, and the bytes they and the backup
+// need beside the data folder.
+struct Listado_del_archivo {
+  std::map<QString, qint64> Archivos;
+  qint64 Necesario = 0;
+};
+
+// The box of a disk without room for the import: what it needs and what is
+// free there now.
+[[noreturn]] void Falta_espacio(const QString& carpeta_datos, qint64 necesario) {
+  const QString donde = Carpeta_padre_de_los_datos(carpeta_datos);
+  Rechaza(Texto(sin_espacio).arg(Megabytes(necesario), QDir::toNativeSeparators(donde),
+                                 Megabytes(std::max<qint64>(Espacio_libre(donde), 0))));
+}
+
+// What the listing says of the archive, before anything is written: only
+// plain files at its top, the database among them, and room for them and
+// the backup of the data files.
+Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& carpeta_datos,
+                                         const Carpeta_abierta& datos, Avance& avance) {
+  const Resultado_del_archivador listado = Archivador_del_paso({"l", "-slt", archivo}, avance);
+  Comprueba_el_desempaque(listado);
+  Listado_del_archivo contenido;
+  for (const Entrada_del_comprimido& entrada : Entradas_listadas(listado.Salida)) {
+    if (!Entrada_de_datos(entrada)) Rechaza(Texto(entrada_no_valida).arg(entrada.Ruta));
+    contenido.Archivos[entrada.Ruta] = entrada.Tamanio;
+    contenido.Necesario += En_bloques(entrada.Tamanio);
+  }
+  if (!contenido.Archivos.count(base_de_datos)) Rechaza(Texto(sin_base_de_datos));
+
+  // The backup is packed from copies of the data files and is at most as
+  // large as they are.
+  qint64 resguardo = 0;
+  for (const QString& nombre : Archivos_de_datos(datos)) {
+    struct stat estado {};
+    if (datos.Estado(nombre, estado) != 0) continue;
+    contenido.Necesario += En_bloques(estado.st_size);
+    resguardo += estado.st_size;
+  }
+  contenido.Necesario += En_bloques(resguardo);
+  const qint64 libre = Espacio_libre(Carpeta_padre_de_los_datos(carpeta_datos));
+  if (libre >= 0 && libre < contenido.Necesario) Falta_espacio(carpeta_datos, contenido.Necesario);
+  return contenido;
+}
+
+// The data folder, opened once and never through a link: closed when
+// there is none yet. A link or a file in its place is refused: the import
+// would put a folder where the user keeps a link.
+Carpeta_abierta Abre_la_carpeta_de_datos(const Carpeta_abierta& padre, const QString& carpeta_datos) {
+  Carpeta_abierta datos = padre.Subcarpeta(Nombre_de_la_carpeta_de_datos(carpeta_datos));
+  if (datos.Abierta() || datos.Error() == ENOENT) return datos;
+  const QString que = datos.Error() == ELOOP     ? QString::fromUtf8("un enlace")
+                      : datos.Error() == ENOTDIR ? QString::fromUtf8("un archivo")
+                                                 : Texto_de_error(datos.Error());
+  Rechaza(Texto(carpeta_de_datos_no_valida).arg(QDir::toNativeSeparators(carpeta_datos), que));
+}
+
+// Unpacks the archive into the staging folder's own folder; exactly the
+// listed files must come out, synced to disk before they can take the
+// place of the data. A disk that fills meanwhile is told as such, not as a
+// damaged archive.
+void Desempaqueta_aparte(const QString& archivo, const QString& carpeta_datos, const Carpeta_abierta& nuevos,
+                         const Listado_del_archivo& contenido, Avance& avance) {
+  const Resultado_del_archivador desempaque =
+      Archivador_del_paso({"x", archivo, "-o" + Ruta_heredada(0), "-y"}, avance, {nuevos.Descriptor()});
+  if (desempaque.Disco_lleno()) Falta_espacio(carpeta_datos, contenido.Necesario);
+  Comprueba_el_desempaque(desempaque);
+  if (!Desempaque_fiel(nuevos, contenido.Archivos))
+    Rechaza(Texto(archivo_no_valido) + Texto("No se obtuvieron los archivos que lista."));
+}
+
+// The staged files to install, as they are now that the database passed
+// its check. The database's companions have done their part once the
+// check opened it (a hot journal rolled back); they go now.
+std::map<QString, Archivo_visto> Instalables(const Carpeta_abierta& nuevos) {
+  std::map<QString, Archivo_visto> instalables;
+  for (const QString& nombre : nuevos.Entradas()) {
+    if (Acompaniante_de_la_base(nombre)) {
+      ::unlinkat(nuevos.Descriptor(), Nombre_de_sistema(nombre).constData(), 0);
+      continue;
+    }
+    struct stat estado {};
+    if (nuevos.Estado(nombre, estado) != 0 || !S_ISREG(estado.st_mode) || estado.st_nlink != 1)
+      Rechaza(Texto(cambio_a_mitad));
+    instalables[nombre] = Visto(estado);
+  }
+  return instalables;
+}
+
+// Packs copies of the data files into the backup, stored as they are: the
+// fastest way, while the import keeps every program of the suite waiting.
+// In the staging folder first, where it replaces the backup only once the
+// archiver ended well and its listing names every file with its size. A
+// failed attempt keeps the previous backup. `necesario` is what the whole
+// import needs, for a disk that fills. What each file was as it was copied.
+std::map<QString, Archivo_visto> Resguarda_datos(const Carpeta_abierta& datos, const QString& carpeta_datos,
+                                                 Carpeta_de_trabajo& provisional, qint64 necesario, Avance& avance) {
+  const Carpeta_abierta copias = provisional.Subcarpeta(subcarpeta_de_copias);
+  const QStringList nombres = Archivos_de_datos(datos);
+  std::map<QString, Archivo_visto> copiados;
+  if (const int error = Copia_datos(datos, copias, nombres, &copiados))
+    throw Fallo_de_sincronizacion({{Texto(copia_fallida) + Texto_de_error(error), Texto(exportar)},
+                                   {Texto_de_error(error) + Texto(resguardo_fallido), Texto(importar)}});
+
+  const auto falla = [&](const QString& motivo) { Rechaza(Texto(sin_resguardo) + motivo); };
+  const int carpeta = provisional.Carpeta().Descriptor();
+  const QString nuevo = Ruta_heredada(0) + "/" + nombre_del_resguardo;
+  const Resultado_del_archivador empaque =
+      Archivador_del_paso({"a", "-t7z", "-mx0", nuevo, Ruta_heredada(1) + "/*", "-y"}, avance,
+                          {carpeta, copias.Descriptor()});
+  if (empaque.Error_de_arranque) Si_no_arranco(empaque, importar, "\n" + Texto(sin_cambios).mid(1));
+  if (empaque.Disco_lleno()) Falta_espacio(carpeta_datos, necesario);
+  if (!empaque.Exito()) falla(empaque.Descripcion());
+
+  const Resultado_del_archivador listado = Ejecuta_archivador({"l", "-slt", nuevo}, {}, {carpeta});
+  if (!listado.Exito()) falla(listado.Descripcion());
+  const std::map<QString, qint64> listados = Archivos_listados(listado.Salida);
+  for (const auto& [nombre, copiado] : copiados) {
+    const auto listado_del_archivo = listados.find(nombre);
+    if (listado_del_archivo == listados.end() || listado_del_archivo->second != copiado.Tamanio)
+      falla(QString::fromUtf8("La copia de resguardo no contiene el archivo \"%1\" completo.").arg(nombre));
+  }
+
+  struct stat estado {};
+  const int archivo = Abre_archivo_comun(provisional.Carpeta(), nombre_del_resguardo, estado);
+  if (archivo < 0) falla(Texto_de_error(errno));
+  const int asentado = ::fsync(archivo) == 0 ? 0 : errno;
+  ::close(archivo);
+  if (asentado != 0) falla(Texto_de_error(asentado));
+  // A rename replaces whatever stands at the backup's name, a link too,
+  // and never writes through it.
+  if (::renameat(carpeta, nombre_del_resguardo, provisional.Padre().Descriptor(), nombre_del_resguardo) != 0)
+    falla(Texto_de_error(errno));
+  provisional.Padre().Asienta();
+  return copiados;
+}
+
+// Everything is still as it was checked: the staged folder in the staging
+// folder holding just the files checked, and the data folder (or its
+// absence) in its place.
+bool Sigue_como_se_comprobo(const Carpeta_de_trabajo& provisional, const Carpeta_abierta& nuevos,
+                            const std::map<QString, Archivo_visto>& instalables, const Carpeta_abierta& datos,
+                            const QString& nombre_datos) {
+  struct stat estado {};
+  if (provisional.Carpeta().Estado(subcarpeta_de_nuevos, estado) != 0 || Identidad_de(estado) != nuevos.Identidad())
+    return false;
+  const int en_su_lugar = provisional.Padre().Estado(nombre_datos, estado);
+  if (datos.Abierta() ? en_su_lugar != 0 || Identidad_de(estado) != datos.Identidad() : en_su_lugar != ENOENT)
+    return false;
+  QStringList nombres;
+  for (const auto& [nombre, visto] : instalables) {
+    if (nuevos.Estado(nombre, estado) != 0 || estado.st_nlink != 1 || !Sigue_igual(visto, estado)) return false;
+    nombres << nombre;
+  }
+  return nuevos.Entradas() == nombres;
+}
+
+// The new data folder takes the old one's permissions (the staged folder
+// is private to this user until then); a first data folder those its
+// parent has, as a folder made there would.
+void Da_los_permisos(const Carpeta_abierta& nuevos, const Carpeta_abierta& datos, const Carpeta_abierta& padre) {
+  struct stat estado {};
+  if (::fstat((datos.Abierta() ? datos : padre).Descriptor(), &estado) == 0)
+    ::fchmod(nuevos.Descriptor(), estado.st_mode & (datos.Abierta() ? 07777 : 0777));
+}
+
+// The old data folder, once replaced: what it held besides its files
+// (sub-folders, links) moves into the new one; its files go, but only
+// those that are still what the backup holds. What neither can be done to
+// stays in the staging folder, by path.
+QStringList Vacia_la_anterior(const Carpeta_abierta& anterior, const Carpeta_abierta& nuevos,
+                              const std::map<QString, Archivo_visto>& copiados, const QString& en) {
+  QStringList restos;
+  for (const QString& nombre : anterior.Entradas()) {
+    struct stat estado {};
+    if (anterior.Estado(nombre, estado) != 0) continue;
+    if (!S_ISREG(estado.st_mode)) {
+      if (Renombra_sin_reemplazar(anterior, nombre, nuevos, nombre) != 0) restos << en + nombre;
+      continue;
+    }
+    const auto copiado = copiados.find(nombre);
+    if (copiado == copiados.end() || !Sigue_igual(copiado->second, estado) ||
+        ::unlinkat(anterior.Descriptor(), Nombre_de_sistema(nombre).constData(), 0) != 0)
+      restos << en + nombre;
+  }
+  nuevos.Asienta();
+  anterior.Asienta();
+  return restos;
+}
+
+}  // namespace
+
+void (*Al_pasar_por)(Punto_de_importacion punto) = nullptr;
+
+Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& archivo_elegido, Avance& avance) {
+  // Never while a program of the suite may be using the database.
+  Bloqueo_de_datos bloqueo(carpeta_datos);
+  if (!bloqueo.Toma_exclusivo()) {
+    QString texto = Texto(importacion_fallida) + Texto(cierre_los_programas);
+    if (bloqueo.Error() != EWOULDBLOCK) texto += "\n\n" + Texto_de_error(bloqueo.Error());
+    Rechaza(texto);
+  }
+  // A set-aside data folder holds the user's data: back in its place
+  // before anything else.
+  if (const QString texto = Restituye_carpeta_apartada(carpeta_datos); Carpeta_de_datos_apartada(carpeta_datos))
+    Rechaza(texto);
+  // A name the archiver would read as one of its switches never reaches it.
+  const QString archivo = QFileInfo(archivo_elegido).absoluteFilePath();
+  const QString nombre_datos = Nombre_de_la_carpeta_de_datos(carpeta_datos);
+  Carpeta_de_trabajo provisional(Carpeta_padre_de_los_datos(carpeta_datos), Prefijo_provisional(carpeta_datos));
+  const Carpeta_abierta datos = Abre_la_carpeta_de_datos(provisional.Padre(), carpeta_datos);
+
+  if (avance.Al_empezar) avance.Al_empezar(Paso::Comprobando);
+  const Listado_del_archivo contenido = Comprueba_el_listado(archivo, carpeta_datos, datos, avance);
+  Mira_si_cancelan(avance);
+
+  if (avance.Al_empezar) avance.Al_empezar(Paso::Descomprimiendo);
+  const Carpeta_abierta nuevos = provisional.Subcarpeta(subcarpeta_de_nuevos);
+  Desempaqueta_aparte(archivo, carpeta_datos, nuevos, contenido, avance);
+  Pasa_por(Punto_de_importacion::Desempaquetada);
+  if (const QString defecto = Defecto_de_la_base(nuevos.Ruta_propia() + base_de_datos); !defecto.isEmpty())
+    Rechaza(Texto(base_no_valida).arg(defecto));
+  const std::map<QString, Archivo_visto> instalables = Instalables(nuevos);
+  Pasa_por(Punto_de_importacion::Base_comprobada);
+  Mira_si_cancelan(avance);
+
+  if (avance.Al_empezar) avance.Al_empezar(Paso::Resguardando);
+  const std::map<QString, Archivo_visto> copiados =
+      Resguarda_datos(datos, carpeta_datos, provisional, contenido.Necesario, avance);
+  Pasa_por(Punto_de_importacion::Resguardada);
+  Mira_si_cancelan(avance);
+
+  if (avance.Al_empezar) avance.Al_empezar(Paso::Reemplazando);
+  if (!Sigue_como_se_comprobo(provisional, nuevos, instalables, datos, nombre_datos)) Rechaza(Texto(cambio_a_mitad));
+  Da_los_permisos(nuevos, datos, provisional.Padre());
+  Pasa_por(Punto_de_importacion::Antes_del_intercambio);
+  QString anterior;
+  if (const int error = Intercambia_carpeta_de_datos(
+          provisional.Padre(), nombre_datos, datos.Abierta() ? datos.Identidad() : Identidad_de_archivo{},
+          provisional.Carpeta(), subcarpeta_de_nuevos, nuevos.Identidad(), anterior,
+          [] { Pasa_por(Punto_de_importacion::Apartada); })) {
+    QString texto = error == carpetas_cambiadas ? Texto(cambio_a_mitad)
+                                                : Texto(reemplazo_fallido).arg(Texto_de_error(error));
+    // Not back in its place: the box must not say the data are unchanged.
+    if (!anterior.isEmpty())
+      texto = texto.left(texto.lastIndexOf('\n')) +
+              Texto(anterior_fuera).arg(QDir::toNativeSeparators(provisional.Ruta() + anterior),
+                                        QDir::toNativeSeparators(Ruta_resguardo(carpeta_datos)));
+    Rechaza(texto);
+  }
+  Pasa_por(Punto_de_importacion::Intercambiada);
+  if (avance.Al_avanzar) avance.Al_avanzar(100);
+
+  Importacion_hecha hecha{Ruta_resguardo(carpeta_datos), {}};
+  if (!anterior.isEmpty()) {
+    hecha.Restos = Vacia_la_anterior(datos, nuevos, copiados, provisional.Ruta() + anterior + "/");
+    if (hecha.Restos.isEmpty())
+      ::unlinkat(provisional.Carpeta().Descriptor(), Nombre_de_sistema(anterior).constData(), AT_REMOVEDIR);
+  }
+  return hecha;
+}
