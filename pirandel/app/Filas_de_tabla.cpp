@@ -52,8 +52,8 @@ Bordes Columnas_a_medida(const Hoja_de_informe& hoja, const Bordes& bordes, std:
   std::vector<HPDF_REAL> necesarios(bordes.size(), 0);
   for (const Textos_de_fila& fila : filas)
     for (std::size_t i = 0; i < bordes.size(); ++i)
-      necesarios[i] = std::max(necesarios[i], Palabra_mas_ancha(medida, fila[i]) + 2 * relleno);
-  necesarios[nombres] = Palabra_mas_ancha(medida, filas.front()[nombres]) + 2 * relleno;
+      necesarios[i] = std::max(necesarios[i], Ancho_para(Palabra_mas_ancha(medida, fila[i]), relleno));
+  necesarios[nombres] = Ancho_para(Palabra_mas_ancha(medida, filas.front()[nombres]), relleno);
   return Reparte_columnas(bordes, nombres, necesarios);
 }
 
