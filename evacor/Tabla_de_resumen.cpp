@@ -45,10 +45,10 @@ public:
                                &v.Medios_requeridos,   &v.Medios_actuales, &v.Ancho_requerido,  &v.Ancho_actual};
     std::vector<HPDF_REAL> necesarios(columnas.size(), 0);
     for (const char* item : items_comparados)
-      necesarios[de_items] = std::max(necesarios[de_items], medida.Ancho(Ansi(item)) + 2 * margen);
+      necesarios[de_items] = std::max(necesarios[de_items], Ancho_para(medida.Ancho(Ansi(item)), margen));
     for (const QString* texto : textos)
       necesarios[de_valores] =
-          std::max(necesarios[de_valores], Palabra_mas_ancha(medida, Convierte_a_string(*texto)) + 2 * margen);
+          std::max(necesarios[de_valores], Ancho_para(Palabra_mas_ancha(medida, Convierte_a_string(*texto)), margen));
     bordes_ = Reparte_columnas(columnas, de_items, necesarios);
     const HPDF_REAL ancho = bordes_[de_valores].derecha - bordes_[de_valores].izquierda - 2 * margen;
     for (const QString* texto : textos)

@@ -1,10 +1,13 @@
 #include "informe/Columnas_de_tabla.h"
 
 #include <algorithm>
+#include <cmath>
 
 HPDF_REAL Alto_de_fila_de(std::size_t renglones) {
   return Alto_de_fila + Entre_renglones * static_cast<HPDF_REAL>(std::max<std::size_t>(renglones, 1) - 1);
 }
+
+HPDF_REAL Ancho_para(HPDF_REAL palabra, HPDF_REAL margen) { return std::ceil(palabra + 2 * margen); }
 
 Bordes Reparte_columnas(const Bordes& bordes, std::size_t elastica, const std::vector<HPDF_REAL>& necesarios) {
   std::vector<HPDF_REAL> mas(bordes.size(), 0);

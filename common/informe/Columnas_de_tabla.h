@@ -15,6 +15,12 @@ inline constexpr HPDF_REAL Entre_renglones = 12;
 // one).
 HPDF_REAL Alto_de_fila_de(std::size_t renglones);
 
+// The width of a column that holds a word `palabra` points wide (as the
+// line breaker measures it) with `margen` on each side, rounded up to a
+// whole point: the edges of columns so widened stay whole numbers, and the
+// room between them never falls a hair short of the word.
+HPDF_REAL Ancho_para(HPDF_REAL palabra, HPDF_REAL margen);
+
 struct Borde {
   HPDF_REAL izquierda, derecha;
 };

@@ -18,6 +18,21 @@ std::string Con_blancos(std::string texto) {
   return texto;
 }
 
+// Each cell's text in the lines its column holds.
+Renglones_de_celdas En_celdas(const Medida_de_texto& medida, const Bordes& bordes, const Textos_de_fila& textos) {
+  Renglones_de_celdas celdas;
+  for (std::size_t i = 0; i < bordes.size(); ++i)
+    celdas.push_back(Parte_en_renglones(textos[i], medida, bordes[i].derecha - bordes[i].izquierda - 2 * relleno));
+  return celdas;
+}
+
+// The lines of the row's tallest cell; at least one.
+std::size_t Renglones_de_fila(const Renglones_de_celdas& celdas) {
+  std::size_t renglones = 1;
+  for (const std::vector<Renglon>& celda : celdas) renglones = std::max(renglones, celda.size());
+  return renglones;
+}
+
 // How many lines a row holds from `arriba` down to `pie`; at least one.
 std::size_t Caben(HPDF_REAL arriba, HPDF_REAL pie) {
   const HPDF_REAL sobra = arriba - pie - Alto_de_fila;
@@ -52,19 +67,18 @@ Bordes Columnas_a_medida(const Hoja_de_informe& hoja, const Bordes& bordes, std:
   std::vector<HPDF_REAL> necesarios(bordes.size(), 0);
   for (const Textos_de_fila& fila : filas)
     for (std::size_t i = 0; i < bordes.size(); ++i)
-      necesarios[i] = std::max(necesarios[i], Palabra_mas_ancha(medida, fila[i]) + 2 * relleno);
-  necesarios[nombres] = Palabra_mas_ancha(medida, filas.front()[nombres]) + 2 * relleno;
+      necesarios[i] = std::max(necesarios[i], Ancho_para(Palabra_mas_ancha(medida, fila[i]), relleno));
+  necesarios[nombres] = Ancho_para(Palabra_mas_ancha(medida, filas.front()[nombres]), relleno);
   return Reparte_columnas(bordes, nombres, necesarios);
 }
 
+HPDF_REAL Alto_de_textos(const Hoja_de_informe& hoja, const Bordes& bordes, const Textos_de_fila& textos) {
+  return Alto_de_fila_de(Renglones_de_fila(En_celdas(Medida_de_texto(hoja.pagina), bordes, textos)));
+}
+
 void Escribe_fila(Hoja_de_informe& hoja, const Bordes& bordes, const Textos_de_fila& textos, HPDF_REAL pie) {
-  const Medida_de_texto medida(hoja.pagina);
-  Renglones_de_celdas celdas;
-  std::size_t renglones = 1;
-  for (std::size_t i = 0; i < bordes.size(); ++i) {
-    celdas.push_back(Parte_en_renglones(textos[i], medida, bordes[i].derecha - bordes[i].izquierda - 2 * relleno));
-    renglones = std::max(renglones, celdas.back().size());
-  }
+  const Renglones_de_celdas celdas = En_celdas(Medida_de_texto(hoja.pagina), bordes, textos);
+  const std::size_t renglones = Renglones_de_fila(celdas);
 
   Marco_de_escritura& marco = hoja.marco;
   marco.top = marco.bottom;

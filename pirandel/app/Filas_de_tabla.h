@@ -21,6 +21,10 @@ inline constexpr char16_t Blanco_que_no_parte = u'\u00A0';
 Bordes Columnas_a_medida(const Hoja_de_informe& hoja, const Bordes& bordes, std::size_t nombres,
                          const std::vector<Textos_de_fila>& filas);
 
+// The height of the row of these texts in these columns, in the page's
+// current font: as tall as its tallest cell.
+HPDF_REAL Alto_de_textos(const Hoja_de_informe& hoja, const Bordes& bordes, const Textos_de_fila& textos);
+
 // A row whose top is the frame's bottom (the last row's lower edge), its
 // texts in the page's current font. It begins a new page when its lower
 // edge would fall below `pie`; a row taller than a whole page goes on over

@@ -1,6 +1,8 @@
 #include "Tablas_de_sectores.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "Filas_de_tabla.h"
@@ -61,11 +63,40 @@ struct Columna {
   Borde borde;
 };
 
-// The rows of a table under its title, the first one its heading row, in
-// columns with room for every word.
-void Escribe_tabla(Hoja_de_informe& hoja, const Bordes& bordes, const std::vector<Textos_de_fila>& filas) {
-  const Bordes a_medida = Columnas_a_medida(hoja, bordes, columna_de_nombres, filas);
-  for (const Textos_de_fila& fila : filas) Escribe_fila(hoja, a_medida, fila, pie_de_fila);
+// A table's rows, the first one its heading row, in columns with room for
+// every word of the page's current font.
+struct Tabla {
+  Bordes bordes;
+  std::vector<Textos_de_fila> filas;
+};
+
+Tabla A_medida(const Hoja_de_informe& hoja, const Bordes& bordes, std::size_t nombres,
+               std::vector<Textos_de_fila> filas) {
+  Bordes a_medida = Columnas_a_medida(hoja, bordes, nombres, filas);
+  return {std::move(a_medida), std::move(filas)};
+}
+
+// How much taller than rows of one line the table's heading row and its
+// first row will be.
+HPDF_REAL Mas_alto_al_empezar(const Hoja_de_informe& hoja, const Tabla& tabla) {
+  HPDF_REAL mas = 0;
+  for (std::size_t i = 0; i < std::min<std::size_t>(tabla.filas.size(), 2); ++i)
+    mas += Alto_de_textos(hoja, tabla.bordes, tabla.filas[i]) - Alto_de_fila;
+  return mas;
+}
+
+// Before a title at the frame's top, followed by its table's heading row
+// and first row: a new page when the three would not stand whole above the
+// page's foot. Over a heading row and a first row of one line, a title of
+// one line stands at 130 or higher; `mas_alto` is how much taller the
+// three will be. When no page could hold them (a row taller than a page)
+// they begin here, as long as rows of one line would.
+void Pagina_para_titulo(Hoja_de_informe& hoja, HPDF_REAL mas_alto) {
+  constexpr HPDF_REAL sobre_filas_de_una_linea = 130;
+  const HPDF_REAL necesario = sobre_filas_de_una_linea + mas_alto;
+  const bool caben_aqui = hoja.marco.top >= necesario;
+  const bool caben_en_una_pagina = Arriba_de_pagina >= necesario;
+  if (!caben_aqui && (caben_en_una_pagina || hoja.marco.top < sobre_filas_de_una_linea)) Nueva_pagina(hoja);
 }
 
 void Escribe_titulo(Hoja_de_informe& hoja, const char* titulo) {
@@ -74,26 +105,26 @@ void Escribe_titulo(Hoja_de_informe& hoja, const char* titulo) {
   hoja.Pon_fuente("Helvetica", 10);
 }
 
-// A section that follows another: 60 points lower, on a new page when its
-// title would stand below 130.
-void Abre_seccion(Hoja_de_informe& hoja, const char* titulo) {
-  hoja.marco.top -= entre_secciones;
-  if (hoja.marco.top < 130) Nueva_pagina(hoja);
+// The title at the frame's top and its table under it; the title goes to a
+// new page together with the table's heading row and first row.
+void Escribe_tabla_con_titulo(Hoja_de_informe& hoja, const char* titulo, const Tabla& tabla) {
+  Pagina_para_titulo(hoja, Mas_alto_al_empezar(hoja, tabla));
   Escribe_titulo(hoja, titulo);
+  hoja.marco.bottom = hoja.marco.top - Alto_de_fila;
+  for (const Textos_de_fila& fila : tabla.filas) Escribe_fila(hoja, tabla.bordes, fila, pie_de_fila);
 }
 
-// The table under its title starts on a new page when its first row would
-// end below 60.
-void Prepara_tabla(Hoja_de_informe& hoja) {
-  hoja.marco.bottom = hoja.marco.top - Alto_de_fila;
-  if (hoja.marco.bottom < pie_de_fila) Nueva_pagina(hoja);
+// A section that follows another: its title 60 points lower.
+void Escribe_seccion(Hoja_de_informe& hoja, const char* titulo, const Tabla& tabla) {
+  hoja.marco.top -= entre_secciones;
+  Escribe_tabla_con_titulo(hoja, titulo, tabla);
 }
 
 // Rows 0 to filas - 1 of the grid in the columns given; `texto` gives what a
 // cell prints from its column and its grid text.
 template <class Texto>
-void Escribe_tabla_de_rejilla(Hoja_de_informe& hoja, const Rejilla& rejilla, int filas,
-                              std::initializer_list<Columna> columnas, Texto texto) {
+Tabla Tabla_de_rejilla(const Hoja_de_informe& hoja, const Rejilla& rejilla, int filas,
+                       std::initializer_list<Columna> columnas, Texto texto) {
   Bordes bordes;
   for (const Columna& c : columnas) bordes.push_back(c.borde);
   std::vector<Textos_de_fila> textos(static_cast<std::size_t>(filas));
@@ -101,7 +132,7 @@ void Escribe_tabla_de_rejilla(Hoja_de_informe& hoja, const Rejilla& rejilla, int
     for (const Columna& c : columnas)
       textos[static_cast<std::size_t>(fila)].push_back(
           Convierte_a_string(texto(c.indice, rejilla.Celda(fila, c.indice))));
-  Escribe_tabla(hoja, bordes, textos);
+  return A_medida(hoja, bordes, columna_de_nombres, std::move(textos));
 }
 
 QString Tal_cual(int, const QString& celda) { return celda; }
@@ -131,26 +162,32 @@ void Escribe_materias(Hoja_de_informe& hoja, const Rejilla& rejilla, int filas) 
   Escribe_titulo(hoja, "Materias");
   const Valores_calorificos valores = Lee_valores_calorificos();
   for (int sector = 1;; ++sector) {
-    // The cursor moves also for the visit that ends the part.
     marco.top -= 30;
-    if (marco.top < 130) Nueva_pagina(hoja);
-    if (sector >= filas || rejilla.Celda(sector, 1).isEmpty()) return;
+    // The cursor moves, and may begin a page, also for the visit that ends
+    // the part.
+    if (sector >= filas || rejilla.Celda(sector, 1).isEmpty()) {
+      Pagina_para_titulo(hoja, 0);
+      return;
+    }
 
-    const std::string titulo =
+    const std::string sector_y_nombre =
         "Sector " + std::to_string(sector) + "  \xAB" + Convierte_a_string(rejilla.Celda(sector, 1)) + "\xBB";
-    marco.top = hoja.Escribe_renglones(
-        90, marco.top, hoja.En_renglones(titulo, Margen_derecho - 90, renglones_de_encabezado), Entre_renglones);
-
+    const std::vector<std::string> titulo =
+        hoja.En_renglones(sector_y_nombre, Margen_derecho - 90, renglones_de_encabezado);
     // A sector added but never calculated has no block of its own: it gets
     // its heading row only.
     std::vector<Materia_de_sector> materias;
     if (const QStringList* bloque = rejilla.Bloque(sector)) Carga_materias_de_sector(*bloque, valores, materias);
     std::vector<Textos_de_fila> textos = {encabezado};
     for (const Materia_de_sector& m : materias) textos.push_back({m.Materia, m.Valor_calorifico, m.Peso});
-    const Bordes a_medida = Columnas_a_medida(hoja, bordes, columna_de_materias, textos);
+    const Tabla tabla = A_medida(hoja, bordes, columna_de_materias, std::move(textos));
+
+    Pagina_para_titulo(hoja,
+                       Entre_renglones * static_cast<HPDF_REAL>(titulo.size() - 1) + Mas_alto_al_empezar(hoja, tabla));
+    marco.top = hoja.Escribe_renglones(90, marco.top, titulo, Entre_renglones);
     marco.bottom = marco.top - Alto_de_fila;
-    Escribe_fila(hoja, a_medida, encabezado, pie_de_encabezado);
-    for (std::size_t i = 1; i < textos.size(); ++i) Escribe_fila(hoja, a_medida, textos[i], pie_de_fila);
+    Escribe_fila(hoja, tabla.bordes, tabla.filas.front(), pie_de_encabezado);
+    for (std::size_t i = 1; i < tabla.filas.size(); ++i) Escribe_fila(hoja, tabla.bordes, tabla.filas[i], pie_de_fila);
     marco.top -= 30;
   }
 }
@@ -181,15 +218,15 @@ Condiciones_de_sectores Lee_condiciones(const Rejilla& rejilla, int filas) {
 void Escribe_condiciones(Hoja_de_informe& hoja, const Rejilla& rejilla, int filas) {
   const Condiciones_de_sectores c = Lee_condiciones(rejilla, filas);
   if (!c.alguna) return;
-  Abre_seccion(hoja, "Condiciones específicas de construcción y de extinción");
-  Prepara_tabla(hoja);
   std::vector<Textos_de_fila> textos = {{Ansi("N°"), "Sector", Ansi("Construcción"), Ansi("Extinción")}};
   for (int fila = 1; fila < filas; ++fila) {
     const auto i = static_cast<std::size_t>(fila);
     textos.push_back({Convierte_a_string(rejilla.Celda(fila, 0)), Convierte_a_string(rejilla.Celda(fila, 1)),
                       c.construccion[i], c.extincion[i]});
   }
-  Escribe_tabla(hoja, {{90, 110}, {110, 270}, {270, 350}, {350, 450}}, textos);
+  Escribe_seccion(
+      hoja, "Condiciones específicas de construcción y de extinción",
+      A_medida(hoja, {{90, 110}, {110, 270}, {270, 350}, {350, 450}}, columna_de_nombres, std::move(textos)));
 }
 
 }  // namespace
@@ -205,32 +242,34 @@ void Escribe_sectores(Hoja_de_informe& hoja, const Proyecto& estudio, int y) {
   marco.top -= 30;
   marco.bottom = marco.top - Alto_de_fila;
   if (marco.bottom < pie_de_fila) Nueva_pagina(hoja);
+  // Every table is measured before its title is written, in its cells'
+  // font.
+  hoja.Pon_fuente("Helvetica", 10);
 
   if (estudio.Incluye_materias) Escribe_materias(hoja, rejilla, filas);
 
-  marco.bottom = marco.top - Alto_de_fila;
-  if (marco.bottom < 110) Nueva_pagina(hoja);
-  Escribe_titulo(hoja, "Riesgo");
-  Escribe_tabla_de_rejilla(
-      hoja, rejilla, filas, {{0, {90, 110}}, {1, {110, 270}}, {4, {270, 430}}},
-      [](int columna, const QString& celda) { return columna == 4 ? celda + "  " + Nombre_de_riesgo(celda) : celda; });
+  Escribe_tabla_con_titulo(hoja, "Riesgo",
+                           Tabla_de_rejilla(hoja, rejilla, filas, {{0, {90, 110}}, {1, {110, 270}}, {4, {270, 430}}},
+                                            [](int columna, const QString& celda) {
+                                              return columna == 4 ? celda + "  " + Nombre_de_riesgo(celda) : celda;
+                                            }));
 
-  Abre_seccion(hoja, "Carga de fuego");
-  Prepara_tabla(hoja);
-  Escribe_tabla_de_rejilla(hoja, rejilla, filas, {{0, {90, 110}}, {1, {110, 270}}, {2, {270, 350}}, {5, {350, 470}}},
-                           Tal_cual);
+  Escribe_seccion(hoja, "Carga de fuego",
+                  Tabla_de_rejilla(hoja, rejilla, filas,
+                                   {{0, {90, 110}}, {1, {110, 270}}, {2, {270, 350}}, {5, {350, 470}}}, Tal_cual));
 
-  Abre_seccion(hoja, "Potencial extintor y resistencia al fuego");
-  Prepara_tabla(hoja);
-  Escribe_tabla_de_rejilla(
-      hoja, rejilla, filas, {{0, {90, 110}}, {1, {110, 270}}, {3, {270, 350}}, {6, {350, 450}}, {7, {450, 550}}},
-      [](int columna, const QString& celda) {
-        if (celda == "Resistencia al F.") return QString("Resistencia al fuego");
-        return columna == 6 ? Potenciales_enteros(celda) : celda;
-      });
+  Escribe_seccion(hoja, "Potencial extintor y resistencia al fuego",
+                  Tabla_de_rejilla(hoja, rejilla, filas,
+                                   {{0, {90, 110}}, {1, {110, 270}}, {3, {270, 350}}, {6, {350, 450}}, {7, {450, 550}}},
+                                   [](int columna, const QString& celda) {
+                                     if (celda == "Resistencia al F.") return QString("Resistencia al fuego");
+                                     return columna == 6 ? Potenciales_enteros(celda) : celda;
+                                   }));
 
   if (!estudio.Condicion_situacion.isEmpty()) {
-    Abre_seccion(hoja, "Condiciones específicas de situación");
+    marco.top -= entre_secciones;
+    Pagina_para_titulo(hoja, 0);
+    Escribe_titulo(hoja, "Condiciones específicas de situación");
     marco.top -= Alto_de_fila;
     const std::vector<std::string> renglones =
         hoja.En_renglones(Convierte_a_string(estudio.Condicion_situacion), Margen_derecho - 90, renglones_de_situacion);

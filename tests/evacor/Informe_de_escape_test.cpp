@@ -7,6 +7,8 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <optional>
 
 #include "Bloque_de_prueba.h"
@@ -565,7 +567,8 @@ TEST_F(Informe, TableValuesTooWideForTheirCellsGoOnInsideThemAndMoveTheRowsBelow
   // columns of "Requerido" and of the values move left.
   ResumenSector ancho = Resumen_de_oficinas("S");
   ancho.Superficie_transitable = "1000000000000000000000,00";
-  const double izquierda = 450 - 5 - (24 * 5.56 + 2.78) - 5;  // 24 digits and a comma in Helvetica 10
+  // 24 digits and a comma in Helvetica 10, rounded up to a whole point.
+  const double izquierda = 450 - std::ceil(5 + (24 * 5.56 + 2.78) + 5);
   const QString otro = Escribe(ancho);
   const auto leidos = valores(otro, 280, izquierda);
   ASSERT_GE(leidos.size(), 5u);
@@ -600,6 +603,19 @@ TEST_F(Informe, TableValuesTooWideForTheirCellsGoOnInsideThemAndMoveTheRowsBelow
   // St, N and AMP above the table, and N, ME's actual and AMP's required in
   // it.
   EXPECT_EQ(cortadas, 6);
+}
+
+TEST_F(Informe, AValueItsColumnIsWidenedForPrintsWholeOnOneLine) {
+  // 18 digits and a comma, 102.86 points: the column once came out
+  // 102.859985 wide inside its margins and the "8" went on the next line.
+  ResumenSector resumen = Resumen_de_oficinas("S");
+  resumen.Superficie_transitable = "12345678901234567,8";
+  std::map<double, QStringList, std::greater<>> renglones;  // of the values' column, by baseline
+  for (const Linea_en_pdf& palabra : Palabras_de(Escribe(resumen)))
+    if (palabra.pagina == 2 && palabra.Base() < 280 && palabra.izquierda > 300 && palabra.izquierda < 449)
+      renglones[std::round(palabra.Base() * 100) / 100] << palabra.texto;
+  EXPECT_EQ(renglones[215], QStringList{resumen.Superficie_transitable});
+  EXPECT_EQ(renglones[203], QStringList{QString::fromUtf8("m²")});
 }
 
 TEST_F(Informe, TheConclusionFollowsTheLastTableOrTheClientData) {

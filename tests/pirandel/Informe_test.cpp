@@ -237,8 +237,9 @@ TEST_F(Informe, EveryCellPrintsItsTextWholeInsideItAndATallRowPushesTheNextOnesD
   const Caso casos[] = {
       {"an ordinary study keeps its columns and its rows of one line", Estudio_con_sectores(12), 110},
       // "105" is 16.68 points wide in Helvetica 10, and a cell keeps 2 on
-      // each side: the numbers' column takes 0.68 from the names'.
-      {"105 sectors, long names, loads above 100 kg/m2", Planta_grande(), 110.68},
+      // each side: the numbers' column takes 0.68 from the names', rounded
+      // up to a whole point.
+      {"105 sectors, long names, loads above 100 kg/m2", Planta_grande(), 111},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.que);
@@ -405,6 +406,31 @@ TEST_F(Informe, TextsTooWideForTheirCellsGoOnInsideThemAndTheOthersStayInTheMarg
   EXPECT_EQ(
       fila("Condiciones específicas de construcción y de extinción", {90, 110, 270, 350, 450}).celdas,
       QStringList({"1", nombre, "C1 C2 C3 C4 C5 C6 C7 C8 C9 C10 C11", "E1 E2 E3 E4 E5 E6 E7 E8 E9 E10 E11 E12 E13"}));
+}
+
+TEST_F(Informe, ANumberItsColumnIsWidenedForPrintsWholeOnOneLine) {
+  struct Caso {
+    QString superficie, carga;
+    double izquierda;  // of the area's column: it takes whole points from the names'
+  };
+  const Caso casos[] = {
+      // 80.62 points: the column once came out 80.619995 wide inside its
+      // rules and the "5" went on the next line.
+      {"123456789012.75", "1234567890123456,75", 265},
+      {"12345678901234567", "12,35", 251},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.superficie.toStdString());
+    Proyecto estudio;
+    Agrega_sector(estudio, 1, "Planta", {});
+    estudio.Sectores[0][2] = caso.superficie;
+    estudio.Sectores[0][5] = caso.carga;
+    const std::vector<Fila_leida> filas =
+        Tabla_bajo(Palabras_de(Escribe(estudio)), "Carga de fuego", {90, 110, caso.izquierda, 350, 470}).filas;
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_EQ(filas[1].celdas, QStringList({"1", "Planta", caso.superficie, caso.carga}));
+    EXPECT_EQ(filas[1].primera_base, filas[1].ultima_base);
+  }
 }
 
 TEST_F(Informe, ARowTallerThanAPageGoesOnOverTheNextOnesAsALastResort) {
