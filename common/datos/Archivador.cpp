@@ -26,9 +26,11 @@ const char* const archivador = "7za";
 constexpr qsizetype largo_maximo_de_errores = 600;
 
 // How the archiver tells a failed system call, in English whatever the
-// locale: "System ERROR:", then "errno=28 : No space left on device".
+// locale: "System ERROR:", then "errno=28 : No space left on device"; a
+// file it could not read or open as "ERROR: errno=5 : Input/output error"
+// (or "WARNING: ..."), the file on the next line.
 const char* const aviso_del_sistema = "System ERROR:";
-const QRegularExpression error_del_sistema("^errno=(\\d+) : ");
+const QRegularExpression error_del_sistema("^(?:(?:ERROR|WARNING): *)?errno=(\\d+) : ");
 
 // The process's environment with the locale that reads paths as UTF-8.
 QByteArrayList Entorno_del_archivador() {

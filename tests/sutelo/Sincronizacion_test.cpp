@@ -353,6 +353,14 @@ TEST_F(Sincronizacion_, ABackupThatCannotBeVerifiedStopsTheImport) {
        QString::fromUtf8("El programa \"7za\" terminó con el código 2.")},
       {"packing is killed", QString("[ \"$1\" = a ] && { '%1' \"$@\"; kill -9 $$; }\nexec '%1' \"$@\"\n").arg(real),
        QString::fromUtf8("El programa \"7za\" fue interrumpido (señal 9).")},
+      // A data file the disk cannot read: 7-Zip names the system's error in
+      // English, and the file on the next line.
+      {"a read error",
+       QString("[ \"$1\" = a ] && { printf '\\nERROR: errno=5 : Input/output error\\n/datos/Membrete\\n' >&2; exit 2; "
+               "}\nexec '%1' \"$@\"\n")
+           .arg(real),
+       QString::fromUtf8("El programa \"7za\" terminó con el código 2.\n") + Texto_de_error(EIO) +
+           "\n/datos/Membrete"},
       {"the listing names nothing",
        QString("[ \"$1\" = l ] && [ \"${3##*/}\" = data_BAK.7z ] && { echo ----------; exit 0; }\nexec '%1' \"$@\"\n")
            .arg(real),
@@ -363,6 +371,7 @@ TEST_F(Sincronizacion_, ABackupThatCannotBeVerifiedStopsTheImport) {
     Programa_falso archivador(carpeta.Ruta(), "7za", caso.guion);
     const QString texto = Rechazo_de(archivo);
     EXPECT_TRUE(texto.startsWith(sin_resguardo + caso.motivo)) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("errno")) << texto.toStdString();
     Sin_cambios();
   }
 }
