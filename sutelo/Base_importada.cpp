@@ -3,12 +3,15 @@
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "datos/Conexion_protegida.h"
 #include "datos/Errores_de_sqlite.h"
 #include "datos/Plantilla.h"
+#include "datos/Superdiario.h"
 
 namespace {
 
@@ -62,9 +65,9 @@ public:
 // The template, opened in memory as the programs write it. Empty, or the
 // reason it could not be.
 QString Abre_plantilla(Conexion& plantilla) {
-  if (const int abierta = sqlite3_open_v2(":memory:", &plantilla.base, SQLITE_OPEN_READWRITE, nullptr);
-      abierta != SQLITE_OK)
-    return Motivo(plantilla.base, abierta);
+  if (const QString error = Abre_conexion_protegida(":memory:", SQLITE_OPEN_READWRITE, &plantilla.base);
+      !error.isEmpty())
+    return En_la_frase(error);
   auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(Plantilla_orvanta_tamano));
   if (!bytes) return Motivo(nullptr, SQLITE_NOMEM);
   std::copy(Plantilla_orvanta, Plantilla_orvanta + Plantilla_orvanta_tamano, bytes);
@@ -108,17 +111,27 @@ QString Defecto_del_esquema(Conexion& importada) {
   return {};
 }
 
+// The journal as the import names it: by the database's file name, since
+// the staging folder is the import's own.
+QString Superdiario_de_la_importada(const QString& ruta) {
+  const auto superdiario = Superdiario_nombrado(QFile::encodeName(ruta).toStdString());
+  if (!superdiario) return {};
+  return Motivo_del_superdiario(QFileInfo(ruta).fileName() + "-journal", QFile::decodeName(superdiario->c_str()));
+}
+
 }  // namespace
 
 QString Defecto_de_la_base(const QString& ruta) {
+  // Before SQLite reads the journal, which it would roll back here.
+  if (const QString motivo = Superdiario_de_la_importada(ruta); !motivo.isEmpty()) return motivo;
   Conexion importada;
   // Opened as the programs open it, read-write and never created: a hot
   // journal that came with it is rolled back here, in the staging folder,
   // as SQLite would at the first open in the data folder.
-  if (const int abierta =
-          sqlite3_open_v2(QFile::encodeName(ruta).constData(), &importada.base, SQLITE_OPEN_READWRITE, nullptr);
-      abierta != SQLITE_OK)
-    return Motivo(importada.base, abierta);
+  if (const QString error =
+          Abre_conexion_protegida(QFile::encodeName(ruta).toStdString(), SQLITE_OPEN_READWRITE, &importada.base);
+      !error.isEmpty())
+    return En_la_frase(error);
   std::vector<std::string> comprobacion, version;
   if (!importada.Consulta("PRAGMA quick_check;", comprobacion) || !importada.Consulta("PRAGMA user_version;", version))
     return importada.error;
@@ -140,4 +153,10 @@ QString Defecto_de_la_base(const QString& ruta) {
     }
   }
   return {};
+}
+
+QString Rechazo_por_superdiario(const QString& ruta) {
+  const QString motivo = Superdiario_de_la_importada(ruta);
+  if (motivo.isEmpty()) return {};
+  return QString::fromUtf8("El archivo elegido no se puede importar: %1.\nLos datos no se han modificado.").arg(motivo);
 }

@@ -120,9 +120,11 @@ TEST_F(DirectorioTest, DeletingACompanyTakesItsContactsAndAddressesOnly) {
 }
 
 // A statement refused halfway (here by a trigger standing for any failure
-// of the engine) undoes the whole save or delete: nothing is half-saved.
+// of the engine; the suite's connections fire none, this one is let to)
+// undoes the whole save or delete: nothing is half-saved.
 TEST_F(DirectorioTest, AFailureHalfwayLeavesTheDirectoryAsItWas) {
   const QString id = Escribe_empresa(base, Frigorifico());
+  sqlite3_db_config(base.Conexion, SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, nullptr);
   base.Ejecuta(
       "CREATE TRIGGER rechaza BEFORE INSERT ON Personas WHEN NEW.nombre = 'Rechazado'"
       " BEGIN SELECT RAISE(ABORT, 'contacto rechazado'); END;"
@@ -156,6 +158,7 @@ TEST_F(DirectorioTest, AFailureHalfwayLeavesTheDirectoryAsItWas) {
 // what came before, which the caller's rollback undoes too.
 TEST_F(DirectorioTest, InsideAnOpenTransactionEachWriteStandsOrFallsAlone) {
   const Filas entidades = Entidades(), personas = Personas(), domicilios = Domicilios();
+  sqlite3_db_config(base.Conexion, SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, nullptr);
   base.Ejecuta(
       "CREATE TRIGGER rechaza BEFORE INSERT ON Personas WHEN NEW.nombre = 'Rechazado'"
       " BEGIN SELECT RAISE(ABORT, 'contacto rechazado'); END;");
