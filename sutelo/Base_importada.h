@@ -2,11 +2,13 @@
 // Whether the database of an archive is one the suite can use, before it
 // takes the place of the user's: a SQLite file that opens as the programs
 // open it (a hot journal beside it rolled back, unless the journal names a
-// super-journal), passes SQLite's quick check
-// and holds the company directory's tables, plain tables with every column
-// the template gives them, and no view or trigger, as the template has none.
-// A database of the earlier version may lack the columns that the set-up
-// adds at the next start (Actualiza_base_de_datos).
+// super-journal), passes SQLite's quick check, holds the company
+// directory's tables, plain tables with every column the template gives
+// them, and nothing else in its schema but tables and indexes, judged as
+// SQLite will load them; and that takes, rolled back, what the programs
+// do with it (Prueba_del_directorio.h). A database of the earlier version
+// may lack the columns that the set-up adds at the next start
+// (Actualiza_base_de_datos).
 #include <QString>
 
 // The reason, in the user's words, why it is not such a database; empty
