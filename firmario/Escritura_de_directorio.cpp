@@ -2,6 +2,7 @@
 #include <string>
 
 #include "Directorio.h"
+#include "datos/Transaccion.h"
 #include "datos/Velsqlite.h"
 #include "textos/Textos.h"
 
@@ -11,27 +12,6 @@ std::vector<std::string> Bytes(std::initializer_list<QString> valores) {
   std::vector<std::string> bytes;
   for (const QString& valor : valores) bytes.push_back(Convierte_a_string(valor));
   return bytes;
-}
-
-// Runs the writes as one transaction. IMMEDIATE takes the write lock at
-// once, so a program holding the file is waited for before anything is done.
-template <class Escrituras>
-void En_una_transaccion(Velsqlite& base, Escrituras&& escrituras) {
-  base.Ejecuta("BEGIN IMMEDIATE;");
-  try {
-    escrituras();
-    base.Ejecuta("COMMIT;");
-  } catch (...) {
-    // SQLite may already have rolled back by itself; then there is nothing
-    // to undo, and the first failure is the one to report.
-    if (base.En_transaccion()) {
-      try {
-        base.Ejecuta("ROLLBACK;");
-      } catch (...) {
-      }
-    }
-    throw;
-  }
 }
 
 // A stored company's rows are replaced as a whole.

@@ -15,6 +15,11 @@ const char* const empresas_con_contactos =
     " Personas.nombre, Personas.apellido, Personas.Notas"
     " FROM Entidades LEFT JOIN Personas ON Entidades.id = Personas.entidad";
 const char* const en_orden_de_alta = " ORDER BY Entidades.id, Personas.id;";
+const std::string lista_de_empresas = std::string(empresas_con_contactos) + en_orden_de_alta;
+const std::string empresas_encontradas = std::string(empresas_con_contactos) +
+                                         " WHERE contiene(Entidades.nombre, ?1) OR contiene(Entidades.CUIT, ?1)"
+                                         " OR contiene(Personas.nombre, ?1) OR contiene(Personas.apellido, ?1)" +
+                                         en_orden_de_alta;
 
 std::vector<DatosEmpresa> Agrupa_por_empresa(const std::vector<std::vector<std::string>>& filas) {
   std::vector<DatosEmpresa> empresas;
@@ -53,18 +58,16 @@ std::vector<std::vector<std::string>> Filas_de_empresa(Velsqlite& base, const ch
 }  // namespace
 
 std::vector<DatosEmpresa> Empresas_del_directorio(Velsqlite& base) {
-  base.Ejecuta(std::string(empresas_con_contactos) + en_orden_de_alta);
+  base.Ejecuta(lista_de_empresas);
   return Agrupa_por_empresa(base.Filas);
 }
 
 std::vector<DatosEmpresa> Empresas_que_contienen(Velsqlite& base, const QString& texto) {
-  base.Ejecuta(std::string(empresas_con_contactos) +
-                   " WHERE contiene(Entidades.nombre, ?1) OR contiene(Entidades.CUIT, ?1)"
-                   " OR contiene(Personas.nombre, ?1) OR contiene(Personas.apellido, ?1)" +
-                   en_orden_de_alta,
-               {Convierte_a_string(texto)});
+  base.Ejecuta(empresas_encontradas, {Convierte_a_string(texto)});
   return Agrupa_por_empresa(base.Filas);
 }
+
+std::vector<std::string> Lecturas_del_directorio_entero() { return {lista_de_empresas, empresas_encontradas}; }
 
 std::vector<DatosContacto> Contactos_de(Velsqlite& base, const QString& id) {
   std::vector<DatosContacto> contactos;

@@ -3,14 +3,25 @@
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Objetos_del_esquema.h"
+#include "Prueba_del_directorio.h"
+#include "base/Codificacion.h"
+#include "datos/Conexion_protegida.h"
 #include "datos/Errores_de_sqlite.h"
 #include "datos/Plantilla.h"
+#include "datos/Superdiario.h"
+#include "datos/Velsqlite.h"
+#include "textos/Textos.h"
 
 namespace {
+
+using Filas = std::vector<std::vector<std::string>>;
 
 const char* const tablas_del_directorio[] = {"Entidades", "Personas", "Domicilios"};
 
@@ -25,119 +36,167 @@ std::string Minusculas(std::string texto) {
   return texto;
 }
 
-// SQLite's reason as the refusal quotes it, inside its sentence.
-QString En_la_frase(const QString& motivo) { return motivo.left(1).toLower() + motivo.mid(1); }
-QString Motivo(sqlite3* base, int resultado) { return En_la_frase(Motivo_de_sqlite(base, resultado)); }
-
-class Conexion {
-public:
-  ~Conexion() { sqlite3_close(base); }
-  // The first column of every row; false with the reason in `error`.
-  bool Consulta(const std::string& sql, std::vector<std::string>& filas) {
-    sqlite3_stmt* sentencia = nullptr;
-    if (const int preparada = sqlite3_prepare_v2(base, sql.c_str(), -1, &sentencia, nullptr);
-        preparada != SQLITE_OK) {
-      error = Motivo(base, preparada);
-      return false;
-    }
-    int paso;
-    while ((paso = sqlite3_step(sentencia)) == SQLITE_ROW) {
-      const unsigned char* texto = sqlite3_column_text(sentencia, 0);
-      filas.emplace_back(texto ? reinterpret_cast<const char*>(texto) : "");
-    }
-    if (paso != SQLITE_DONE) error = Motivo(base, paso);
-    sqlite3_finalize(sentencia);
-    return paso == SQLITE_DONE;
-  }
-  std::vector<std::string> Columnas(const std::string& tabla) {
-    std::vector<std::string> nombres;
-    Consulta("SELECT name FROM pragma_table_info('" + tabla + "');", nombres);
-    return nombres;
-  }
-
-  sqlite3* base = nullptr;
-  QString error;
-};
-
-// The template, opened in memory as the programs write it. Empty, or the
-// reason it could not be.
-QString Abre_plantilla(Conexion& plantilla) {
-  if (const int abierta = sqlite3_open_v2(":memory:", &plantilla.base, SQLITE_OPEN_READWRITE, nullptr);
-      abierta != SQLITE_OK)
-    return Motivo(plantilla.base, abierta);
-  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(Plantilla_orvanta_tamano));
-  if (!bytes) return Motivo(nullptr, SQLITE_NOMEM);
-  std::copy(Plantilla_orvanta, Plantilla_orvanta + Plantilla_orvanta_tamano, bytes);
-  if (const int leida = sqlite3_deserialize(plantilla.base, "main", bytes, Plantilla_orvanta_tamano,
-                                            Plantilla_orvanta_tamano,
-                                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
-      leida != SQLITE_OK)
-    return Motivo(plantilla.base, leida);
-  return {};
+// A reason as the refusal quotes it, inside its sentence; a word in
+// capitals, as SQLite's "CHECK", stays so.
+QString En_la_frase(const QString& motivo) {
+  if (motivo.size() < 2 || !motivo[1].isLower()) return motivo;
+  return motivo.left(1).toLower() + motivo.mid(1);
 }
 
 QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
-// The directory's tables are tables, and nothing in the database runs by
-// itself when Firmario writes them: a view, a trigger or a virtual table
-// would change what the programs read or write. Empty, or what is wrong.
-QString Defecto_del_esquema(Conexion& importada) {
+// Every value's bytes, none cut at a NUL.
+Filas Filas_de(Velsqlite& base, const std::string& sql) {
+  base.Ejecuta(sql, {});
+  return std::move(base.Filas);
+}
+
+std::vector<std::string> Primeras(const Filas& filas) {
+  std::vector<std::string> columna;
+  for (const auto& fila : filas) columna.push_back(fila[0]);
+  return columna;
+}
+
+// The template, opened in memory as the programs write it.
+void Abre_plantilla(Velsqlite& plantilla) {
+  plantilla.Abre(":memory:");
+  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(Plantilla_orvanta_tamano));
+  if (!bytes) throw std::bad_alloc();
+  std::copy(Plantilla_orvanta, Plantilla_orvanta + Plantilla_orvanta_tamano, bytes);
+  if (const int leida = sqlite3_deserialize(plantilla.Conexion, "main", bytes, Plantilla_orvanta_tamano,
+                                            Plantilla_orvanta_tamano,
+                                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+      leida != SQLITE_OK)
+    throw std::runtime_error(Convierte_a_string(Motivo_de_sqlite(plantilla.Conexion, leida)));
+}
+
+QString Defecto_de_las_tablas(Velsqlite& importada) {
   for (const char* tabla : tablas_del_directorio) {
-    std::vector<std::string> tipos;
-    if (!importada.Consulta(std::string("SELECT type FROM sqlite_master WHERE type <> 'trigger' AND name = '") + tabla +
-                                "' COLLATE NOCASE;",
-                            tipos))
-      return importada.error;
+    const std::vector<std::string> tipos = Primeras(Filas_de(
+        importada,
+        std::string("SELECT type FROM sqlite_schema WHERE type <> 'trigger' AND name = '") + tabla +
+            "' COLLATE NOCASE;"));
     if (tipos.empty()) return QString::fromUtf8("falta la tabla %1").arg(tabla);
     if (tipos != std::vector<std::string>{"table"}) return QString::fromUtf8("%1 no es una tabla").arg(tabla);
-  }
-  // A virtual table's module runs code of its own on every read and write.
-  const struct {
-    const char* condicion;
-    const char* texto;
-  } ajenos[] = {{"type = 'view'", "tiene la vista %1"},
-                {"type = 'trigger'", "tiene el disparador %1"},
-                {"type = 'table' AND sql LIKE 'CREATE VIRTUAL TABLE%'", "tiene la tabla virtual %1"}};
-  for (const auto& ajeno : ajenos) {
-    std::vector<std::string> nombres;
-    if (!importada.Consulta(std::string("SELECT name FROM sqlite_master WHERE ") + ajeno.condicion + " ORDER BY name;",
-                            nombres))
-      return importada.error;
-    if (!nombres.empty()) return QString::fromUtf8(ajeno.texto).arg(Texto(nombres.front()));
   }
   return {};
 }
 
-}  // namespace
+// What is wrong with an object of the schema that is neither a table nor
+// an index.
+QString Motivo_del_objeto(Objeto_del_esquema objeto, const std::string& nombre) {
+  switch (objeto) {
+    case Objeto_del_esquema::vista:
+      return QString::fromUtf8("tiene la vista %1").arg(Texto(nombre));
+    case Objeto_del_esquema::disparador:
+      return QString::fromUtf8("tiene el disparador %1").arg(Texto(nombre));
+    case Objeto_del_esquema::tabla_virtual:
+      return QString::fromUtf8("tiene la tabla virtual %1").arg(Texto(nombre));
+    default:
+      return QString::fromUtf8("su esquema tiene \"%1\", que no es una tabla ni un índice").arg(Texto(nombre));
+  }
+}
 
-QString Defecto_de_la_base(const QString& ruta) {
-  Conexion importada;
-  // Opened as the programs open it, read-write and never created: a hot
-  // journal that came with it is rolled back here, in the staging folder,
-  // as SQLite would at the first open in the data folder.
-  if (const int abierta =
-          sqlite3_open_v2(QFile::encodeName(ruta).constData(), &importada.base, SQLITE_OPEN_READWRITE, nullptr);
-      abierta != SQLITE_OK)
-    return Motivo(importada.base, abierta);
-  std::vector<std::string> comprobacion, version;
-  if (!importada.Consulta("PRAGMA quick_check;", comprobacion) || !importada.Consulta("PRAGMA user_version;", version))
-    return importada.error;
-  if (comprobacion != std::vector<std::string>{"ok"})
-    return En_la_frase(
-        Motivo_de_sqlite(SQLITE_CORRUPT, comprobacion.empty() ? QString() : Texto(comprobacion.front())));
-  if (const QString defecto = Defecto_del_esquema(importada); !defecto.isEmpty()) return defecto;
-  const bool anterior = version == std::vector<std::string>{"0"} || version == std::vector<std::string>{"1"};
+// Every row of the schema is a table or an index, as its type says and as
+// SQLite, which reads only its SQL, will create it: a view, a trigger or a
+// virtual table would change what the programs read or write, whatever its
+// row's type; the directory has none. SQLite's own indexes for a table's
+// UNIQUE columns have no SQL.
+QString Defecto_de_las_filas(Velsqlite& importada) {
+  for (const auto& fila :
+       Filas_de(importada,
+                "SELECT name, CASE WHEN type = 'table' THEN 't' WHEN type = 'index' THEN 'i' END, sql IS NULL, sql"
+                " FROM sqlite_schema ORDER BY rowid;")) {
+    const std::string& nombre = fila[0];
+    const std::string& tipo = fila[1];
+    const bool sin_sql = fila[2] == "1";
+    const Objeto_del_esquema objeto = sin_sql ? Objeto_del_esquema::otro : Objeto_creado_por(fila[3]);
+    if (tipo == "t" ? objeto == Objeto_del_esquema::tabla
+                    : tipo == "i" && (objeto == Objeto_del_esquema::indice ||
+                                      (sin_sql && nombre.starts_with("sqlite_autoindex_"))))
+      continue;
+    return Motivo_del_objeto(objeto, nombre);
+  }
+  return {};
+}
 
-  Conexion plantilla;
-  if (const QString error = Abre_plantilla(plantilla); !error.isEmpty()) return error;
+// SQLite's own account of every table it loaded: a virtual table's module,
+// and the tables it keeps for it, run code of their own on every read and
+// write.
+QString Defecto_de_la_lista(Velsqlite& importada) {
+  for (const auto& fila : Filas_de(importada, "PRAGMA main.table_list;")) {
+    const std::string& tipo = fila[2];
+    if (tipo != "table")
+      return Motivo_del_objeto(tipo == "view"      ? Objeto_del_esquema::vista
+                               : tipo == "virtual" ? Objeto_del_esquema::tabla_virtual
+                                                   : Objeto_del_esquema::otro,
+                               fila[1]);
+  }
+  return {};
+}
+
+std::vector<std::string> Columnas(Velsqlite& base, const std::string& tabla) {
+  return Primeras(Filas_de(base, "SELECT name FROM pragma_table_info('" + tabla + "');"));
+}
+
+QString Defecto_de_las_columnas(Velsqlite& importada, bool anterior) {
+  Velsqlite plantilla;
+  Abre_plantilla(plantilla);
   for (const char* tabla : tablas_del_directorio) {
     std::set<std::string> columnas;
-    for (const std::string& columna : importada.Columnas(tabla)) columnas.insert(Minusculas(columna));
-    for (const std::string& columna : plantilla.Columnas(tabla)) {
+    for (const std::string& columna : Columnas(importada, tabla)) columnas.insert(Minusculas(columna));
+    for (const std::string& columna : Columnas(plantilla, tabla)) {
       const std::string nombre = std::string(tabla) + "." + columna;
       if (!columnas.count(Minusculas(columna)) && !(anterior && agregadas_por_la_actualizacion.count(Minusculas(nombre))))
         return QString::fromUtf8("falta la columna %1").arg(Texto(nombre));
     }
   }
   return {};
+}
+
+QString Motivo_de(const std::exception& fallo) { return En_la_frase(Desde_1252(fallo.what())); }
+
+// The journal as the import names it: by the database's file name, since
+// the staging folder is the import's own.
+QString Superdiario_de_la_importada(const QString& ruta) {
+  const auto superdiario = Superdiario_nombrado(QFile::encodeName(ruta).toStdString());
+  if (!superdiario) return {};
+  return Motivo_del_superdiario(QFileInfo(ruta).fileName() + "-journal", QFile::decodeName(superdiario->c_str()));
+}
+
+}  // namespace
+
+QString Defecto_de_la_base(const QString& ruta) {
+  // Before SQLite reads the journal, which it would roll back here.
+  if (const QString motivo = Superdiario_de_la_importada(ruta); !motivo.isEmpty()) return motivo;
+  Velsqlite importada;
+  try {
+    // Opened as the programs open it, read-write and never created: a hot
+    // journal that came with it is rolled back here, in the staging folder,
+    // as SQLite would at the first open in the data folder.
+    importada.Abre(QFile::encodeName(ruta).toStdString());
+    const std::vector<std::string> comprobacion = Primeras(Filas_de(importada, "PRAGMA quick_check;"));
+    const std::vector<std::string> version = Primeras(Filas_de(importada, "PRAGMA user_version;"));
+    if (comprobacion != std::vector<std::string>{"ok"})
+      return En_la_frase(
+          Motivo_de_sqlite(SQLITE_CORRUPT, comprobacion.empty() ? QString() : Texto(comprobacion.front())));
+    for (const auto defecto : {Defecto_de_las_tablas, Defecto_de_las_filas, Defecto_de_la_lista})
+      if (const QString motivo = defecto(importada); !motivo.isEmpty()) return motivo;
+    const bool anterior = version == std::vector<std::string>{"0"} || version == std::vector<std::string>{"1"};
+    if (const QString motivo = Defecto_de_las_columnas(importada, anterior); !motivo.isEmpty()) return motivo;
+  } catch (const std::exception& fallo) {
+    return Motivo_de(fallo);
+  }
+  try {
+    Prueba_el_directorio(importada);
+  } catch (const std::exception& fallo) {
+    return QString::fromUtf8("los programas no podrían usarlo: %1").arg(Motivo_de(fallo));
+  }
+  return {};
+}
+
+QString Rechazo_por_superdiario(const QString& ruta) {
+  const QString motivo = Superdiario_de_la_importada(ruta);
+  if (motivo.isEmpty()) return {};
+  return QString::fromUtf8("El archivo elegido no se puede importar: %1.\nLos datos no se han modificado.").arg(motivo);
 }

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <cerrno>
 
+#include "datos/Conexion_protegida.h"
 #include "datos/Errores_de_sqlite.h"
 
 int Copia_archivo(const Carpeta_abierta& origen, const QString& nombre, const Carpeta_abierta& destino,
@@ -67,18 +68,14 @@ int Copia_datos(const Carpeta_abierta& carpeta_datos, const Carpeta_abierta& des
 QString Copia_base_de_datos(const QString& origen, const QString& destino) {
   sqlite3* fuente = nullptr;
   sqlite3* copia = nullptr;
-  QString error;
   // Read-write, never created: read-only, SQLite could not roll back a hot
   // journal and would refuse to read the database at all.
-  if (const int abierta =
-          sqlite3_open_v2(QFile::encodeName(origen).constData(), &fuente, SQLITE_OPEN_READWRITE, nullptr);
-      abierta != SQLITE_OK) {
-    error = Motivo_de_sqlite(fuente, abierta);
-  } else if (const int creada = sqlite3_open_v2(QFile::encodeName(destino).constData(), &copia,
-                                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-             creada != SQLITE_OK) {
-    error = Motivo_de_sqlite(copia, creada);
-  } else {
+  QString error =
+      Abre_conexion_protegida(QFile::encodeName(origen).toStdString(), SQLITE_OPEN_READWRITE, &fuente);
+  if (error.isEmpty())
+    error = Abre_conexion_protegida(QFile::encodeName(destino).toStdString(),
+                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &copia);
+  if (error.isEmpty()) {
     // A program writing the directory holds its lock for a moment only.
     sqlite3_busy_timeout(fuente, 10000);
     // All pages in one step: the copy is the database as one transaction

@@ -37,6 +37,8 @@ int Copia_datos(const Carpeta_abierta& carpeta_datos, const Carpeta_abierta& des
 
 // A consistent copy of a SQLite database that other programs may be writing
 // at that moment, taken through SQLite's online backup. The database is
-// opened as the programs open it, so that a transaction a crash left half
-// written is rolled back first. Empty, or the reason in the suite's words.
+// opened as the programs open it (Conexion_protegida.h), so that a
+// transaction a crash left half written is rolled back first; one whose
+// journal names a super-journal is not copied at all. Empty, or the reason
+// in the suite's words.
 QString Copia_base_de_datos(const QString& origen, const QString& destino);

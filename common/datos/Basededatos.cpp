@@ -7,6 +7,7 @@
 #include "base/Excepciones.h"
 #include "datos/Intercambio_de_datos.h"
 #include "datos/Plantilla.h"
+#include "datos/Transaccion.h"
 #include "datos/Velsqlite.h"
 
 namespace {
@@ -95,26 +96,16 @@ void Actualiza_base_de_datos(Velsqlite& base) {
   const std::string version = base.Filas.empty() ? std::string() : base.Filas[0][0];
   if (version != "0" && version != "1") return;
 
-  // IMMEDIATE takes the write lock at once, so two programs upgrading
+  // The transaction takes the write lock at once: two programs upgrading
   // together queue up (the second finds the columns there) instead of
   // deadlocking when both try to turn a read lock into a write lock.
-  base.Ejecuta("BEGIN IMMEDIATE;");
-  try {
+  En_una_transaccion(base, [&] {
     // Earlier builds committed the columns before setting the version, so a
     // database may hold one or both and still say 0 or 1.
     Agrega_columna_si_falta(base, "Entidades", "CUIT");
     Agrega_columna_si_falta(base, "Personas", "Notas");
     base.Ejecuta("PRAGMA user_version = 2;");
-    base.Ejecuta("COMMIT;");
-  } catch (...) {
-    // SQLite may already have rolled back by itself; then ROLLBACK fails too,
-    // and the first failure is the one worth reporting.
-    try {
-      base.Ejecuta("ROLLBACK;");
-    } catch (...) {
-    }
-    throw;
-  }
+  });
 }
 
 bool Prepara_base_de_datos(Velsqlite& base) {

@@ -21,8 +21,9 @@ std::string URI_base_de_datos();
 void Asegura_base_de_datos();
 // Asegura_base_de_datos, with its failures given as false, silently.
 bool Crea_base_de_datos();
-// Brings a schema of user version 0 or 1 to version 2 in one transaction,
-// adding only the columns still missing; on failure rolls back and rethrows.
+// Brings a schema of user version 0 or 1 to version 2 in one transaction
+// (Transaccion.h), adding only the columns still missing; on failure rolls
+// back and rethrows.
 // Other versions are left alone.
 void Actualiza_base_de_datos(Velsqlite& base);
 // A program's set-up at start: Crea_base_de_datos, then the database opened

@@ -59,7 +59,10 @@ bool Contiene_texto(std::string_view texto, std::string_view buscado) {
 }
 
 void Registra_busqueda(sqlite3* conexion) {
-  const int banderas = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+  // Not declared harmless (SQLITE_INNOCUOUS): only the programs' own
+  // statements call it. A schema that did would be no directory's, and on
+  // the suite's connections, which trust no schema, SQLite refuses it.
+  const int banderas = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
   if (sqlite3_create_function_v2(conexion, "contiene", 2, banderas, nullptr, Contiene_en_sql, nullptr, nullptr,
                                  nullptr) != SQLITE_OK)
     throw std::runtime_error(sqlite3_errmsg(conexion));

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QRegularExpression>
 #include <cerrno>
 
 #include "base/Errores_del_sistema.h"
@@ -28,9 +29,41 @@ constexpr Motivo motivos[] = {
     {SQLITE_CANTOPEN, 0, "No se puede abrir el archivo de la base de datos"},
 };
 
+// What a database asks of the programs that they do not have, named by
+// SQLite at the end of its message, whatever the code: the schema's loader
+// words it as damage.
+struct Ausente {
+  const char* patron;
+  const char* texto;
+};
+
+const char* const funcion_desconocida = "La base de datos usa la función \"%1\", que los programas no conocen";
+
+const Ausente ausentes[] = {
+    {"no such function: (.+)$", funcion_desconocida},
+    {"unknown function: (.+)\\(\\)$", funcion_desconocida},
+    {"no such collation sequence: (.+)$",
+     "La base de datos usa la regla de orden \"%1\", que los programas no conocen"},
+    {"unsafe use of (.+)\\(\\)$", "La base de datos usa en su esquema la función \"%1\", que allí no se permite"},
+};
+
+// The suite's text when the message names such a thing, followed by the
+// message when it says more; empty otherwise.
+QString Motivo_de_lo_ausente(const QString& mensaje) {
+  for (const Ausente& ausente : ausentes) {
+    const QRegularExpressionMatch encontrado = QRegularExpression(ausente.patron).match(mensaje);
+    if (!encontrado.hasMatch()) continue;
+    QString texto = QString::fromUtf8(ausente.texto).arg(encontrado.captured(1));
+    if (encontrado.capturedStart() > 0) texto += " (" + mensaje + ")";
+    return texto;
+  }
+  return {};
+}
+
 }  // namespace
 
 QString Motivo_de_sqlite(int resultado, const QString& mensaje, int error_del_sistema) {
+  if (const QString ausente = Motivo_de_lo_ausente(mensaje); !ausente.isEmpty()) return ausente;
   const int primario = resultado & 0xff;
   for (const Motivo& motivo : motivos) {
     if (motivo.resultado != primario) continue;

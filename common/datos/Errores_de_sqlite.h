@@ -8,10 +8,13 @@ struct sqlite3;
 // The reason for a result code of SQLite: the suite's text for the common
 // ones (busy or locked, read-only, full, corrupt, not a database, an I/O
 // error, a file that cannot be opened), followed by SQLite's message in
-// parentheses when that says more than the code does; SQLite's message alone
-// for the rest (a statement it rejects, a constraint). `error_del_sistema`
-// is the system's reason (errno) behind a file that cannot be opened or an
-// I/O error, 0 when unknown.
+// parentheses when that says more than the code does. A function or a
+// collation the database asks for and the programs lack (or a function its
+// schema may not call) is named in the suite's words, whatever the code,
+// SQLite's message after it only when that says more. SQLite's message
+// alone for the rest (a statement it rejects, a constraint).
+// `error_del_sistema` is the system's reason (errno) behind a file that
+// cannot be opened or an I/O error, 0 when unknown.
 QString Motivo_de_sqlite(int resultado, const QString& mensaje, int error_del_sistema = 0);
 // The same for the last failure on the connection, whose message SQLite
 // gives in UTF-8; without a connection, from the code alone.

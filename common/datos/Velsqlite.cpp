@@ -8,6 +8,7 @@
 
 #include "base/Codificacion.h"
 #include "datos/Busqueda.h"
+#include "datos/Conexion_protegida.h"
 #include "datos/Errores_de_sqlite.h"
 
 namespace {
@@ -34,15 +35,18 @@ int Agrega_fila(void* objeto, int cuantas, char** valores, char** nombres) noexc
   }
 }
 
-// The reason in the suite's words, single-byte as the rest of what the
-// wrapper hands out: SQLite's message holds the statement's own bytes.
-[[noreturn]] void Falla(sqlite3* conexion, int resultado, const char* mensaje) {
-  const QString motivo =
-      Motivo_de_sqlite(resultado, Desde_1252(mensaje), conexion ? sqlite3_system_errno(conexion) : 0);
+// Single-byte, as the rest of what the wrapper hands out.
+[[noreturn]] void Lanza(const QString& motivo) {
   std::string bytes(static_cast<std::size_t>(motivo.size()), '\0');
   bool completo = true;
   bytes.resize(static_cast<std::size_t>(Escribe_1252(motivo, bytes.data(), completo) - bytes.data()));
   throw std::runtime_error(bytes);
+}
+
+// The reason in the suite's words: SQLite's message holds the statement's
+// own bytes.
+[[noreturn]] void Falla(sqlite3* conexion, int resultado, const char* mensaje) {
+  Lanza(Motivo_de_sqlite(resultado, Desde_1252(mensaje), conexion ? sqlite3_system_errno(conexion) : 0));
 }
 
 void Empieza_resultado(Velsqlite& base) {
@@ -104,12 +108,12 @@ void Velsqlite::Abre(const std::string& archivo_o_uri) {
   // A second Abre replaces the connection instead of leaking it.
   sqlite3_close(Conexion);
   Conexion = nullptr;
-  const int resultado =
-      sqlite3_open_v2(archivo_o_uri.c_str(), &Conexion, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
   // SQLite hands out a handle even when the open fails (not when memory runs
-  // out); it holds the message and the destructor closes it.
-  if (resultado != SQLITE_OK)
-    Falla(Conexion, resultado, Conexion ? sqlite3_errmsg(Conexion) : sqlite3_errstr(resultado));
+  // out); the destructor closes it.
+  if (const QString motivo =
+          Abre_conexion_protegida(archivo_o_uri, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, &Conexion);
+      !motivo.isEmpty())
+    Lanza(motivo);
   sqlite3_busy_timeout(Conexion, espera_por_bloqueo_ms);
   Registra_busqueda(Conexion);
 }

@@ -17,7 +17,10 @@ public:
   Velsqlite(const Velsqlite&) = delete;
   Velsqlite& operator=(const Velsqlite&) = delete;
 
-  // Opens a file name or "file:" URI read-write, never creating the file.
+  // Opens a file name or "file:" URI read-write, never creating the file,
+  // as every connection of the suite is opened (Conexion_protegida.h): a
+  // database whose journal names a super-journal is refused before SQLite
+  // reads anything, and then no connection is kept.
   // A locked database is waited for up to five seconds before a statement
   // fails, since the four programs share one file. The suite's search rule
   // is there as the SQL function contiene (see Busqueda.h).

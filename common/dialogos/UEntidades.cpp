@@ -3,26 +3,12 @@
 #include "arranque/Directorioempresas.h"
 #include "base/Codificacion.h"
 #include "base/Conversiones.h"
+#include "datos/Consultas_del_selector.h"
 #include "formularios/Aplicacion.h"
 #include "formularios/Dialogos.h"
 #include "textos/Textos.h"
 
 namespace {
-
-const char* const consulta_de_empresas = "SELECT id, nombre, CUIT FROM entidades ORDER BY nombre;";
-
-// The search text is bound, never pasted into the SQL, and found by the
-// suite's search rule (Busqueda.h).
-const char* const busqueda_de_empresas =
-    "SELECT id, nombre, CUIT FROM entidades WHERE contiene(nombre, ?) ORDER BY nombre;";
-
-// The second column is a blank and a line feed: the memo shows the street
-// on one line and the locality on the next.
-const char* const consulta_de_domicilios =
-    "SELECT calle, ' \n', ciudad, ' (', codigopostal, ') ', ' - ', provincia, ' - ', pais"
-    " FROM domicilios WHERE entidad = ?;";
-
-const char* const consulta_de_personas = "SELECT nombre, apellido FROM personas WHERE entidad = ?;";
 
 QString Une(const std::vector<std::string>& celdas, const QString& tras_cada_una = {}) {
   QString texto;

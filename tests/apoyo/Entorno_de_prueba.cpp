@@ -34,6 +34,12 @@ QString Escribe_archivo(const QString& ruta, const QByteArray& bytes) {
   return ruta;
 }
 
+Carpeta_actual_de_prueba::Carpeta_actual_de_prueba(const QString& carpeta) : previa_(QDir::currentPath()) {
+  EXPECT_TRUE(QDir::setCurrent(carpeta)) << carpeta.toStdString();
+}
+
+Carpeta_actual_de_prueba::~Carpeta_actual_de_prueba() { QDir::setCurrent(previa_); }
+
 Separador_de_prueba::Separador_de_prueba(QChar separador) : previo_(FormatSettings.DecimalSeparator) {
   FormatSettings.DecimalSeparator = separador;
 }

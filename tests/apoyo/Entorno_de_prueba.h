@@ -24,6 +24,19 @@ private:
   QByteArray previos_[4];
 };
 
+// The process's working folder, for the life of the object: what a
+// relative path reaches.
+class Carpeta_actual_de_prueba {
+public:
+  explicit Carpeta_actual_de_prueba(const QString& carpeta);
+  ~Carpeta_actual_de_prueba();
+  Carpeta_actual_de_prueba(const Carpeta_actual_de_prueba&) = delete;
+  Carpeta_actual_de_prueba& operator=(const Carpeta_actual_de_prueba&) = delete;
+
+private:
+  QString previa_;
+};
+
 // Sets the locale's decimal separator for the life of the object.
 class Separador_de_prueba {
 public:

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QFile>
 #include <cerrno>
 
+#include "apoyo/Entorno_de_prueba.h"
+#include "base/Codificacion.h"
 #include "base/Errores_del_sistema.h"
+#include "datos/Velsqlite.h"
 
 namespace {
 
@@ -39,6 +43,48 @@ TEST(Errores_de_sqlite, LosCodigosComunesSeDicenEnCastellano) {
     EXPECT_EQ(Motivo_de_sqlite(caso.resultado, QString::fromUtf8(caso.mensaje), caso.error), caso.motivo)
         << caso.mensaje;
   EXPECT_EQ(Motivo_de_sqlite(nullptr, SQLITE_NOMEM), Texto_de_error(ENOMEM));
+}
+
+// A function or a collation a database asks for and the programs lack is
+// named in the suite's words, as SQLite's statements, its schema's loader
+// and its checks meet it; SQLite's text follows only where it says more.
+TEST(Errores_de_sqlite, LoQueLaBaseDeDatosPideYLosProgramasNoTienenSeNombraEnCastellano) {
+  Carpeta_de_prueba carpeta;
+  const std::string ruta = QFile::encodeName(carpeta.Ruta("ajena.sqlite")).toStdString();
+  {
+    sqlite3* ajena = nullptr;
+    ASSERT_EQ(sqlite3_open(ruta.c_str(), &ajena), SQLITE_OK);
+    const auto una = [](sqlite3_context* contexto, int, sqlite3_value**) { sqlite3_result_int(contexto, 1); };
+    sqlite3_create_function(ajena, "mifuncion", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, una, nullptr,
+                            nullptr);
+    sqlite3_create_collation(ajena, "miorden", SQLITE_UTF8, nullptr,
+                             [](void*, int, const void*, int, const void*) { return 0; });
+    ASSERT_EQ(sqlite3_exec(ajena,
+                           "CREATE TABLE t (a); CREATE INDEX por_funcion ON t (mifuncion(a));"
+                           "CREATE TABLE u (b COLLATE miorden);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(ajena);
+    sqlite3_close(ajena);
+  }
+  const QString funcion = QString::fromUtf8("La base de datos usa la función \"mifuncion\", que los programas no conocen");
+  const QString orden = QString::fromUtf8("La base de datos usa la regla de orden \"miorden\", que los programas no conocen");
+  const struct {
+    const char* sql;
+    QString motivo;
+  } casos[] = {
+      {"SELECT mifuncion(1);", funcion},
+      {"INSERT INTO t VALUES (1);", funcion},
+      {"SELECT b FROM u ORDER BY b;", orden},
+  };
+  Velsqlite base(ruta);
+  for (const auto& caso : casos)
+    EXPECT_EQ(Desde_1252(Mensaje_de([&] { base.Ejecuta(caso.sql); })), caso.motivo) << caso.sql;
+
+  EXPECT_EQ(Motivo_de_sqlite(SQLITE_CORRUPT, "malformed database schema (t) - unsafe use of contiene()"),
+            QString::fromUtf8("La base de datos usa en su esquema la función \"contiene\", que allí no se permite "
+                              "(malformed database schema (t) - unsafe use of contiene())"));
+  EXPECT_EQ(Motivo_de_sqlite(SQLITE_ERROR, "no such collation sequence: miorden"), orden);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "apoyo/Entorno_de_prueba.h"
 #include "base/Codificacion.h"
+#include "datos/Busqueda.h"
 
 namespace {
 
@@ -231,6 +232,50 @@ TEST_F(VelsqliteTest, EnTransaccionTellsWhetherARollbackHasSomethingToUndo) {
   EXPECT_TRUE(base.En_transaccion());  // a failed statement leaves it open
   base.Ejecuta("ROLLBACK;");
   EXPECT_FALSE(base.En_transaccion());
+}
+
+// A database from elsewhere may hold what the programs never made: on their
+// connections none of it runs by itself or rewrites the schema. A trigger
+// does not fire, also one whose schema row says "TRIGGER"; a view is not
+// read; the schema cannot be made writable; a function the schema calls
+// runs only where SQLite knows it to be harmless (the search rule is the
+// programs' alone).
+TEST(Velsqlite, NothingInADatabaseFromElsewhereRunsByItself) {
+  Carpeta_de_prueba carpeta;
+  const std::string ruta = Base_vacia(carpeta);
+  const std::string buscada = QFile::encodeName(carpeta.Ruta("buscada.sqlite")).toStdString();
+  for (const auto& [base_de_datos, sql] : {
+           std::pair{ruta,
+                     "CREATE TABLE t (a); CREATE TABLE registro (quien);"
+                     "CREATE TRIGGER minusculas AFTER INSERT ON t BEGIN INSERT INTO registro VALUES ('trigger'); END;"
+                     "CREATE TRIGGER mayusculas AFTER INSERT ON t BEGIN INSERT INTO registro VALUES ('TRIGGER'); END;"
+                     "CREATE VIEW v AS SELECT a FROM t;"
+                     "PRAGMA writable_schema = ON;"
+                     "UPDATE sqlite_schema SET type = 'TRIGGER' WHERE name = 'mayusculas';"},
+           std::pair{buscada, "CREATE TABLE t (a CHECK (contiene(a, 'x')));"},
+       }) {
+    sqlite3* otra = nullptr;
+    ASSERT_EQ(sqlite3_open(base_de_datos.c_str(), &otra), SQLITE_OK);
+    Registra_busqueda(otra);
+    EXPECT_EQ(sqlite3_exec(otra, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(otra);
+    sqlite3_close(otra);
+  }
+  Velsqlite base(ruta);
+  base.Ejecuta("SELECT type, name FROM sqlite_schema ORDER BY rowid;");
+  const Filas esquema = base.Filas;
+
+  base.Ejecuta("INSERT INTO t VALUES ('x'); SELECT count(*) FROM registro;");
+  EXPECT_EQ(base.Filas, (Filas{{"0"}}));
+  EXPECT_EQ(Mensaje_de([&] { base.Ejecuta("SELECT a FROM v;"); }), "access to view \"v\" prohibited");
+  EXPECT_EQ(Mensaje_de([&] {
+              base.Ejecuta("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET type = 'table' WHERE name = 'v';");
+            }),
+            "table sqlite_master may not be modified");
+  base.Ejecuta("SELECT type, name FROM sqlite_schema ORDER BY rowid;");
+  EXPECT_EQ(base.Filas, esquema);
+  EXPECT_EQ(Desde_1252(Mensaje_de([&] { Velsqlite(buscada).Ejecuta("INSERT INTO t VALUES ('x');"); })),
+            QString::fromUtf8("La base de datos usa en su esquema la función \"contiene\", que allí no se permite "
+                              "(malformed database schema (t) - unsafe use of contiene())"));
 }
 
 // The four programs share the file: a write lock held briefly by one of them

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "apoyo/Diario_a_medias.h"
 #include "base/Carpetas.h"
 #include "datos/Archivador.h"
 #include "datos/Plantilla.h"
@@ -75,19 +76,11 @@ void Deja_transaccion_a_medias(const QString& carpeta, const QByteArray& marca) 
   QTemporaryDir origen;
   const QString ruta = origen.path() + "/orvanta.sqlite";
   Crea_base(ruta, marca);
-  sqlite3* base = nullptr;
-  ASSERT_EQ(sqlite3_open(QFile::encodeName(ruta).constData(), &base), SQLITE_OK);
-  // A cache of a few pages spills the transaction's pages into the file
-  // long before the commit.
-  std::string sql = "PRAGMA cache_size = 5; BEGIN; DELETE FROM Entidades;";
+  std::string sql = "DELETE FROM Entidades;";
   for (int i = 0; i < 2000; ++i)
     sql += "INSERT INTO Entidades (nombre, rol) VALUES ('Sin confirmar " + std::to_string(i) + "', 1);";
-  EXPECT_EQ(sqlite3_exec(base, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(base);
   QDir().mkpath(carpeta);
-  for (const char* nombre : {"orvanta.sqlite", "orvanta.sqlite-journal"})
-    EXPECT_TRUE(QFile::copy(origen.path() + "/" + nombre, carpeta + nombre)) << nombre;
-  sqlite3_exec(base, "ROLLBACK;", nullptr, nullptr, nullptr);
-  sqlite3_close(base);
+  Copia_a_medio_escribir(ruta, carpeta + "orvanta.sqlite", sql);
 }
 
 Contenido Sin_base(Contenido contenido) {
