@@ -297,7 +297,11 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   const Carpeta_abierta nuevos = provisional.Subcarpeta(subcarpeta_de_nuevos);
   Desempaqueta_aparte(archivo, carpeta_datos, nuevos, contenido, avance);
   Pasa_por(Punto_de_importacion::Desempaquetada);
-  if (const QString defecto = Defecto_de_la_base(nuevos.Ruta_propia() + base_de_datos); !defecto.isEmpty())
+  // A journal that names another file is told on its own: SQLite would
+  // delete that file.
+  const QString base_provisional = nuevos.Ruta_propia() + base_de_datos;
+  if (const QString rechazo = Rechazo_por_superdiario(base_provisional); !rechazo.isEmpty()) Rechaza(rechazo);
+  if (const QString defecto = Defecto_de_la_base(base_provisional); !defecto.isEmpty())
     Rechaza(Texto(base_no_valida).arg(defecto));
   const std::map<QString, Archivo_visto> instalables = Instalables(nuevos);
   Pasa_por(Punto_de_importacion::Base_comprobada);

@@ -17,6 +17,7 @@
 #include <cerrno>
 
 #include "Datos_de_prueba.h"
+#include "apoyo/Diario_a_medias.h"
 #include "Entorno_de_prueba.h"
 #include "Impresion.h"
 #include "Programa_falso.h"
@@ -444,6 +445,32 @@ TEST_F(Sincronizacion_, AnArchiveHoldingADatabaseWithItsHotJournalImportsRolledB
   EXPECT_EQ(Consulta_en(datos + "orvanta.sqlite", "PRAGMA integrity_check;"), QStringList{"ok"});
   EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite"), Empresas_marcadas("otros"));
   Sin_restos();
+}
+
+// The same journal ending with the name of another file, as SQLite writes
+// a transaction over several databases: rolled back, SQLite would delete
+// that file, whether the name is absolute or relative to Sutelo's working
+// folder. The archive is refused, and the file keeps its bytes.
+TEST_F(Sincronizacion_, AnArchiveWhoseJournalNamesAnotherFileIsRefusedAndTheFileKept) {
+  const QString estudio = carpeta.Ruta("Documentos/Estudios/cliente.qf");
+  Escribe(estudio, "<empresa>Matafuegos del Sur S.A.\r\n");
+  const Carpeta_actual_de_prueba actual(carpeta.Ruta("Documentos/Estudios"));
+  for (const QByteArray& nombre : {QFile::encodeName(estudio), QByteArray("cliente.qf")}) {
+    SCOPED_TRACE(nombre.toStdString());
+    const QString caida = carpeta.Ruta("caida " + QString::fromUtf8(nombre.toHex()) + "/");
+    Deja_transaccion_a_medias(caida, "otros");
+    Agrega_al_final(caida + "orvanta.sqlite-journal", Cola_de_superdiario(nombre));
+    const QString archivo = carpeta.Ruta("caida.dat");
+    QFile::remove(archivo);
+    Empaqueta(archivo, caida);
+    EXPECT_EQ(Rechazo_de(archivo),
+              QString::fromUtf8("El archivo elegido no se puede importar: su diario \"orvanta.sqlite-journal\" nombra "
+                                "otro archivo, \"%1\", que se borraría al deshacer la transacción que quedó a medias."
+                                "\nLos datos no se han modificado.")
+                  .arg(QFile::decodeName(nombre)));
+    EXPECT_EQ(Lee(estudio), "<empresa>Matafuegos del Sur S.A.\r\n");
+    Sin_cambios();
+  }
 }
 
 // Only SQLite's own files beside the database stay out of the archive.
