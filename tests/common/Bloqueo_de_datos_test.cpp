@@ -48,6 +48,28 @@ TEST_F(Bloqueo_de_datos_, TheLockFileLiesBesideTheDataFolderNotInsideIt) {
   EXPECT_FALSE(QDir(datos).exists()) << "taking the lock makes nothing inside the data folder";
 }
 
+// Something other than a plain file at the lock's path, put there by
+// another hand: a link is never followed (a missing file it names is not
+// made), and a pipe is never waited on. Nothing is held, and the import is
+// told why.
+TEST_F(Bloqueo_de_datos_, ALinkOrAPipeAtTheLocksPathIsNeitherFollowedNorWaitedOn) {
+  const QString estudio = carpeta.Ruta("Documentos/cliente.qf");
+  ASSERT_TRUE(QDir().mkpath(carpeta.Ruta("Documentos")));
+  ASSERT_TRUE(QDir().mkpath(carpeta.Ruta("PROGRAMDATA/Velmora")));
+  ASSERT_EQ(::symlink(QFile::encodeName(estudio).constData(), QFile::encodeName(archivo_del_bloqueo).constData()), 0);
+  Bloqueo_de_datos por_el_enlace;
+  EXPECT_FALSE(por_el_enlace.Toma_compartido());
+  EXPECT_FALSE(QFileInfo::exists(estudio)) << "the file the link names was made";
+  EXPECT_FALSE(por_el_enlace.Toma_exclusivo());
+  EXPECT_EQ(por_el_enlace.Error(), ELOOP);
+
+  ASSERT_TRUE(QFile::remove(archivo_del_bloqueo));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(archivo_del_bloqueo).constData(), 0600), 0);
+  Bloqueo_de_datos por_la_tuberia;
+  EXPECT_FALSE(por_la_tuberia.Toma_compartido());
+  EXPECT_EQ(por_la_tuberia.Error(), EINVAL);
+}
+
 TEST_F(Bloqueo_de_datos_, ProgramsShareItAndTheImportGetsItOnlyWhenNoneHoldsIt) {
   auto pirandel = std::make_unique<Bloqueo_de_datos>(datos);
   Bloqueo_de_datos firmario(datos);
