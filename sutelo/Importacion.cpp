@@ -47,9 +47,8 @@ const char* const carpeta_de_datos_no_valida =
     "Los datos no se importan: \"%1\" no es una carpeta de datos sino %2.\nLos datos no se han modificado.";
 const char* const cambio_a_mitad =
     "Los datos no se importan: mientras se importaban, otro programa cambió la carpeta de datos o la carpeta "
-    "provisional de la importación.\nLos datos no se han modificado.";
-const char* const reemplazo_fallido =
-    "No se pudo poner la carpeta de datos importada en el lugar de la actual: %1\nLos datos no se han modificado.";
+    "provisional de la importación.";
+const char* const reemplazo_fallido = "No se pudo poner la carpeta de datos importada en el lugar de la actual: %1";
 
 const char* const anterior_fuera =
     "\nLa carpeta de datos anterior no se pudo volver a poner en su lugar: sus datos están en \"%1\" y en la copia "
@@ -160,7 +159,7 @@ std::map<QString, Archivo_visto> Instalables(const Carpeta_abierta& nuevos) {
     }
     struct stat estado {};
     if (nuevos.Estado(nombre, estado) != 0 || !S_ISREG(estado.st_mode) || estado.st_nlink != 1)
-      Rechaza(Texto(cambio_a_mitad));
+      Rechaza(Texto(cambio_a_mitad) + Texto(sin_cambios));
     instalables[nombre] = Visto(estado);
   }
   return instalables;
@@ -314,7 +313,8 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   Mira_si_cancelan(avance);
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Reemplazando);
-  if (!Sigue_como_se_comprobo(provisional, nuevos, instalables, datos, nombre_datos)) Rechaza(Texto(cambio_a_mitad));
+  if (!Sigue_como_se_comprobo(provisional, nuevos, instalables, datos, nombre_datos))
+    Rechaza(Texto(cambio_a_mitad) + Texto(sin_cambios));
   Da_los_permisos(nuevos, datos, provisional.Padre());
   Pasa_por(Punto_de_importacion::Antes_del_intercambio);
   QString anterior;
@@ -322,14 +322,13 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
           provisional.Padre(), nombre_datos, datos.Abierta() ? datos.Identidad() : Identidad_de_archivo{},
           provisional.Carpeta(), subcarpeta_de_nuevos, nuevos.Identidad(), anterior,
           [] { Pasa_por(Punto_de_importacion::Apartada); })) {
-    QString texto = error == carpetas_cambiadas ? Texto(cambio_a_mitad)
-                                                : Texto(reemplazo_fallido).arg(Texto_de_error(error));
+    const QString motivo = error == carpetas_cambiadas ? Texto(cambio_a_mitad)
+                                                       : Texto(reemplazo_fallido).arg(Texto_de_error(error));
     // Not back in its place: the box must not say the data are unchanged.
-    if (!anterior.isEmpty())
-      texto = texto.left(texto.lastIndexOf('\n')) +
-              Texto(anterior_fuera).arg(QDir::toNativeSeparators(provisional.Ruta() + anterior),
-                                        QDir::toNativeSeparators(Ruta_resguardo(carpeta_datos)));
-    Rechaza(texto);
+    Rechaza(motivo + (anterior.isEmpty()
+                          ? Texto(sin_cambios)
+                          : Texto(anterior_fuera).arg(QDir::toNativeSeparators(provisional.Ruta() + anterior),
+                                                      QDir::toNativeSeparators(Ruta_resguardo(carpeta_datos)))));
   }
   Pasa_por(Punto_de_importacion::Intercambiada);
   if (avance.Al_avanzar) avance.Al_avanzar(100);
