@@ -48,8 +48,6 @@ int Copia_archivo(const Carpeta_abierta& origen, const QString& nombre, const Ca
   return error;
 }
 
-QStringList Archivos_de_datos(const Carpeta_abierta& carpeta_datos) { return carpeta_datos.Archivos(); }
-
 bool Acompaniante_de_la_base(const QString& nombre) {
   static const QRegularExpression acompaniantes("^orvanta\\.sqlite-(journal|wal|shm|mj[0-9A-Fa-f]+)$");
   return acompaniantes.match(nombre).hasMatch();

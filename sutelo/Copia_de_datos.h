@@ -9,12 +9,6 @@
 
 #include "datos/Carpeta_abierta.h"
 
-// The plain files of the data folder (hidden ones too), by name. A link is
-// no data file, even one to a file: the data are what lies in the folder.
-// Sub-folders and special files are not data files either. A folder not
-// open has none.
-QStringList Archivos_de_datos(const Carpeta_abierta& carpeta_datos);
-
 // SQLite's own files beside "orvanta.sqlite": its journal, its write-ahead
 // log and index ("-journal", "-wal", "-shm") and its super-journals ("-mj"
 // and hex digits). They are part of the database as one machine left it:

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QDateTime>
+#include <QFile>
 #include <cerrno>
 
 #include "Copia_de_datos.h"
@@ -20,25 +21,19 @@ const char* const compresion_fallida = "Se ha producido un error al intentar com
   throw Fallo_de_sincronizacion({{Texto(copia_fallida) + motivo, Texto(exportar)}});
 }
 
+[[noreturn]] void Falla_el_guardado(const QString& motivo) {
+  throw Fallo_de_sincronizacion({{Texto(guardado_fallido) + motivo, Texto(exportar)}});
+}
+
 // The whole archive, read through the working folder's descriptor.
 QByteArray Lee_comprimido(const Carpeta_abierta& carpeta, const QString& nombre) {
   struct stat datos {};
   const int archivo = Abre_archivo_comun(carpeta, nombre, datos);
-  if (archivo < 0) throw EEscritura(nombre, EEscritura::Etapa::Apertura, errno);
-  QByteArray bytes;
-  char bloque[65536];
-  for (;;) {
-    const ssize_t leidos = ::read(archivo, bloque, sizeof bloque);
-    if (leidos < 0 && errno == EINTR) continue;
-    if (leidos < 0) {
-      const int error = errno;
-      ::close(archivo);
-      throw EEscritura(nombre, EEscritura::Etapa::Apertura, error);
-    }
-    if (leidos == 0) break;
-    bytes.append(bloque, leidos);
-  }
-  ::close(archivo);
+  if (archivo < 0) Falla_el_guardado(Texto_de_error(errno));
+  QFile comprimido;
+  comprimido.open(archivo, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+  const QByteArray bytes = comprimido.readAll();
+  if (comprimido.error() != QFileDevice::NoError) Falla_el_guardado(Motivo_en_castellano(comprimido.errorString()));
   return bytes;
 }
 
@@ -57,7 +52,7 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
     if (!datos.Abierta() && datos.Error() != ENOENT) Falla_la_copia(Texto_de_error(datos.Error()));
     QStringList otros;
     bool con_base = false;
-    for (const QString& nombre : Archivos_de_datos(datos)) {
+    for (const QString& nombre : datos.Archivos()) {
       if (nombre == base_de_datos)
         con_base = true;
       else if (!Acompaniante_de_la_base(nombre))
@@ -84,9 +79,10 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
 }
 
 void Exportacion::Guarda_en(const QString& destino) const {
+  const QByteArray bytes = Lee_comprimido(trabajo_.Carpeta(), nombre_comprimido_);
   try {
-    Escribe_archivo_seguro(destino, Lee_comprimido(trabajo_.Carpeta(), nombre_comprimido_));
+    Escribe_archivo_seguro(destino, bytes);
   } catch (const EEscritura& fallo) {
-    throw Fallo_de_sincronizacion({{Texto(guardado_fallido) + Texto_de_error(fallo.Error), Texto(exportar)}});
+    Falla_el_guardado(Texto_de_error(fallo.Error));
   }
 }

@@ -109,7 +109,7 @@ Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& 
   // The backup is packed from copies of the data files and is at most as
   // large as they are.
   qint64 resguardo = 0;
-  for (const QString& nombre : Archivos_de_datos(datos)) {
+  for (const QString& nombre : datos.Archivos()) {
     struct stat estado {};
     if (datos.Estado(nombre, estado) != 0) continue;
     contenido.Necesario += En_bloques(estado.st_size);
@@ -174,7 +174,7 @@ std::map<QString, Archivo_visto> Instalables(const Carpeta_abierta& nuevos) {
 std::map<QString, Archivo_visto> Resguarda_datos(const Carpeta_abierta& datos, const QString& carpeta_datos,
                                                  Carpeta_de_trabajo& provisional, qint64 necesario, Avance& avance) {
   const Carpeta_abierta copias = provisional.Subcarpeta(subcarpeta_de_copias);
-  const QStringList nombres = Archivos_de_datos(datos);
+  const QStringList nombres = datos.Archivos();
   std::map<QString, Archivo_visto> copiados;
   if (const int error = Copia_datos(datos, copias, nombres, &copiados))
     throw Fallo_de_sincronizacion({{Texto(copia_fallida) + Texto_de_error(error), Texto(exportar)},
@@ -186,7 +186,7 @@ std::map<QString, Archivo_visto> Resguarda_datos(const Carpeta_abierta& datos, c
   const Resultado_del_archivador empaque =
       Archivador_del_paso({"a", "-t7z", "-mx0", nuevo, Ruta_heredada(1) + "/*", "-y"}, avance,
                           {carpeta, copias.Descriptor()});
-  if (empaque.Error_de_arranque) Si_no_arranco(empaque, importar, "\n" + Texto(sin_cambios).mid(1));
+  if (empaque.Error_de_arranque) Si_no_arranco(empaque, importar, Texto(sin_cambios));
   if (empaque.Disco_lleno()) Falta_espacio(carpeta_datos, necesario);
   if (!empaque.Exito()) falla(empaque.Descripcion());
 

@@ -67,17 +67,22 @@ private:
   QList<QAction*> acciones_;
 };
 
+// Paths for a box, one a line.
+QString Lineas_de_rutas(const QStringList& rutas) {
+  QStringList lineas;
+  for (const QString& ruta : rutas) lineas << QDir::toNativeSeparators(ruta);
+  return lineas.join('\n');
+}
+
 // What killed commands left and Sutelo's start did not remove, because it
 // holds more than those commands make.
 void Avisa_de_restos(QWidget* ventana, const QStringList& restos) {
   if (restos.isEmpty()) return;
-  QStringList rutas;
-  for (const QString& resto : restos) rutas << QDir::toNativeSeparators(resto);
   MessageBoxW(ventana,
               QString::fromUtf8("Quedaron carpetas de exportaciones o importaciones interrumpidas que no se han "
                                 "borrado porque contienen algo más que sus archivos de trabajo:\n%1\n\nRevíselas y "
                                 "bórrelas cuando ya no las necesite.")
-                  .arg(rutas.join('\n')),
+                  .arg(Lineas_de_rutas(restos)),
               QString::fromUtf8("Importación de datos"), MB_OK | MB_ICONWARNING);
 }
 
@@ -279,13 +284,10 @@ void Importar_datos(TFormPpal& formulario) {
                       "Archivos de datos importados exitosamente\n\nLa copia de resguardo de los datos anteriores "
                       "está en \"%1\".")
                       .arg(QDir::toNativeSeparators(hecha.Resguardo));
-  if (!hecha.Restos.isEmpty()) {
-    QStringList rutas;
-    for (const QString& resto : hecha.Restos) rutas << QDir::toNativeSeparators(resto);
+  if (!hecha.Restos.isEmpty())
     texto += QString::fromUtf8(
                  "\n\nDe la carpeta de datos anterior quedó aparte, sin borrar, lo que no está en la copia de "
                  "resguardo o no se pudo pasar a la nueva:\n%1")
-                 .arg(rutas.join('\n'));
-  }
+                 .arg(Lineas_de_rutas(hecha.Restos));
   MessageBoxW(&formulario, texto, "Importar", MB_OK | MB_ICONINFORMATION);
 }

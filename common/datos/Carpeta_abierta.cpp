@@ -56,16 +56,21 @@ Identidad_de_archivo Carpeta_abierta::Identidad() const {
   return Identidad_de(datos);
 }
 
-bool Carpeta_abierta::Es_del_usuario() const {
+namespace {
+
+// A folder of this program's user, with its permission bits; -1 otherwise.
+int Permisos_si_es_del_usuario(int descriptor) {
   struct stat datos {};
-  return descriptor_ >= 0 && ::fstat(descriptor_, &datos) == 0 && S_ISDIR(datos.st_mode) &&
-         datos.st_uid == ::geteuid();
+  if (descriptor < 0 || ::fstat(descriptor, &datos) != 0 || !S_ISDIR(datos.st_mode) || datos.st_uid != ::geteuid())
+    return -1;
+  return int(datos.st_mode & 07777);
 }
 
-bool Carpeta_abierta::Es_privada() const {
-  struct stat datos {};
-  return Es_del_usuario() && ::fstat(descriptor_, &datos) == 0 && (datos.st_mode & 07777) == 0700;
-}
+}  // namespace
+
+bool Carpeta_abierta::Es_del_usuario() const { return Permisos_si_es_del_usuario(descriptor_) >= 0; }
+
+bool Carpeta_abierta::Es_privada() const { return Permisos_si_es_del_usuario(descriptor_) == 0700; }
 
 QString Carpeta_abierta::Ruta_propia() const { return QString("/proc/self/fd/%1/").arg(descriptor_); }
 

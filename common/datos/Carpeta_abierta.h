@@ -60,7 +60,8 @@ public:
   int Estado(const QString& nombre, struct stat& datos) const;
   // Every entry but "." and "..", sorted.
   QStringList Entradas() const;
-  // The entries that are plain files (never a link to one), sorted.
+  // The entries that are plain files (never a link to one), sorted: of the
+  // data folder, its data files.
   QStringList Archivos() const;
   // Puts the renames and removals in it on disk. 0, or errno.
   int Asienta() const;
