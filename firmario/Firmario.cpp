@@ -1,7 +1,7 @@
 #include "Firmario.h"
 
 #include "Acerca_de_firmario.h"
-#include "Directorio.h"
+#include "directorio/Directorio.h"
 #include "Imagenes.h"
 #include "Uempresa.h"
 #include "base/Carpetas.h"

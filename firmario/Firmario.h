@@ -7,7 +7,7 @@
 #include <map>
 #include <optional>
 
-#include "Datos_de_empresa.h"
+#include "directorio/Datos_de_empresa.h"
 #include "datos/Bloqueo_de_datos.h"
 #include "datos/Velsqlite.h"
 #include "formularios/Barras.h"

@@ -3,7 +3,7 @@
 // Notes the user changes are kept with their line breaks as CR LF, as the
 // earlier programs store them; notes left as they were shown go back as they
 // came, line breaks and all.
-#include "Datos_de_empresa.h"
+#include "directorio/Datos_de_empresa.h"
 #include "formularios/Barras.h"
 #include "formularios/Formulario.h"
 

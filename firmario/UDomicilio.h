@@ -1,6 +1,6 @@
 #pragma once
 // The dialog "Domicilio": edits one address of a company in place.
-#include "Datos_de_empresa.h"
+#include "directorio/Datos_de_empresa.h"
 #include "formularios/Formulario.h"
 
 class TFDomicilio : public TForm {

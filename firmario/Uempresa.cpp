@@ -1,6 +1,6 @@
 #include "Uempresa.h"
 
-#include "Directorio.h"
+#include "directorio/Directorio.h"
 #include "UContacto.h"
 #include "UDomicilio.h"
 #include "formularios/Aplicacion.h"

@@ -5,7 +5,7 @@
 // shown and the dialog stays open with what was typed.
 #include <vector>
 
-#include "Datos_de_empresa.h"
+#include "directorio/Datos_de_empresa.h"
 #include "datos/Velsqlite.h"
 #include "formularios/Barras.h"
 #include "formularios/Formulario.h"

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "Directorio.h"
+#include "directorio/Directorio.h"
 #include "datos/Basededatos.h"
-#include "datos/Consultas_del_selector.h"
+#include "directorio/Consultas_del_selector.h"
 #include "datos/Transaccion.h"
 #include "datos/Velsqlite.h"
 #include "textos/Textos.h"

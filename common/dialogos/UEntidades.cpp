@@ -3,7 +3,7 @@
 #include "arranque/Directorioempresas.h"
 #include "base/Codificacion.h"
 #include "base/Conversiones.h"
-#include "datos/Consultas_del_selector.h"
+#include "directorio/Consultas_del_selector.h"
 #include "formularios/Aplicacion.h"
 #include "formularios/Dialogos.h"
 #include "textos/Textos.h"

@@ -1,4 +1,4 @@
-#include "Directorio.h"
+#include "directorio/Directorio.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

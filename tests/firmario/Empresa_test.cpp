@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "Directorio.h"
+#include "directorio/Directorio.h"
 #include "Directorio_de_prueba.h"
 #include "Prueba_de_formulario.h"
 #include "UContacto.h"

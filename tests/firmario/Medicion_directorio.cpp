@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "Directorio.h"
+#include "directorio/Directorio.h"
 #include "Firmario.h"
 #include "Medicion.h"
 #include "datos/Basededatos.h"

@@ -7,7 +7,7 @@
 #include "Acerca_de_firmario.h"
 #include "datos/Basededatos.h"
 #include "datos/Bloqueo_de_datos.h"
-#include "Directorio.h"
+#include "directorio/Directorio.h"
 #include "Directorio_de_prueba.h"
 #include "Firmario.h"
 #include "Lector_falso.h"

@@ -1,7 +1,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Directorio.h"
+#include "directorio/Directorio.h"
 #include "datos/Transaccion.h"
 #include "datos/Velsqlite.h"
 #include "textos/Textos.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "Directorio.h"
+#include "directorio/Directorio.h"
 #include "base/Codificacion.h"
 #include "datos/Velsqlite.h"
 #include "textos/Textos.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Firmario's records of a company, a contact person and an address, and the
+// The directory's records of a company, a contact person and an address, and the
 // lines by which the windows show them. Every member is text, the ids too.
 #include <QString>
 #include <vector>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Datos_de_empresa.h"
+#include "directorio/Datos_de_empresa.h"
 
 class Velsqlite;
 

@@ -1,4 +1,4 @@
-#include "Datos_de_empresa.h"
+#include "directorio/Datos_de_empresa.h"
 
 bool Contacto_vacio(const DatosContacto& contacto) { return contacto.nombre.isEmpty() && contacto.apellido.isEmpty(); }
 
