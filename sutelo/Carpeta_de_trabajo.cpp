@@ -31,30 +31,28 @@ QString Seis_al_azar() {
 // a running command holds it.
 bool Bloquea(const Carpeta_abierta& carpeta) { return ::flock(carpeta.Descriptor(), LOCK_EX | LOCK_NB) == 0; }
 
-// Unlinks the plain files that lie directly in the folder.
+}  // namespace
+
 void Vacia(const Carpeta_abierta& carpeta) {
   for (const QString& archivo : carpeta.Archivos())
     ::unlinkat(carpeta.Descriptor(), Nombre_de_sistema(archivo).constData(), 0);
 }
 
-// Removes the entry `nombre` of `padre` when it is still `carpeta` and
-// empty.
+void Borra_todo_dentro(const Carpeta_abierta& carpeta) {
+  for (const QString& nombre : carpeta.Entradas()) {
+    const QByteArray entrada = Nombre_de_sistema(nombre);
+    if (::unlinkat(carpeta.Descriptor(), entrada.constData(), 0) == 0 || errno != EISDIR) continue;
+    const Carpeta_abierta subcarpeta = carpeta.Subcarpeta(nombre);
+    Borra_todo_dentro(subcarpeta);
+    Quita_si_es(carpeta, nombre, subcarpeta);
+  }
+}
+
 void Quita_si_es(const Carpeta_abierta& padre, const QString& nombre, const Carpeta_abierta& carpeta) {
   struct stat datos {};
   if (padre.Estado(nombre, datos) == 0 && Identidad_de(datos) == carpeta.Identidad())
     ::unlinkat(padre.Descriptor(), Nombre_de_sistema(nombre).constData(), AT_REMOVEDIR);
 }
-
-// Empties the sub-folder of its plain files and removes it, when it is a
-// real folder of this user.
-void Quita_subcarpeta(const Carpeta_abierta& carpeta, const QString& nombre) {
-  const Carpeta_abierta subcarpeta = carpeta.Subcarpeta(nombre);
-  if (!subcarpeta.Es_del_usuario()) return;
-  Vacia(subcarpeta);
-  Quita_si_es(carpeta, nombre, subcarpeta);
-}
-
-}  // namespace
 
 Carpeta_de_trabajo::Carpeta_de_trabajo(const QString& padre, const QString& prefijo) {
   ForceDirectories(padre);
@@ -78,7 +76,7 @@ Carpeta_de_trabajo::Carpeta_de_trabajo(const QString& padre, const QString& pref
 Carpeta_de_trabajo::~Carpeta_de_trabajo() {
   for (const auto& [nombre, identidad] : subcarpetas_)
     if (const Carpeta_abierta subcarpeta = carpeta_.Subcarpeta(nombre); subcarpeta.Identidad() == identidad) {
-      Vacia(subcarpeta);
+      Borra_todo_dentro(subcarpeta);
       Quita_si_es(carpeta_, nombre, subcarpeta);
     }
   Vacia(carpeta_);
@@ -94,17 +92,15 @@ Carpeta_abierta Carpeta_de_trabajo::Subcarpeta(const QString& nombre) {
   return subcarpeta;
 }
 
-QStringList Carpeta_de_trabajo::Borra_abandonadas(const QString& padre, const QString& prefijo) {
+QStringList Carpeta_de_trabajo::Borra_abandonadas(const QString& padre, const QString& prefijo,
+                                                  const std::function<void(const Carpeta_abierta&)>& vacia) {
   QStringList quedan;
   const Carpeta_abierta carpetas = Carpeta_abierta::Abre(padre);
   for (const QString& nombre : carpetas.Entradas()) {
     if (!Nombre_con_prefijo_al_azar(nombre, prefijo)) continue;
     const Carpeta_abierta carpeta = carpetas.Subcarpeta(nombre);
     if (!carpeta.Es_privada() || !Bloquea(carpeta)) continue;
-    // A data folder an import set aside is the user's data: it stays.
-    for (const QString& entrada : carpeta.Entradas())
-      if (entrada != subcarpeta_apartada) Quita_subcarpeta(carpeta, entrada);
-    Vacia(carpeta);
+    vacia(carpeta);
     Quita_si_es(carpetas, nombre, carpeta);
     struct stat datos {};
     if (carpetas.Estado(nombre, datos) == 0) quedan << padre + "/" + nombre;

@@ -7,12 +7,12 @@
 // folder itself: a later start of Sutelo removes the folders of commands
 // that were killed, and only those.
 //
-// Removing one never follows a path: the plain files of the folder and of
-// its sub-folders are unlinked through descriptors, then the emptied
-// folders are removed. Anything else (a link, a folder deeper down, a file
-// with a name the command did not give it) keeps its folder in place.
+// Removing one never follows a path: what is removed is reached through
+// descriptors of the folders the command made, and a link is removed, never
+// followed.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "datos/Carpeta_abierta.h"
@@ -23,7 +23,8 @@ public:
   // which is made when missing. Throws Exception with the system's reason
   // when it cannot be made.
   Carpeta_de_trabajo(const QString& padre, const QString& prefijo);
-  // Removes what the command made in it, and it.
+  // Removes what the command made in it, and it: the sub-folders it made,
+  // with all they hold, while they are still the ones it made.
   ~Carpeta_de_trabajo();
   Carpeta_de_trabajo(const Carpeta_de_trabajo&) = delete;
   Carpeta_de_trabajo& operator=(const Carpeta_de_trabajo&) = delete;
@@ -39,10 +40,10 @@ public:
 
   // Removes the folders of `padre` named `prefijo` + six letters and
   // digits that are private folders of this user and that no running
-  // command holds, as far as they hold only plain files one level deep,
-  // and no data folder that an import set aside. The paths of those that
-  // had to stay.
-  static QStringList Borra_abandonadas(const QString& padre, const QString& prefijo);
+  // command holds, once `vacia` took out of each what may go. The paths
+  // of those that had to stay.
+  static QStringList Borra_abandonadas(const QString& padre, const QString& prefijo,
+                                       const std::function<void(const Carpeta_abierta&)>& vacia);
 
 private:
   Carpeta_abierta padre_;
@@ -55,3 +56,13 @@ private:
   // folder), and that one is not the command's to empty.
   std::vector<std::pair<QString, Identidad_de_archivo>> subcarpetas_;
 };
+
+// Unlinks the plain files that lie directly in the folder.
+void Vacia(const Carpeta_abierta& carpeta);
+// Removes everything the folder holds, at any depth: files and links are
+// unlinked (a link never followed), folders emptied the same way and
+// removed.
+void Borra_todo_dentro(const Carpeta_abierta& carpeta);
+// Removes the entry `nombre` of `padre` when it is still `carpeta` and
+// empty.
+void Quita_si_es(const Carpeta_abierta& padre, const QString& nombre, const Carpeta_abierta& carpeta);

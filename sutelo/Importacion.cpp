@@ -10,6 +10,7 @@
 #include <map>
 
 #include "Base_importada.h"
+#include "Contenido_del_resguardo.h"
 #include "Copia_de_datos.h"
 #include "Pasos_de_sincronizacion.h"
 #include "base/Errores_del_sistema.h"
@@ -170,8 +171,8 @@ std::map<QString, Archivo_visto> Instalables(const Carpeta_abierta& nuevos) {
 // In the staging folder first, where it replaces the backup only once the
 // archiver ended well and its listing names every file with its size. A
 // failed attempt keeps the previous backup. `necesario` is what the whole
-// import needs, for a disk that fills. What each file was as it was copied.
-std::map<QString, Archivo_visto> Resguarda_datos(const Carpeta_abierta& datos, const QString& carpeta_datos,
+// import needs, for a disk that fills. What the backup holds.
+Contenido_del_resguardo Resguarda_datos(const Carpeta_abierta& datos, const QString& carpeta_datos,
                                                  Carpeta_de_trabajo& provisional, qint64 necesario, Avance& avance) {
   const Carpeta_abierta copias = provisional.Subcarpeta(subcarpeta_de_copias);
   const QStringList nombres = datos.Archivos();
@@ -192,10 +193,10 @@ std::map<QString, Archivo_visto> Resguarda_datos(const Carpeta_abierta& datos, c
 
   const Resultado_del_archivador listado = Ejecuta_archivador({"l", "-slt", nuevo}, {}, {carpeta});
   if (!listado.Exito()) falla(listado.Descripcion());
-  const std::map<QString, qint64> listados = Archivos_listados(listado.Salida);
+  const Contenido_del_resguardo resguardado = Contenido_listado(listado.Salida);
   for (const auto& [nombre, copiado] : copiados) {
-    const auto listado_del_archivo = listados.find(nombre);
-    if (listado_del_archivo == listados.end() || listado_del_archivo->second != copiado.Tamanio)
+    const auto listado_del_archivo = resguardado.find(nombre);
+    if (listado_del_archivo == resguardado.end() || listado_del_archivo->second.Tamanio != copiado.Tamanio)
       falla(QString::fromUtf8("La copia de resguardo no contiene el archivo \"%1\" completo.").arg(nombre));
   }
 
@@ -210,7 +211,7 @@ std::map<QString, Archivo_visto> Resguarda_datos(const Carpeta_abierta& datos, c
   if (::renameat(carpeta, nombre_del_resguardo, provisional.Padre().Descriptor(), nombre_del_resguardo) != 0)
     falla(Texto_de_error(errno));
   provisional.Padre().Asienta();
-  return copiados;
+  return resguardado;
 }
 
 // Everything is still as it was checked: the staged folder in the staging
@@ -244,10 +245,10 @@ void Da_los_permisos(const Carpeta_abierta& nuevos, const Carpeta_abierta& datos
 
 // The old data folder, once replaced: what it held besides its files
 // (sub-folders, links) moves into the new one; its files go, but only
-// those that are still what the backup holds. What neither can be done to
-// stays in the staging folder, by path.
+// those whose bytes the backup holds. What neither can be done to stays in
+// the staging folder, by path, and no later start removes it.
 QStringList Vacia_la_anterior(const Carpeta_abierta& anterior, const Carpeta_abierta& nuevos,
-                              const std::map<QString, Archivo_visto>& copiados, const QString& en) {
+                              const Contenido_del_resguardo& resguardo, const QString& en) {
   QStringList restos;
   for (const QString& nombre : anterior.Entradas()) {
     struct stat estado {};
@@ -256,8 +257,7 @@ QStringList Vacia_la_anterior(const Carpeta_abierta& anterior, const Carpeta_abi
       if (Renombra_sin_reemplazar(anterior, nombre, nuevos, nombre) != 0) restos << en + nombre;
       continue;
     }
-    const auto copiado = copiados.find(nombre);
-    if (copiado == copiados.end() || !Sigue_igual(copiado->second, estado) ||
+    if (!Esta_en_el_resguardo(anterior, nombre, resguardo) ||
         ::unlinkat(anterior.Descriptor(), Nombre_de_sistema(nombre).constData(), 0) != 0)
       restos << en + nombre;
   }
@@ -293,6 +293,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   Mira_si_cancelan(avance);
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Descomprimiendo);
+  Marca_el_desempaque(provisional.Carpeta());
   const Carpeta_abierta nuevos = provisional.Subcarpeta(subcarpeta_de_nuevos);
   Desempaqueta_aparte(archivo, carpeta_datos, nuevos, contenido, avance);
   Pasa_por(Punto_de_importacion::Desempaquetada);
@@ -307,7 +308,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   Mira_si_cancelan(avance);
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Resguardando);
-  const std::map<QString, Archivo_visto> copiados =
+  const Contenido_del_resguardo resguardo =
       Resguarda_datos(datos, carpeta_datos, provisional, contenido.Necesario, avance);
   Pasa_por(Punto_de_importacion::Resguardada);
   Mira_si_cancelan(avance);
@@ -335,7 +336,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
 
   Importacion_hecha hecha{Ruta_resguardo(carpeta_datos), {}};
   if (!anterior.isEmpty()) {
-    hecha.Restos = Vacia_la_anterior(datos, nuevos, copiados, provisional.Ruta() + anterior + "/");
+    hecha.Restos = Vacia_la_anterior(datos, nuevos, resguardo, provisional.Ruta() + anterior + "/");
     if (hecha.Restos.isEmpty())
       ::unlinkat(provisional.Carpeta().Descriptor(), Nombre_de_sistema(anterior).constData(), AT_REMOVEDIR);
   }

@@ -74,14 +74,14 @@ QString Lineas_de_rutas(const QStringList& rutas) {
   return lineas.join('\n');
 }
 
-// What killed commands left and Sutelo's start did not remove, because it
-// holds more than those commands make.
+// What commands left and Sutelo's start did not remove: data files that no
+// backup holds, kept aside by an import, or more than those commands make.
 void Avisa_de_restos(QWidget* ventana, const QStringList& restos) {
   if (restos.isEmpty()) return;
   MessageBoxW(ventana,
-              QString::fromUtf8("Quedaron carpetas de exportaciones o importaciones interrumpidas que no se han "
-                                "borrado porque contienen algo más que sus archivos de trabajo:\n%1\n\nRevíselas y "
-                                "bórrelas cuando ya no las necesite.")
+              QString::fromUtf8("Quedaron carpetas de exportaciones o importaciones que no se han borrado porque "
+                                "contienen datos que no están en la copia de resguardo, o algo más que sus archivos "
+                                "de trabajo:\n%1\n\nRevíselas y bórrelas cuando ya no las necesite.")
                   .arg(Lineas_de_rutas(restos)),
               QString::fromUtf8("Importación de datos"), MB_OK | MB_ICONWARNING);
 }

@@ -10,8 +10,6 @@
 #include "Utiles.h"
 #include "arranque/Arranque.h"
 #include "base/Carpetas.h"
-#include "datos/Intercambio_de_datos.h"
-#include "datos/Lugares_de_importacion.h"
 
 namespace {
 
@@ -62,13 +60,4 @@ Fallo_de_sincronizacion::Fallo_de_sincronizacion(std::vector<Caja_de_error> caja
 QString Nombre_del_comprimido(const QDateTime& momento) {
   const qint64 dia = QDate(1, 1, 1).daysTo(momento.date()) + 1;
   return QString("%1_%2_daten.7z").arg(dia).arg(momento.time().msecsSinceStartOfDay());
-}
-
-QStringList Borra_restos_de_sincronizacion(const QString& carpeta_datos) {
-  QStringList quedan = Carpeta_de_trabajo::Borra_abandonadas(Carpeta_temporal(), prefijo_de_trabajo);
-  // A set-aside data folder lies in a staging folder: it is the user's data.
-  if (!carpeta_datos.isEmpty() && !Carpeta_de_datos_apartada(carpeta_datos))
-    quedan += Carpeta_de_trabajo::Borra_abandonadas(Carpeta_padre_de_los_datos(carpeta_datos),
-                                                    Prefijo_provisional(carpeta_datos));
-  return quedan;
 }

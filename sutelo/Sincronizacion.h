@@ -23,7 +23,8 @@
 // the data folder are exchanged (Intercambio_de_datos), so that the data
 // folder is always wholly the old one or wholly the new one. What the old
 // folder held besides its files (sub-folders, links) moves into the new
-// one; its files, backed up, are removed. The import holds the data
+// one; of its files, those whose bytes the backup holds are removed, and
+// the rest stay aside in the staging folder. The import holds the data
 // folder's lock exclusively throughout: running programs of the suite stop
 // it, and programs starting meanwhile wait for it.
 #include <QDateTime>
@@ -114,7 +115,10 @@ enum class Punto_de_importacion {
 extern void (*Al_pasar_por)(Punto_de_importacion punto);
 
 // Sutelo's start: removes the working and staging folders that killed
-// commands left behind, as far as they hold only the plain files those
-// commands made, but never while a set-aside data folder waits to be put
-// back. The paths of those that had to stay.
+// commands left behind, but only what never held the user's data (copies
+// of the data files, an unpacked archive) and the old data folder's files
+// whose bytes the backup holds; nothing at all while a set-aside data
+// folder waits to be put back. The paths of those that had to stay: what
+// the import kept aside stays there, and is named, until the user removes
+// it.
 QStringList Borra_restos_de_sincronizacion(const QString& carpeta_datos);

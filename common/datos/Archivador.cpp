@@ -206,6 +206,10 @@ std::vector<Entrada_del_comprimido> Entradas_listadas(const QByteArray& listado)
       bool numero = false;
       entrada.Tamanio = texto.mid(7).toLongLong(&numero);
       if (!numero) entrada.Tamanio = -1;
+    } else if (texto.startsWith("CRC = ")) {
+      bool numero = false;
+      const quint32 crc = texto.mid(6).toUInt(&numero, 16);
+      if (numero) entrada.Crc = crc;
     } else if (texto.startsWith("Attributes = ")) {
       // The archive's letters ("A", "HD"...), then the Unix mode, if any.
       const QList<QByteArray> partes = texto.mid(13).split(' ');

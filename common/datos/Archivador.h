@@ -10,6 +10,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class Carpeta_abierta;
@@ -54,6 +55,9 @@ Resultado_del_archivador Ejecuta_archivador(const QStringList& argumentos,
 struct Entrada_del_comprimido {
   QString Ruta;  // as the archive names it, "/" between folders
   qint64 Tamanio = -1;
+  // The CRC-32 of its bytes, when the archive gives one (an empty file has
+  // none).
+  std::optional<quint32> Crc;
   bool Carpeta = false;
   // Neither a folder nor a plain file: a link, a device, a pipe...
   bool Especial = false;

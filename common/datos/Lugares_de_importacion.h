@@ -33,6 +33,11 @@ bool Es_nombre_provisional(const QString& carpeta_datos, const QString& nombre);
 inline constexpr const char* subcarpeta_de_nuevos = "datos";
 inline constexpr const char* subcarpeta_de_copias = "resguardo";
 inline constexpr const char* subcarpeta_apartada = "anteriores";
+// A staging folder's mark, a plain file, that its `datos` holds the
+// unpacked archive and nothing of the user's: made before the archive is
+// unpacked, and gone (on disk) before the exchange puts the old data folder
+// at that name.
+inline constexpr const char* marca_de_desempaque = "datos.desempaquetados";
 
 // A name a data file may have: one plain name, no folder in it on either
 // system, nothing that climbs out, and the same name once written to the

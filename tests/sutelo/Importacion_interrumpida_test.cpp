@@ -258,8 +258,9 @@ TEST_F(Importacion_interrumpida_, TwoSetAsideFoldersAreLeftForTheUserAndNamed) {
 // What an earlier build's journal said, what a staging folder holds, what
 // stands at a staging folder's name: none of it is obeyed. The data folder,
 // the user's documents and whatever is not the suite's own stay byte for
-// byte; only a private staging folder of this user is emptied, of its
-// plain files, and one holding anything else is left and named.
+// byte; of a private staging folder of this user only the copies made for
+// the backup go, and of a folder that may be an old data folder, only what
+// the backup holds. One holding anything else is left and named.
 TEST_F(Importacion_interrumpida_, NothingBesideTheDataFolderIsTakenForInstructions) {
   Pon_datos_previos();
   const QString documentos = carpeta.Ruta("Documentos/");
@@ -299,9 +300,54 @@ TEST_F(Importacion_interrumpida_, NothingBesideTheDataFolderIsTakenForInstructio
   EXPECT_EQ(restos, QStringList({con_enlace.chopped(1), con_carpeta.chopped(1)}));
   QStringList cambios = Cambios(antes, Todo_bajo(carpeta.Ruta()));
   cambios.sort();
-  EXPECT_EQ(cambios, QStringList({con_carpeta + "datos/Membrete", vacia.chopped(1), vacia + "resguardo",
-                                  vacia + "resguardo/Membrete"}));
+  EXPECT_EQ(cambios, QStringList({vacia.chopped(1), vacia + "resguardo", vacia + "resguardo/Membrete"}));
   EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite").size(), 200);
+}
+
+// A killed import's staging folders as the next start of Sutelo finds
+// them. Marked as holding the unpacked archive, its folder goes whole,
+// sub-folders and links too (never what a link leads to). Unmarked, it may
+// be the old data folder: only the files whose bytes the backup holds go,
+// and one rewritten to the same size, one the backup lacks and a sub-folder
+// stay, named. The copies the backup was packed from go in both.
+TEST_F(Importacion_interrumpida_, TheNextStartRemovesOnlyWhatNeverHeldDataOrWhatTheBackupHolds) {
+  Pon_datos_previos();
+  const QString documentos = carpeta.Ruta("Documentos/");
+  Escribe(documentos + "Estudios/cliente.qf", "<empresa>Matafuegos del Sur S.A.\r\n");
+  const QString copias = carpeta.Ruta("copias/");
+  Escribe(copias + "Membrete", "membrete resguardado");
+  Escribe(copias + "notas.txt", "notas resguardadas");
+  ASSERT_TRUE(Ejecuta_archivador({"a", "-t7z", velmora + "data_BAK.7z", copias + "*"}).Exito());
+
+  const QString desempaque = velmora + "Deveraz i Rarovirad.provisional-Desemp/";
+  Crea_privada(desempaque);
+  ASSERT_TRUE(QDir().mkpath(desempaque + "datos/carpeta/honda"));
+  Escribe(desempaque + "datos.desempaquetados", "");
+  Escribe(desempaque + "datos/orvanta.sqlite", "del archivo");
+  Escribe(desempaque + "datos/carpeta/honda/archivo", "del archivo");
+  ASSERT_EQ(::symlink(QFile::encodeName(documentos).constData(),
+                      QFile::encodeName(desempaque + "datos/carpeta/enlace").constData()), 0);
+  Escribe(desempaque + "resguardo/Membrete", "copia");
+  Escribe(desempaque + "data_BAK.7z", "a medio empaquetar");
+
+  const QString anterior = velmora + "Deveraz i Rarovirad.provisional-Interc/";
+  Crea_privada(anterior);
+  Escribe(anterior + "datos/Membrete", "membrete resguardado");
+  Escribe(anterior + "datos/notas.txt", "Notas resguardadas");
+  Escribe(anterior + "datos/nuevo.txt", "escrito tras el resguardo");
+  Escribe(anterior + "datos/logos/logo.png", "del usuario");
+  Escribe(anterior + "resguardo/Membrete", "membrete resguardado");
+  const auto documentos_antes = Todo_bajo(documentos);
+
+  QStringList restos;
+  EXPECT_EQ(Siguiente_arranque(&restos), QString());
+  EXPECT_EQ(restos, QStringList(anterior.chopped(1)));
+  EXPECT_FALSE(QFileInfo::exists(desempaque));
+  EXPECT_EQ(Todo_bajo(documentos), documentos_antes);
+  QStringList quedan;
+  for (const auto& [ruta, contenido] : Todo_bajo(anterior)) quedan << ruta.mid(anterior.size()) + ": " + contenido;
+  EXPECT_EQ(quedan, QStringList({"datos: carpeta", "datos/logos: carpeta", "datos/logos/logo.png: del usuario",
+                                 "datos/notas.txt: Notas resguardadas", "datos/nuevo.txt: escrito tras el resguardo"}));
 }
 
 }  // namespace

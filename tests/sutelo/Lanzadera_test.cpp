@@ -364,9 +364,9 @@ TEST_F(Lanzadera, TheNextStartPutsBackTheDataFolderAnInterruptedImportSetAside) 
                               "que había antes de esa importación.")
                 .arg(Ruta_de_datos()));
   EXPECT_EQ(Respondedor::Cajas()[1].Texto,
-            QString::fromUtf8("Quedaron carpetas de exportaciones o importaciones interrumpidas que no se han borrado "
-                              "porque contienen algo más que sus archivos de trabajo:\n%1\n\nRevíselas y bórrelas "
-                              "cuando ya no las necesite.")
+            QString::fromUtf8("Quedaron carpetas de exportaciones o importaciones que no se han borrado porque "
+                              "contienen datos que no están en la copia de resguardo, o algo más que sus archivos de "
+                              "trabajo:\n%1\n\nRevíselas y bórrelas cuando ya no las necesite.")
                 .arg(con_carpeta));
   EXPECT_EQ(Contenido_de(Ruta_de_datos()), previo);
   EXPECT_FALSE(QFileInfo::exists(abandonada));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -406,6 +407,24 @@ TEST_F(Sincronizacion_, AListingOrUnpackingThatFailsLeavesTheDataAndSaysWhy) {
   }
 }
 
+// An unpacking that brings what the listing did not name (a folder, a link
+// out of it) is refused, and nothing of it stays: not the staging folder,
+// and never what the link leads to.
+TEST_F(Sincronizacion_, AnUnpackingThatBringsMoreIsRefusedAndLeavesNothing) {
+  const QString archivo = Exporta_otros_datos();
+  const QString documentos = carpeta.Ruta("Documentos/");
+  Escribe(documentos + "estudio.qf", "del usuario");
+  Programa_falso archivador(
+      carpeta.Ruta(), "7za",
+      QString("case \"$1 $2\" in \"x \"*Datos.dat) '%1' \"$@\" || exit; o=\"${3#-o}\"; mkdir -p \"$o/carpeta/honda\"; "
+              "echo sorpresa > \"$o/carpeta/honda/archivo\"; ln -s '%2' \"$o/enlace\"; ln -s '%2' \"$o/carpeta/enlace\"; "
+              "exit 0;; esac\nexec '%1' \"$@\"\n")
+          .arg(Archivador_real(), documentos));
+  EXPECT_EQ(Rechazo_de(archivo), no_valido + QString::fromUtf8("No se obtuvieron los archivos que lista."));
+  Sin_cambios();
+  EXPECT_EQ(Lee(documentos + "estudio.qf"), "del usuario");
+}
+
 // A program died while writing the directory: the database lies beside its
 // hot journal. The export takes the database as SQLite opens it, with the
 // unfinished transaction rolled back.
@@ -531,9 +550,28 @@ TEST_F(Sincronizacion_, WhatTheDataFolderHoldsBesidesItsFilesMovesIntoTheNewOne)
   Sin_restos();
 }
 
+// Rewrites the file in place with other bytes of the same length, and puts
+// its modification time back: only its bytes tell it changed.
+void Reescribe_igual_de_largo(const QString& ruta) {
+  struct stat antes {};
+  ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &antes), 0);
+  QFile archivo(ruta);
+  ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
+  QByteArray bytes = archivo.readAll();
+  ASSERT_FALSE(bytes.isEmpty());
+  bytes[0] = char(bytes[0] ^ 0x20);
+  archivo.seek(0);
+  archivo.write(bytes);
+  archivo.close();
+  const timespec tiempos[2] = {antes.st_atim, antes.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(ruta).constData(), tiempos, 0), 0);
+}
+
 // An entry of the old data folder that cannot move into the new one (a
-// sub-folder named as a file of the archive) and a file changed after its
-// backup stay in the staging folder: the success box names them.
+// sub-folder named as a file of the archive), a file added to and one
+// rewritten to the same size and time after the backup copied them stay
+// in the staging folder: the success box names them, and no later start of
+// Sutelo removes them.
 TEST_F(Sincronizacion_, WhatCannotMoveOrWasNotBackedUpStaysAndIsNamed) {
   QFile::remove(datos + "Membrete");
   Escribe(datos + "Membrete/dentro", "una carpeta con el nombre de un archivo importado");
@@ -542,19 +580,28 @@ TEST_F(Sincronizacion_, WhatCannotMoveOrWasNotBackedUpStaysAndIsNamed) {
       QFile notas(Ruta_de_datos() + "notas ñ.txt");
       ASSERT_TRUE(notas.open(QIODevice::Append));
       notas.write("escrito después del resguardo");
+      Reescribe_igual_de_largo(Ruta_de_datos() + ".preferencias");
     }
   };
   const Importacion_hecha hecha = Importa_datos(datos, Exporta_otros_datos(), avance);
   Al_pasar_por = nullptr;
   EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
-  ASSERT_EQ(hecha.Restos.size(), 2);
+  ASSERT_EQ(hecha.Restos.size(), 3);
   const QString anterior = QFileInfo(hecha.Restos[0]).path();
   EXPECT_EQ(QFileInfo(anterior).fileName(), "datos");
-  EXPECT_EQ(hecha.Restos, QStringList({anterior + "/Membrete", anterior + "/notas ñ.txt"}));
+  EXPECT_EQ(hecha.Restos, QStringList({anterior + "/.preferencias", anterior + "/Membrete", anterior + "/notas ñ.txt"}));
+  const std::map<QString, QByteArray> apartado = Todo_bajo(anterior);
   EXPECT_EQ(Lee(anterior + "/Membrete/dentro"), "una carpeta con el nombre de un archivo importado");
   EXPECT_EQ(Lee(anterior + "/notas ñ.txt"), "notas previo\r\nescrito después del resguardo");
+  EXPECT_EQ(Lee(anterior + "/.preferencias"), "Oculto previo");
   EXPECT_EQ(QDir(anterior).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList({"Membrete", "notas ñ.txt"}));
+            QStringList({".preferencias", "Membrete", "notas ñ.txt"}));
+
+  // Sutelo's next starts leave it where the box said, and name it.
+  for (int arranque = 0; arranque < 2; ++arranque) {
+    EXPECT_EQ(Borra_restos_de_sincronizacion(datos), QStringList(QFileInfo(anterior).path()));
+    EXPECT_EQ(Todo_bajo(anterior), apartado);
+  }
 }
 
 // A disk that fills while the archive is unpacked, or the backup packed, is
