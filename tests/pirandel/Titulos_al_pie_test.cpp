@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "Documento_de_informe.h"
 #include "Entorno_de_prueba.h"
@@ -191,6 +192,55 @@ TEST(Titulos_al_pie, ATitleGoesToTheNextPageWithItsHeadingRowAndItsFirstRowWhenT
       if (769.89 - 4 * m <= 180) {
         EXPECT_TRUE(multiplos[lineas].contains(m)) << lineas << " lines, at " << 769.89 - 4 * m;
       }
+}
+
+// A first row that no page holds (a sector's name of 250 words goes on over
+// two pages) cannot go with its title to a new page whole: the table
+// begins where it is, as long as a title over rows of one line would stand
+// there (at 130 or higher), and on a new page when it is lower, so that the
+// title, or the title and its heading row, never stand alone at the foot.
+// One more sector moves the next table's title 20 points lower.
+TEST(Titulos_al_pie, ATableWhoseFirstRowNoPageHoldsBeginsWhereItIsUnlessNearThePagesFoot) {
+  QStringList palabras;
+  for (int i = 1; i <= 250; ++i) palabras << QString("nave%1").arg(i);
+  Carpeta_de_prueba carpeta;
+  const QString pdf = carpeta.Ruta("informe.pdf");
+  // Where titles would have stood: just over 130; between 120 and 130,
+  // where the title, the heading row and the first row's first line would
+  // fit; lower, where the title and its heading row would stand alone; and
+  // lower still, the title alone.
+  const std::pair<double, double> franjas[] = {{130, 150}, {120, 130}, {100, 120}, {0, 100}};
+  std::set<double> halladas;
+  for (int sectores = 1; sectores <= 16; ++sectores) {
+    SCOPED_TRACE(sectores);
+    Proyecto estudio = Estudio_con_sectores(0);
+    estudio.Incluye_materias = false;
+    Agrega_sector(estudio, 1, palabras.join(' '), {});
+    for (int sector = 2; sector <= sectores; ++sector)
+      Agrega_sector(estudio, sector, QString("Nave %1").arg(sector), {});
+    Escribe_informe(estudio, pdf, {});
+    const std::vector<Elemento> e = Elementos_de(pdf);
+    for (std::size_t j = 1; j < e.size(); ++j) {
+      if (e[j].tipo != Elemento::titulo || e[j - 1].tipo != Elemento::fila) continue;
+      SCOPED_TRACE(e[j].primera_linea.toStdString());
+      ASSERT_LT(j + 3, e.size());
+      const Elemento &titulo = e[j], &encabezado = e[j + 1], &primera = e[j + 2], &sigue = e[j + 3];
+      ASSERT_TRUE(encabezado.tipo == Elemento::fila && encabezado.Es_encabezado());
+      ASSERT_TRUE(primera.tipo == Elemento::fila && primera.primera_linea.startsWith("1 nave1 "));
+      ASSERT_TRUE(sigue.tipo == Elemento::fila && sigue.primera_linea.startsWith("nave") &&
+                  sigue.pagina == primera.pagina + 1)
+          << "the first row does not go on over the next page";
+      EXPECT_EQ(encabezado.pagina, titulo.pagina);
+      EXPECT_EQ(primera.pagina, titulo.pagina);
+
+      const double aqui = std::round((e[j - 1].Abajo() - 40) * 10) / 10;
+      EXPECT_EQ(titulo.pagina != e[j - 1].pagina, aqui < 130) << "at " << aqui;
+      for (const auto& [desde, hasta] : franjas)
+        if (aqui >= desde && aqui < hasta) halladas.insert(desde);
+    }
+  }
+  for (const auto& [desde, hasta] : franjas)
+    EXPECT_TRUE(halladas.contains(desde)) << "no title would have stood between " << desde << " and " << hasta;
 }
 
 }  // namespace

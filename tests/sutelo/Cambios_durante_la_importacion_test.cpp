@@ -40,6 +40,33 @@ void Cambia_por_enlace(const QString& ruta, const QString& destino) {
 std::function<void(P)> accion;
 void Al_pasar(P punto) { accion(punto); }
 
+// While it lives, the file system cannot exchange two folders in one step:
+// the import sets the old data folder aside, then renames the new one into
+// its place. `al_negarse` runs where the exchange is refused, right before
+// the first of those renames.
+class Sin_intercambio {
+public:
+  explicit Sin_intercambio(std::function<void()> al_negarse = {}) {
+    al_negarse_ = std::move(al_negarse);
+    Intercambia_entradas = Niega;
+  }
+  ~Sin_intercambio() {
+    Intercambia_entradas = previo_;
+    al_negarse_ = {};
+  }
+  Sin_intercambio(const Sin_intercambio&) = delete;
+  Sin_intercambio& operator=(const Sin_intercambio&) = delete;
+
+private:
+  static int Niega(int, const char*, int, const char*) {
+    if (al_negarse_) al_negarse_();
+    errno = EINVAL;
+    return -1;
+  }
+  static inline std::function<void()> al_negarse_;
+  int (*const previo_)(int, const char*, int, const char*) = Intercambia_entradas;
+};
+
 class Cambios_durante_la_importacion : public ::testing::Test {
 protected:
   void SetUp() override { Prepara(); }
@@ -178,17 +205,15 @@ TEST_F(Cambios_durante_la_importacion, ALinkAtTheBackupsNameIsReplacedNotWritten
 // between them takes nothing's place: the old folder goes back, or, where
 // it cannot, the box says where it is.
 TEST_F(Cambios_durante_la_importacion, BetweenTheTwoRenamesAFolderPutAtTheDataFoldersNameIsNotReplaced) {
-  const auto previo_intercambio = Intercambia_entradas;
-  Intercambia_entradas = [](int, const char*, int, const char*) {
-    errno = EINVAL;
-    return -1;
-  };
   QString provisional;
-  const QString texto = Importa_cambiando(P::Apartada, [&] {
-    provisional = Provisional();
-    Enlaza(documentos, datos.chopped(1));
-  });
-  Intercambia_entradas = previo_intercambio;
+  QString texto;
+  {
+    const Sin_intercambio sin_intercambio;
+    texto = Importa_cambiando(P::Apartada, [&] {
+      provisional = Provisional();
+      Enlaza(documentos, datos.chopped(1));
+    });
+  }
   EXPECT_EQ(texto, QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual: %1\nLa "
                                      "carpeta de datos anterior no se pudo volver a poner en su lugar: sus datos "
                                      "están en \"%2\" y en la copia de resguardo \"%3\".")
@@ -199,6 +224,64 @@ TEST_F(Cambios_durante_la_importacion, BetweenTheTwoRenamesAFolderPutAtTheDataFo
   // Sutelo's next start leaves it where the box said.
   EXPECT_EQ(Borra_restos_de_sincronizacion(datos), QStringList(provisional.chopped(1)));
   EXPECT_EQ(Contenido_de(provisional + "anteriores/"), previo);
+}
+
+// Where two renames replace the data folder and only the second fails,
+// the archive's folder gone from the staging folder or another folder in
+// its place by then, the old data folder goes back to its name, whole, and
+// the box says that the data are unchanged.
+TEST_F(Cambios_durante_la_importacion, WhenOnlyTheSecondOfTheTwoRenamesFailsTheOldDataFolderGoesBack) {
+  const QString reemplazo_fallido =
+      QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual: %1\nLos datos no "
+                        "se han modificado.")
+          .arg(Texto_de_error(ENOENT));
+  const struct {
+    const char* caso;
+    bool otra_en_su_lugar;
+    QString texto;
+  } casos[] = {
+      {"the archive's folder moved away", false, reemplazo_fallido},
+      {"another folder in its place", true, cambiada},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    Prepara();
+    const Sin_intercambio sin_intercambio;
+    const QString texto = Importa_cambiando(P::Apartada, [&] {
+      const QString nuevos = Provisional() + "datos";
+      ASSERT_TRUE(QDir().rename(nuevos, carpeta->Ruta("movida")));
+      if (caso.otra_en_su_lugar) {
+        ASSERT_TRUE(QDir().mkdir(nuevos));
+      }
+    });
+    EXPECT_EQ(texto, caso.texto);
+    EXPECT_EQ(Contenido_de(datos), previo);
+    Documentos_intactos_y_datos(false, datos);
+    EXPECT_EQ(Lee(datos + "logos/logo.png"), "no es un archivo de datos");
+  }
+}
+
+// Where two renames replace the data folder, another folder put at its
+// name just before the first of them is not taken for the data folder: it
+// goes back to that name untouched and the import stops; the data folder
+// keeps the user's data wherever it was moved, and nothing of the import
+// is left beside them.
+TEST_F(Cambios_durante_la_importacion, AFolderSwappedInJustBeforeTheFirstOfTheTwoRenamesGoesBackUntouched) {
+  const QString movida = datos.chopped(1) + ".movida/";
+  std::map<QString, QByteArray> la_otra;
+  const Sin_intercambio sin_intercambio([&] {
+    ASSERT_TRUE(QDir().rename(datos, movida));
+    Escribe(datos + "Membrete", "de otra carpeta");
+    la_otra = Todo_bajo(datos);
+  });
+  EXPECT_EQ(Importa_cambiando(P::Apartada, [] { ADD_FAILURE() << "the other folder was set aside"; }), cambiada);
+  ASSERT_FALSE(la_otra.empty());
+  EXPECT_EQ(Todo_bajo(datos), la_otra);
+  EXPECT_EQ(Contenido_de(movida), previo);
+  Documentos_intactos_y_datos(false, movida);
+  EXPECT_EQ(Lee(movida + "logos/logo.png"), "no es un archivo de datos");
+  EXPECT_EQ(QDir(velmora).entryList({"Deveraz i Rarovirad.provisional-*"}, QDir::AllEntries | QDir::Hidden),
+            QStringList());
 }
 
 }  // namespace

@@ -36,6 +36,15 @@ void Escribe(const QString& ruta, const QByteArray& bytes) {
   archivo.write(bytes);
 }
 
+QStringList Cambios(const std::map<QString, QByteArray>& antes, const std::map<QString, QByteArray>& despues) {
+  QStringList cambios;
+  for (const auto& [ruta, contenido] : antes)
+    if (!despues.count(ruta) || despues.at(ruta) != contenido) cambios << ruta;
+  for (const auto& [ruta, contenido] : despues)
+    if (!antes.count(ruta)) cambios << ruta;
+  return cambios;
+}
+
 QByteArray Lee(const QString& ruta) {
   QFile archivo(ruta);
   archivo.open(QIODevice::ReadOnly);

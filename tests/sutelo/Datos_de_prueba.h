@@ -18,6 +18,8 @@ void Escribe(const QString& ruta, const QByteArray& bytes);
 // links as where they lead (never followed), folders and anything else by
 // their kind (never opened).
 std::map<QString, QByteArray> Todo_bajo(const QString& raiz);
+// The paths that are not the same in both.
+QStringList Cambios(const std::map<QString, QByteArray>& antes, const std::map<QString, QByteArray>& despues);
 QByteArray Lee(const QString& ruta);
 
 // A company directory written from the template, with that many companies

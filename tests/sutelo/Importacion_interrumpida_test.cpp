@@ -29,15 +29,10 @@ const QString restituida = QString::fromUtf8(
     "Una importación de datos se interrumpió mientras reemplazaba la carpeta de datos.\nSe ha vuelto a poner en su "
     "lugar la carpeta de datos anterior, \"%1\": los datos son los que había antes de esa importación.");
 
-// The paths that are not the same in both.
-QStringList Cambios(const std::map<QString, QByteArray>& antes, const std::map<QString, QByteArray>& despues) {
-  QStringList cambios;
-  for (const auto& [ruta, contenido] : antes)
-    if (!despues.count(ruta) || despues.at(ruta) != contenido) cambios << ruta;
-  for (const auto& [ruta, contenido] : despues)
-    if (!antes.count(ruta)) cambios << ruta;
-  return cambios;
-}
+// The start of the box of a start that found two set-aside data folders.
+const QString varias_apartadas = QString::fromUtf8(
+    "Una importación de datos se interrumpió mientras reemplazaba la carpeta de datos, y la carpeta de datos "
+    "anterior no se pudo volver a poner en su lugar: hay más de una carpeta apartada");
 
 // A private folder, as the import makes them.
 void Crea_privada(const QString& ruta) {
@@ -117,6 +112,18 @@ protected:
     }
     EXPECT_EQ(programa.exitCode(), 0) << programa.readAllStandardError().toStdString();
     return QString::fromUtf8(programa.readAllStandardOutput());
+  }
+
+  // The data folder set aside by one interrupted import, and another
+  // set-aside folder holding a copy of other data: no start can tell which
+  // one to put back.
+  void Aparta_dos_carpetas() {
+    Pon_datos_previos();
+    for (const char* provisional :
+         {"Deveraz i Rarovirad.provisional-aaaaaa", "Deveraz i Rarovirad.provisional-bbbbbb"})
+      Crea_privada(velmora + provisional);
+    ASSERT_TRUE(QDir().rename(datos, velmora + "Deveraz i Rarovirad.provisional-aaaaaa/anteriores"));
+    Llena_datos(velmora + "Deveraz i Rarovirad.provisional-bbbbbb/anteriores/", "otra copia");
   }
 
   QStringList Provisionales() const {
@@ -234,24 +241,46 @@ TEST_F(Importacion_interrumpida_, EveryProgramsStartPutsASetAsideDataFolderBack)
 // template is written, nothing is moved or removed, and every start says
 // where the old data are.
 TEST_F(Importacion_interrumpida_, TwoSetAsideFoldersAreLeftForTheUserAndNamed) {
-  Pon_datos_previos();
-  for (const char* provisional : {"Deveraz i Rarovirad.provisional-aaaaaa", "Deveraz i Rarovirad.provisional-bbbbbb"})
-    Crea_privada(velmora + provisional);
-  ASSERT_TRUE(QDir().rename(datos, velmora + "Deveraz i Rarovirad.provisional-aaaaaa/anteriores"));
-  Llena_datos(velmora + "Deveraz i Rarovirad.provisional-bbbbbb/anteriores/", "otra copia");
+  Aparta_dos_carpetas();
   const auto antes = Todo_bajo(carpeta.Ruta());
 
   const QString texto = Arranque_de_un_programa();
-  EXPECT_TRUE(texto.startsWith(QString::fromUtf8(
-      "Una importación de datos se interrumpió mientras reemplazaba la carpeta de datos, y la carpeta de datos "
-      "anterior no se pudo volver a poner en su lugar: hay más de una carpeta apartada")))
-      << texto.toStdString();
+  EXPECT_TRUE(texto.startsWith(varias_apartadas)) << texto.toStdString();
   EXPECT_TRUE(texto.contains(velmora + "Deveraz i Rarovirad.provisional-aaaaaa/anteriores\n" + velmora +
                              "Deveraz i Rarovirad.provisional-bbbbbb/anteriores"))
       << texto.toStdString();
   EXPECT_EQ(Siguiente_arranque(), texto);
   EXPECT_THROW(Asegura_base_de_datos(), Exception);
   EXPECT_FALSE(Crea_base_de_datos());
+  EXPECT_EQ(Cambios(antes, Todo_bajo(carpeta.Ruta())), QStringList());
+}
+
+// A program whose start could not put the data folder back does not use
+// the data, and lets go of the lock while it stays open: the import that
+// would mend the data folder is not kept waiting for it.
+TEST_F(Importacion_interrumpida_, AStartThatCannotPutTheDataFolderBackLetsGoOfTheLock) {
+  Aparta_dos_carpetas();
+  Bloqueo_de_datos programa(datos);
+  const QString texto = Toma_carpeta_de_datos(programa, datos);
+  EXPECT_TRUE(texto.startsWith(varias_apartadas)) << texto.toStdString();
+  Bloqueo_de_datos importacion(datos);
+  EXPECT_TRUE(importacion.Toma_exclusivo()) << "the program kept the lock";
+}
+
+// An import while set-aside folders wait to be put back would make a data
+// folder of its own beside the user's data: it is refused with the box a
+// start shows, and changes nothing.
+TEST_F(Importacion_interrumpida_, AnImportWhileSetAsideFoldersWaitIsRefusedAndChangesNothing) {
+  Aparta_dos_carpetas();
+  const auto antes = Todo_bajo(carpeta.Ruta());
+  Avance avance;
+  QString texto;
+  try {
+    Importa_datos(datos, archivo, avance);
+  } catch (const Fallo_de_sincronizacion& fallo) {
+    texto = fallo.Cajas.back().Texto;
+  }
+  EXPECT_TRUE(texto.startsWith(varias_apartadas)) << texto.toStdString();
   EXPECT_EQ(Cambios(antes, Todo_bajo(carpeta.Ruta())), QStringList());
 }
 
