@@ -14,6 +14,7 @@
 #include "Copia_de_datos.h"
 #include "Pasos_de_sincronizacion.h"
 #include "base/Errores_del_sistema.h"
+#include "base/Nombres_de_archivo.h"
 #include "base/Procesos.h"
 #include "datos/Bloqueo_de_datos.h"
 #include "datos/Intercambio_de_datos.h"
@@ -101,7 +102,7 @@ Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& 
   Comprueba_el_desempaque(listado);
   Listado_del_archivo contenido;
   for (const Entrada_del_comprimido& entrada : Entradas_listadas(listado.Salida)) {
-    if (!Entrada_de_datos(entrada)) Rechaza(Texto(entrada_no_valida).arg(entrada.Ruta));
+    if (!Entrada_de_datos(entrada)) Rechaza(Texto(entrada_no_valida).arg(Nombre_para_mostrar(entrada.Ruta)));
     contenido.Archivos[entrada.Ruta] = entrada.Tamanio;
     contenido.Necesario += En_bloques(entrada.Tamanio);
   }
@@ -197,7 +198,8 @@ Contenido_del_resguardo Resguarda_datos(const Carpeta_abierta& datos, const QStr
   for (const auto& [nombre, copiado] : copiados) {
     const auto listado_del_archivo = resguardado.find(nombre);
     if (listado_del_archivo == resguardado.end() || listado_del_archivo->second.Tamanio != copiado.Tamanio)
-      falla(QString::fromUtf8("La copia de resguardo no contiene el archivo \"%1\" completo.").arg(nombre));
+      falla(QString::fromUtf8("La copia de resguardo no contiene el archivo \"%1\" completo.")
+                .arg(Nombre_para_mostrar(nombre)));
   }
 
   struct stat estado {};

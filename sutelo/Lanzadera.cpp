@@ -14,6 +14,7 @@
 #include "Utiles.h"
 #include "arranque/Abrirpdf.h"
 #include "arranque/Arranque.h"
+#include "base/Nombres_de_archivo.h"
 #include "datos/Basededatos.h"
 #include "datos/Bloqueo_de_datos.h"
 #include "datos/Intercambio_de_datos.h"
@@ -70,7 +71,7 @@ private:
 // Paths for a box, one a line.
 QString Lineas_de_rutas(const QStringList& rutas) {
   QStringList lineas;
-  for (const QString& ruta : rutas) lineas << QDir::toNativeSeparators(ruta);
+  for (const QString& ruta : rutas) lineas << QDir::toNativeSeparators(Nombre_para_mostrar(ruta));
   return lineas.join('\n');
 }
 

@@ -15,6 +15,7 @@
 
 #include "base/Carpetas.h"
 #include "base/Errores_del_sistema.h"
+#include "base/Nombres_de_archivo.h"
 #include "base/Procesos.h"
 #include "datos/Carpeta_abierta.h"
 
@@ -160,7 +161,8 @@ QString Resultado_del_archivador::Descripcion() const {
   QString texto = Senal != 0 ? QString::fromUtf8("El programa \"7za\" fue interrumpido (señal %1).").arg(Senal)
                              : QString::fromUtf8("El programa \"7za\" terminó con el código %1.").arg(Codigo);
   QStringList lineas;
-  for (const QString& linea : QString::fromUtf8(Errores).split('\n', Qt::SkipEmptyParts)) {
+  // The lines may name a file by bytes that are not UTF-8.
+  for (const QString& linea : Nombre_para_mostrar(Nombre_desde_bytes(Errores)).split('\n', Qt::SkipEmptyParts)) {
     const QString limpia = linea.trimmed();
     if (limpia.isEmpty() || limpia == aviso_del_sistema) continue;
     const QRegularExpressionMatch hallado = error_del_sistema.match(limpia);
@@ -200,7 +202,7 @@ std::vector<Entrada_del_comprimido> Entradas_listadas(const QByteArray& listado)
       cierra_entrada();
     } else if (texto.startsWith("Path = ")) {
       cierra_entrada();
-      entrada.Ruta = QString::fromUtf8(texto.mid(7));
+      entrada.Ruta = Nombre_desde_bytes(texto.mid(7));
       abierta = true;
     } else if (texto.startsWith("Size = ")) {
       bool numero = false;

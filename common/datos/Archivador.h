@@ -2,8 +2,9 @@
 // The outside archiver "7za", found on PATH as any program is. It is given
 // its arguments as a list (no shell reads them), nothing on its standard
 // input (a password prompt ends at once instead of waiting), and a UTF-8
-// locale, the encoding of every path the suite hands it; it is waited for,
-// and only its exit code 0 counts as success.
+// locale, the encoding of every path the suite hands it, in which it packs,
+// unpacks and lists a name that is not UTF-8 as the bytes it is; it is
+// waited for, and only its exit code 0 counts as success.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -53,7 +54,9 @@ Resultado_del_archivador Ejecuta_archivador(const QStringList& argumentos,
 
 // One entry of an archive's listing ("l -slt").
 struct Entrada_del_comprimido {
-  QString Ruta;  // as the archive names it, "/" between folders
+  // As the archive names it, "/" between folders; a name that is not UTF-8
+  // keeps its bytes (Nombres_de_archivo.h).
+  QString Ruta;
   qint64 Tamanio = -1;
   // The CRC-32 of its bytes, when the archive gives one (an empty file has
   // none).

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <cerrno>
 
+#include "base/Nombres_de_archivo.h"
+
 Identidad_de_archivo Identidad_de(const struct stat& datos) { return {datos.st_dev, datos.st_ino}; }
 
 Archivo_visto Visto(const struct stat& datos) { return {Identidad_de(datos), datos.st_size, datos.st_mtim}; }
@@ -17,7 +19,7 @@ bool Sigue_igual(const Archivo_visto& visto, const struct stat& ahora) {
          ahora.st_mtim.tv_sec == visto.Modificacion.tv_sec && ahora.st_mtim.tv_nsec == visto.Modificacion.tv_nsec;
 }
 
-QByteArray Nombre_de_sistema(const QString& nombre) { return QFile::encodeName(nombre); }
+QByteArray Nombre_de_sistema(const QString& nombre) { return Bytes_del_nombre(nombre); }
 
 Carpeta_abierta Carpeta_abierta::Abre(const QString& ruta) {
   const int descriptor = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -92,7 +94,7 @@ QStringList Carpeta_abierta::Entradas() const {
   }
   while (const dirent* entrada = ::readdir(lista)) {
     const QByteArray nombre(entrada->d_name);
-    if (nombre != "." && nombre != "..") nombres << QFile::decodeName(nombre);
+    if (nombre != "." && nombre != "..") nombres << Nombre_desde_bytes(nombre);
   }
   ::closedir(lista);
   nombres.sort();

@@ -58,7 +58,8 @@ public:
 
   // What stands at the name, never followed: 0, or errno.
   int Estado(const QString& nombre, struct stat& datos) const;
-  // Every entry but "." and "..", sorted.
+  // Every entry but "." and "..", sorted; a name that is not UTF-8 keeps
+  // its bytes (Nombres_de_archivo.h).
   QStringList Entradas() const;
   // The entries that are plain files (never a link to one), sorted: of the
   // data folder, its data files.
@@ -72,7 +73,7 @@ private:
   int error_ = 0;
 };
 
-// A name as the system takes it.
+// A name as the system takes it: the bytes it was read from.
 QByteArray Nombre_de_sistema(const QString& nombre);
 
 // The plain file at the name, opened for reading: never through a link,

@@ -1,7 +1,6 @@
 #include "datos/Lugares_de_importacion.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "datos/Archivador.h"
@@ -38,7 +37,7 @@ bool Nombre_de_archivo_de_datos(const QString& nombre) {
   if (nombre.isEmpty() || nombre.contains('/') || nombre.contains(QChar(0))) return false;
   for (const QString& parte : nombre.split('\\'))
     if (parte == "." || parte == "..") return false;
-  return QFile::decodeName(QFile::encodeName(nombre)) == nombre;
+  return true;
 }
 
 bool Entrada_de_datos(const Entrada_del_comprimido& entrada) {

@@ -40,8 +40,8 @@ inline constexpr const char* subcarpeta_apartada = "anteriores";
 inline constexpr const char* marca_de_desempaque = "datos.desempaquetados";
 
 // A name a data file may have: one plain name, no folder in it on either
-// system, nothing that climbs out, and the same name once written to the
-// file system.
+// system, nothing that climbs out. Its bytes need not be UTF-8: the
+// listing's names keep them (Nombres_de_archivo.h).
 bool Nombre_de_archivo_de_datos(const QString& nombre);
 // A plain file at the archive's top with such a name: the only kind of
 // entry unpacked for the data folder.

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -11,29 +14,56 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "apoyo/Diario_a_medias.h"
 #include "base/Carpetas.h"
+#include "base/Nombres_de_archivo.h"
 #include "datos/Archivador.h"
 #include "datos/Plantilla.h"
 
+namespace {
+
+// The whole file, by the bytes of its path; none when it cannot be read.
+std::optional<QByteArray> Bytes_de(const QString& ruta) {
+  const int archivo = ::open(Bytes_del_nombre(ruta).constData(), O_RDONLY | O_CLOEXEC);
+  if (archivo < 0) return std::nullopt;
+  QFile lectura;
+  lectura.open(archivo, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+  const QByteArray bytes = lectura.readAll();
+  if (lectura.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+// Names read as their bytes: QDir and QFile would take a name that is not
+// UTF-8 for another.
 Contenido Contenido_de(const QString& carpeta) {
   Contenido contenido;
-  for (const QString& nombre : QDir(carpeta).entryList(QDir::Files | QDir::Hidden)) {
-    QFile archivo(carpeta + nombre);
-    QByteArray bytes;
-    if (!archivo.open(QIODevice::ReadOnly) || (bytes = archivo.readAll(), archivo.error() != QFileDevice::NoError))
-      bytes = "(ilegible)";
-    contenido[nombre] = bytes;
+  DIR* lista = ::opendir(Bytes_del_nombre(carpeta).constData());
+  if (!lista) return contenido;
+  while (const dirent* entrada = ::readdir(lista)) {
+    const QString nombre = Nombre_desde_bytes(entrada->d_name);
+    struct stat datos {};
+    if (nombre == "." || nombre == ".." || ::stat(Bytes_del_nombre(carpeta + nombre).constData(), &datos) != 0 ||
+        !S_ISREG(datos.st_mode))
+      continue;
+    contenido[nombre] = Bytes_de(carpeta + nombre).value_or("(ilegible)");
   }
+  ::closedir(lista);
   return contenido;
 }
 
 void Escribe(const QString& ruta, const QByteArray& bytes) {
-  QDir().mkpath(ruta.left(ruta.lastIndexOf('/')));
-  QFile archivo(ruta);
-  ASSERT_TRUE(archivo.open(QIODevice::WriteOnly)) << ruta.toStdString();
-  archivo.write(bytes);
+  const QByteArray destino = Bytes_del_nombre(ruta);
+  for (qsizetype barra = destino.indexOf('/', 1); barra > 0; barra = destino.indexOf('/', barra + 1))
+    ::mkdir(destino.left(barra).constData(), 0777);
+  const int archivo = ::open(destino.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  ASSERT_GE(archivo, 0) << destino.toStdString();
+  QFile escritura;
+  escritura.open(archivo, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+  ASSERT_EQ(escritura.write(bytes), bytes.size()) << destino.toStdString();
 }
 
 QStringList Cambios(const std::map<QString, QByteArray>& antes, const std::map<QString, QByteArray>& despues) {
@@ -45,11 +75,7 @@ QStringList Cambios(const std::map<QString, QByteArray>& antes, const std::map<Q
   return cambios;
 }
 
-QByteArray Lee(const QString& ruta) {
-  QFile archivo(ruta);
-  archivo.open(QIODevice::ReadOnly);
-  return archivo.readAll();
-}
+QByteArray Lee(const QString& ruta) { return Bytes_de(ruta).value_or(QByteArray()); }
 
 void Crea_base(const QString& ruta, const QByteArray& marca, int empresas) {
   Escribe(ruta, QByteArray(reinterpret_cast<const char*>(Plantilla_orvanta), Plantilla_orvanta_tamano));

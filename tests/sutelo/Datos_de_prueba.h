@@ -8,7 +8,8 @@
 
 // Every plain file of the folder (hidden ones too) with its bytes;
 // sub-folders are not looked into. A file that cannot be read shows as
-// "(ilegible)".
+// "(ilegible)". Names and paths, here and below, are taken as their bytes
+// (Nombres_de_archivo.h), UTF-8 or not.
 using Contenido = std::map<QString, QByteArray>;
 Contenido Contenido_de(const QString& carpeta);
 

@@ -24,6 +24,7 @@
 #include "Teclado_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
+#include "base/Nombres_de_archivo.h"
 #include "Entorno_de_prueba.h"
 #include "Sincronizacion.h"
 
@@ -275,6 +276,28 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
   v->Importar1->trigger();
   EXPECT_TRUE(Respondedor::Cajas().isEmpty());
   EXPECT_TRUE(v->isVisible());
+}
+
+// What the old data folder held and could not go into the new one is named
+// in the success box as the user reads it, also by a name that is not
+// UTF-8 ("café.txt" in Windows-1252): a folder named as a file of the
+// archive.
+TEST_F(Lanzadera, TheSuccessBoxNamesWhatStayedAsideReadably) {
+  const QString de_windows = Nombre_desde_bytes("caf\xE9.txt");
+  Escribe(Ruta_de_datos() + de_windows + "/dentro", "una carpeta con el nombre de un archivo importado");
+  Abre();
+  const QString otra = carpeta.Ruta("otra/");
+  Crea_base(otra + "orvanta.sqlite", "otros");
+  Escribe(otra + de_windows, "de un disco de Windows");
+  const QString archivo = carpeta.Ruta("Datos.dat");
+  Empaqueta(archivo, otra);
+
+  Respondedor::Elige_archivo(archivo);
+  v->Importar1->trigger();
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  const QString texto = Respondedor::Cajas()[0].Texto;
+  EXPECT_TRUE(texto.contains(QString::fromUtf8("quedó aparte, sin borrar"))) << texto.toStdString();
+  EXPECT_TRUE(texto.endsWith(QString::fromUtf8("/café.txt"))) << texto.toStdString();
 }
 
 // The import runs on a worker under the progress window: the launcher takes

@@ -24,6 +24,7 @@
 #include "Programa_falso.h"
 #include "base/Carpetas.h"
 #include "base/Errores_del_sistema.h"
+#include "base/Nombres_de_archivo.h"
 #include "datos/Archivador.h"
 #include "datos/Basededatos.h"
 #include "datos/Bloqueo_de_datos.h"
@@ -44,6 +45,10 @@ const QString sin_resguardo = QString::fromUtf8(
 const QString resguardo_fallido = QString::fromUtf8(
     "\nHa ocurrido un error al intentar \"Importar\" los datos.\nInténtelo nuevamente; y si fuera necesario, "
     "repita la operación luego de reiniciar el equipo.\n\nEs posible que deba reinstalar la aplicación.\n\n");
+
+// A name as a file copied from an old Windows disk may have it: "café.txt"
+// in Windows-1252, which is not UTF-8.
+const QString de_windows = Nombre_desde_bytes("caf\xE9.txt");
 
 // The companies that Crea_base writes, in order.
 QStringList Empresas_marcadas(const QString& marca) {
@@ -232,6 +237,8 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
 
   Escribe(buena + "sub/interior", "dentro de una carpeta");
   Empaqueta(carpeta.Ruta("carpeta.dat"), buena);
+  Escribe(carpeta.Ruta("de windows/") + de_windows + "/interior", "dentro de una carpeta");
+  Empaqueta(carpeta.Ruta("carpeta de windows.dat"), carpeta.Ruta("de windows/"));
   QDir(buena + "sub").removeRecursively();
   ASSERT_EQ(::symlink("notas", QFile::encodeName(buena + "enlace").constData()), 0);
   Empaqueta(carpeta.Ruta("enlace.dat"), buena, {"-snl"});
@@ -263,6 +270,7 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
       {"virtual.dat", no_es_la_base.arg("tiene la tabla virtual Entidades")},
       {"sin ciudad.dat", no_es_la_base.arg("falta la columna Domicilios.ciudad")},
       {"carpeta.dat", no_es_un_archivo.arg("sub")},
+      {"carpeta de windows.dat", no_es_un_archivo.arg(QString::fromUtf8("café.txt"))},
       {"enlace.dat", no_es_un_archivo.arg("enlace")},
       {"sube.dat", no_es_un_archivo.arg("../notas")},
       {"absoluto.dat", no_es_un_archivo.arg(buena + "notas")},
@@ -345,6 +353,8 @@ TEST_F(Sincronizacion_, ADataFileThatCannotBeCopiedStopsTheImportBeforeAnythingI
 // replaced, stops the import: the data and the previous backup stay.
 TEST_F(Sincronizacion_, ABackupThatCannotBeVerifiedStopsTheImport) {
   const QString archivo = Exporta_otros_datos();
+  Escribe(datos + de_windows, "de un disco de Windows");
+  previo = Contenido_de(datos);
   const QString real = Archivador_real();
   const struct {
     const char* caso;
@@ -363,6 +373,20 @@ TEST_F(Sincronizacion_, ABackupThatCannotBeVerifiedStopsTheImport) {
            .arg(real),
        QString::fromUtf8("El programa \"7za\" terminó con el código 2.\n") + Texto_de_error(EIO) +
            "\n/datos/Membrete"},
+      // The box names a file by bytes that are not UTF-8 as it was read on
+      // Windows.
+      {"a read error of a file named in Windows-1252",
+       QString("[ \"$1\" = a ] && { printf '\\nERROR: errno=5 : Input/output error\\n/datos/caf\\351.txt\\n' >&2; "
+               "exit 2; }\nexec '%1' \"$@\"\n")
+           .arg(real),
+       QString::fromUtf8("El programa \"7za\" terminó con el código 2.\n") + Texto_de_error(EIO) +
+           QString::fromUtf8("\n/datos/café.txt")},
+      // An archiver that cannot keep a name that is not UTF-8.
+      {"the listing names a file otherwise",
+       QString("[ \"$1\" = l ] && [ \"${3##*/}\" = data_BAK.7z ] && { '%1' \"$@\" | tr '\\351' '?'; exit 0; }\n"
+               "exec '%1' \"$@\"\n")
+           .arg(real),
+       QString::fromUtf8("La copia de resguardo no contiene el archivo \"café.txt\" completo.")},
       {"the listing names nothing",
        QString("[ \"$1\" = l ] && [ \"${3##*/}\" = data_BAK.7z ] && { echo ----------; exit 0; }\nexec '%1' \"$@\"\n")
            .arg(real),
@@ -519,6 +543,42 @@ TEST_F(Sincronizacion_, TheExportLeavesLinksOut) {
   const QString archivo = carpeta.Ruta("Datos.dat");
   Exportacion(datos, avance).Guarda_en(archivo);
   EXPECT_EQ(Nombres_en(archivo), QStringList({".preferencias", "Membrete", "notas ñ.txt", "orvanta.sqlite"}));
+}
+
+// A file whose name is not UTF-8 is exported, backed up, replaced and
+// imported as the bytes its name is.
+TEST_F(Sincronizacion_, TheExportPacksAFileWhoseNameIsNotUtf8) {
+  Escribe(datos + de_windows, "de un disco de Windows");
+  const QString archivo = carpeta.Ruta("Datos.dat");
+  Exportacion(datos, avance).Guarda_en(archivo);
+  EXPECT_EQ(Nombres_en(archivo), QStringList({".preferencias", "Membrete", de_windows, "notas ñ.txt", "orvanta.sqlite"}));
+  const QString exportados = carpeta.Ruta("exportados/");
+  ASSERT_TRUE(Ejecuta_archivador({"x", archivo, "-o" + exportados}).Exito());
+  EXPECT_EQ(Sin_base(Contenido_de(exportados)), Sin_base(Contenido_de(datos)));
+}
+
+TEST_F(Sincronizacion_, TheImportBacksUpAndReplacesAFileWhoseNameIsNotUtf8) {
+  Escribe(datos + de_windows, "de un disco de Windows");
+  previo = Contenido_de(datos);
+  const Importacion_hecha hecha = Importa_datos(datos, Exporta_otros_datos(), avance);
+  EXPECT_EQ(hecha.Restos, QStringList());
+  EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
+  Sin_restos();
+  const QString restituidos = carpeta.Ruta("restituidos/");
+  ASSERT_TRUE(Ejecuta_archivador({"x", resguardo, "-o" + restituidos}).Exito());
+  EXPECT_EQ(Contenido_de(restituidos), previo);
+}
+
+TEST_F(Sincronizacion_, AnArchiveHoldingAFileWhoseNameIsNotUtf8IsImported) {
+  const QString otra = carpeta.Ruta("otra/");
+  Crea_base(otra + "orvanta.sqlite", "otros");
+  Escribe(otra + de_windows, "de un disco de Windows");
+  const Contenido en_el_archivo = Contenido_de(otra);
+  const QString archivo = carpeta.Ruta("de windows.dat");
+  Empaqueta(archivo, otra);
+  Importa_datos(datos, archivo, avance);
+  EXPECT_EQ(Contenido_de(datos), en_el_archivo);
+  Sin_restos();
 }
 
 // What the data folder holds besides its plain files (a sub-folder, links
