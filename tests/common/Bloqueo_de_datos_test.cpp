@@ -1,7 +1,9 @@
 #include "datos/Bloqueo_de_datos.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QThread>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include "Entorno_de_prueba.h"
@@ -66,7 +70,16 @@ TEST_F(Bloqueo_de_datos_, ALinkOrAPipeAtTheLocksPathIsNeitherFollowedNorWaitedOn
   ASSERT_TRUE(QFile::remove(archivo_del_bloqueo));
   ASSERT_EQ(::mkfifo(QFile::encodeName(archivo_del_bloqueo).constData(), 0600), 0);
   Bloqueo_de_datos por_la_tuberia;
-  EXPECT_FALSE(por_la_tuberia.Toma_compartido());
+  auto intento = std::async(std::launch::async, [&] { return por_la_tuberia.Toma_compartido(); });
+  if (intento.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+    ADD_FAILURE() << "taking the lock waited on the pipe";
+    // A writer at the pipe's other end lets the waiting open return.
+    const int escritor = ::open(QFile::encodeName(archivo_del_bloqueo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(escritor, 0);
+    intento.wait();
+    ::close(escritor);
+  }
+  EXPECT_FALSE(intento.get());
   EXPECT_EQ(por_la_tuberia.Error(), EINVAL);
 }
 
