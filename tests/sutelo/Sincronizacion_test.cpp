@@ -260,7 +260,7 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
       {"disparador.dat", no_es_la_base.arg("tiene el disparador Borra_contactos")},
       {"otra vista.dat", no_es_la_base.arg("tiene la vista Clientes")},
       {"virtual.dat", no_es_la_base.arg("tiene la tabla virtual Entidades")},
-      {"sin ciudad.dat", no_es_la_base.arg("falta la columna Domicilios.ciudad")},
+      {"sin ciudad.dat", no_es_la_base.arg("la tabla Entidades no es como la crean los programas")},
       {"carpeta.dat", no_es_un_archivo.arg("sub")},
       {"enlace.dat", no_es_un_archivo.arg("enlace")},
       {"sube.dat", no_es_un_archivo.arg("../notas")},
@@ -301,16 +301,11 @@ TEST_F(Sincronizacion_, AnArchiveThatDoesNotFitIsRefusedBeforeAnythingIsWritten)
 // A directory of the earlier version is taken: the next start upgrades it.
 TEST_F(Sincronizacion_, ADirectoryOfTheEarlierVersionIsImported) {
   const QString anterior = carpeta.Ruta("anterior/");
-  QDir().mkpath(anterior);
+  Crea_base(anterior + "orvanta.sqlite", "anterior", 0);
   sqlite3* base = nullptr;
   sqlite3_open(QFile::encodeName(anterior + "orvanta.sqlite").constData(), &base);
   ASSERT_EQ(sqlite3_exec(base,
-                         "CREATE TABLE Entidades (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE DEFAULT 1,"
-                         " nombre VARCHAR(128) NOT NULL, rol INT NOT NULL);"
-                         "CREATE TABLE Personas (id INTEGER PRIMARY KEY, entidad INT, apellido VARCHAR(100),"
-                         " nombre VARCHAR(100));"
-                         "CREATE TABLE Domicilios (id INTEGER PRIMARY KEY, pais VARCHAR(60), provincia VARCHAR(60),"
-                         " codigopostal VARCHAR(16), calle VARCHAR(80), entidad INT, ciudad VARCHAR(60));"
+                         "ALTER TABLE Entidades DROP COLUMN CUIT; ALTER TABLE Personas DROP COLUMN Notas;"
                          "INSERT INTO Entidades (nombre, rol) VALUES ('Matafuegos del Sur S.A.', 1);"
                          "PRAGMA user_version = 1;",
                          nullptr, nullptr, nullptr),
