@@ -198,7 +198,12 @@ QString Primer_hallazgo(const std::vector<std::string>& comprobacion) {
                    : hallazgo);
 }
 
-QString Motivo_de(const std::exception& fallo) { return En_la_frase(Desde_1252(fallo.what())); }
+// A disk that fills says nothing of the database: that is thrown on.
+QString Motivo_de(const std::exception& fallo) {
+  if (const auto* de_sqlite = dynamic_cast<const Fallo_de_sqlite*>(&fallo); de_sqlite && de_sqlite->Disco_lleno())
+    throw Disco_lleno_al_comprobar();
+  return En_la_frase(Desde_1252(fallo.what()));
+}
 
 // The journal as the import names it: by the database's file name, since
 // the staging folder is the import's own.
@@ -236,6 +241,10 @@ QString Defecto_de_la_base(const QString& ruta) {
     return QString::fromUtf8("los programas no podrían usarlo: %1").arg(Motivo_de(fallo));
   }
   return {};
+}
+
+const char* Disco_lleno_al_comprobar::what() const noexcept {
+  return "El disco se llenó mientras se comprobaba la base de datos.";
 }
 
 QString Rechazo_por_superdiario(const QString& ruta) {

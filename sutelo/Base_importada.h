@@ -13,10 +13,19 @@
 // may stay, unless it keeps values from repeating. Last, the database must
 // take, rolled back, what the programs do with it (Prueba_del_directorio.h).
 #include <QString>
+#include <exception>
 
 // The reason, in the user's words, why it is not such a database; empty
-// when it is.
+// when it is. Throws Disco_lleno_al_comprobar.
 QString Defecto_de_la_base(const QString& ruta);
+
+// The disk filled while the database was checked (trying the programs'
+// writes needs room for SQLite's journal): the database was not judged, and
+// is as it was.
+class Disco_lleno_al_comprobar : public std::exception {
+public:
+  const char* what() const noexcept override;
+};
 
 // The import's whole message for a database whose journal names a
 // super-journal, which SQLite would delete on rolling the journal back (one

@@ -552,9 +552,9 @@ TEST_F(Sincronizacion_, WhatCannotMoveOrWasNotBackedUpStaysAndIsNamed) {
             QStringList({"Membrete", "notas ñ.txt"}));
 }
 
-// A disk that fills while the archive is unpacked, or the backup packed, is
-// told as a full disk with what the import needs; the fake archiver says
-// what the real one says then.
+// A disk that fills while the archive is unpacked, its database checked, or
+// the backup packed, is told as a full disk with what the import needs;
+// the fake archiver says what the real one says then.
 TEST_F(Sincronizacion_, AFullDiskIsToldAsAFullDisk) {
   const QString archivo = Exporta_otros_datos();
   const qint64 necesario = Necesario_para_importar_otros();
@@ -584,6 +584,22 @@ TEST_F(Sincronizacion_, AFullDiskIsToldAsAFullDisk) {
     SCOPED_TRACE(caso.paso);
     Programa_falso archivador(carpeta.Ruta(), "7za", caso.guion);
     EXPECT_EQ(Rechazo_de(archivo), lleno);
+    Sin_cambios();
+  }
+  // The check of the database tries the programs' writes, whose journal
+  // needs room that the count did not include: the disk fills there, or the
+  // user's quota runs out. The import runs on a worker, as in Sutelo.
+  for (const int error : {ENOSPC, EDQUOT}) {
+    SCOPED_TRACE("checking the database: " + Texto_de_error(error).toStdString());
+    static int error_del_disco;
+    error_del_disco = error;
+    Al_pasar_por = [](Punto_de_importacion punto) {
+      if (punto == Punto_de_importacion::Desempaquetada) Llena_el_disco_de_este_hilo(error_del_disco);
+    };
+    QString rechazo;
+    std::thread([&] { rechazo = Rechazo_de(archivo); }).join();
+    Al_pasar_por = nullptr;
+    EXPECT_EQ(rechazo, lleno);
     Sin_cambios();
   }
   Espacio_libre = previo_espacio;
