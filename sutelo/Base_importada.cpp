@@ -4,7 +4,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <set>
+#include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Objetos_del_esquema.h"
 #include "Prueba_del_directorio.h"
 #include "base/Codificacion.h"
+#include "datos/Basededatos.h"
 #include "datos/Conexion_protegida.h"
 #include "datos/Errores_de_sqlite.h"
 #include "datos/Plantilla.h"
@@ -24,17 +26,6 @@ namespace {
 using Filas = std::vector<std::vector<std::string>>;
 
 const char* const tablas_del_directorio[] = {"Entidades", "Personas", "Domicilios"};
-
-// The columns the upgrade to version 2 adds: a database of version 0 or 1
-// may lack them.
-const std::set<std::string> agregadas_por_la_actualizacion = {"entidades.cuit", "personas.notas"};
-
-// SQLite's names ignore ASCII case.
-std::string Minusculas(std::string texto) {
-  for (char& caracter : texto)
-    if (caracter >= 'A' && caracter <= 'Z') caracter = char(caracter - 'A' + 'a');
-  return texto;
-}
 
 // A reason as the refusal quotes it, inside its sentence; a word in
 // capitals, as SQLite's "CHECK", stays so.
@@ -57,7 +48,7 @@ std::vector<std::string> Primeras(const Filas& filas) {
   return columna;
 }
 
-// The template, opened in memory as the programs write it.
+// A copy of the template, opened in memory as the programs write it.
 void Abre_plantilla(Velsqlite& plantilla) {
   plantilla.Abre(":memory:");
   auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(Plantilla_orvanta_tamano));
@@ -65,7 +56,7 @@ void Abre_plantilla(Velsqlite& plantilla) {
   std::copy(Plantilla_orvanta, Plantilla_orvanta + Plantilla_orvanta_tamano, bytes);
   if (const int leida = sqlite3_deserialize(plantilla.Conexion, "main", bytes, Plantilla_orvanta_tamano,
                                             Plantilla_orvanta_tamano,
-                                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+                                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
       leida != SQLITE_OK)
     throw std::runtime_error(Convierte_a_string(Motivo_de_sqlite(plantilla.Conexion, leida)));
 }
@@ -135,26 +126,84 @@ QString Defecto_de_la_lista(Velsqlite& importada) {
   return {};
 }
 
-std::vector<std::string> Columnas(Velsqlite& base, const std::string& tabla) {
-  return Primeras(Filas_de(base, "SELECT name FROM pragma_table_info('" + tabla + "');"));
+using Forma = std::vector<Pieza_de_sql>;
+
+Forma Forma_de(Velsqlite& base, const char* tabla) {
+  return Piezas_de(Primeras(Filas_de(base, std::string("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = '") +
+                                               tabla + "' COLLATE NOCASE;"))
+                       .at(0));
 }
 
-QString Defecto_de_las_columnas(Velsqlite& importada, bool anterior) {
+// The shapes in which the set-up leaves one of the directory's tables.
+struct Formas_de_la_tabla {
+  // The template's, and the earlier version's brought up by the upgrade,
+  // whose ALTER TABLE makes SQLite write the new column's definition before
+  // the closing parenthesis.
+  std::vector<Forma> Actuales;
+  // The earlier version's: the template's without the columns the upgrade
+  // adds.
+  Forma Anterior;
+};
+
+// Made as the set-up makes them, from the template and with the upgrade
+// itself.
+std::map<std::string, Formas_de_la_tabla> Formas_del_directorio() {
   Velsqlite plantilla;
   Abre_plantilla(plantilla);
+  std::map<std::string, Formas_de_la_tabla> formas;
+  for (const char* tabla : tablas_del_directorio) formas[tabla].Actuales.push_back(Forma_de(plantilla, tabla));
+  plantilla.Ejecuta(
+      "ALTER TABLE Entidades DROP COLUMN CUIT; ALTER TABLE Personas DROP COLUMN Notas; PRAGMA user_version = 1;");
+  for (const char* tabla : tablas_del_directorio) formas[tabla].Anterior = Forma_de(plantilla, tabla);
+  Actualiza_base_de_datos(plantilla);
+  for (const char* tabla : tablas_del_directorio) formas[tabla].Actuales.push_back(Forma_de(plantilla, tabla));
+  return formas;
+}
+
+// A database of version 0 or 1 may hold a table in either shape: earlier
+// set-ups added the columns before they wrote the version.
+QString Defecto_de_la_forma(Velsqlite& importada, bool anterior) {
+  const std::map<std::string, Formas_de_la_tabla> formas = Formas_del_directorio();
   for (const char* tabla : tablas_del_directorio) {
-    std::set<std::string> columnas;
-    for (const std::string& columna : Columnas(importada, tabla)) columnas.insert(Minusculas(columna));
-    for (const std::string& columna : Columnas(plantilla, tabla)) {
-      const std::string nombre = std::string(tabla) + "." + columna;
-      if (!columnas.count(Minusculas(columna)) && !(anterior && agregadas_por_la_actualizacion.count(Minusculas(nombre))))
-        return QString::fromUtf8("falta la columna %1").arg(Texto(nombre));
-    }
+    const Forma forma = Forma_de(importada, tabla);
+    const Formas_de_la_tabla& aceptadas = formas.at(tabla);
+    if (std::find(aceptadas.Actuales.begin(), aceptadas.Actuales.end(), forma) == aceptadas.Actuales.end() &&
+        !(anterior && forma == aceptadas.Anterior))
+      return QString::fromUtf8("la tabla %1 no es como la crean los programas").arg(tabla);
   }
   return {};
 }
 
-QString Motivo_de(const std::exception& fallo) { return En_la_frase(Desde_1252(fallo.what())); }
+// The indexes SQLite makes for the UNIQUE columns come with the table's
+// shape; any other that keeps a value from repeating makes the programs'
+// saves fail.
+QString Defecto_de_los_indices(Velsqlite& importada) {
+  for (const char* tabla : tablas_del_directorio)
+    for (const std::string& indice :
+         Primeras(Filas_de(importada, std::string("SELECT name FROM pragma_index_list('") + tabla +
+                                          "') WHERE \"unique\" AND origin = 'c';")))
+      return QString::fromUtf8("la tabla %1 tiene el índice único %2, que los programas no crean")
+          .arg(tabla, Texto(indice));
+  return {};
+}
+
+// What the quick check found first, without the line by which SQLite heads
+// the findings with the database's name.
+QString Primer_hallazgo(const std::vector<std::string>& comprobacion) {
+  if (comprobacion.empty()) return {};
+  const std::string& hallazgo = comprobacion.front();
+  const std::size_t fin_de_linea = hallazgo.find('\n');
+  return Texto(hallazgo.starts_with("*** in database ") && fin_de_linea != std::string::npos
+                   ? hallazgo.substr(fin_de_linea + 1)
+                   : hallazgo);
+}
+
+// A disk that fills says nothing of the database: that is thrown on.
+QString Motivo_de(const std::exception& fallo) {
+  if (const auto* de_sqlite = dynamic_cast<const Fallo_de_sqlite*>(&fallo); de_sqlite && de_sqlite->Disco_lleno())
+    throw Disco_lleno_al_comprobar();
+  return En_la_frase(Desde_1252(fallo.what()));
+}
 
 // The journal as the import names it: by the database's file name, since
 // the staging folder is the import's own.
@@ -178,12 +227,11 @@ QString Defecto_de_la_base(const QString& ruta) {
     const std::vector<std::string> comprobacion = Primeras(Filas_de(importada, "PRAGMA quick_check;"));
     const std::vector<std::string> version = Primeras(Filas_de(importada, "PRAGMA user_version;"));
     if (comprobacion != std::vector<std::string>{"ok"})
-      return En_la_frase(
-          Motivo_de_sqlite(SQLITE_CORRUPT, comprobacion.empty() ? QString() : Texto(comprobacion.front())));
-    for (const auto defecto : {Defecto_de_las_tablas, Defecto_de_las_filas, Defecto_de_la_lista})
+      return En_la_frase(Motivo_de_sqlite(SQLITE_CORRUPT, Primer_hallazgo(comprobacion)));
+    for (const auto defecto : {Defecto_de_las_tablas, Defecto_de_las_filas, Defecto_de_la_lista, Defecto_de_los_indices})
       if (const QString motivo = defecto(importada); !motivo.isEmpty()) return motivo;
     const bool anterior = version == std::vector<std::string>{"0"} || version == std::vector<std::string>{"1"};
-    if (const QString motivo = Defecto_de_las_columnas(importada, anterior); !motivo.isEmpty()) return motivo;
+    if (const QString motivo = Defecto_de_la_forma(importada, anterior); !motivo.isEmpty()) return motivo;
   } catch (const std::exception& fallo) {
     return Motivo_de(fallo);
   }
@@ -193,6 +241,10 @@ QString Defecto_de_la_base(const QString& ruta) {
     return QString::fromUtf8("los programas no podrían usarlo: %1").arg(Motivo_de(fallo));
   }
   return {};
+}
+
+const char* Disco_lleno_al_comprobar::what() const noexcept {
+  return "El disco se llenó mientras se comprobaba la base de datos.";
 }
 
 QString Rechazo_por_superdiario(const QString& ruta) {

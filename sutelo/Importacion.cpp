@@ -303,8 +303,13 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   // delete that file.
   const QString base_provisional = nuevos.Ruta_propia() + base_de_datos;
   if (const QString rechazo = Rechazo_por_superdiario(base_provisional); !rechazo.isEmpty()) Rechaza(rechazo);
-  if (const QString defecto = Defecto_de_la_base(base_provisional); !defecto.isEmpty())
-    Rechaza(Texto(base_no_valida).arg(defecto));
+  QString defecto;
+  try {
+    defecto = Defecto_de_la_base(base_provisional);
+  } catch (const Disco_lleno_al_comprobar&) {
+    Falta_espacio(carpeta_datos, contenido.Necesario);
+  }
+  if (!defecto.isEmpty()) Rechaza(Texto(base_no_valida).arg(defecto));
   const std::map<QString, Archivo_visto> instalables = Instalables(nuevos);
   Pasa_por(Punto_de_importacion::Base_comprobada);
   Mira_si_cancelan(avance);

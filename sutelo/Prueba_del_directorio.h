@@ -10,7 +10,9 @@ class Velsqlite;
 // a company with a contact and an address saved, changed (name, tax
 // identification, role, its contacts and addresses replaced), read back,
 // and deleted, by Firmario's own functions; Firmario's and the company
-// chooser's reads of the whole directory are compiled. Throws
-// std::runtime_error, single-byte as Velsqlite's, at the first thing
-// refused or read back otherwise than it was saved.
+// chooser's reads of the whole directory are compiled. Each write must
+// change the rows of its own company and no others: every table's rows
+// are counted before and after it. Throws std::runtime_error, single-byte
+// as Velsqlite's, at the first thing refused, read back otherwise than it
+// was saved, or changed beside the company.
 void Prueba_el_directorio(Velsqlite& base);

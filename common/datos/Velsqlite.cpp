@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
 
@@ -36,17 +37,19 @@ int Agrega_fila(void* objeto, int cuantas, char** valores, char** nombres) noexc
 }
 
 // Single-byte, as the rest of what the wrapper hands out.
-[[noreturn]] void Lanza(const QString& motivo) {
+std::string Bytes_de(const QString& motivo) {
   std::string bytes(static_cast<std::size_t>(motivo.size()), '\0');
   bool completo = true;
   bytes.resize(static_cast<std::size_t>(Escribe_1252(motivo, bytes.data(), completo) - bytes.data()));
-  throw std::runtime_error(bytes);
+  return bytes;
 }
 
 // The reason in the suite's words: SQLite's message holds the statement's
 // own bytes.
 [[noreturn]] void Falla(sqlite3* conexion, int resultado, const char* mensaje) {
-  Lanza(Motivo_de_sqlite(resultado, Desde_1252(mensaje), conexion ? sqlite3_system_errno(conexion) : 0));
+  const int error_del_sistema = conexion ? sqlite3_system_errno(conexion) : 0;
+  throw Fallo_de_sqlite(Bytes_de(Motivo_de_sqlite(resultado, Desde_1252(mensaje), error_del_sistema)), resultado,
+                        error_del_sistema);
 }
 
 void Empieza_resultado(Velsqlite& base) {
@@ -90,6 +93,17 @@ void Agrega_fila_de(Velsqlite& base, sqlite3_stmt* sentencia) {
 
 }  // namespace
 
+Fallo_de_sqlite::Fallo_de_sqlite(const std::string& motivo, int resultado, int error_del_sistema)
+    : std::runtime_error(motivo), Resultado(resultado), Error_del_sistema(error_del_sistema) {}
+
+bool Fallo_de_sqlite::Disco_lleno() const {
+  // SQLite says SQLITE_FULL for no room; a quota it reports as a failed
+  // write, with the system's reason.
+  const int primario = Resultado & 0xff;
+  return primario == SQLITE_FULL ||
+         (primario == SQLITE_IOERR && (Error_del_sistema == ENOSPC || Error_del_sistema == EDQUOT));
+}
+
 Velsqlite::Velsqlite() = default;
 
 Velsqlite::Velsqlite(const std::string& uri) {
@@ -113,7 +127,7 @@ void Velsqlite::Abre(const std::string& archivo_o_uri) {
   if (const QString motivo =
           Abre_conexion_protegida(archivo_o_uri, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, &Conexion);
       !motivo.isEmpty())
-    Lanza(motivo);
+    throw std::runtime_error(Bytes_de(motivo));
   sqlite3_busy_timeout(Conexion, espera_por_bloqueo_ms);
   Registra_busqueda(Conexion);
 }

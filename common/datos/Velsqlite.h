@@ -3,10 +3,24 @@
 // result of the last statement text is kept as rows of single-byte texts.
 #include <cstdint>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 struct sqlite3;
+
+// What a statement that SQLite refused throws: the reason in the suite's
+// words, single-byte, with SQLite's result code and the system's error
+// number behind it (meaningful for an I/O error only).
+class Fallo_de_sqlite : public std::runtime_error {
+public:
+  Fallo_de_sqlite(const std::string& motivo, int resultado, int error_del_sistema);
+  // No room left on the disk, or in the user's quota there.
+  bool Disco_lleno() const;
+
+  int Resultado;
+  int Error_del_sistema;
+};
 
 class Velsqlite {
 public:
@@ -28,8 +42,8 @@ public:
   // (Errores_de_sqlite.h), single-byte.
   void Abre(const std::string& archivo_o_uri);
   // Runs every statement of the text; rows of all of them land in Filas.
-  // On failure throws std::runtime_error as Abre does; statements and rows
-  // before the failing one stay.
+  // On failure throws Fallo_de_sqlite; statements and rows before the
+  // failing one stay.
   void Ejecuta(const std::string& sql);
   // One statement whose "?" placeholders take the values, bound as text:
   // for every statement that carries what the user typed. Throws when the

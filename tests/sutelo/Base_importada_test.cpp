@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <string>
 
 #include "Copia_de_datos.h"
@@ -37,21 +38,6 @@ private:
   int descriptor_;
   QString ruta_;
 };
-
-// The staged database made by the SQL on the template with a few companies,
-// on a connection that knows the function mifuncion and the collation
-// miorden, as another program's might.
-void Base_hecha_con(const QString& carpeta, const std::string& sql) {
-  Crea_base(carpeta + "orvanta.sqlite", "importada", 3);
-  sqlite3* base = nullptr;
-  ASSERT_EQ(sqlite3_open(QFile::encodeName(carpeta + "orvanta.sqlite").constData(), &base), SQLITE_OK);
-  const auto una = [](sqlite3_context* contexto, int, sqlite3_value**) { sqlite3_result_int(contexto, 1); };
-  sqlite3_create_function(base, "mifuncion", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, una, nullptr, nullptr);
-  sqlite3_create_collation(base, "miorden", SQLITE_UTF8, nullptr,
-                           [](void*, int, const void*, int, const void*) { return 0; });
-  EXPECT_EQ(sqlite3_exec(base, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(base);
-  sqlite3_close(base);
-}
 
 const char* const borra_contactos =
     "CREATE TRIGGER Borra_contactos AFTER INSERT ON Entidades BEGIN DELETE FROM Personas; END;"
@@ -115,11 +101,7 @@ TEST(Base_importada, ADirectoryThatHidesWhatItIsOrRefusesTheProgramsIsRefused) {
            "UPDATE sqlite_schema SET sql = replace(sql, 'CREATE VIRTUAL', " +
            comienzo + ") WHERE name = 'Clientes';";
   };
-  const struct {
-    const char* caso;
-    std::string sql;
-    QString motivo;
-  } casos[] = {
+  const std::vector<Base_de_prueba> casos = {
       {"a trigger whose row says TRIGGER",
        std::string(borra_contactos) + "UPDATE sqlite_schema SET type = 'TRIGGER' WHERE name = 'Borra_contactos';",
        "tiene el disparador Borra_contactos"},
@@ -142,47 +124,148 @@ TEST(Base_importada, ADirectoryThatHidesWhatItIsOrRefusesTheProgramsIsRefused) {
        "ALTER TABLE Entidades RENAME TO Anteriores;"
        "CREATE TABLE Entidades (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE DEFAULT 1,"
        " nombre VARCHAR(128) NOT NULL COLLATE miorden, rol INT NOT NULL, CUIT VARCHAR DEFAULT(''));",
-       "los programas no podrían usarlo: " + orden},
+       "la tabla Entidades no es como la crean los programas"},
       {"one contact a company kept, the others dropped without a word",
        "ALTER TABLE Personas RENAME TO Anteriores;"
        "CREATE TABLE Personas (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE DEFAULT 1,"
        " entidad INT UNIQUE ON CONFLICT IGNORE, apellido VARCHAR(100) DEFAULT (''), nombre VARCHAR(100) DEFAULT (''),"
        " Notas VARCHAR DEFAULT(''));",
-       QString::fromUtf8("los programas no podrían usarlo: una empresa guardada en él no se lee tal como se guardó")},
+       "la tabla Personas no es como la crean los programas"},
       {"a constraint the programs' writes break",
        "ALTER TABLE Personas RENAME TO Anteriores;"
        "CREATE TABLE Personas (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE DEFAULT 1,"
        " entidad INT DEFAULT (0), apellido VARCHAR(100) NOT NULL CHECK (apellido <> ''),"
        " nombre VARCHAR(100) DEFAULT (''), Notas VARCHAR DEFAULT(''));",
-       "los programas no podrían usarlo: CHECK constraint failed: apellido <> ''"},
+       "la tabla Personas no es como la crean los programas"},
+  };
+  Comprueba_bases(carpeta.Ruta(), casos, Defecto_de_la_base);
+}
+
+// A table the programs write in any other shape than the set-up's is
+// refused, naming it: a conflict clause, a constraint or a column of its
+// own would make a program's save replace, drop or refuse rows; so would a
+// unique index of its own. The staged files stay byte for byte.
+TEST(Base_importada, ATableTheProgramsWriteIsTakenOnlyInTheSetUpsShape) {
+  Carpeta_de_prueba carpeta;
+  const QString forma = QString::fromUtf8("la tabla %1 no es como la crean los programas");
+  const QString indice = QString::fromUtf8("la tabla %1 tiene el índice único %2, que los programas no crean");
+  const Tablas_que_reemplazan reemplaza;
+  const std::vector<Base_de_prueba> casos = {
+      {"a company whose name replaces another's", reemplaza.nombre, forma.arg("Entidades")},
+      {"a company whose tax identification replaces another's", reemplaza.CUIT, forma.arg("Entidades")},
+      {"a contact whose surname replaces another's", reemplaza.apellido, forma.arg("Personas")},
+      {"an address whose city replaces another's", reemplaza.ciudad, forma.arg("Domicilios")},
+      {"a contact dropped for its surname",
+       Tabla_cambiada("Personas", "Notas VARCHAR DEFAULT('')",
+                      "Notas VARCHAR DEFAULT(''), UNIQUE(apellido) ON CONFLICT IGNORE"),
+       forma.arg("Personas")},
+      {"a company dropped for a missing name",
+       Tabla_cambiada("Entidades", "nombre VARCHAR(128) NOT NULL", "nombre VARCHAR(128) NOT NULL ON CONFLICT IGNORE"),
+       forma.arg("Entidades")},
+      {"an id that replaces",
+       Tabla_cambiada("Domicilios", "PRIMARY KEY AUTOINCREMENT", "PRIMARY KEY ON CONFLICT REPLACE AUTOINCREMENT"),
+       forma.arg("Domicilios")},
+      {"a column more", Tabla_cambiada("Domicilios", "ciudad VARCHAR(60)", "ciudad VARCHAR(60), barrio VARCHAR(60)"),
+       forma.arg("Domicilios")},
+      {"a column less", Tabla_cambiada("Domicilios", ", ciudad VARCHAR(60)", ""), forma.arg("Domicilios")},
+      {"a column renamed", Tabla_cambiada("Personas", "apellido VARCHAR(100)", "apellidos VARCHAR(100)"),
+       forma.arg("Personas")},
+      {"a text where the template has no value",
+       Tabla_cambiada("Domicilios", "pais VARCHAR(60) DEFAULT (null)", "pais VARCHAR(60) DEFAULT ('null')"),
+       forma.arg("Domicilios")},
+      {"a clause between texts that hold a comment's ends",
+       Tabla_cambiada("Entidades", "CUIT VARCHAR DEFAULT('')",
+                      "CUIT VARCHAR DEFAULT('/*') UNIQUE ON CONFLICT REPLACE, Otra VARCHAR DEFAULT('*/')"),
+       forma.arg("Entidades")},
+      {"version 2 without a column of version 2", "ALTER TABLE Personas DROP COLUMN Notas;", forma.arg("Personas")},
+      {"a unique index", "CREATE UNIQUE INDEX por_nombre ON Entidades (nombre);", indice.arg("Entidades", "por_nombre")},
+      {"a unique index written otherwise", "create /* de nuevo */ UNIQUE\nindex [Por ciudad] on domicilios (ciudad);",
+       indice.arg("Domicilios", "Por ciudad")},
+  };
+  Comprueba_bases(carpeta.Ruta(), casos, Defecto_de_la_base);
+}
+
+// What SQLite's quick check finds is refused, though nothing else the
+// import checks would see it: a page that no table holds, a row without a
+// value its column requires.
+TEST(Base_importada, WhatTheQuickCheckFindsIsRefused) {
+  Carpeta_de_prueba carpeta;
+  const auto ejecuta = [](const QString& ruta, const QString& sql) {
+    sqlite3* base = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(ruta).constData(), &base), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(base, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(base);
+    sqlite3_close(base);
+  };
+  const QString daniada = QString::fromUtf8("la base de datos está dañada (%1)");
+  // Each damages the database and says what the quick check finds.
+  const struct {
+    const char* caso;
+    std::function<QString(const QString& ruta)> dania;
+  } casos[] = {
+      {"a page no table holds",
+       [&](const QString& ruta) {
+         // One blank page more, counted in the header's page count.
+         QByteArray bytes = Lee(ruta);
+         const int pagina = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
+         const quint32 paginas = quint32(bytes.size() / pagina) + 1;
+         for (int i = 0; i < 4; ++i) bytes[28 + i] = char(paginas >> (8 * (3 - i)));
+         Escribe(ruta, bytes + QByteArray(pagina, '\0'));
+         return daniada.arg(QString("Page %1 is never used").arg(paginas));
+       }},
+      {"a company without a name",
+       [&](const QString& ruta) {
+         // Written while its table's SQL says nothing of it.
+         const QString esquema =
+             "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, '%1', '%2') WHERE name = "
+             "'Entidades';";
+         ejecuta(ruta, esquema.arg("(128) NOT NULL", "(128)"));
+         ejecuta(ruta, "INSERT INTO Entidades (nombre, rol) VALUES (NULL, 1);");
+         ejecuta(ruta, esquema.arg("(128)", "(128) NOT NULL"));
+         return daniada.arg("NULL value in Entidades.nombre");
+       }},
   };
   int vuelta = 0;
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
     const QString datos = carpeta.Ruta(QString::number(++vuelta) + "/");
-    Base_hecha_con(datos, caso.sql);
+    Base_hecha_con(datos, "");
+    const QString motivo = caso.dania(datos + "orvanta.sqlite");
     const Contenido antes = Contenido_de(datos);
 
-    EXPECT_EQ(Defecto_de_la_base(datos + "orvanta.sqlite"), caso.motivo);
+    EXPECT_EQ(Defecto_de_la_base(datos + "orvanta.sqlite"), motivo);
     EXPECT_EQ(Contenido_de(datos), antes);
   }
 }
 
-// The template's directory and one of the earlier version (without the
-// columns the set-up adds), reached plainly or through a descriptor, pass:
-// everything the programs do with them was tried and rolled back, so the
-// file is byte for byte as it came, with nothing beside it.
+// The directories the set-up leaves, reached plainly or through a
+// descriptor, pass: the template's; one of the earlier version, without
+// the columns the set-up adds, or with those an earlier set-up added
+// before it wrote the version; one brought up by the upgrade's statements;
+// any of them written otherwise, as SQLite reads alike; and with plain
+// indexes of their own. Everything the programs do with them was tried and
+// rolled back, so the file is byte for byte as it came, with nothing
+// beside it.
 TEST(Base_importada, TheProgramsDirectoriesPassAndTheTrialLeavesThemAsTheyCame) {
   Carpeta_de_prueba carpeta;
+  const std::string sin_columnas = "ALTER TABLE Entidades DROP COLUMN CUIT; ALTER TABLE Personas DROP COLUMN Notas;";
   const struct {
     const char* caso;
     std::string sql;
   } casos[] = {
       {"the template's", ""},
-      {"version 0", "ALTER TABLE Entidades DROP COLUMN CUIT; ALTER TABLE Personas DROP COLUMN Notas;"
-                    "PRAGMA user_version = 0;"},
-      {"version 1", "ALTER TABLE Entidades DROP COLUMN CUIT; ALTER TABLE Personas DROP COLUMN Notas;"
-                    "PRAGMA user_version = 1;"},
+      {"version 0", sin_columnas + "PRAGMA user_version = 0;"},
+      {"version 1", sin_columnas + "PRAGMA user_version = 1;"},
+      {"version 1 with one column of version 2", "ALTER TABLE Personas DROP COLUMN Notas; PRAGMA user_version = 1;"},
+      {"version 1 brought up by the upgrade",
+       sin_columnas + "PRAGMA user_version = 1; ALTER TABLE Entidades ADD COLUMN \"CUIT\" VARCHAR DEFAULT('');"
+                      "ALTER TABLE Personas ADD COLUMN \"Notas\" VARCHAR DEFAULT(''); PRAGMA user_version = 2;"},
+      {"written otherwise",
+       "ALTER TABLE Entidades RENAME TO Anterior; create  table [ENTIDADES]\n(`Id` integer primary key autoincrement"
+       " not null unique default 1, -- la empresa\n\"NOMBRE\" varchar ( 128 ) not null,/* su rol */Rol Int Not Null\n"
+       ", \"cuit\" VarChar Default ( '' ) );"},
+      {"with plain indexes", "CREATE INDEX por_nombre ON Entidades (nombre);"
+                             "CREATE INDEX por_empresa ON Personas (entidad, apellido);"},
   };
   int vuelta = 0;
   for (const auto& caso : casos) {

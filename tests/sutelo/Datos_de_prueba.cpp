@@ -90,6 +90,55 @@ void Crea_base(const QString& ruta, const QByteArray& marca, int empresas) {
   sqlite3_close(base);
 }
 
+void Base_hecha_con(const QString& carpeta, const std::string& sql) {
+  Crea_base(carpeta + "orvanta.sqlite", "importada", 3);
+  sqlite3* base = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(carpeta + "orvanta.sqlite").constData(), &base), SQLITE_OK);
+  const auto una = [](sqlite3_context* contexto, int, sqlite3_value**) { sqlite3_result_int(contexto, 1); };
+  sqlite3_create_function(base, "mifuncion", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, una, nullptr, nullptr);
+  sqlite3_create_collation(base, "miorden", SQLITE_UTF8, nullptr,
+                           [](void*, int, const void*, int, const void*) { return 0; });
+  EXPECT_EQ(sqlite3_exec(base, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(base);
+  sqlite3_close(base);
+}
+
+std::string Tabla_cambiada(const std::string& tabla, const std::string& de, const std::string& a) {
+  const std::map<std::string, std::string> de_la_plantilla = {
+      {"Entidades",
+       "CREATE TABLE Entidades (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE DEFAULT 1, nombre VARCHAR(128) "
+       "NOT NULL, rol INT NOT NULL, CUIT VARCHAR DEFAULT(''))"},
+      {"Personas",
+       "CREATE TABLE Personas (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE DEFAULT 1, entidad INT DEFAULT "
+       "(0), apellido VARCHAR(100) DEFAULT (''), nombre VARCHAR(100) DEFAULT (''), Notas VARCHAR DEFAULT(''))"},
+      {"Domicilios",
+       "CREATE TABLE Domicilios (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE DEFAULT 1, pais VARCHAR(60) "
+       "DEFAULT (null), provincia VARCHAR(60) DEFAULT (null), codigopostal VARCHAR(16) DEFAULT (''), calle "
+       "VARCHAR(80) DEFAULT (null), entidad INT, ciudad VARCHAR(60))"},
+  };
+  std::string crea = de_la_plantilla.at(tabla);
+  const std::size_t donde = crea.find(de);
+  if (donde == std::string::npos) {
+    ADD_FAILURE() << "\"" << de << "\" is not in " << tabla;
+    return {};
+  }
+  crea.replace(donde, de.size(), a);
+  return "ALTER TABLE " + tabla + " RENAME TO Anterior_" + tabla + "; " + crea + ";";
+}
+
+void Comprueba_bases(const QString& carpeta, const std::vector<Base_de_prueba>& casos,
+                     const std::function<QString(const QString& ruta)>& juicio) {
+  int vuelta = 0;
+  for (const Base_de_prueba& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    const QString datos = carpeta + "/" + QString::number(++vuelta) + "/";
+    Base_hecha_con(datos, caso.sql);
+    const Contenido antes = Contenido_de(datos);
+
+    EXPECT_EQ(juicio(datos + "orvanta.sqlite"), caso.motivo);
+    EXPECT_EQ(Contenido_de(datos), antes);
+  }
+}
+
 QStringList Consulta_en(const QString& ruta, const char* sql) {
   QStringList filas;
   sqlite3* base = nullptr;

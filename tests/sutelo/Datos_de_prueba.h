@@ -4,7 +4,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 // Every plain file of the folder (hidden ones too) with its bytes;
 // sub-folders are not looked into. A file that cannot be read shows as
@@ -26,6 +29,40 @@ QByteArray Lee(const QString& ruta);
 // A company directory written from the template, with that many companies
 // whose names carry `marca`.
 void Crea_base(const QString& ruta, const QByteArray& marca, int empresas = 200);
+// The staged database "orvanta.sqlite" in the folder, made by the SQL on a
+// directory of the template with three companies, on a connection that
+// knows the function mifuncion and the collation miorden, as another
+// program's might.
+void Base_hecha_con(const QString& carpeta, const std::string& sql);
+// SQL that puts in the place of the directory's table (Entidades, Personas
+// or Domicilios) one created as the template creates it, but with `de`
+// replaced by `a`; the table it replaces stays, rows and all, as
+// "Anterior_<tabla>".
+std::string Tabla_cambiada(const std::string& tabla, const std::string& de, const std::string& a);
+// The directory's tables with a conflict clause by which a program's save
+// replaces other companies' rows, as SQL for Base_hecha_con.
+struct Tablas_que_reemplazan {
+  std::string nombre = Tabla_cambiada("Entidades", "CUIT VARCHAR DEFAULT('')",
+                                      "CUIT VARCHAR DEFAULT(''), UNIQUE(nombre) ON CONFLICT REPLACE");
+  std::string CUIT = Tabla_cambiada("Entidades", "CUIT VARCHAR DEFAULT('')",
+                                    "CUIT VARCHAR DEFAULT('') UNIQUE ON CONFLICT REPLACE");
+  std::string apellido = Tabla_cambiada("Personas", "Notas VARCHAR DEFAULT('')",
+                                        "Notas VARCHAR DEFAULT(''), UNIQUE(apellido) ON CONFLICT REPLACE");
+  std::string ciudad = Tabla_cambiada("Domicilios", "ciudad VARCHAR(60)",
+                                      "ciudad VARCHAR(60), UNIQUE(ciudad) ON CONFLICT REPLACE");
+};
+// A staged database made by Base_hecha_con with the SQL, and what must be
+// said of it.
+struct Base_de_prueba {
+  const char* caso;
+  std::string sql;
+  QString motivo;
+};
+// Each case's database, in a folder of its own under `carpeta`: what
+// `juicio` says of it, given its path, must be the case's reason, and the
+// folder must stay byte for byte.
+void Comprueba_bases(const QString& carpeta, const std::vector<Base_de_prueba>& casos,
+                     const std::function<QString(const QString& ruta)>& juicio);
 // The first column of the rows of the statement on the database, opened
 // read-only; none when it cannot be read.
 QStringList Consulta_en(const QString& ruta, const char* sql);

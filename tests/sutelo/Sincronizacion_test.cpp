@@ -268,7 +268,7 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
       {"disparador.dat", no_es_la_base.arg("tiene el disparador Borra_contactos")},
       {"otra vista.dat", no_es_la_base.arg("tiene la vista Clientes")},
       {"virtual.dat", no_es_la_base.arg("tiene la tabla virtual Entidades")},
-      {"sin ciudad.dat", no_es_la_base.arg("falta la columna Domicilios.ciudad")},
+      {"sin ciudad.dat", no_es_la_base.arg("la tabla Entidades no es como la crean los programas")},
       {"carpeta.dat", no_es_un_archivo.arg("sub")},
       {"carpeta de windows.dat", no_es_un_archivo.arg(QString::fromUtf8("café.txt"))},
       {"enlace.dat", no_es_un_archivo.arg("enlace")},
@@ -310,16 +310,11 @@ TEST_F(Sincronizacion_, AnArchiveThatDoesNotFitIsRefusedBeforeAnythingIsWritten)
 // A directory of the earlier version is taken: the next start upgrades it.
 TEST_F(Sincronizacion_, ADirectoryOfTheEarlierVersionIsImported) {
   const QString anterior = carpeta.Ruta("anterior/");
-  QDir().mkpath(anterior);
+  Crea_base(anterior + "orvanta.sqlite", "anterior", 0);
   sqlite3* base = nullptr;
   sqlite3_open(QFile::encodeName(anterior + "orvanta.sqlite").constData(), &base);
   ASSERT_EQ(sqlite3_exec(base,
-                         "CREATE TABLE Entidades (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE DEFAULT 1,"
-                         " nombre VARCHAR(128) NOT NULL, rol INT NOT NULL);"
-                         "CREATE TABLE Personas (id INTEGER PRIMARY KEY, entidad INT, apellido VARCHAR(100),"
-                         " nombre VARCHAR(100));"
-                         "CREATE TABLE Domicilios (id INTEGER PRIMARY KEY, pais VARCHAR(60), provincia VARCHAR(60),"
-                         " codigopostal VARCHAR(16), calle VARCHAR(80), entidad INT, ciudad VARCHAR(60));"
+                         "ALTER TABLE Entidades DROP COLUMN CUIT; ALTER TABLE Personas DROP COLUMN Notas;"
                          "INSERT INTO Entidades (nombre, rol) VALUES ('Matafuegos del Sur S.A.', 1);"
                          "PRAGMA user_version = 1;",
                          nullptr, nullptr, nullptr),
@@ -699,9 +694,9 @@ TEST_F(Sincronizacion_, TheStartsCleanUpLeavesTheFoldersOfRunningCommandsAlone) 
   EXPECT_EQ(Nombres_en(guardado), QStringList({".preferencias", "Membrete", "notas ñ.txt", "orvanta.sqlite"}));
 }
 
-// A disk that fills while the archive is unpacked, or the backup packed, is
-// told as a full disk with what the import needs; the fake archiver says
-// what the real one says then.
+// A disk that fills while the archive is unpacked, its database checked, or
+// the backup packed, is told as a full disk with what the import needs;
+// the fake archiver says what the real one says then.
 TEST_F(Sincronizacion_, AFullDiskIsToldAsAFullDisk) {
   const QString archivo = Exporta_otros_datos();
   const qint64 necesario = Necesario_para_importar_otros();
@@ -731,6 +726,22 @@ TEST_F(Sincronizacion_, AFullDiskIsToldAsAFullDisk) {
     SCOPED_TRACE(caso.paso);
     Programa_falso archivador(carpeta.Ruta(), "7za", caso.guion);
     EXPECT_EQ(Rechazo_de(archivo), lleno);
+    Sin_cambios();
+  }
+  // The check of the database tries the programs' writes, whose journal
+  // needs room that the count did not include: the disk fills there, or the
+  // user's quota runs out. The import runs on a worker, as in Sutelo.
+  for (const int error : {ENOSPC, EDQUOT}) {
+    SCOPED_TRACE("checking the database: " + Texto_de_error(error).toStdString());
+    static int error_del_disco;
+    error_del_disco = error;
+    Al_pasar_por = [](Punto_de_importacion punto) {
+      if (punto == Punto_de_importacion::Desempaquetada) Llena_el_disco_de_este_hilo(error_del_disco);
+    };
+    QString rechazo;
+    std::thread([&] { rechazo = Rechazo_de(archivo); }).join();
+    Al_pasar_por = nullptr;
+    EXPECT_EQ(rechazo, lleno);
     Sin_cambios();
   }
   Espacio_libre = previo_espacio;
