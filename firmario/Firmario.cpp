@@ -38,13 +38,9 @@ TFMain::TFMain(QWidget* propietario) : TForm(propietario) {
 
   // A database that cannot be opened or upgraded ends the start; a folder
   // or template that cannot be made leaves the window without a connection.
-  try {
-    if (Conecta_base_de_datos()) {
-      Actualiza_base_de_datos(Base_de_datos);
-      Carga_lista();
-    }
-  } catch (const Exception& e) {
-    MessageBoxW(this, e.Message, "Error", MB_OK | MB_ICONERROR);
+  if (Conecta_base_de_datos()) {
+    Actualiza_base_de_datos(Base_de_datos);
+    Carga_lista();
   }
 }
 
@@ -123,10 +119,16 @@ bool TFMain::Conecta_base_de_datos() {
   Carpeta_datos = Ruta_de_datos();
   // Waits while an import replaces the data folder. Without a lock file
   // Firmario still runs: the set-up says what it can. A data folder still
-  // set aside has had its box; it is not used.
-  if (!Toma_carpeta_de_datos_avisando(this, Bloqueo)) return false;
-  Asegura_base_de_datos();
-  Base_de_datos.Abre(URI_base_de_datos());
+  // set aside has had its box: there is no directory to show or keep a
+  // company in, and Firmario ends as when the database does not open.
+  if (!Toma_carpeta_de_datos_avisando(this, Bloqueo)) throw EAbort();
+  try {
+    Asegura_base_de_datos();
+  } catch (const Exception& e) {
+    MessageBoxW(this, e.Message, "Error", MB_OK | MB_ICONERROR);
+    return false;
+  }
+  Abre_base_de_datos(Base_de_datos);
   return true;
 }
 

@@ -18,9 +18,10 @@
 class TFMain : public TForm {
 public:
   // Sets up the shared database and loads the list. A database that cannot
-  // be opened or upgraded throws the engine's std::runtime_error; a data
-  // folder or template that cannot be made is shown in a box, and the
-  // window opens with no connection.
+  // be opened or upgraded throws (Abre_base_de_datos), and so does a data
+  // folder that an interrupted import left set aside, with EAbort once its
+  // box is shown: the start ends. A data folder or template that cannot be
+  // made is shown in a box, and the window opens with no connection.
   explicit TFMain(QWidget* propietario);
 
   TMainMenu* MainMenu1;
@@ -58,6 +59,8 @@ public:
 private:
   void Construye_menus();
   void Construye_controles(int arriba);
+  // False, once its box is shown, when the data folder or the template
+  // cannot be made.
   bool Conecta_base_de_datos();
   // Every company when `buscado` is absent, which also empties the search
   // field; else the companies where the search finds the text.

@@ -1,6 +1,8 @@
 // Firmario's start: one running instance per user. A later start brings
 // the running list window to the front and ends without showing anything.
-// A database that cannot be opened or upgraded is shown and ends the start.
+// A database that cannot be opened or upgraded is shown and ends the start;
+// so does a data folder that an interrupted import left set aside, after
+// the one box that tells it.
 #include "Firmario.h"
 #include "Imagenes.h"
 #include "Instancia_unica.h"

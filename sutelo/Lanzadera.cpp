@@ -265,7 +265,13 @@ void Exportar_datos(TFormPpal& formulario) {
   } catch (const Sincronizacion_cancelada&) {
     return;
   }
-  MessageBoxW(&formulario, "Archivos de datos exportados exitosamente.", "Exportar", MB_OK | MB_ICONINFORMATION);
+  QString texto = QString::fromUtf8("Archivos de datos exportados exitosamente.");
+  if (!exportacion->Dejados_fuera.isEmpty()) {
+    QStringList rutas;
+    for (const QString& nombre : exportacion->Dejados_fuera) rutas << formulario.Carpeta_datos + nombre;
+    texto += QString::fromUtf8("\n\nNo se exportaron, porque no son archivos comunes:\n%1").arg(Lineas_de_rutas(rutas));
+  }
+  MessageBoxW(&formulario, texto, "Exportar", MB_OK | MB_ICONINFORMATION);
 }
 
 void Importar_datos(TFormPpal& formulario) {

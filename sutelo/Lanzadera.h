@@ -74,7 +74,8 @@ void Ejecuta_programa(TFormPpal& formulario, const QString& nombre, bool mostrar
 void Muestra_error_ejecucion(TForm& formulario, int codigo, const QString& ruta);
 
 // The "Exportar" command: packs the data files under the progress window,
-// asks for the file to write the archive to and writes it.
+// asks for the file to write the archive to and writes it; its success box
+// names what the data folder holds that was not exported.
 void Exportar_datos(TFormPpal& formulario);
 // The "Importar" command: asks for an archive and, under the progress
 // window, replaces the data files with its files after a backup, whose

@@ -9,9 +9,11 @@
 // Export: under the data folder's lock, a copy of the database taken
 // through SQLite's online backup (a transaction a crash left half written
 // rolled back first) and copies of the other plain files (links are not
-// followed out of the folder: they are left out) go to a fresh private
-// working folder; the copies are packed into a 7z archive, which is then
-// written whole to the file the user chooses.
+// followed out of the folder: they are left out, and named) go to a fresh
+// private working folder; the copies are packed into a 7z archive, which
+// is then written whole to the file the user chooses. Without a data
+// folder holding "orvanta.sqlite" as a plain file whose journal names no
+// other file, nothing is exported: no import could take the archive.
 //
 // Import: the archive must list only plain files at its top, the database
 // among them, and fit in the free space; it is unpacked once into a private
@@ -65,7 +67,8 @@ extern qint64 (*Espacio_libre)(const QString& carpeta);
 class Exportacion {
 public:
   // Copies the data files and packs them. Throws Fallo_de_sincronizacion
-  // when a file cannot be copied or the archiver does not end well,
+  // when the data folder or its database is not there to export, a file
+  // cannot be copied or the archiver does not end well,
   // Sincronizacion_cancelada when asked to stop, and Exception when the
   // working folder cannot be made.
   Exportacion(const QString& carpeta_datos, Avance& avance);
@@ -77,6 +80,9 @@ public:
 
   // The archive's path, for the user's eyes.
   QString Ruta_comprimido;
+  // What the data folder holds besides its plain files and sub-folders (a
+  // link, a pipe, a device...), by name: not exported.
+  QStringList Dejados_fuera;
 
 private:
   Carpeta_de_trabajo trabajo_;

@@ -126,6 +126,8 @@ Resultado_del_archivador Ejecuta_archivador(const QStringList& argumentos,
   ::close(salida[1]);
   ::close(errores[1]);
   if (resultado.Error_de_arranque == 0) Lee_hasta_el_final(proceso, salida[0], errores[0], resultado, vigilancia);
+  // What it says of the folders it was given reaches the user's boxes.
+  resultado.Errores = Con_rutas_a_la_vista(resultado.Errores, carpetas);
   // Closing the read ends first: an archiver still writing gets an error
   // instead of waiting for a reader forever.
   ::close(salida[0]);

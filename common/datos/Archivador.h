@@ -47,7 +47,8 @@ struct Vigilancia_del_archivador {
 };
 
 // Runs "7za" with the arguments until it ends. The archiver reaches the
-// folders `carpetas` (descriptors) by Ruta_heredada(0), (1)...
+// folders `carpetas` (descriptors) by Ruta_heredada(0), (1)...; its error
+// output names them by their paths (Con_rutas_a_la_vista).
 Resultado_del_archivador Ejecuta_archivador(const QStringList& argumentos,
                                             const Vigilancia_del_archivador& vigilancia = {},
                                             const std::vector<int>& carpetas = {});

@@ -1,11 +1,14 @@
 #include "datos/Basededatos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
+#include "datos/Conexion_protegida.h"
 #include "datos/Intercambio_de_datos.h"
+#include "datos/Lugares_de_importacion.h"
 #include "datos/Plantilla.h"
 #include "datos/Transaccion.h"
 #include "datos/Velsqlite.h"
@@ -110,7 +113,23 @@ void Actualiza_base_de_datos(Velsqlite& base) {
 
 bool Prepara_base_de_datos(Velsqlite& base) {
   if (!Crea_base_de_datos()) return false;
-  base.Abre(URI_base_de_datos());
+  Abre_base_de_datos(base);
   Actualiza_base_de_datos(base);
   return true;
+}
+
+void Abre_base_de_datos(Velsqlite& base) {
+  const QString ruta = Ruta_base_de_datos();
+  if (const QString rechazo = Rechazo_del_superdiario(QFile::encodeName(ruta).toStdString(), ruta);
+      !rechazo.isEmpty())
+    throw Exception(rechazo + QString::fromUtf8(".\nEl programa se cierra.\n\n") +
+                    Remedio_del_superdiario(Ruta_de_datos()));
+  base.Abre(URI_base_de_datos());
+}
+
+QString Remedio_del_superdiario(const QString& carpeta_datos) {
+  return QString::fromUtf8(
+             "Para volver a usar los datos, importe con Sutelo (\"Datos > Sincronizar > Importar\") un archivo de "
+             "datos en buen estado, o la copia de resguardo \"%1\".")
+      .arg(QDir::toNativeSeparators(Ruta_resguardo(carpeta_datos)));
 }

@@ -27,8 +27,17 @@ bool Crea_base_de_datos();
 // Other versions are left alone.
 void Actualiza_base_de_datos(Velsqlite& base);
 // A program's set-up at start: Crea_base_de_datos, then the database opened
-// on the connection and brought to the current schema. False, with nothing
-// opened, when the data folder or the template cannot be made: the program
-// goes on without the company directory. A database that is there but
-// cannot be opened or upgraded throws, as its connection does.
+// (Abre_base_de_datos) and brought to the current schema. False, with
+// nothing opened, when the data folder or the template cannot be made: the
+// program goes on without the company directory. A database that is there
+// but cannot be opened or upgraded throws, and the program ends.
 bool Prepara_base_de_datos(Velsqlite& base);
+// Opens the shared database on the connection at a program's start, which
+// ends when it throws. A database whose journal names another file is not
+// opened: Exception says so, that the program closes, and how to mend it
+// (Remedio_del_superdiario). Any other failure throws as Velsqlite::Abre.
+void Abre_base_de_datos(Velsqlite& base);
+// What gives the programs their data back once a database was refused
+// because its journal names another file: importing a sound archive, or
+// the backup beside the data folder, with Sutelo.
+QString Remedio_del_superdiario(const QString& carpeta_datos);

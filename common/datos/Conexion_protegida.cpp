@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "base/Carpetas.h"
 #include "datos/Errores_de_sqlite.h"
 #include "datos/Superdiario.h"
 #include "datos/Vfs_de_la_suite.h"
@@ -35,15 +36,20 @@ QString Abre_conexion_protegida(const std::string& nombre, int banderas, sqlite3
       return Motivo_de_sqlite(*conexion, puesta);
   const char* base = sqlite3_db_filename(*conexion, "main");
   const std::string ruta = base ? base : "";
-  if (const auto superdiario = Superdiario_nombrado(ruta)) {
+  if (QString rechazo = Rechazo_del_superdiario(ruta, Ruta_a_la_vista(QFile::decodeName(ruta.c_str())));
+      !rechazo.isEmpty()) {
     sqlite3_close(*conexion);
     *conexion = nullptr;
-    return QString::fromUtf8("La base de datos \"%1\" no se abre: %2")
-        .arg(QFile::decodeName(ruta.c_str()),
-             Motivo_del_superdiario(QFile::decodeName((ruta + "-journal").c_str()),
-                                    QFile::decodeName(superdiario->c_str())));
+    return rechazo;
   }
   return {};
+}
+
+QString Rechazo_del_superdiario(const std::string& ruta, const QString& a_la_vista) {
+  const auto superdiario = Superdiario_nombrado(ruta);
+  if (!superdiario) return {};
+  return QString::fromUtf8("La base de datos \"%1\" no se abre: %2")
+      .arg(a_la_vista, Motivo_del_superdiario(a_la_vista + "-journal", QFile::decodeName(superdiario->c_str())));
 }
 
 QString Motivo_del_superdiario(const QString& diario, const QString& superdiario) {

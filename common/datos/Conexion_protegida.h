@@ -14,7 +14,9 @@ struct sqlite3;
 // no trigger fires and no view is read (the directory has none). SQLite has
 // read nothing of the database yet; one whose rollback journal names a
 // super-journal (Superdiario.h) is not used at all: its connection is
-// closed at once and `*conexion` left null. Empty, or the reason in the
+// closed at once and `*conexion` left null; the reason names the database
+// by a path the user can find (Ruta_a_la_vista), also when it was opened
+// through a folder's descriptor. Empty, or the reason in the
 // suite's words; any other failure leaves `*conexion` as sqlite3_open_v2
 // does, for the caller to close.
 QString Abre_conexion_protegida(const std::string& nombre, int banderas, sqlite3** conexion);
@@ -22,3 +24,9 @@ QString Abre_conexion_protegida(const std::string& nombre, int banderas, sqlite3
 // Why a database is not used whose journal `diario` names `superdiario`,
 // as a clause for the sentence that names the database.
 QString Motivo_del_superdiario(const QString& diario, const QString& superdiario);
+
+// The sentence (without its full stop) that refuses the database at `ruta`
+// because its rollback journal names a super-journal, the database and its
+// journal named by `a_la_vista`, the path the user knows the database by;
+// empty when the journal names none.
+QString Rechazo_del_superdiario(const std::string& ruta, const QString& a_la_vista);

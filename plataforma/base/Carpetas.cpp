@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include "base/Errores_del_sistema.h"
 #include "base/Excepciones.h"
@@ -103,6 +104,28 @@ int Asienta(const QString& ruta) {
 
 bool ForceDirectories(const QString& carpeta) {
   return !carpeta.isEmpty() && QDir().mkpath(carpeta) && QFileInfo(carpeta).isDir();
+}
+
+QString Ruta_del_descriptor(int descriptor) {
+  const QByteArray enlace = "/proc/self/fd/" + QByteArray::number(descriptor);
+  QByteArray ruta(PATH_MAX, '\0');
+  const ssize_t largo = ::readlink(enlace.constData(), ruta.data(), static_cast<size_t>(ruta.size()));
+  if (largo <= 0 || largo >= ruta.size()) return {};
+  ruta.truncate(largo);
+  // What the system shows for a pipe or a socket is no place to look for.
+  if (!ruta.startsWith('/')) return {};
+  return QFile::decodeName(ruta);
+}
+
+QString Ruta_a_la_vista(const QString& ruta) {
+  static const QRegularExpression por_descriptor("^/proc/self/fd/(\\d+)(?=/|$)");
+  const QRegularExpressionMatch hallado = por_descriptor.match(ruta);
+  bool es_numero = false;
+  const int descriptor = hallado.captured(1).toInt(&es_numero);
+  if (!hallado.hasMatch() || !es_numero) return ruta;
+  const QString propia = Ruta_del_descriptor(descriptor);
+  if (propia.isEmpty()) return ruta;
+  return propia + ruta.mid(hallado.capturedLength());
 }
 
 EEscritura::EEscritura(const QString& ruta, Etapa etapa, int error)

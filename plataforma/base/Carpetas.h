@@ -22,6 +22,14 @@ int Asienta(const QString& ruta);
 // Makes the folder and every missing parent; true when it is there after.
 bool ForceDirectories(const QString& carpeta);
 
+// The path the system gives now for what this process holds open by the
+// descriptor; empty when it gives none.
+QString Ruta_del_descriptor(int descriptor);
+// A path that reaches a folder through a descriptor of this process
+// ("/proc/self/fd/N/..."), as the user can find it: the folder's own path
+// now, then the rest. Any other path as it is.
+QString Ruta_a_la_vista(const QString& ruta);
+
 // A write of Escribe_archivo_seguro or Escribe_archivo_nuevo that failed:
 // the message holds the path and the system's error text; Paso and Error
 // tell the step and the system's error number to callers that word it

@@ -13,6 +13,13 @@ private:
   QByteArray bytes_;
 };
 
+// Ends what is under way without another word: a box has already told the
+// user why. The application's handler shows nothing for it.
+class EAbort : public Exception {
+public:
+  EAbort() : Exception(QString()) {}
+};
+
 // A text that is no number for StrToFloat.
 class EConvertError : public Exception {
 public:

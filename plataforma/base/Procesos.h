@@ -24,3 +24,8 @@ int Lanza_proceso(const QByteArrayList& argumentos, int salida, int errores, pid
 // position `orden` of `heredadas`: the kernel resolves it to that very
 // folder or file, wherever it has been moved since.
 QString Ruta_heredada(int orden);
+
+// What a started program wrote (its error output, say), with every
+// Ruta_heredada(i) in it replaced by the path that `heredadas[i]` has now:
+// a place the user can find. The rest stays byte for byte.
+QByteArray Con_rutas_a_la_vista(const QByteArray& texto, const std::vector<int>& heredadas);

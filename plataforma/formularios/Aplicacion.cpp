@@ -70,6 +70,7 @@ void TApplication::ShowException(const std::exception& e) {
 void TApplication::HandleException() {
   try {
     throw;
+  } catch (const EAbort&) {
   } catch (const std::exception& e) {
     ShowException(e);
   } catch (...) {

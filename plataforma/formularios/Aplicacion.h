@@ -37,7 +37,7 @@ public:
   int Run();
 
   // Inside a catch block: shows the exception being handled in an error
-  // box captioned with the title.
+  // box captioned with the title; nothing for EAbort, already told.
   void HandleException();
   void ShowException(const std::exception& e);
 

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "apoyo/Diario_a_medias.h"
 #include "apoyo/Enlaces_rechazados.h"
 #include "apoyo/Entorno_de_prueba.h"
 #include "datos/Plantilla.h"
@@ -181,6 +182,27 @@ TEST_F(BasededatosTest, AFileThatIsNoDatabaseFailsWithTheReasonInSpanish) {
               Actualiza_base_de_datos(base);
             }),
             "El archivo no es una base de datos");
+}
+
+// The directory's journal names another file, which SQLite would delete on
+// rolling the journal back: a program's start opens nothing and, after
+// why, says that the program closes and what gives the data back. The file
+// stays as it was.
+TEST_F(BasededatosTest, AStartWhoseJournalNamesAnotherFileSaysTheProgramClosesAndWhatToDo) {
+  ASSERT_TRUE(Crea_base_de_datos());
+  const QString estudio = carpeta.Ruta("Documentos/cliente.qf");
+  Escribe(estudio, "<empresa>Matafuegos del Sur S.A.\r\n");
+  Escribe(Ruta_base_de_datos() + "-journal", "\x01" + Cola_de_superdiario(QFile::encodeName(estudio)));
+  Velsqlite base;
+
+  EXPECT_EQ(QString::fromUtf8(Mensaje_de([&] { Prepara_base_de_datos(base); })),
+            QString::fromUtf8("La base de datos \"%1\" no se abre: su diario \"%1-journal\" nombra otro archivo, "
+                              "\"%2\", que se borraría al deshacer la transacción que quedó a medias.\nEl programa "
+                              "se cierra.\n\nPara volver a usar los datos, importe con Sutelo (\"Datos > Sincronizar > "
+                              "Importar\") un archivo de datos en buen estado, o la copia de resguardo \"%3\".")
+                .arg(Ruta_base_de_datos(), estudio, carpeta.Ruta("PROGRAMDATA/Velmora/data_BAK.7z")));
+  EXPECT_EQ(base.Conexion, nullptr);
+  EXPECT_EQ(Contenido(estudio), "<empresa>Matafuegos del Sur S.A.\r\n");
 }
 
 TEST_F(BasededatosTest, AFolderThatCannotBeMadeGivesFalse) {

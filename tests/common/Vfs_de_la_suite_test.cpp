@@ -16,6 +16,7 @@
 #include "apoyo/Diario_a_medias.h"
 #include "apoyo/Entorno_de_prueba.h"
 #include "base/Codificacion.h"
+#include "datos/Carpeta_abierta.h"
 #include "datos/Superdiario.h"
 #include "datos/Velsqlite.h"
 
@@ -113,6 +114,8 @@ TEST(Superdiario, PlainSqliteDeletesTheFileAHotJournalNames) {
 
 // The programs say why they do not open such a database, and SQLite reads
 // nothing of it: the journal stays as it came, the named file as it was.
+// Opened through its folder's descriptor, the database is named by its own
+// path all the same.
 TEST(Superdiario, VelsqliteRefusesADatabaseWhoseJournalNamesAnotherFile) {
   Carpeta_de_prueba carpeta;
   for (const bool relativa : {false, true}) {
@@ -120,8 +123,10 @@ TEST(Superdiario, VelsqliteRefusesADatabaseWhoseJournalNamesAnotherFile) {
     const Escena escena(carpeta, relativa);
     const QString base = QFileInfo(escena.base).canonicalFilePath();
     Velsqlite abierta;
+    const Carpeta_abierta suya = Carpeta_abierta::Abre(QFileInfo(escena.base).path());
 
     const QString mensaje = Desde_1252(Mensaje_de([&] { abierta.Abre(Nombre(escena.base)); }));
+    EXPECT_EQ(Desde_1252(Mensaje_de([&] { abierta.Abre(Nombre(suya.Ruta_propia() + "base.sqlite")); })), mensaje);
 
     EXPECT_EQ(mensaje, QString::fromUtf8("La base de datos \"%1\" no se abre: su diario \"%1-journal\" nombra otro "
                                          "archivo, \"%2\", que se borraría al deshacer la transacción que quedó a "

@@ -8,6 +8,7 @@
 #include "datos/Basededatos.h"
 #include "datos/Bloqueo_de_datos.h"
 #include "directorio/Directorio.h"
+#include "Diario_a_medias.h"
 #include "Directorio_de_prueba.h"
 #include "Firmario.h"
 #include "Lector_falso.h"
@@ -18,6 +19,7 @@
 #include "UDomicilio.h"
 #include "Uempresa.h"
 #include "base/Carpetas.h"
+#include "formularios/Aplicacion.h"
 #include "formularios/Dialogos.h"
 
 namespace {
@@ -120,7 +122,9 @@ TEST_F(Ventana_de_firmario, WhileTheWindowIsOpenNoImportCanTakeTheDataFolder) {
 // A data folder that an interrupted import set aside: Firmario says what
 // it did about it in one box, as every program of the suite does, and no
 // other box follows. While it cannot be put back (two set-aside folders),
-// the directory is not used; once it can, it is back and listed.
+// there is no directory to show or keep a company in: the start ends after
+// that box, as Firmario's start handles what the window throws, and no
+// window opens. Once it can be put back, it is back and listed.
 TEST_F(Ventana_de_firmario, ADataFolderSetAsideByAnInterruptedImportGetsOneBox) {
   Llena_directorio();
   const QString velmora = QFileInfo(QDir::cleanPath(Ruta_de_datos())).path() + "/";
@@ -131,12 +135,17 @@ TEST_F(Ventana_de_firmario, ADataFolderSetAsideByAnInterruptedImportGetsOneBox) 
   ASSERT_TRUE(QDir().rmdir(velmora + "Deveraz i Rarovirad.provisional-aaaaaa/anteriores"));
   ASSERT_TRUE(QDir().rename(Ruta_de_datos(), velmora + "Deveraz i Rarovirad.provisional-aaaaaa/anteriores"));
 
-  Abre_ventana();
+  try {
+    Abre_ventana();
+    ADD_FAILURE() << "the window opened";
+  } catch (...) {
+    Application->HandleException();
+  }
+  EXPECT_EQ(v, nullptr);
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, QString::fromUtf8("Importación de datos"));
   EXPECT_TRUE(Respondedor::Cajas()[0].Texto.contains("no se pudo volver a poner en su lugar"));
   EXPECT_FALSE(QFileInfo::exists(Ruta_de_datos())) << "no template in its place";
-  EXPECT_TRUE(Filas_de(*v).isEmpty());
   v.reset();
 
   ASSERT_TRUE(QDir(velmora + "Deveraz i Rarovirad.provisional-bbbbbb").removeRecursively());
@@ -428,6 +437,22 @@ TEST_F(Ventana_de_firmario, ADatabaseThatCannotBeOpenedEndsTheStart) {
   archivo.write(QByteArray(4096, 'x'));
   archivo.close();
   EXPECT_EQ(Mensaje_de([] { TFMain ventana(nullptr); }), "El archivo no es una base de datos");
+}
+
+// A directory whose journal names another file ends the start: the box
+// says so after why, and what gives the data back.
+TEST_F(Ventana_de_firmario, ADatabaseWhoseJournalNamesAnotherFileEndsTheStartSayingSo) {
+  const QString estudio = Escribe_archivo(carpeta.Ruta("cliente.qf"), "<empresa>Matafuegos del Sur S.A.\r\n");
+  Escribe_archivo(Ruta_base_de_datos() + "-journal", "\x01" + Cola_de_superdiario(QFile::encodeName(estudio)));
+  const QString texto = QString::fromUtf8(Mensaje_de([] { TFMain ventana(nullptr); }));
+  const QString razon = QString::fromUtf8("La base de datos \"%1\" no se abre: su diario").arg(Ruta_base_de_datos());
+  const QString remedio =
+      QString::fromUtf8("quedó a medias.\nEl programa se cierra.\n\nPara volver a usar los datos, importe con Sutelo "
+                        "(\"Datos > Sincronizar > Importar\") un archivo de datos en buen estado, o la copia de "
+                        "resguardo \"%1\".")
+          .arg(QFileInfo(QDir::cleanPath(Ruta_de_datos())).path() + "/data_BAK.7z");
+  EXPECT_TRUE(texto.startsWith(razon)) << texto.toStdString();
+  EXPECT_TRUE(texto.endsWith(remedio)) << texto.toStdString();
 }
 
 // The data folder's path reaches SQLite in UTF-8, and an older schema is

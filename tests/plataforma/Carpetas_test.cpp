@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include "apoyo/Entorno_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
+#include "base/Procesos.h"
 
 namespace {
 
@@ -96,6 +99,38 @@ TEST(Carpetas, ForceDirectoriesCreaLaCadenaEntera) {
   EXPECT_FALSE(ForceDirectories(carpeta.Ruta("archivo")));
   EXPECT_FALSE(ForceDirectories(carpeta.Ruta("archivo/d")));
   EXPECT_FALSE(ForceDirectories(""));
+}
+
+// A path through a descriptor reaches its folder wherever the folder is
+// now, but tells the user nothing: it is shown as the folder's own path.
+// In what a started program says, each folder it got is named so by its
+// own number alone, and every other byte stays.
+TEST(Carpetas, LasRutasPorDescriptorSeMuestranComoLasVeElUsuario) {
+  Carpeta_de_prueba carpeta;
+  ASSERT_TRUE(QDir().mkpath(carpeta.Ruta("datos")) && QDir().mkpath(carpeta.Ruta("trabajo")));
+  const auto abre = [&](const char* nombre) {
+    return ::open(QFile::encodeName(carpeta.Ruta(nombre)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  };
+  const int datos = abre("datos"), trabajo = abre("trabajo");
+  ASSERT_TRUE(datos >= 0 && trabajo >= 0);
+  ASSERT_TRUE(QDir().rename(carpeta.Ruta("datos"), carpeta.Ruta("datos ñ")));
+
+  const QString propia = QString("/proc/self/fd/%1").arg(datos);
+  EXPECT_EQ(Ruta_a_la_vista(propia + "/orvanta.sqlite"), carpeta.Ruta("datos ñ/orvanta.sqlite"));
+  EXPECT_EQ(Ruta_a_la_vista(propia), carpeta.Ruta("datos ñ"));
+  for (const QString& otra : {QString("/proc/self/fd/99999/orvanta.sqlite"), propia + "x/orvanta.sqlite",
+                              QString("orvanta.sqlite"), carpeta.Ruta("trabajo")})
+    EXPECT_EQ(Ruta_a_la_vista(otra), otra);
+
+  const QByteArray primera = QFile::encodeName(Ruta_heredada(0)), segunda = QFile::encodeName(Ruta_heredada(1));
+  const QByteArray dicho = "ERROR: " + primera + "/1_2_daten.7z\n" + segunda + "/Membrete " + primera + "4/otra " +
+                           QFile::encodeName(Ruta_heredada(2)) + " /proc/self/fd/ \xff\n";
+  EXPECT_EQ(Con_rutas_a_la_vista(dicho, {trabajo, datos}),
+            "ERROR: " + QFile::encodeName(carpeta.Ruta("trabajo")) + "/1_2_daten.7z\n" +
+                QFile::encodeName(carpeta.Ruta("datos ñ")) + "/Membrete " + primera + "4/otra " +
+                QFile::encodeName(Ruta_heredada(2)) + " /proc/self/fd/ \xff\n");
+  ::close(datos);
+  ::close(trabajo);
 }
 
 class Escritura_segura : public ::testing::Test {

@@ -1,5 +1,8 @@
 #include "Lanzadera.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -215,15 +218,25 @@ TEST_F(Lanzadera, NoTextOfTheWindowOrOfItsAboutBoxIsCut) {
   Espera_que_quepan({&acerca});
 }
 
+// The success box names what the data folder holds that is not exported,
+// a link and a pipe; a sub-folder ("logos") goes unmentioned.
 TEST_F(Lanzadera, ExportAsksForTheFileAfterPackingAndReportsSuccess) {
   Abre();
   Llena_datos(Ruta_de_datos(), "datos");
+  Escribe(carpeta.Ruta("Documentos/cliente.qf"), "<empresa>Matafuegos del Sur S.A.\r\n");
+  ASSERT_EQ(::symlink(QFile::encodeName(carpeta.Ruta("Documentos/cliente.qf")).constData(),
+                      QFile::encodeName(Ruta_de_datos() + "estudio").constData()),
+            0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Ruta_de_datos() + "tubo").constData(), 0600), 0);
   const QString archivo = carpeta.Ruta("copia/Datos.dat");
   QDir().mkpath(carpeta.Ruta("copia"));
   Respondedor::Elige_archivo(archivo);
   v->Exportar1->trigger();
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
-  EXPECT_EQ(Respondedor::Cajas()[0].Texto, "Archivos de datos exportados exitosamente.");
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+            QString::fromUtf8("Archivos de datos exportados exitosamente.\n\nNo se exportaron, porque no son archivos "
+                              "comunes:\n%1estudio\n%1tubo")
+                .arg(Ruta_de_datos()));
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Exportar");
   EXPECT_EQ(Respondedor::Cajas()[0].Tipo, MB_OK | MB_ICONINFORMATION);
   EXPECT_EQ(Nombres_en(archivo), QStringList({".preferencias", "Membrete", "notas ñ.txt", "orvanta.sqlite"}));
@@ -235,6 +248,36 @@ TEST_F(Lanzadera, ExportAsksForTheFileAfterPackingAndReportsSuccess) {
   EXPECT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
   EXPECT_TRUE(v->isVisible());
+}
+
+// Without a data folder, or with a link where the database should be, the
+// export says why before it asks for a file: nothing is written anywhere.
+TEST_F(Lanzadera, AnExportWithNoDirectoryToExportIsRefusedBeforeTheFileIsAskedFor) {
+  Abre();
+  const QString datos = Ruta_de_datos();
+  Crea_base(carpeta.Ruta("Documentos/orvanta.sqlite"), "otros");
+  ASSERT_TRUE(QFile::remove(datos + "orvanta.sqlite"));
+  ASSERT_EQ(::symlink(QFile::encodeName(carpeta.Ruta("Documentos/orvanta.sqlite")).constData(),
+                      QFile::encodeName(datos + "orvanta.sqlite").constData()),
+            0);
+  v->Exportar1->trigger();
+  ASSERT_TRUE(QFile::remove(datos + "orvanta.sqlite"));
+  ASSERT_TRUE(QDir().rmdir(datos));
+  v->Exportar1->trigger();
+
+  ASSERT_EQ(Respondedor::Cajas().size(), 2);
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+            QString::fromUtf8("No se ha exportado nada: en la carpeta de datos \"%1\", \"orvanta.sqlite\" no es el "
+                              "archivo de la base de datos sino un enlace, y un archivo de datos sin ella no se puede "
+                              "importar.")
+                .arg(datos));
+  EXPECT_EQ(Respondedor::Cajas()[1].Texto,
+            QString::fromUtf8("No se ha exportado nada: no existe la carpeta de datos \"%1\".").arg(datos));
+  for (const Caja_mostrada& caja : Respondedor::Cajas()) {
+    EXPECT_EQ(caja.Titulo, "Exportar");
+    EXPECT_EQ(caja.Tipo, MB_OK | MB_ICONERROR);
+  }
+  EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
 }
 
 TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFailureBox) {

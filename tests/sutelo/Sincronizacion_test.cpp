@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <cerrno>
@@ -511,9 +512,73 @@ TEST_F(Sincronizacion_, AnArchiveWhoseJournalNamesAnotherFileIsRefusedAndTheFile
   }
 }
 
+// The directory's journal names another file, which SQLite would delete on
+// rolling the journal back: the export copies nothing, names the database
+// as the user knows it, and says what gives the data back.
+TEST_F(Sincronizacion_, AnExportOfADirectoryWhoseJournalNamesAnotherFileSaysNothingWasExportedAndWhatToDo) {
+  const QString estudio = carpeta.Ruta("Documentos/Estudios/cliente.qf");
+  Escribe(estudio, "<empresa>Matafuegos del Sur S.A.\r\n");
+  ASSERT_TRUE(QFile::remove(datos + "orvanta.sqlite"));
+  Deja_transaccion_a_medias(datos, "previo");
+  Agrega_al_final(datos + "orvanta.sqlite-journal", Cola_de_superdiario(QFile::encodeName(estudio)));
+  const Contenido antes = Contenido_de(datos);
+
+  const QString archivo = carpeta.Ruta("Datos.dat");
+  const auto cajas = Cajas_de([&] { Exportacion(datos, avance).Guarda_en(archivo); });
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].Titulo, "Exportar");
+  EXPECT_EQ(cajas[0].Texto,
+            QString::fromUtf8("La base de datos \"%1orvanta.sqlite\" no se abre: su diario \"%1orvanta.sqlite-"
+                              "journal\" nombra otro archivo, \"%2\", que se borraría al deshacer la transacción que "
+                              "quedó a medias.\nNo se ha exportado nada.\n\nPara volver a usar los datos, importe "
+                              "con Sutelo (\"Datos > Sincronizar > Importar\") un archivo de datos en buen estado, o "
+                              "la copia de resguardo \"%3\".")
+                .arg(datos, estudio, resguardo));
+  EXPECT_FALSE(QFileInfo::exists(archivo));
+  EXPECT_EQ(Lee(estudio), "<empresa>Matafuegos del Sur S.A.\r\n");
+  EXPECT_EQ(Contenido_de(datos), antes);
+}
+
+// What the archiver says of the folders it works in names them as the user
+// finds them, never by the descriptors it reached them through: the
+// export's packing, and the import's unpacking, backup and check of the
+// backup, each failing with the paths it was given.
+TEST_F(Sincronizacion_, TheArchiversFailuresNameItsFoldersByTheirPaths) {
+  const QString archivo = Exporta_otros_datos();
+  const QString trabajo = Carpeta_temporal() + "/Daduvorez_u_Zezorer-";
+  const QString provisional = carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad.provisional-");
+  const struct {
+    const char* paso;
+    const char* condicion;
+    QString carpeta;
+  } casos[] = {
+      {"export", "[ \"$1\" = a ] && [ \"$3\" != -mx0 ]", trabajo},
+      {"unpacking", "[ \"$1\" = x ]", provisional},
+      {"backup", "[ \"$1\" = a ] && [ \"$3\" = -mx0 ]", provisional},
+      {"backup's listing", "[ \"$1\" = l ] && [ \"${3%data_BAK.7z}\" != \"$3\" ]", provisional},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.paso);
+    Programa_falso archivador(carpeta.Ruta(), "7za",
+                              QString("if %1; then echo \"ERROR: $*\" >&2; exit 2; fi\nexec '%2' \"$@\"\n")
+                                  .arg(caso.condicion, Archivador_real()));
+    const auto cajas = Cajas_de([&] {
+      if (caso.carpeta == trabajo) Exportacion(datos, avance);
+      else Importa_datos(datos, archivo, avance);
+    });
+    ASSERT_FALSE(cajas.empty());
+    for (const Caja_de_error& caja : cajas) {
+      EXPECT_FALSE(caja.Texto.contains("/proc/self/fd")) << caja.Texto.toStdString();
+      EXPECT_TRUE(caja.Texto.contains(caso.carpeta)) << caja.Texto.toStdString();
+    }
+    Sin_cambios();
+  }
+}
+
 // Only SQLite's own files beside the database stay out of the archive.
 TEST_F(Sincronizacion_, EveryFileButTheDatabasesCompanionsIsExported) {
-  const QString carpeta_datos = carpeta.Ruta("sin base/");
+  const QString carpeta_datos = carpeta.Ruta("otros datos/");
+  Crea_base(carpeta_datos + "orvanta.sqlite", "otros");
   for (const char* nombre :
        {"orvanta.sqlite-respaldo 2025", "orvanta.sqlite-journal", "orvanta.sqlite-wal", "orvanta.sqlite-shm",
         "orvanta.sqlite-mj0A1B2C93F", "orvanta.sqlite-mj", "orvanta.sqlite-mjx1", "orvanta.sqlite-journal.txt",
@@ -521,13 +586,16 @@ TEST_F(Sincronizacion_, EveryFileButTheDatabasesCompanionsIsExported) {
     Escribe(carpeta_datos + nombre, nombre);
   const QString archivo = carpeta.Ruta("Datos.dat");
   Exportacion(carpeta_datos, avance).Guarda_en(archivo);
-  EXPECT_EQ(Nombres_en(archivo), QStringList({"Orvanta.sqlite-wal", "orvanta.sqlite-journal.txt", "orvanta.sqlite-mj",
-                                              "orvanta.sqlite-mjx1", "orvanta.sqlite-respaldo 2025"}));
+  EXPECT_EQ(Nombres_en(archivo),
+            QStringList({"Orvanta.sqlite-wal", "orvanta.sqlite", "orvanta.sqlite-journal.txt", "orvanta.sqlite-mj",
+                         "orvanta.sqlite-mjx1", "orvanta.sqlite-respaldo 2025"}));
 }
 
 // The export packs what lies in the data folder: a link there, to a file or
-// a folder of the user's, is not followed out of it and is left out.
-TEST_F(Sincronizacion_, TheExportLeavesLinksOut) {
+// a folder of the user's, is not followed out of it, and a pipe is not
+// waited on; both are left out and named. A sub-folder is not exported
+// either, as ever, and needs no mention.
+TEST_F(Sincronizacion_, TheExportLeavesLinksAndPipesOutAndNamesThem) {
   Escribe(carpeta.Ruta("Documentos/Estudios/cliente.qf"), "<empresa>Matafuegos del Sur S.A.\r\n");
   ASSERT_EQ(::symlink(QFile::encodeName(carpeta.Ruta("Documentos/Estudios/cliente.qf")).constData(),
                       QFile::encodeName(datos + "cliente.qf").constData()),
@@ -535,9 +603,12 @@ TEST_F(Sincronizacion_, TheExportLeavesLinksOut) {
   ASSERT_EQ(::symlink(QFile::encodeName(carpeta.Ruta("Documentos")).constData(),
                       QFile::encodeName(datos + "Documentos").constData()),
             0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(datos + "tubo").constData(), 0600), 0);
   const QString archivo = carpeta.Ruta("Datos.dat");
-  Exportacion(datos, avance).Guarda_en(archivo);
+  Exportacion exportacion(datos, avance);
+  exportacion.Guarda_en(archivo);
   EXPECT_EQ(Nombres_en(archivo), QStringList({".preferencias", "Membrete", "notas ñ.txt", "orvanta.sqlite"}));
+  EXPECT_EQ(exportacion.Dejados_fuera, QStringList({"Documentos", "cliente.qf", "tubo"}));
 }
 
 // A file whose name is not UTF-8 is exported, backed up, replaced and
@@ -884,13 +955,63 @@ TEST_F(Sincronizacion_, TheExportWorksInAFreshPrivateFolderAndRemovesIt) {
   EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
 }
 
-TEST_F(Sincronizacion_, AnEmptyOrMissingDataFolderExportsAnEmptyArchive) {
-  for (const QString& carpeta_vacia : {carpeta.Ruta("vacia/"), carpeta.Ruta("no existe/")}) {
-    QDir().mkpath(carpeta.Ruta("vacia"));
-    const QString archivo = carpeta.Ruta("vacio.dat");
-    Exportacion(carpeta_vacia, avance).Guarda_en(archivo);
-    EXPECT_EQ(Nombres_en(archivo), QStringList());
+// An archive without the directory as a plain file could be imported
+// nowhere: without a data folder, or with an "orvanta.sqlite" that is a
+// link (to a sound database elsewhere, which is not followed), a folder, a
+// pipe or nothing at all, the export says why and writes nothing.
+TEST_F(Sincronizacion_, AnExportWithoutTheDirectoryAsAPlainFileIsRefusedBeforeAnythingIsWritten) {
+  const QString en_otro_lado = carpeta.Ruta("Documentos/orvanta.sqlite");
+  Crea_base(en_otro_lado, "otros");
+  const QByteArray base_en_otro_lado = Lee(en_otro_lado);
+  const QString base = datos + "orvanta.sqlite";
+  const QString sin_base_en = QString::fromUtf8(
+      "No se ha exportado nada: en la carpeta de datos \"%1\" no está la base de datos \"orvanta.sqlite\", y un "
+      "archivo de datos sin ella no se puede importar.");
+  const QString no_es_la_base = QString::fromUtf8(
+      "No se ha exportado nada: en la carpeta de datos \"%1\", \"orvanta.sqlite\" no es el archivo de la base de "
+      "datos sino %2, y un archivo de datos sin ella no se puede importar.");
+  const struct {
+    const char* caso;
+    QString carpeta_datos;
+    std::function<void()> prepara;
+    QString texto;
+  } casos[] = {
+      {"no data folder", carpeta.Ruta("no existe/"), [] {},
+       QString::fromUtf8("No se ha exportado nada: no existe la carpeta de datos \"%1\".")
+           .arg(carpeta.Ruta("no existe/"))},
+      {"no database", datos, [&] { QFile::remove(base); }, sin_base_en.arg(datos)},
+      {"a link", datos,
+       [&] {
+         QFile::remove(base);
+         ASSERT_EQ(::symlink(QFile::encodeName(en_otro_lado).constData(), QFile::encodeName(base).constData()), 0);
+       },
+       no_es_la_base.arg(datos, "un enlace")},
+      {"a folder", datos,
+       [&] {
+         QFile::remove(base);
+         QDir().mkpath(base);
+       },
+       no_es_la_base.arg(datos, "una carpeta")},
+      {"a pipe", datos,
+       [&] {
+         QDir(base).removeRecursively();
+         ASSERT_EQ(::mkfifo(QFile::encodeName(base).constData(), 0600), 0);
+       },
+       no_es_la_base.arg(datos, QString::fromUtf8("una tubería"))},
+  };
+  const QString archivo = carpeta.Ruta("Datos.dat");
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    caso.prepara();
+    const auto cajas = Cajas_de([&] { Exportacion(caso.carpeta_datos, avance).Guarda_en(archivo); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cajas[0].Titulo, "Exportar");
+    EXPECT_EQ(cajas[0].Texto, caso.texto);
+    EXPECT_FALSE(QFileInfo::exists(archivo));
+    EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
+    QFile::remove(base);
   }
+  EXPECT_EQ(Lee(en_otro_lado), base_en_otro_lado);
 }
 
 // A failed write of the chosen file leaves the file the user had.
