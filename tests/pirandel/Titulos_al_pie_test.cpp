@@ -1,5 +1,6 @@
-// Where Pirandel's report begins a new page before a title: read back from
-// the PDF of a family of studies whose titles fall near a page's foot.
+// Where Pirandel's report begins a new page before a title, or before a row
+// taller than a page: read back from the PDF of families of studies whose
+// titles and rows fall near a page's foot.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -194,6 +195,14 @@ TEST(Titulos_al_pie, ATitleGoesToTheNextPageWithItsHeadingRowAndItsFirstRowWhenT
       }
 }
 
+// A sector's name of 250 words: in every table that prints the names, its
+// row takes more lines than a page holds (58).
+QString Nombre_que_ninguna_pagina_contiene() {
+  QStringList palabras;
+  for (int i = 1; i <= 250; ++i) palabras << QString("nave%1").arg(i);
+  return palabras.join(' ');
+}
+
 // A first row that no page holds (a sector's name of 250 words goes on over
 // two pages) cannot go with its title to a new page whole: the table
 // begins where it is, as long as a title over rows of one line would stand
@@ -201,8 +210,6 @@ TEST(Titulos_al_pie, ATitleGoesToTheNextPageWithItsHeadingRowAndItsFirstRowWhenT
 // title, or the title and its heading row, never stand alone at the foot.
 // One more sector moves the next table's title 20 points lower.
 TEST(Titulos_al_pie, ATableWhoseFirstRowNoPageHoldsBeginsWhereItIsUnlessNearThePagesFoot) {
-  QStringList palabras;
-  for (int i = 1; i <= 250; ++i) palabras << QString("nave%1").arg(i);
   Carpeta_de_prueba carpeta;
   const QString pdf = carpeta.Ruta("informe.pdf");
   // Where titles would have stood: just over 130; between 120 and 130,
@@ -215,7 +222,7 @@ TEST(Titulos_al_pie, ATableWhoseFirstRowNoPageHoldsBeginsWhereItIsUnlessNearTheP
     SCOPED_TRACE(sectores);
     Proyecto estudio = Estudio_con_sectores(0);
     estudio.Incluye_materias = false;
-    Agrega_sector(estudio, 1, palabras.join(' '), {});
+    Agrega_sector(estudio, 1, Nombre_que_ninguna_pagina_contiene(), {});
     for (int sector = 2; sector <= sectores; ++sector)
       Agrega_sector(estudio, sector, QString("Nave %1").arg(sector), {});
     Escribe_informe(estudio, pdf, {});
@@ -241,6 +248,50 @@ TEST(Titulos_al_pie, ATableWhoseFirstRowNoPageHoldsBeginsWhereItIsUnlessNearTheP
   }
   for (const auto& [desde, hasta] : franjas)
     EXPECT_TRUE(halladas.contains(desde)) << "no title would have stood between " << desde << " and " << hasta;
+}
+
+// A row that no page holds after rows of one line, in every table that
+// prints the sectors' names: it begins where it is when its first line fits
+// above the place where rows stop (60), and at the top of the next page
+// when it does not, so that no piece of a row ends below 60; either way it
+// goes on over the next page. Each short sector before it brings it 20
+// points lower, down to the first page's foot (and to the second page's in
+// a later table).
+TEST(Titulos_al_pie, ARowNoPageHoldsBeginsOnTheNextPageWhenNotEvenItsFirstLineFitsAboveTheFoot) {
+  Carpeta_de_prueba carpeta;
+  const QString pdf = carpeta.Ruta("informe.pdf");
+  std::set<bool> vistas;  // whether the row began on a new page
+  for (int cortos = 1; cortos <= 20; ++cortos) {
+    SCOPED_TRACE(cortos);
+    Proyecto estudio = Estudio_con_sectores(0);
+    estudio.Incluye_materias = false;
+    for (int sector = 1; sector <= cortos; ++sector)
+      Agrega_sector(estudio, sector, QString("Nave %1").arg(sector), {});
+    Agrega_sector(estudio, cortos + 1, Nombre_que_ninguna_pagina_contiene(), {});
+    Escribe_informe(estudio, pdf, {});
+    const std::vector<Elemento> e = Elementos_de(pdf);
+    for (std::size_t j = 1; j < e.size(); ++j) {
+      if (e[j].tipo != Elemento::fila) continue;
+      SCOPED_TRACE(e[j].primera_linea.toStdString());
+      EXPECT_GE(e[j].Abajo(), 60 - 0.05) << "a row ends below the foot, on page " << e[j].pagina;
+      if (!e[j].primera_linea.startsWith(QString("%1 nave1 ").arg(cortos + 1))) continue;
+
+      const Elemento& anterior = e[j - 1];
+      ASSERT_TRUE(anterior.tipo == Elemento::fila && !anterior.Es_encabezado());
+      ASSERT_LT(j + 1, e.size());
+      EXPECT_TRUE(e[j + 1].primera_linea.startsWith("nave") && e[j + 1].pagina == e[j].pagina + 1)
+          << "the row does not go on over the next page";
+      const double arriba = std::round(anterior.Abajo() * 10) / 10;
+      const bool nueva_pagina = arriba - 20 < 60;
+      EXPECT_EQ(e[j].pagina != anterior.pagina, nueva_pagina) << "after a row ending at " << arriba;
+      if (nueva_pagina) {
+        EXPECT_NEAR(e[j].primera_base, 769.89 - 14.31, 0.05);
+      }
+      vistas.insert(nueva_pagina);
+    }
+  }
+  EXPECT_TRUE(vistas.contains(true)) << "the row never came to a page's foot";
+  EXPECT_TRUE(vistas.contains(false)) << "the row never began where it was";
 }
 
 }  // namespace
