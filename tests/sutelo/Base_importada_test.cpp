@@ -281,4 +281,36 @@ TEST(Base_importada, TheProgramsDirectoriesPassAndTheTrialLeavesThemAsTheyCame) 
   }
 }
 
+// A directory whose texts SQLite keeps in UTF-16, with every table in the
+// set-up's shape: the programs' Windows-1252 bytes would be turned into
+// other characters on the way in, so a company saved in it does not read
+// back as it was saved, and it is refused; the file stays as it came.
+TEST(Base_importada, ADirectoryThatDoesNotGiveBackTheProgramsTextsIsRefused) {
+  Carpeta_de_prueba carpeta;
+  const QString datos = carpeta.Ruta("utf16/");
+  Base_hecha_con(carpeta.Ruta("plantilla/"), "");
+  ASSERT_TRUE(QDir().mkpath(datos));
+  sqlite3* plantilla = nullptr;
+  sqlite3* base = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(carpeta.Ruta("plantilla/orvanta.sqlite")).constData(), &plantilla),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(datos + "orvanta.sqlite").constData(), &base), SQLITE_OK);
+  std::string esquema = "PRAGMA encoding = 'UTF-16le'; PRAGMA user_version = 2;";
+  sqlite3_stmt* tablas = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(plantilla, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%';",
+                               -1, &tablas, nullptr),
+            SQLITE_OK);
+  while (sqlite3_step(tablas) == SQLITE_ROW)
+    esquema += std::string(reinterpret_cast<const char*>(sqlite3_column_text(tablas, 0))) + ";";
+  sqlite3_finalize(tablas);
+  EXPECT_EQ(sqlite3_exec(base, esquema.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(base);
+  sqlite3_close(base);
+  sqlite3_close(plantilla);
+  const Contenido antes = Contenido_de(datos);
+
+  EXPECT_EQ(Defecto_de_la_base(datos + "orvanta.sqlite"),
+            QString::fromUtf8("los programas no podrían usarlo: una empresa guardada en él no se lee tal como se guardó"));
+  EXPECT_EQ(Contenido_de(datos), antes);
+}
+
 }  // namespace
