@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSet>
 #include <cerrno>
 
 #include "Copia_de_datos.h"
@@ -95,16 +94,14 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
     Bloqueo_de_datos bloqueo(carpeta_datos);
     bloqueo.Toma_compartido();
     const Carpeta_abierta datos = Abre_con_su_base(carpeta_datos);
-    const QStringList planos = datos.Archivos();
-    const QSet<QString> archivos(planos.cbegin(), planos.cend());
     QStringList otros;
     for (const QString& nombre : datos.Entradas()) {
       struct stat estado {};
-      if (archivos.contains(nombre)) {
-        if (nombre != base_de_datos && !Acompaniante_de_la_base(nombre)) otros << nombre;
-      } else if (datos.Estado(nombre, estado) == 0 && !S_ISDIR(estado.st_mode)) {
+      if (datos.Estado(nombre, estado) != 0 || S_ISDIR(estado.st_mode)) continue;
+      if (!S_ISREG(estado.st_mode))
         Dejados_fuera << nombre;
-      }
+      else if (nombre != base_de_datos && !Acompaniante_de_la_base(nombre))
+        otros << nombre;
     }
     if (const QString error =
             Copia_base_de_datos(datos.Ruta_propia() + base_de_datos, copias.Ruta_propia() + base_de_datos);

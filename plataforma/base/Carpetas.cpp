@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include "base/Errores_del_sistema.h"
 #include "base/Excepciones.h"
@@ -117,15 +116,28 @@ QString Ruta_del_descriptor(int descriptor) {
   return QFile::decodeName(ruta);
 }
 
+QByteArray Descriptores_a_la_vista(const QByteArray& texto, const std::function<QString(int numero)>& ruta_de) {
+  static const QByteArray prefijo = "/proc/self/fd/";
+  const auto es_de_palabra = [](char caracter) { return QChar::isLetterOrNumber(uchar(caracter)); };
+  QByteArray resultado;
+  qsizetype desde = 0;
+  for (qsizetype donde = texto.indexOf(prefijo); donde >= 0; donde = texto.indexOf(prefijo, desde)) {
+    const qsizetype numero = donde + prefijo.size();
+    qsizetype fin = numero;
+    while (fin < texto.size() && texto[fin] >= '0' && texto[fin] <= '9') ++fin;
+    bool es_numero = false;
+    const int descriptor = texto.mid(numero, fin - numero).toInt(&es_numero);
+    const QString ruta =
+        es_numero && (fin == texto.size() || !es_de_palabra(texto[fin])) ? ruta_de(descriptor) : QString();
+    resultado += texto.mid(desde, donde - desde);
+    resultado += ruta.isEmpty() ? texto.mid(donde, fin - donde) : QFile::encodeName(ruta);
+    desde = fin;
+  }
+  return resultado + texto.mid(desde);
+}
+
 QString Ruta_a_la_vista(const QString& ruta) {
-  static const QRegularExpression por_descriptor("^/proc/self/fd/(\\d+)(?=/|$)");
-  const QRegularExpressionMatch hallado = por_descriptor.match(ruta);
-  bool es_numero = false;
-  const int descriptor = hallado.captured(1).toInt(&es_numero);
-  if (!hallado.hasMatch() || !es_numero) return ruta;
-  const QString propia = Ruta_del_descriptor(descriptor);
-  if (propia.isEmpty()) return ruta;
-  return propia + ruta.mid(hallado.capturedLength());
+  return QFile::decodeName(Descriptores_a_la_vista(QFile::encodeName(ruta), Ruta_del_descriptor));
 }
 
 EEscritura::EEscritura(const QString& ruta, Etapa etapa, int error)

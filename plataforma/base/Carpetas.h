@@ -1,6 +1,8 @@
 #pragma once
 // Known folders and file tests. Paths use "/".
+#include <QByteArray>
 #include <QString>
+#include <functional>
 
 #include "base/Excepciones.h"
 
@@ -25,6 +27,10 @@ bool ForceDirectories(const QString& carpeta);
 // The path the system gives now for what this process holds open by the
 // descriptor; empty when it gives none.
 QString Ruta_del_descriptor(int descriptor);
+// The text with every "/proc/self/fd/N" in it (the number ending at a "/",
+// at anything but a letter or digit, or at the end) replaced by the path
+// that `ruta_de(N)` gives, where it gives one; the rest byte for byte.
+QByteArray Descriptores_a_la_vista(const QByteArray& texto, const std::function<QString(int numero)>& ruta_de);
 // A path that reaches a folder through a descriptor of this process
 // ("/proc/self/fd/N/..."), as the user can find it: the folder's own path
 // now, then the rest. Any other path as it is.

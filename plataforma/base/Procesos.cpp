@@ -5,7 +5,6 @@
 #include <spawn.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <cerrno>
 #include <vector>
 
@@ -29,22 +28,10 @@ constexpr int primera_heredada = 3;
 QString Ruta_heredada(int orden) { return QString("/proc/self/fd/%1").arg(primera_heredada + orden); }
 
 QByteArray Con_rutas_a_la_vista(const QByteArray& texto, const std::vector<int>& heredadas) {
-  static const QByteArray prefijo = "/proc/self/fd/";
-  QByteArray resultado;
-  qsizetype desde = 0;
-  for (qsizetype donde = texto.indexOf(prefijo); donde >= 0; donde = texto.indexOf(prefijo, desde)) {
-    qsizetype fin = donde + prefijo.size();
-    while (fin < texto.size() && texto[fin] >= '0' && texto[fin] <= '9') ++fin;
-    bool es_numero = false;
-    const int orden = texto.mid(donde + prefijo.size(), fin - donde - prefijo.size()).toInt(&es_numero) -
-                      primera_heredada;
-    const QString ruta =
-        es_numero && orden >= 0 && orden < int(heredadas.size()) ? Ruta_del_descriptor(heredadas[orden]) : QString();
-    resultado += texto.mid(desde, donde - desde);
-    resultado += ruta.isEmpty() ? texto.mid(donde, fin - donde) : QFile::encodeName(ruta);
-    desde = fin;
-  }
-  return resultado + texto.mid(desde);
+  return Descriptores_a_la_vista(texto, [&](int numero) {
+    const int orden = numero - primera_heredada;
+    return orden >= 0 && orden < int(heredadas.size()) ? Ruta_del_descriptor(heredadas[orden]) : QString();
+  });
 }
 
 int Lanza_proceso(const QByteArrayList& argumentos, int salida, int errores, pid_t& proceso,
