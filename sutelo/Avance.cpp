@@ -10,6 +10,8 @@ QString Texto_del_paso(Paso paso) {
       return QString::fromUtf8("Comprobando el archivo elegido...");
     case Paso::Descomprimiendo:
       return QString::fromUtf8("Descomprimiendo el archivo elegido...");
+    case Paso::Copiando_directorio:
+      return QString::fromUtf8("Copiando el directorio de empresas del archivo elegido...");
     case Paso::Resguardando:
       return QString::fromUtf8("Haciendo la copia de resguardo de los datos actuales...");
     case Paso::Reemplazando:

@@ -1,31 +1,40 @@
 #include "Base_importada.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
-#include <map>
-#include <stdexcept>
+#include <cerrno>
 #include <string>
 #include <vector>
 
-#include "Objetos_del_esquema.h"
-#include "Prueba_del_directorio.h"
+#include "Copia_de_filas.h"
+#include "Plantilla_del_directorio.h"
 #include "base/Codificacion.h"
-#include "datos/Basededatos.h"
+#include "datos/Carpeta_abierta.h"
 #include "datos/Conexion_protegida.h"
 #include "datos/Errores_de_sqlite.h"
 #include "datos/Plantilla.h"
+#include "datos/Sentencias.h"
 #include "datos/Superdiario.h"
 #include "datos/Velsqlite.h"
-#include "textos/Textos.h"
 
 namespace {
 
+const char* const base_no_valida =
+    "El archivo elegido no se puede importar: su \"orvanta.sqlite\" no es la base de datos de un directorio de "
+    "empresas (%1).\nLos datos no se han modificado.";
+const char* const filas_no_validas =
+    "El archivo elegido no se puede importar: su \"orvanta.sqlite\" tiene datos que los programas no pueden haber "
+    "escrito: %1.\nLos datos no se han modificado.";
+
 using Filas = std::vector<std::vector<std::string>>;
 
-const char* const tablas_del_directorio[] = {"Entidades", "Personas", "Domicilios"};
+QString Texto(const char* texto) { return QString::fromUtf8(texto); }
+QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
 // A reason as the refusal quotes it, inside its sentence; a word in
 // capitals, as SQLite's "CHECK", stays so.
@@ -34,175 +43,167 @@ QString En_la_frase(const QString& motivo) {
   return motivo.left(1).toLower() + motivo.mid(1);
 }
 
-QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
-
 // Every value's bytes, none cut at a NUL.
-Filas Filas_de(Velsqlite& base, const std::string& sql) {
-  base.Ejecuta(sql, {});
+Filas Filas_de(Velsqlite& base, const std::string& sql, const std::vector<std::string>& valores = {}) {
+  base.Ejecuta(sql, valores);
   return std::move(base.Filas);
 }
 
-std::vector<std::string> Primeras(const Filas& filas) {
-  std::vector<std::string> columna;
-  for (const auto& fila : filas) columna.push_back(fila[0]);
-  return columna;
-}
-
-// A copy of the template, opened in memory as the programs write it.
-void Abre_plantilla(Velsqlite& plantilla) {
-  plantilla.Abre(":memory:");
-  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(Plantilla_orvanta_tamano));
-  if (!bytes) throw std::bad_alloc();
-  std::copy(Plantilla_orvanta, Plantilla_orvanta + Plantilla_orvanta_tamano, bytes);
-  if (const int leida = sqlite3_deserialize(plantilla.Conexion, "main", bytes, Plantilla_orvanta_tamano,
-                                            Plantilla_orvanta_tamano,
-                                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
-      leida != SQLITE_OK)
-    throw std::runtime_error(Convierte_a_string(Motivo_de_sqlite(plantilla.Conexion, leida)));
-}
-
-QString Defecto_de_las_tablas(Velsqlite& importada) {
-  for (const char* tabla : tablas_del_directorio) {
-    const std::vector<std::string> tipos = Primeras(Filas_de(
-        importada,
-        std::string("SELECT type FROM sqlite_schema WHERE type <> 'trigger' AND name = '") + tabla +
-            "' COLLATE NOCASE;"));
-    if (tipos.empty()) return QString::fromUtf8("falta la tabla %1").arg(tabla);
-    if (tipos != std::vector<std::string>{"table"}) return QString::fromUtf8("%1 no es una tabla").arg(tabla);
-  }
-  return {};
-}
-
-// What is wrong with an object of the schema that is neither a table nor
-// an index.
-QString Motivo_del_objeto(Objeto_del_esquema objeto, const std::string& nombre) {
-  switch (objeto) {
-    case Objeto_del_esquema::vista:
-      return QString::fromUtf8("tiene la vista %1").arg(Texto(nombre));
-    case Objeto_del_esquema::disparador:
-      return QString::fromUtf8("tiene el disparador %1").arg(Texto(nombre));
-    case Objeto_del_esquema::tabla_virtual:
-      return QString::fromUtf8("tiene la tabla virtual %1").arg(Texto(nombre));
-    default:
-      return QString::fromUtf8("su esquema tiene \"%1\", que no es una tabla ni un índice").arg(Texto(nombre));
-  }
-}
-
-// Every row of the schema is a table or an index, as its type says and as
-// SQLite, which reads only its SQL, will create it: a view, a trigger or a
-// virtual table would change what the programs read or write, whatever its
-// row's type; the directory has none. SQLite's own indexes for a table's
-// UNIQUE columns have no SQL.
-QString Defecto_de_las_filas(Velsqlite& importada) {
-  for (const auto& fila :
-       Filas_de(importada,
-                "SELECT name, CASE WHEN type = 'table' THEN 't' WHEN type = 'index' THEN 'i' END, sql IS NULL, sql"
-                " FROM sqlite_schema ORDER BY rowid;")) {
-    const std::string& nombre = fila[0];
-    const std::string& tipo = fila[1];
-    const bool sin_sql = fila[2] == "1";
-    const Objeto_del_esquema objeto = sin_sql ? Objeto_del_esquema::otro : Objeto_creado_por(fila[3]);
-    if (tipo == "t" ? objeto == Objeto_del_esquema::tabla
-                    : tipo == "i" && (objeto == Objeto_del_esquema::indice ||
-                                      (sin_sql && nombre.starts_with("sqlite_autoindex_"))))
-      continue;
-    return Motivo_del_objeto(objeto, nombre);
-  }
-  return {};
-}
-
-// SQLite's own account of every table it loaded: a virtual table's module,
-// and the tables it keeps for it, run code of their own on every read and
-// write.
-QString Defecto_de_la_lista(Velsqlite& importada) {
-  for (const auto& fila : Filas_de(importada, "PRAGMA main.table_list;")) {
-    const std::string& tipo = fila[2];
-    if (tipo != "table")
-      return Motivo_del_objeto(tipo == "view"      ? Objeto_del_esquema::vista
-                               : tipo == "virtual" ? Objeto_del_esquema::tabla_virtual
-                                                   : Objeto_del_esquema::otro,
-                               fila[1]);
-  }
-  return {};
-}
-
-using Forma = std::vector<Pieza_de_sql>;
-
-Forma Forma_de(Velsqlite& base, const char* tabla) {
-  return Piezas_de(Primeras(Filas_de(base, std::string("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = '") +
-                                               tabla + "' COLLATE NOCASE;"))
-                       .at(0));
-}
-
-// The shapes in which the set-up leaves one of the directory's tables.
-struct Formas_de_la_tabla {
-  // The template's, and the earlier version's brought up by the upgrade,
-  // whose ALTER TABLE makes SQLite write the new column's definition before
-  // the closing parenthesis.
-  std::vector<Forma> Actuales;
-  // The earlier version's: the template's without the columns the upgrade
-  // adds.
-  Forma Anterior;
-};
-
-// Made as the set-up makes them, from the template and with the upgrade
-// itself.
-std::map<std::string, Formas_de_la_tabla> Formas_del_directorio() {
-  Velsqlite plantilla;
-  Abre_plantilla(plantilla);
-  std::map<std::string, Formas_de_la_tabla> formas;
-  for (const char* tabla : tablas_del_directorio) formas[tabla].Actuales.push_back(Forma_de(plantilla, tabla));
-  plantilla.Ejecuta(
-      "ALTER TABLE Entidades DROP COLUMN CUIT; ALTER TABLE Personas DROP COLUMN Notas; PRAGMA user_version = 1;");
-  for (const char* tabla : tablas_del_directorio) formas[tabla].Anterior = Forma_de(plantilla, tabla);
-  Actualiza_base_de_datos(plantilla);
-  for (const char* tabla : tablas_del_directorio) formas[tabla].Actuales.push_back(Forma_de(plantilla, tabla));
-  return formas;
-}
-
-// A database of version 0 or 1 may hold a table in either shape: earlier
-// set-ups added the columns before they wrote the version.
-QString Defecto_de_la_forma(Velsqlite& importada, bool anterior) {
-  const std::map<std::string, Formas_de_la_tabla> formas = Formas_del_directorio();
-  for (const char* tabla : tablas_del_directorio) {
-    const Forma forma = Forma_de(importada, tabla);
-    const Formas_de_la_tabla& aceptadas = formas.at(tabla);
-    if (std::find(aceptadas.Actuales.begin(), aceptadas.Actuales.end(), forma) == aceptadas.Actuales.end() &&
-        !(anterior && forma == aceptadas.Anterior))
-      return QString::fromUtf8("la tabla %1 no es como la crean los programas").arg(tabla);
-  }
-  return {};
-}
-
-// The indexes SQLite makes for the UNIQUE columns come with the table's
-// shape; any other that keeps a value from repeating makes the programs'
-// saves fail.
-QString Defecto_de_los_indices(Velsqlite& importada) {
-  for (const char* tabla : tablas_del_directorio)
-    for (const std::string& indice :
-         Primeras(Filas_de(importada, std::string("SELECT name FROM pragma_index_list('") + tabla +
-                                          "') WHERE \"unique\" AND origin = 'c';")))
-      return QString::fromUtf8("la tabla %1 tiene el índice único %2, que los programas no crean")
-          .arg(tabla, Texto(indice));
-  return {};
+std::string Primer_valor(Velsqlite& base, const std::string& sql) {
+  const Filas filas = Filas_de(base, sql);
+  return filas.empty() ? std::string() : filas[0][0];
 }
 
 // What the quick check found first, without the line by which SQLite heads
 // the findings with the database's name.
-QString Primer_hallazgo(const std::vector<std::string>& comprobacion) {
-  if (comprobacion.empty()) return {};
-  const std::string& hallazgo = comprobacion.front();
+QString Primer_hallazgo(const std::string& hallazgo) {
   const std::size_t fin_de_linea = hallazgo.find('\n');
   return Texto(hallazgo.starts_with("*** in database ") && fin_de_linea != std::string::npos
                    ? hallazgo.substr(fin_de_linea + 1)
                    : hallazgo);
 }
 
-// A disk that fills says nothing of the database: that is thrown on.
-QString Motivo_de(const std::exception& fallo) {
-  if (const auto* de_sqlite = dynamic_cast<const Fallo_de_sqlite*>(&fallo); de_sqlite && de_sqlite->Disco_lleno())
-    throw Disco_lleno_al_comprobar();
-  return En_la_frase(Desde_1252(fallo.what()));
+// The columns that an earlier version's directory lacks, which the set-up
+// adds when it brings it up to version 2.
+bool Columna_de_la_version_2(const std::string& tabla, const std::string& columna) {
+  return (Mismo_nombre(tabla, "Entidades") && Mismo_nombre(columna, "CUIT")) ||
+         (Mismo_nombre(tabla, "Personas") && Mismo_nombre(columna, "Notas"));
+}
+
+// Which of the template's columns the archive's table has; the reason when
+// it lacks one it needs or has one of its own, which would be lost.
+QString Defecto_de_las_columnas(Velsqlite& importada, const Tabla_de_la_plantilla& tabla, bool anterior,
+                                std::vector<std::string>& columnas) {
+  const Filas suyas = Filas_de(importada, "SELECT name FROM pragma_table_xinfo(?);", {tabla.Nombre});
+  for (const auto& suya : suyas) {
+    bool de_la_plantilla = false;
+    for (const std::string& columna : tabla.Columnas) de_la_plantilla |= Mismo_nombre(columna, suya[0]);
+    if (!de_la_plantilla)
+      return Texto("la tabla %1 tiene la columna %2, que los programas no crean").arg(Texto(tabla.Nombre), Texto(suya[0]));
+  }
+  for (const std::string& columna : tabla.Columnas) {
+    bool esta = false;
+    for (const auto& suya : suyas) esta |= Mismo_nombre(columna, suya[0]);
+    if (esta)
+      columnas.push_back(columna);
+    else if (!anterior || !Columna_de_la_version_2(tabla.Nombre, columna))
+      return Texto("la tabla %1 no tiene la columna %2").arg(Texto(tabla.Nombre), Texto(columna));
+  }
+  return {};
+}
+
+// The archive's tables are the template's, each a table; a table of its
+// own could come only with the archive's SQL (a virtual table's own tables
+// are told by it). Its views, triggers and indexes stay behind: the
+// programs make none.
+QString Defecto_de_las_tablas(Velsqlite& importada, bool anterior, Columnas_importadas& columnas) {
+  for (const Tabla_de_la_plantilla* tabla : Tablas_del_directorio_primero()) {
+    const Filas tipo =
+        Filas_de(importada, "SELECT type FROM pragma_table_list WHERE schema = 'main' AND name = ? COLLATE NOCASE;",
+                 {tabla->Nombre});
+    if (tipo.empty()) return Texto("falta la tabla %1").arg(Texto(tabla->Nombre));
+    if (tipo[0][0] != "table") return Texto("%1 no es una tabla").arg(Texto(tabla->Nombre));
+    if (const QString defecto = Defecto_de_las_columnas(importada, *tabla, anterior, columnas[tabla->Nombre]);
+        !defecto.isEmpty())
+      return defecto;
+  }
+  for (const auto& suya : Filas_de(importada,
+                                   "SELECT name, type FROM pragma_table_list WHERE schema = 'main'"
+                                   " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND type NOT IN ('view', 'shadow');")) {
+    bool de_la_plantilla = false;
+    for (const Tabla_de_la_plantilla& tabla : Tablas_de_la_plantilla())
+      de_la_plantilla |= Mismo_nombre(tabla.Nombre, suya[0]);
+    if (!de_la_plantilla)
+      return Texto(suya[1] == "virtual" ? "tiene la tabla virtual %1, que los programas no crean"
+                                        : "tiene la tabla %1, que los programas no crean")
+          .arg(Texto(suya[0]));
+  }
+  return {};
+}
+
+// What keeps the archive's database from being read as a directory; empty
+// when its rows can be taken, table by table, into `columnas`.
+QString Defecto_de_la_base(Velsqlite& importada, Columnas_importadas& columnas) {
+  const Filas comprobacion = Filas_de(importada, "PRAGMA quick_check;");
+  if (comprobacion.size() != 1 || comprobacion[0][0] != "ok")
+    return En_la_frase(Motivo_de_sqlite(SQLITE_CORRUPT, comprobacion.empty() ? QString()
+                                                                            : Primer_hallazgo(comprobacion[0][0])));
+  // The programs' texts are Windows-1252 bytes, which SQLite would turn
+  // into other characters on their way into UTF-16.
+  if (const std::string codificacion = Primer_valor(importada, "PRAGMA encoding;"); codificacion != "UTF-8")
+    return Texto("guarda sus textos en %1, y los programas los guardan en UTF-8").arg(Texto(codificacion));
+  const std::string version = Primer_valor(importada, "PRAGMA user_version;");
+  if (version != "0" && version != "1" && version != "2")
+    return Texto("es de la versión %1, y los programas conocen las versiones 0, 1 y 2").arg(Texto(version));
+  return Defecto_de_las_tablas(importada, version != "2", columnas);
+}
+
+// A failure of the disk, whichever database met it, is not the archive's.
+void Si_es_del_disco(int resultado, int error_del_sistema) {
+  const int primario = resultado & 0xff;
+  if (primario == SQLITE_FULL) throw Error_de_disco(error_del_sistema == EDQUOT ? EDQUOT : ENOSPC);
+  if (primario == SQLITE_IOERR || (primario == SQLITE_CANTOPEN && error_del_sistema != 0))
+    throw Error_de_disco(error_del_sistema != 0 ? error_del_sistema : EIO);
+}
+
+// The new directory's file in the staging folder: the template's bytes
+// first, as the set-up writes them. Removed unless it was put on disk
+// whole.
+class Directorio_nuevo {
+public:
+  Directorio_nuevo(const Carpeta_abierta& carpeta, const QString& nombre)
+      : carpeta_(carpeta), nombre_(nombre), bytes_del_nombre_(Nombre_de_sistema(nombre)) {
+    if (const int error = carpeta_.Crea_archivo(
+            nombre, QByteArray::fromRawData(reinterpret_cast<const char*>(Plantilla_orvanta), Plantilla_orvanta_tamano)))
+      throw Error_de_disco(error);
+    creado_ = true;
+  }
+  ~Directorio_nuevo() {
+    if (creado_ && !asentado_) ::unlinkat(carpeta_.Descriptor(), bytes_del_nombre_.constData(), 0);
+  }
+  Directorio_nuevo(const Directorio_nuevo&) = delete;
+  Directorio_nuevo& operator=(const Directorio_nuevo&) = delete;
+
+  std::string Ruta() const { return (QFile::encodeName(carpeta_.Ruta_propia()) + bytes_del_nombre_).toStdString(); }
+
+  void Asienta() {
+    struct stat datos {};
+    const int archivo = Abre_archivo_comun(carpeta_, nombre_, datos);
+    if (archivo < 0) throw Error_de_disco(errno);
+    const int asentado = ::fsync(archivo) == 0 ? 0 : errno;
+    ::close(archivo);
+    if (asentado != 0) throw Error_de_disco(asentado);
+    asentado_ = true;
+  }
+
+private:
+  const Carpeta_abierta& carpeta_;
+  QString nombre_;
+  QByteArray bytes_del_nombre_;
+  bool creado_ = false;
+  bool asentado_ = false;
+};
+
+// The archive's rows into the new directory, all committed or none. The
+// reason a row is refused, empty when all came.
+QString Llena(sqlite3* importada, const Columnas_importadas& columnas, const std::string& ruta) {
+  sqlite3* abierta = nullptr;
+  const QString motivo = Abre_conexion_protegida(ruta, SQLITE_OPEN_READWRITE, &abierta);
+  const Conexion nueva(abierta);
+  if (!motivo.isEmpty()) {
+    if (abierta) Si_es_del_disco(sqlite3_errcode(abierta), sqlite3_system_errno(abierta));
+    throw Error_de_disco(EIO);
+  }
+  // A file nobody else sees yet, thrown away on any failure: nothing to
+  // keep safe on the way, and the whole of it is synced at the end.
+  Ejecuta_en(nueva.get(), "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; PRAGMA cache_size = -32768;");
+  Ejecuta_en(nueva.get(), "BEGIN IMMEDIATE;");
+  // The template's own rows give way to the archive's.
+  for (const Tabla_de_la_plantilla& tabla : Tablas_de_la_plantilla())
+    Ejecuta_en(nueva.get(), "DELETE FROM main.\"" + tabla.Nombre + "\";");
+  if (const QString defecto = Copia_las_filas(importada, columnas, nueva.get()); !defecto.isEmpty()) return defecto;
+  Ejecuta_en(nueva.get(), "COMMIT;");
+  return {};
 }
 
 // The journal as the import names it: by the database's file name, since
@@ -215,36 +216,29 @@ QString Superdiario_de_la_importada(const QString& ruta) {
 
 }  // namespace
 
-QString Defecto_de_la_base(const QString& ruta) {
+QString Escribe_el_directorio_importado(const QString& ruta, const Carpeta_abierta& carpeta, const QString& nombre) {
   // Before SQLite reads the journal, which it would roll back here.
-  if (const QString motivo = Superdiario_de_la_importada(ruta); !motivo.isEmpty()) return motivo;
-  Velsqlite importada;
+  if (const QString rechazo = Rechazo_por_superdiario(ruta); !rechazo.isEmpty()) return rechazo;
   try {
     // Opened as the programs open it, read-write and never created: a hot
     // journal that came with it is rolled back here, in the staging folder,
     // as SQLite would at the first open in the data folder.
+    Velsqlite importada;
     importada.Abre(QFile::encodeName(ruta).toStdString());
-    const std::vector<std::string> comprobacion = Primeras(Filas_de(importada, "PRAGMA quick_check;"));
-    const std::vector<std::string> version = Primeras(Filas_de(importada, "PRAGMA user_version;"));
-    if (comprobacion != std::vector<std::string>{"ok"})
-      return En_la_frase(Motivo_de_sqlite(SQLITE_CORRUPT, Primer_hallazgo(comprobacion)));
-    for (const auto defecto : {Defecto_de_las_tablas, Defecto_de_las_filas, Defecto_de_la_lista, Defecto_de_los_indices})
-      if (const QString motivo = defecto(importada); !motivo.isEmpty()) return motivo;
-    const bool anterior = version == std::vector<std::string>{"0"} || version == std::vector<std::string>{"1"};
-    if (const QString motivo = Defecto_de_la_forma(importada, anterior); !motivo.isEmpty()) return motivo;
-  } catch (const std::exception& fallo) {
-    return Motivo_de(fallo);
+    Columnas_importadas columnas;
+    if (const QString defecto = Defecto_de_la_base(importada, columnas); !defecto.isEmpty())
+      return Texto(base_no_valida).arg(defecto);
+    Directorio_nuevo nuevo(carpeta, nombre);
+    if (const QString defecto = Llena(importada.Conexion, columnas, nuevo.Ruta()); !defecto.isEmpty())
+      return Texto(filas_no_validas).arg(defecto);
+    nuevo.Asienta();
+    return {};
+  } catch (const Fallo_de_sqlite& fallo) {
+    Si_es_del_disco(fallo.Resultado, fallo.Error_del_sistema);
+    return Texto(base_no_valida).arg(En_la_frase(Desde_1252(fallo.what())));
+  } catch (const std::runtime_error& fallo) {
+    return Texto(base_no_valida).arg(En_la_frase(Desde_1252(fallo.what())));
   }
-  try {
-    Prueba_el_directorio(importada);
-  } catch (const std::exception& fallo) {
-    return QString::fromUtf8("los programas no podrían usarlo: %1").arg(Motivo_de(fallo));
-  }
-  return {};
-}
-
-const char* Disco_lleno_al_comprobar::what() const noexcept {
-  return "El disco se llenó mientras se comprobaba la base de datos.";
 }
 
 QString Rechazo_por_superdiario(const QString& ruta) {

@@ -1,34 +1,43 @@
 #pragma once
-// Whether the database of an archive is one the suite can use, before it
-// takes the place of the user's: a SQLite file that opens as the programs
-// open it (a hot journal beside it rolled back, unless the journal names a
-// super-journal), passes SQLite's quick check, and holds in its schema
-// nothing but tables and indexes, judged as SQLite will load them. The
-// tables the programs write (Entidades, Personas, Domicilios) are there,
-// piece for piece as SQLite reads their SQL, as the set-up makes them: the
-// template's, or in a database of the earlier version also without the
-// columns that the set-up adds at the next start (Actualiza_base_de_datos);
-// so no conflict clause, constraint or column of their own can make a
-// program's save drop or replace other rows. An index of their own on them
-// may stay, unless it keeps values from repeating. Last, the database must
-// take, rolled back, what the programs do with it (Prueba_del_directorio.h).
+// The directory an import installs: never the archive's own database file,
+// but a new one that the suite writes itself, as the set-up writes the
+// template (its schema, page size, encoding and version), holding the
+// archive's rows (Copia_de_filas.h). Whatever else the archive's file holds
+// (indexes, counters beyond what its rows need, free pages, statistics,
+// triggers, views, its page layout) stays behind with it.
+//
+// The archive's database is opened as the programs open it, in the staging
+// folder: a hot journal that came with it is rolled back there, unless the
+// journal names another file, which SQLite would delete. It must pass
+// SQLite's quick check (a damaged file could hide rows), keep its texts in
+// UTF-8 as the programs write them, be of a version the programs know (0,
+// 1 or 2), and hold the template's tables, each as a table with the
+// template's columns (an earlier version's lacks CUIT in Entidades and
+// Notas in Personas, which take the template's default) and no other
+// table: a table the template does not have would have to come with SQL of
+// the archive's, and is refused by name.
 #include <QString>
 #include <exception>
 
-// The reason, in the user's words, why it is not such a database; empty
-// when it is. Throws Disco_lleno_al_comprobar.
-QString Defecto_de_la_base(const QString& ruta);
+class Carpeta_abierta;
 
-// The disk filled while the database was checked (trying the programs'
-// writes needs room for SQLite's journal): the database was not judged, and
-// is as it was.
-class Disco_lleno_al_comprobar : public std::exception {
+// Writes the directory for the archive's database at `importada` (a path
+// SQLite opens) as the new file `nombre` of `carpeta`, on disk. The
+// import's whole message when the archive cannot be imported for what its
+// database holds; empty when the file is written. Throws Error_de_disco,
+// and then no file is left.
+QString Escribe_el_directorio_importado(const QString& importada, const Carpeta_abierta& carpeta,
+                                        const QString& nombre);
+
+// The disk failed while the directory was read or written: full
+// (ENOSPC, EDQUOT) or a device error (EIO, EFBIG...). The system's reason.
+class Error_de_disco : public std::exception {
 public:
-  const char* what() const noexcept override;
+  explicit Error_de_disco(int error) : Error(error) {}
+  const char* what() const noexcept override { return "error de disco"; }
+  int Error;
 };
 
 // The import's whole message for a database whose journal names a
-// super-journal, which SQLite would delete on rolling the journal back (one
-// of Defecto_de_la_base's reasons, told on its own); empty when it names
-// none.
+// super-journal; empty when it names none.
 QString Rechazo_por_superdiario(const QString& ruta);

@@ -74,12 +74,15 @@ Carpeta_de_trabajo::Carpeta_de_trabajo(const QString& padre, const QString& pref
 }
 
 Carpeta_de_trabajo::~Carpeta_de_trabajo() {
+  // Its own files first: a note of which folder is which must never
+  // outlive that folder.
+  Vacia(carpeta_);
+  carpeta_.Asienta();
   for (const auto& [nombre, identidad] : subcarpetas_)
     if (const Carpeta_abierta subcarpeta = carpeta_.Subcarpeta(nombre); subcarpeta.Identidad() == identidad) {
       Borra_todo_dentro(subcarpeta);
       Quita_si_es(carpeta_, nombre, subcarpeta);
     }
-  Vacia(carpeta_);
   Quita_si_es(padre_, nombre_, carpeta_);
 }
 
@@ -92,15 +95,16 @@ Carpeta_abierta Carpeta_de_trabajo::Subcarpeta(const QString& nombre) {
   return subcarpeta;
 }
 
-QStringList Carpeta_de_trabajo::Borra_abandonadas(const QString& padre, const QString& prefijo,
-                                                  const std::function<void(const Carpeta_abierta&)>& vacia) {
+QStringList Carpeta_de_trabajo::Borra_abandonadas(
+    const QString& padre, const QString& prefijo,
+    const std::function<void(const Carpeta_abierta& carpeta, const QString& ruta)>& vacia) {
   QStringList quedan;
   const Carpeta_abierta carpetas = Carpeta_abierta::Abre(padre);
   for (const QString& nombre : carpetas.Entradas()) {
     if (!Nombre_con_prefijo_al_azar(nombre, prefijo)) continue;
     const Carpeta_abierta carpeta = carpetas.Subcarpeta(nombre);
     if (!carpeta.Es_privada() || !Bloquea(carpeta)) continue;
-    vacia(carpeta);
+    vacia(carpeta, padre + "/" + nombre + "/");
     Quita_si_es(carpetas, nombre, carpeta);
     struct stat datos {};
     if (carpetas.Estado(nombre, datos) == 0) quedan << padre + "/" + nombre;

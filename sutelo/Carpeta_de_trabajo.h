@@ -40,10 +40,12 @@ public:
 
   // Removes the folders of `padre` named `prefijo` + six letters and
   // digits that are private folders of this user and that no running
-  // command holds, once `vacia` took out of each what may go. The paths
-  // of those that had to stay.
-  static QStringList Borra_abandonadas(const QString& padre, const QString& prefijo,
-                                       const std::function<void(const Carpeta_abierta&)>& vacia);
+  // command holds, once `vacia` took out of each what may go (it is given
+  // the folder and its path, ending in "/"). The paths of those that had
+  // to stay.
+  static QStringList Borra_abandonadas(
+      const QString& padre, const QString& prefijo,
+      const std::function<void(const Carpeta_abierta& carpeta, const QString& ruta)>& vacia);
 
 private:
   Carpeta_abierta padre_;

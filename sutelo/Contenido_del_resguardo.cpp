@@ -18,13 +18,14 @@ Contenido_del_resguardo Contenido_listado(const QByteArray& listado) {
   return contenido;
 }
 
-Contenido_del_resguardo Lista_el_resguardo(const Carpeta_abierta& padre) {
+std::optional<Contenido_del_resguardo> Lista_el_resguardo(const Carpeta_abierta& carpeta) {
   struct stat datos {};
-  const int resguardo = Abre_archivo_comun(padre, nombre_del_resguardo, datos);
-  if (resguardo < 0) return {};
+  const int resguardo = Abre_archivo_comun(carpeta, nombre_del_resguardo, datos);
+  if (resguardo < 0) return std::nullopt;
   const Resultado_del_archivador listado = Ejecuta_archivador({"l", "-slt", Ruta_heredada(0)}, {}, {resguardo});
   ::close(resguardo);
-  return listado.Exito() ? Contenido_listado(listado.Salida) : Contenido_del_resguardo{};
+  if (!listado.Exito()) return std::nullopt;
+  return Contenido_listado(listado.Salida);
 }
 
 bool Esta_en_el_resguardo(const Carpeta_abierta& carpeta, const QString& nombre,

@@ -20,9 +20,10 @@ using Contenido_del_resguardo = std::map<QString, Archivo_resguardado>;
 // The files that the archiver's listing ("l -slt") of the backup names.
 Contenido_del_resguardo Contenido_listado(const QByteArray& listado);
 
-// The backup beside the data folder (in `padre`, never through a link), as
-// it lists: empty when there is none or it does not list.
-Contenido_del_resguardo Lista_el_resguardo(const Carpeta_abierta& padre);
+// The backup "data_BAK.7z" of the folder (beside the data folder, or packed
+// in a staging folder), never through a link, as it lists: none when there
+// is none or it does not list.
+std::optional<Contenido_del_resguardo> Lista_el_resguardo(const Carpeta_abierta& carpeta);
 
 // The plain file `nombre` of the folder holds what the backup holds under
 // that name: the same size and the same CRC-32.

@@ -12,6 +12,7 @@
 #include "Base_importada.h"
 #include "Contenido_del_resguardo.h"
 #include "Copia_de_datos.h"
+#include "Final_de_importacion.h"
 #include "Pasos_de_sincronizacion.h"
 #include "base/Errores_del_sistema.h"
 #include "base/Nombres_de_archivo.h"
@@ -39,9 +40,6 @@ const char* const sin_base_de_datos =
 const char* const entrada_no_valida =
     "El archivo elegido no se puede importar: contiene \"%1\", que no es un archivo de datos. Solo se importan "
     "archivos sueltos, sin carpetas ni enlaces.\nLos datos no se han modificado.";
-const char* const base_no_valida =
-    "El archivo elegido no se puede importar: su \"orvanta.sqlite\" no es la base de datos de un directorio de "
-    "empresas (%1).\nLos datos no se han modificado.";
 const char* const sin_espacio =
     "El archivo elegido no se puede importar: sus archivos, con la copia de resguardo de los datos actuales, "
     "necesitan %1 MB en \"%2\", donde quedan libres %3 MB.\nLos datos no se han modificado.";
@@ -50,11 +48,12 @@ const char* const carpeta_de_datos_no_valida =
 const char* const cambio_a_mitad =
     "Los datos no se importan: mientras se importaban, otro programa cambió la carpeta de datos o la carpeta "
     "provisional de la importación.";
+const char* const error_de_disco =
+    "Los datos no se importan: hubo un error al leer o escribir en el disco (%1).\nLos datos no se han modificado.";
 const char* const reemplazo_fallido = "No se pudo poner la carpeta de datos importada en el lugar de la actual: %1";
 
 const char* const anterior_fuera =
-    "\nLa carpeta de datos anterior no se pudo volver a poner en su lugar: sus datos están en \"%1\" y en la copia "
-    "de resguardo \"%2\".";
+    "\nLa carpeta de datos anterior no se pudo volver a poner en su lugar: sus datos están en \"%1\".";
 
 void Pasa_por(Punto_de_importacion punto) {
   if (Al_pasar_por) Al_pasar_por(punto);
@@ -93,9 +92,15 @@ struct Listado_del_archivo {
                                  Megabytes(std::max<qint64>(Espacio_libre(donde), 0))));
 }
 
+// The disk failed on the way: full, or unable to read or write.
+[[noreturn]] void Falla_el_disco(const QString& carpeta_datos, const Listado_del_archivo& contenido, int error) {
+  if (error == ENOSPC || error == EDQUOT) Falta_espacio(carpeta_datos, contenido.Necesario);
+  Rechaza(Texto(error_de_disco).arg(Texto_de_error(error)));
+}
+
 // What the listing says of the archive, before anything is written: only
-// plain files at its top, the database among them, and room for them and
-// the backup of the data files.
+// plain files at its top, the database among them, and room for them, the
+// directory written anew and the backup of the data files.
 Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& carpeta_datos,
                                          const Carpeta_abierta& datos, Avance& avance) {
   const Resultado_del_archivador listado = Archivador_del_paso({"l", "-slt", archivo}, avance);
@@ -107,6 +112,9 @@ Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& 
     contenido.Necesario += En_bloques(entrada.Tamanio);
   }
   if (!contenido.Archivos.count(base_de_datos)) Rechaza(Texto(sin_base_de_datos));
+  // The directory written anew from the archive's rows takes no more room
+  // than the archive's database.
+  contenido.Necesario += En_bloques(contenido.Archivos[base_de_datos]);
 
   // The backup is packed from copies of the data files and is at most as
   // large as they are.
@@ -149,16 +157,30 @@ void Desempaqueta_aparte(const QString& archivo, const QString& carpeta_datos, c
     Rechaza(Texto(archivo_no_valido) + Texto("No se obtuvieron los archivos que lista."));
 }
 
-// The staged files to install, as they are now that the database passed
-// its check. The database's companions have done their part once the
-// check opened it (a hot journal rolled back); they go now.
-std::map<QString, Archivo_visto> Instalables(const Carpeta_abierta& nuevos) {
+// The archive's database gives way to the directory written anew from its
+// rows; the database's companions have done their part once it was read
+// (a hot journal rolled back), and go too.
+void Escribe_el_directorio(const Carpeta_abierta& provisional, const Carpeta_abierta& nuevos,
+                           const QString& carpeta_datos, const Listado_del_archivo& contenido) {
+  QString rechazo;
+  try {
+    rechazo = Escribe_el_directorio_importado(nuevos.Ruta_propia() + base_de_datos, provisional, base_de_datos);
+  } catch (const Error_de_disco& fallo) {
+    Falla_el_disco(carpeta_datos, contenido, fallo.Error);
+  }
+  if (!rechazo.isEmpty()) Rechaza(rechazo);
+  if (::renameat(provisional.Descriptor(), base_de_datos, nuevos.Descriptor(), base_de_datos) != 0)
+    Falla_el_disco(carpeta_datos, contenido, errno);
+  for (const QString& nombre : nuevos.Entradas())
+    if (Acompaniante_de_la_base(nombre)) ::unlinkat(nuevos.Descriptor(), Nombre_de_sistema(nombre).constData(), 0);
+  if (const int error = nuevos.Asienta()) Falla_el_disco(carpeta_datos, contenido, error);
+}
+
+// The staged files, as they are: once unpacked, and once the directory was
+// written among them.
+std::map<QString, Archivo_visto> Vistos(const Carpeta_abierta& nuevos) {
   std::map<QString, Archivo_visto> instalables;
   for (const QString& nombre : nuevos.Entradas()) {
-    if (Acompaniante_de_la_base(nombre)) {
-      ::unlinkat(nuevos.Descriptor(), Nombre_de_sistema(nombre).constData(), 0);
-      continue;
-    }
     struct stat estado {};
     if (nuevos.Estado(nombre, estado) != 0 || !S_ISREG(estado.st_mode) || estado.st_nlink != 1)
       Rechaza(Texto(cambio_a_mitad) + Texto(sin_cambios));
@@ -169,10 +191,11 @@ std::map<QString, Archivo_visto> Instalables(const Carpeta_abierta& nuevos) {
 
 // Packs copies of the data files into the backup, stored as they are: the
 // fastest way, while the import keeps every program of the suite waiting.
-// In the staging folder first, where it replaces the backup only once the
-// archiver ended well and its listing names every file with its size. A
-// failed attempt keeps the previous backup. `necesario` is what the whole
-// import needs, for a disk that fills. What the backup holds.
+// In the staging folder, where it waits for the exchange: the previous
+// backup keeps its place until the data folder has been replaced, and the
+// archive's listing must name every file with its size. `necesario` is
+// what the whole import needs, for a disk that fills. What the backup
+// holds.
 Contenido_del_resguardo Resguarda_datos(const Carpeta_abierta& datos, const QString& carpeta_datos,
                                                  Carpeta_de_trabajo& provisional, qint64 necesario, Avance& avance) {
   const Carpeta_abierta copias = provisional.Subcarpeta(subcarpeta_de_copias);
@@ -208,12 +231,19 @@ Contenido_del_resguardo Resguarda_datos(const Carpeta_abierta& datos, const QStr
   const int asentado = ::fsync(archivo) == 0 ? 0 : errno;
   ::close(archivo);
   if (asentado != 0) falla(Texto_de_error(asentado));
-  // A rename replaces whatever stands at the backup's name, a link too,
-  // and never writes through it.
-  if (::renameat(carpeta, nombre_del_resguardo, provisional.Padre().Descriptor(), nombre_del_resguardo) != 0)
-    falla(Texto_de_error(errno));
-  provisional.Padre().Asienta();
   return resguardado;
+}
+
+// The staged files are just those seen, each as it was seen, with no other
+// name.
+bool Siguen_como_se_vieron(const Carpeta_abierta& nuevos, const std::map<QString, Archivo_visto>& vistos) {
+  QStringList nombres;
+  for (const auto& [nombre, visto] : vistos) {
+    struct stat estado {};
+    if (nuevos.Estado(nombre, estado) != 0 || estado.st_nlink != 1 || !Sigue_igual(visto, estado)) return false;
+    nombres << nombre;
+  }
+  return nuevos.Entradas() == nombres;
 }
 
 // Everything is still as it was checked: the staged folder in the staging
@@ -228,12 +258,7 @@ bool Sigue_como_se_comprobo(const Carpeta_de_trabajo& provisional, const Carpeta
   const int en_su_lugar = provisional.Padre().Estado(nombre_datos, estado);
   if (datos.Abierta() ? en_su_lugar != 0 || Identidad_de(estado) != datos.Identidad() : en_su_lugar != ENOENT)
     return false;
-  QStringList nombres;
-  for (const auto& [nombre, visto] : instalables) {
-    if (nuevos.Estado(nombre, estado) != 0 || estado.st_nlink != 1 || !Sigue_igual(visto, estado)) return false;
-    nombres << nombre;
-  }
-  return nuevos.Entradas() == nombres;
+  return Siguen_como_se_vieron(nuevos, instalables);
 }
 
 // The new data folder takes the old one's permissions (the staged folder
@@ -243,29 +268,6 @@ void Da_los_permisos(const Carpeta_abierta& nuevos, const Carpeta_abierta& datos
   struct stat estado {};
   if (::fstat((datos.Abierta() ? datos : padre).Descriptor(), &estado) == 0)
     ::fchmod(nuevos.Descriptor(), estado.st_mode & (datos.Abierta() ? 07777 : 0777));
-}
-
-// The old data folder, once replaced: what it held besides its files
-// (sub-folders, links) moves into the new one; its files go, but only
-// those whose bytes the backup holds. What neither can be done to stays in
-// the staging folder, by path, and no later start removes it.
-QStringList Vacia_la_anterior(const Carpeta_abierta& anterior, const Carpeta_abierta& nuevos,
-                              const Contenido_del_resguardo& resguardo, const QString& en) {
-  QStringList restos;
-  for (const QString& nombre : anterior.Entradas()) {
-    struct stat estado {};
-    if (anterior.Estado(nombre, estado) != 0) continue;
-    if (!S_ISREG(estado.st_mode)) {
-      if (Renombra_sin_reemplazar(anterior, nombre, nuevos, nombre) != 0) restos << en + nombre;
-      continue;
-    }
-    if (!Esta_en_el_resguardo(anterior, nombre, resguardo) ||
-        ::unlinkat(anterior.Descriptor(), Nombre_de_sistema(nombre).constData(), 0) != 0)
-      restos << en + nombre;
-  }
-  nuevos.Asienta();
-  anterior.Asienta();
-  return restos;
 }
 
 }  // namespace
@@ -284,6 +286,9 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   // before anything else.
   if (const QString texto = Restituye_carpeta_apartada(carpeta_datos); Carpeta_de_datos_apartada(carpeta_datos))
     Rechaza(texto);
+  // An import killed past its exchange ends before this one begins: its
+  // backup must not take the place of this one's later.
+  Borra_restos_de_sincronizacion(carpeta_datos);
   // A name the archiver would read as one of its switches never reaches it.
   const QString archivo = QFileInfo(archivo_elegido).absoluteFilePath();
   const QString nombre_datos = Nombre_de_la_carpeta_de_datos(carpeta_datos);
@@ -295,22 +300,19 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   Mira_si_cancelan(avance);
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Descomprimiendo);
-  Marca_el_desempaque(provisional.Carpeta());
   const Carpeta_abierta nuevos = provisional.Subcarpeta(subcarpeta_de_nuevos);
+  if (const int error = Anota_la_carpeta_desempaquetada(provisional.Carpeta(), nuevos))
+    Falla_el_disco(carpeta_datos, contenido, error);
   Desempaqueta_aparte(archivo, carpeta_datos, nuevos, contenido, avance);
+  const std::map<QString, Archivo_visto> desempaquetados = Vistos(nuevos);
   Pasa_por(Punto_de_importacion::Desempaquetada);
-  // A journal that names another file is told on its own: SQLite would
-  // delete that file.
-  const QString base_provisional = nuevos.Ruta_propia() + base_de_datos;
-  if (const QString rechazo = Rechazo_por_superdiario(base_provisional); !rechazo.isEmpty()) Rechaza(rechazo);
-  QString defecto;
-  try {
-    defecto = Defecto_de_la_base(base_provisional);
-  } catch (const Disco_lleno_al_comprobar&) {
-    Falta_espacio(carpeta_datos, contenido.Necesario);
-  }
-  if (!defecto.isEmpty()) Rechaza(Texto(base_no_valida).arg(defecto));
-  const std::map<QString, Archivo_visto> instalables = Instalables(nuevos);
+  Mira_si_cancelan(avance);
+
+  if (avance.Al_empezar) avance.Al_empezar(Paso::Copiando_directorio);
+  // The database read is the one unpacked, not one put in its place.
+  if (!Siguen_como_se_vieron(nuevos, desempaquetados)) Rechaza(Texto(cambio_a_mitad) + Texto(sin_cambios));
+  Escribe_el_directorio(provisional.Carpeta(), nuevos, carpeta_datos, contenido);
+  const std::map<QString, Archivo_visto> instalables = Vistos(nuevos);
   Pasa_por(Punto_de_importacion::Base_comprobada);
   Mira_si_cancelan(avance);
 
@@ -335,17 +337,26 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
     // Not back in its place: the box must not say the data are unchanged.
     Rechaza(motivo + (anterior.isEmpty()
                           ? Texto(sin_cambios)
-                          : Texto(anterior_fuera).arg(QDir::toNativeSeparators(provisional.Ruta() + anterior),
-                                                      QDir::toNativeSeparators(Ruta_resguardo(carpeta_datos)))));
+                          : Texto(anterior_fuera).arg(QDir::toNativeSeparators(provisional.Ruta() + anterior))));
   }
   Pasa_por(Punto_de_importacion::Intercambiada);
   if (avance.Al_avanzar) avance.Al_avanzar(100);
 
-  Importacion_hecha hecha{Ruta_resguardo(carpeta_datos), {}};
-  if (!anterior.isEmpty()) {
-    hecha.Restos = Vacia_la_anterior(datos, nuevos, resguardo, provisional.Ruta() + anterior + "/");
-    if (hecha.Restos.isEmpty())
-      ::unlinkat(provisional.Carpeta().Descriptor(), Nombre_de_sistema(anterior).constData(), AT_REMOVEDIR);
+  Importacion_hecha hecha;
+  hecha.Resguardo = Ruta_resguardo(carpeta_datos);
+  if (const int error = Pon_el_resguardo(provisional.Padre(), provisional.Carpeta())) {
+    // The old data folder stays whole: the backup that holds its files is
+    // not where the user would look for it.
+    hecha.Resguardo_no_puesto = Texto_de_error(error);
+    if (!anterior.isEmpty()) hecha.Carpeta_anterior = provisional.Ruta() + anterior;
+    return hecha;
   }
+  Pasa_por(Punto_de_importacion::Resguardo_puesto);
+  // The first import on a machine replaced no data folder.
+  if (anterior.isEmpty()) return hecha;
+  const Restos_de_la_anterior restos =
+      Vacia_la_anterior(provisional.Carpeta(), provisional.Ruta(), anterior, datos, nuevos, resguardo);
+  hecha.Archivos_apartados = restos.Archivos_apartados;
+  hecha.Otros_restos = restos.Otros_restos;
   return hecha;
 }

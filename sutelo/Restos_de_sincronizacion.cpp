@@ -1,20 +1,31 @@
 #include <sys/stat.h>
 
+#include <QDir>
 #include <optional>
 
 #include "Carpeta_de_trabajo.h"
 #include "Contenido_del_resguardo.h"
+#include "Final_de_importacion.h"
 #include "Pasos_de_sincronizacion.h"
 #include "Sincronizacion.h"
 #include "base/Carpetas.h"
+#include "base/Errores_del_sistema.h"
 #include "datos/Intercambio_de_datos.h"
 #include "datos/Lugares_de_importacion.h"
 
 namespace {
 
+const char* const terminada =
+    "Una importación de datos se interrumpió después de reemplazar la carpeta de datos, y ahora se terminó: los "
+    "datos son los del archivo importado, y la copia de resguardo \"%1\" guarda los anteriores.";
+const char* const terminada_sin_resguardo =
+    "Una importación de datos se interrumpió después de reemplazar la carpeta de datos: los datos son los del "
+    "archivo importado. La copia de resguardo de los datos anteriores no se pudo poner en \"%1\" (%2): los datos "
+    "anteriores quedaron en \"%3\".";
+
 // An export's working folder holds copies of the data files and the archive
 // packed from them: its plain files, and those of its sub-folders, go.
-void Vacia_trabajo_de_exportacion(const Carpeta_abierta& trabajo) {
+void Vacia_trabajo_de_exportacion(const Carpeta_abierta& trabajo, const QString&) {
   for (const QString& nombre : trabajo.Entradas()) {
     const Carpeta_abierta copias = trabajo.Subcarpeta(nombre);
     if (!copias.Es_del_usuario()) continue;
@@ -28,14 +39,16 @@ void Vacia_trabajo_de_exportacion(const Carpeta_abierta& trabajo) {
 // folder needs it.
 class Resguardo_a_la_vista {
 public:
-  explicit Resguardo_a_la_vista(const QString& carpeta_padre) : carpeta_padre_(carpeta_padre) {}
+  explicit Resguardo_a_la_vista(const Carpeta_abierta& padre) : padre_(padre) {}
   const Contenido_del_resguardo& Contenido() {
-    if (!contenido_) contenido_ = Lista_el_resguardo(Carpeta_abierta::Abre(carpeta_padre_));
+    if (!contenido_) contenido_ = Lista_el_resguardo(padre_).value_or(Contenido_del_resguardo{});
     return *contenido_;
   }
+  // A finished import put its own in place.
+  void Puesto(const Contenido_del_resguardo& contenido) { contenido_ = contenido; }
 
 private:
-  QString carpeta_padre_;
+  const Carpeta_abierta& padre_;
   std::optional<Contenido_del_resguardo> contenido_;
 };
 
@@ -47,47 +60,96 @@ void Quita_lo_resguardado(const Carpeta_abierta& anterior, Resguardo_a_la_vista&
       ::unlinkat(anterior.Descriptor(), Nombre_de_sistema(nombre).constData(), 0);
 }
 
-bool Es_archivo(const Carpeta_abierta& carpeta, const char* nombre) {
-  struct stat datos {};
-  return carpeta.Estado(nombre, datos) == 0 && S_ISREG(datos.st_mode);
+// A staging folder, with what the start needs to judge it.
+struct Provisional_abandonada {
+  const Carpeta_abierta& padre;
+  QString carpeta_datos;
+  const Carpeta_abierta& carpeta;
+  QString ruta;
+};
+
+// The old data folder an exchange put in the staging folder: at the new
+// one's name, or set aside where the folders could not be exchanged.
+QString Nombre_de_la_anterior(const Carpeta_abierta& provisional) {
+  return provisional.Subcarpeta(subcarpeta_apartada).Es_del_usuario() ? subcarpeta_apartada : subcarpeta_de_nuevos;
 }
 
-// A staging folder: its own files (a backup being packed), the copies the
-// backup is packed from and, while its mark says so, the unpacked archive
-// go; of an old data folder the exchange put there, what the backup holds.
-// A set-aside one stays whole: a box said the data are there.
-void Vacia_provisional(const Carpeta_abierta& provisional, Resguardo_a_la_vista& resguardo) {
-  const bool desempaquetado = Es_archivo(provisional, marca_de_desempaque);
-  for (const QString& nombre : provisional.Entradas()) {
-    const Carpeta_abierta subcarpeta = provisional.Subcarpeta(nombre);
+// An import killed past its exchange: the data folder is the one it
+// unpacked. It ends as the import would have: its backup, packed and
+// checked before the exchange, takes the previous one's place when it
+// still lists, and the old data folder is emptied by it; when the backup
+// cannot, the old data folder stays whole. The text for the user, and
+// whether it ended.
+bool Termina_la_interrumpida(const Provisional_abandonada& provisional, const Carpeta_abierta& datos,
+                             Resguardo_a_la_vista& resguardo, QString& texto) {
+  const QString anterior = Nombre_de_la_anterior(provisional.carpeta);
+  const QString en_el_resguardo = QDir::toNativeSeparators(Ruta_resguardo(provisional.carpeta_datos));
+  struct stat estado {};
+  if (provisional.carpeta.Estado(nombre_del_resguardo, estado) == 0) {
+    const std::optional<Contenido_del_resguardo> suyo = Lista_el_resguardo(provisional.carpeta);
+    if (const int error = suyo ? Pon_el_resguardo(provisional.padre, provisional.carpeta) : EIO) {
+      texto = QString::fromUtf8(terminada_sin_resguardo)
+                  .arg(en_el_resguardo, Texto_de_error(error), QDir::toNativeSeparators(provisional.ruta + anterior));
+      return false;
+    }
+    resguardo.Puesto(*suyo);
+  }
+  Vacia_la_anterior(provisional.carpeta, provisional.ruta, anterior, provisional.carpeta.Subcarpeta(anterior), datos,
+                    resguardo.Contenido());
+  texto = QString::fromUtf8(terminada).arg(en_el_resguardo);
+  return true;
+}
+
+// A staging folder: its own files (a backup being packed, a directory
+// being written), the copies the backup is packed from and the unpacked
+// archive go; of an old data folder the exchange put there, what the
+// backup holds. A set-aside one stays whole unless the import that set it
+// aside is finished: a box said the data are there.
+void Vacia_provisional(const Provisional_abandonada& provisional, Resguardo_a_la_vista& resguardo,
+                       Restos_de_sincronizacion& restos) {
+  const std::optional<Identidad_de_archivo> desempaquetada = Carpeta_desempaquetada(provisional.carpeta);
+  bool anterior_entera = false;
+  if (desempaquetada) {
+    const Carpeta_abierta datos =
+        provisional.padre.Subcarpeta(Nombre_de_la_carpeta_de_datos(provisional.carpeta_datos));
+    if (datos.Abierta() && datos.Identidad() == *desempaquetada) {
+      QString texto;
+      anterior_entera = !Termina_la_interrumpida(provisional, datos, resguardo, texto);
+      restos.Importaciones_terminadas << texto;
+    }
+    // Before the folder it names may go.
+    Olvida_la_carpeta_desempaquetada(provisional.carpeta);
+  }
+  for (const QString& nombre : provisional.carpeta.Entradas()) {
+    const Carpeta_abierta subcarpeta = provisional.carpeta.Subcarpeta(nombre);
     if (!subcarpeta.Es_del_usuario()) continue;
-    if (nombre == subcarpeta_de_nuevos && desempaquetado)
+    if (nombre == subcarpeta_de_nuevos && desempaquetada && subcarpeta.Identidad() == *desempaquetada)
       Borra_todo_dentro(subcarpeta);
     else if (nombre == subcarpeta_de_copias)
       Vacia(subcarpeta);
-    else if (nombre == subcarpeta_de_nuevos)
+    else if (nombre == subcarpeta_de_nuevos && !anterior_entera)
       Quita_lo_resguardado(subcarpeta, resguardo);
     else
       continue;
-    Quita_si_es(provisional, nombre, subcarpeta);
+    Quita_si_es(provisional.carpeta, nombre, subcarpeta);
   }
-  // The mark goes last: while the unpacked archive is there, it must say so.
-  struct stat datos {};
-  for (const QString& nombre : provisional.Archivos())
-    if (nombre != marca_de_desempaque || provisional.Estado(subcarpeta_de_nuevos, datos) == ENOENT)
-      ::unlinkat(provisional.Descriptor(), Nombre_de_sistema(nombre).constData(), 0);
+  Vacia(provisional.carpeta);
 }
 
 }  // namespace
 
-QStringList Borra_restos_de_sincronizacion(const QString& carpeta_datos) {
-  QStringList quedan =
+Restos_de_sincronizacion Borra_restos_de_sincronizacion(const QString& carpeta_datos) {
+  Restos_de_sincronizacion restos;
+  restos.Carpetas =
       Carpeta_de_trabajo::Borra_abandonadas(Carpeta_temporal(), prefijo_de_trabajo, Vacia_trabajo_de_exportacion);
   // A set-aside data folder lies in a staging folder: it is the user's data.
-  if (carpeta_datos.isEmpty() || Carpeta_de_datos_apartada(carpeta_datos)) return quedan;
-  const QString padre = Carpeta_padre_de_los_datos(carpeta_datos);
+  if (carpeta_datos.isEmpty() || Carpeta_de_datos_apartada(carpeta_datos)) return restos;
+  const QString ruta_padre = Carpeta_padre_de_los_datos(carpeta_datos);
+  const Carpeta_abierta padre = Carpeta_abierta::Abre(ruta_padre);
   Resguardo_a_la_vista resguardo(padre);
-  return quedan + Carpeta_de_trabajo::Borra_abandonadas(
-                      padre, Prefijo_provisional(carpeta_datos),
-                      [&](const Carpeta_abierta& provisional) { Vacia_provisional(provisional, resguardo); });
+  restos.Carpetas += Carpeta_de_trabajo::Borra_abandonadas(
+      ruta_padre, Prefijo_provisional(carpeta_datos), [&](const Carpeta_abierta& carpeta, const QString& ruta) {
+        Vacia_provisional({padre, carpeta_datos, carpeta, ruta}, resguardo, restos);
+      });
+  return restos;
 }

@@ -17,18 +17,22 @@
 //
 // Import: the archive must list only plain files at its top, the database
 // among them, and fit in the free space; it is unpacked once into a private
-// staging folder beside the data folder, where its database must prove to
-// be a company directory that the programs can use. The database's
-// companions (Acompaniante_de_la_base) are never installed. A backup
-// "data_BAK.7z" beside the data folder, packed fast and checked to list
-// every file about to be replaced, comes next; then the staged folder and
-// the data folder are exchanged (Intercambio_de_datos), so that the data
-// folder is always wholly the old one or wholly the new one. What the old
-// folder held besides its files (sub-folders, links) moves into the new
-// one; of its files, those whose bytes the backup holds are removed, and
-// the rest stay aside in the staging folder. The import holds the data
-// folder's lock exclusively throughout: running programs of the suite stop
-// it, and programs starting meanwhile wait for it.
+// staging folder beside the data folder. Its database is never installed:
+// the directory that takes its place is one the suite writes itself from
+// the archive's rows, refused when a row is not one the programs can have
+// written (Base_importada.h); its companions (Acompaniante_de_la_base) stay
+// behind. A backup "data_BAK.7z" of the data files, packed fast and
+// checked to list every file about to be replaced, is made aside in the
+// staging folder; then the staged folder and the data folder are exchanged
+// (Intercambio_de_datos), so that the data folder is always wholly the old
+// one or wholly the new one, and only then does the new backup take the
+// previous one's place (Final_de_importacion.h): a cancelled, refused or
+// killed import leaves the previous backup as it was. What the old folder
+// held besides its files (sub-folders, links) moves into the new one; of
+// its files, those whose bytes the backup holds are removed, and the rest
+// stay aside in the staging folder. The import holds the data folder's
+// lock exclusively throughout: running programs of the suite stop it, and
+// programs starting meanwhile wait for it.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -89,12 +93,20 @@ private:
   QString nombre_comprimido_;
 };
 
-// What an import did: where the backup of the old files is, and what of
-// the old data folder could not be moved into the new one nor removed
-// (it stays in the staging folder).
+// What an import did, once the data folder is replaced.
 struct Importacion_hecha {
+  // The backup of the old files, in its place.
   QString Resguardo;
-  QStringList Restos;
+  // Why the backup could not be put there, when it could not: the old data
+  // folder then stays whole, at Carpeta_anterior.
+  QString Resguardo_no_puesto;
+  QString Carpeta_anterior;
+  // Newer versions of old data files (written after the backup copied
+  // them), in neither the data folder nor the backup, by path.
+  QStringList Archivos_apartados;
+  // What the old data folder held besides its files and could not move into
+  // the new one, by path.
+  QStringList Otros_restos;
 };
 
 // Replaces the data folder with one holding the archive's files, as
@@ -107,12 +119,14 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
 // The points of an import between a check and the use of what it checked.
 enum class Punto_de_importacion {
   Desempaquetada,        // the archive's files unpacked and found as listed
-  Base_comprobada,       // its database judged usable
-  Resguardada,           // the backup in its place
+  Base_comprobada,       // its directory written anew in their place
+  Resguardada,           // the new backup packed and checked, aside
   Antes_del_intercambio, // everything checked a last time
   Apartada,              // only where the folders cannot be exchanged: the
                          // old one set aside, the new one not yet in place
-  Intercambiada,         // the new data folder in place, the old one not
+  Intercambiada,         // the new data folder in place, the new backup
+                         // still aside
+  Resguardo_puesto,      // the new backup in place, the old data folder not
                          // yet emptied
 };
 // A test seam: a test puts here what happens at those points (a link put
@@ -120,11 +134,22 @@ enum class Punto_de_importacion {
 // changes it.
 extern void (*Al_pasar_por)(Punto_de_importacion punto);
 
-// Sutelo's start: removes the working and staging folders that killed
+// What Sutelo's start did about commands that killed ones left behind.
+struct Restos_de_sincronizacion {
+  // The texts for the user of imports it finished: killed once they had
+  // replaced the data folder.
+  QStringList Importaciones_terminadas;
+  // The folders that had to stay: what an import kept aside stays there,
+  // and is named, until the user removes it.
+  QStringList Carpetas;
+};
+
+// Sutelo's start: finishes the imports killed after they replaced the data
+// folder (their backup put in place, the old data folder emptied of what
+// it holds), and removes the working and staging folders that killed
 // commands left behind, but only what never held the user's data (copies
 // of the data files, an unpacked archive) and the old data folder's files
 // whose bytes the backup holds; nothing at all while a set-aside data
-// folder waits to be put back. The paths of those that had to stay: what
-// the import kept aside stays there, and is named, until the user removes
-// it.
-QStringList Borra_restos_de_sincronizacion(const QString& carpeta_datos);
+// folder waits to be put back. An import runs it too before it begins, so
+// that no killed import is finished over a later one's backup.
+Restos_de_sincronizacion Borra_restos_de_sincronizacion(const QString& carpeta_datos);

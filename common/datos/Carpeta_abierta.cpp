@@ -8,6 +8,7 @@
 #include <QFile>
 #include <cerrno>
 
+#include "base/Carpetas.h"
 #include "base/Nombres_de_archivo.h"
 
 Identidad_de_archivo Identidad_de(const struct stat& datos) { return {datos.st_dev, datos.st_ino}; }
@@ -141,4 +142,15 @@ int Renombra_sin_reemplazar(const Carpeta_abierta& origen, const QString& nombre
   struct stat datos {};
   if (destino.Estado(nuevo_nombre, datos) != ENOENT) return EEXIST;
   return ::renameat(origen.Descriptor(), de.constData(), destino.Descriptor(), a.constData()) == 0 ? 0 : errno;
+}
+
+int Carpeta_abierta::Crea_archivo(const QString& nombre, const QByteArray& bytes) const {
+  const QByteArray nombre_de_sistema = Nombre_de_sistema(nombre);
+  const int archivo = ::openat(descriptor_, nombre_de_sistema.constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (archivo < 0) return errno;
+  int error = Escribe_todo(archivo, bytes) && ::fsync(archivo) == 0 ? 0 : errno;
+  if (::close(archivo) != 0 && error == 0) error = errno;
+  if (error != 0) ::unlinkat(descriptor_, nombre_de_sistema.constData(), 0);
+  return error;
 }

@@ -66,6 +66,10 @@ public:
   QStringList Archivos() const;
   // Puts the renames and removals in it on disk. 0, or errno.
   int Asienta() const;
+  // A new plain file `nombre` holding the bytes, synced to disk, never made
+  // over anything that stands at that name. 0, or errno; then nothing of
+  // it is left.
+  int Crea_archivo(const QString& nombre, const QByteArray& bytes) const;
 
 private:
   explicit Carpeta_abierta(int descriptor, int error) : descriptor_(descriptor), error_(error) {}

@@ -64,12 +64,6 @@ QString Sin_restituir(const QString& carpeta_datos, const QStringList& provision
 
 }  // namespace
 
-void Marca_el_desempaque(const Carpeta_abierta& provisional) {
-  const int marca =
-      ::openat(provisional.Descriptor(), marca_de_desempaque, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (marca >= 0) ::close(marca);
-}
-
 int (*Intercambia_entradas)(int, const char*, int, const char*) = Intercambio_del_sistema;
 
 int Intercambia_carpeta_de_datos(const Carpeta_abierta& padre, const QString& datos,
@@ -95,11 +89,6 @@ int Intercambia_carpeta_de_datos(const Carpeta_abierta& padre, const QString& da
     return Intercambia_entradas(padre.Descriptor(), nombre_datos.constData(), provisional.Descriptor(),
                                 nombre_nuevos.constData());
   };
-  // The exchange puts the old data folder at the new one's name: the mark
-  // that says that folder holds only the unpacked archive goes first, on
-  // disk, or a start after a kill could empty the old folder for it.
-  if (::unlinkat(provisional.Descriptor(), marca_de_desempaque, 0) != 0 && errno != ENOENT) return errno;
-  if (const int error = provisional.Asienta()) return error;
   if (intercambia() == 0) {
     if (Es(padre, datos, la_nueva) && Es(provisional, nuevos, la_anterior)) {
       anterior = nuevos;
@@ -111,9 +100,6 @@ int Intercambia_carpeta_de_datos(const Carpeta_abierta& padre, const QString& da
     return carpetas_cambiadas;
   }
   if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
-  // Two renames never put the old folder at the new one's name: it holds
-  // the unpacked archive until it becomes the data folder.
-  Marca_el_desempaque(provisional);
 
   // Two renames. The set-aside folder is on disk before the data folder's
   // name is taken by the new one, so that a start finds one or the other.

@@ -28,19 +28,12 @@ class Bloqueo_de_datos;
 // `anterior` names where the old data folder now lies in the staging
 // folder. On success `anterior` is the name, in the staging folder, under
 // which the old data folder lies; empty when there was none.
-// `entre_renombres` runs where two renames are needed, between them. The
-// staging folder's mark of an unpacked archive (marca_de_desempaque) is
-// gone once `nuevos` may hold the old data folder.
+// `entre_renombres` runs where two renames are needed, between them.
 constexpr int carpetas_cambiadas = -1;
 int Intercambia_carpeta_de_datos(const Carpeta_abierta& padre, const QString& datos,
                                  const Identidad_de_archivo& la_anterior, const Carpeta_abierta& provisional,
                                  const QString& nuevos, const Identidad_de_archivo& la_nueva, QString& anterior,
                                  const std::function<void()>& entre_renombres = {});
-
-// Marks the staging folder's `nuevos` as holding only the unpacked
-// archive, which a start may remove whole. An unmarked one is kept: a mark
-// that could not be made costs a folder left, never data.
-void Marca_el_desempaque(const Carpeta_abierta& provisional);
 
 // The exchange itself, renameat2 with RENAME_EXCHANGE. A test seam: a test
 // puts here one that fails as on a file system that cannot exchange

@@ -33,11 +33,10 @@ bool Es_nombre_provisional(const QString& carpeta_datos, const QString& nombre);
 inline constexpr const char* subcarpeta_de_nuevos = "datos";
 inline constexpr const char* subcarpeta_de_copias = "resguardo";
 inline constexpr const char* subcarpeta_apartada = "anteriores";
-// A staging folder's mark, a plain file, that its `datos` holds the
-// unpacked archive and nothing of the user's: made before the archive is
-// unpacked, and gone (on disk) before the exchange puts the old data folder
-// at that name.
-inline constexpr const char* marca_de_desempaque = "datos.desempaquetados";
+// A staging folder's note, a plain file, of which folder holds the
+// unpacked archive (its identity): written before the archive is unpacked,
+// it tells a later start whether the exchange took place.
+inline constexpr const char* nota_del_desempaque = "datos.identidad";
 
 // A name a data file may have: one plain name, no folder in it on either
 // system, nothing that climbs out. Its bytes need not be UTF-8: the

@@ -3,13 +3,12 @@
 #include "datos/Velsqlite.h"
 
 void En_una_transaccion(Velsqlite& base, const std::function<void()>& escrituras) {
-  const bool dentro_de_otra = base.En_transaccion();
-  base.Ejecuta(dentro_de_otra ? "SAVEPOINT escrituras;" : "BEGIN IMMEDIATE;");
+  base.Ejecuta("BEGIN IMMEDIATE;");
   try {
     escrituras();
-    base.Ejecuta(dentro_de_otra ? "RELEASE escrituras;" : "COMMIT;");
+    base.Ejecuta("COMMIT;");
   } catch (...) {
-    Deshaz_tras_un_fallo(base, dentro_de_otra ? "ROLLBACK TO escrituras; RELEASE escrituras;" : "ROLLBACK;");
+    Deshaz_tras_un_fallo(base, "ROLLBACK;");
     throw;
   }
 }

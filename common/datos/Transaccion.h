@@ -6,10 +6,7 @@ class Velsqlite;
 
 // Runs the writes as one transaction: all of them or, when one throws, none,
 // and the failure is thrown on. IMMEDIATE takes the write lock at once, so a
-// program holding the file is waited for before anything is done. Inside a
-// transaction already open on the connection (the import tries the
-// programs' writes in one it rolls back) they are a savepoint of it, undone
-// alone on a failure.
+// program holding the file is waited for before anything is done.
 void En_una_transaccion(Velsqlite& base, const std::function<void()>& escrituras);
 
 // After a failure: runs the statement that undoes what is open, unless

@@ -46,10 +46,27 @@ std::string Bytes_de(const QString& motivo) {
 
 // The reason in the suite's words: SQLite's message holds the statement's
 // own bytes.
+// The system's reason behind a failure. For a failed read or write of the
+// database file its own record is the one to trust: by the time SQLite
+// asks the system for the last error, its clean-up may have met others.
+int Error_del_sistema(sqlite3* conexion, int resultado) {
+  if (!conexion) return 0;
+  const int primario = resultado & 0xff;
+  int del_archivo = 0;
+  if ((primario == SQLITE_IOERR || primario == SQLITE_FULL) &&
+      sqlite3_file_control(conexion, "main", SQLITE_FCNTL_LAST_ERRNO, &del_archivo) == SQLITE_OK && del_archivo != 0)
+    return del_archivo;
+  return sqlite3_system_errno(conexion);
+}
+
+Fallo_de_sqlite Fallo_con(sqlite3* conexion, int resultado, const char* mensaje) {
+  const int error_del_sistema = Error_del_sistema(conexion, resultado);
+  return Fallo_de_sqlite(Bytes_de(Motivo_de_sqlite(resultado, Desde_1252(mensaje), error_del_sistema)), resultado,
+                         error_del_sistema);
+}
+
 [[noreturn]] void Falla(sqlite3* conexion, int resultado, const char* mensaje) {
-  const int error_del_sistema = conexion ? sqlite3_system_errno(conexion) : 0;
-  throw Fallo_de_sqlite(Bytes_de(Motivo_de_sqlite(resultado, Desde_1252(mensaje), error_del_sistema)), resultado,
-                        error_del_sistema);
+  throw Fallo_con(conexion, resultado, mensaje);
 }
 
 void Empieza_resultado(Velsqlite& base) {
@@ -95,6 +112,10 @@ void Agrega_fila_de(Velsqlite& base, sqlite3_stmt* sentencia) {
 
 Fallo_de_sqlite::Fallo_de_sqlite(const std::string& motivo, int resultado, int error_del_sistema)
     : std::runtime_error(motivo), Resultado(resultado), Error_del_sistema(error_del_sistema) {}
+
+Fallo_de_sqlite Fallo_de_la_conexion(sqlite3* conexion, int resultado) {
+  return Fallo_con(conexion, resultado, conexion ? sqlite3_errmsg(conexion) : sqlite3_errstr(resultado));
+}
 
 bool Fallo_de_sqlite::Disco_lleno() const {
   // SQLite says SQLITE_FULL for no room; a quota it reports as a failed

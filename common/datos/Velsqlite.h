@@ -22,6 +22,10 @@ public:
   int Error_del_sistema;
 };
 
+// The failure of the last call on the connection, as a statement of the
+// wrapper would throw it: for code that steps its own statements.
+Fallo_de_sqlite Fallo_de_la_conexion(sqlite3* conexion, int resultado);
+
 class Velsqlite {
 public:
   Velsqlite();

@@ -1,6 +1,6 @@
 #pragma once
 // The company chooser's reads of the directory (TFormEntidades), apart from
-// its window: the import tries them on a directory before it takes it.
+// its window.
 
 // id, name and tax identification of every company, by name.
 inline constexpr const char* consulta_de_empresas = "SELECT id, nombre, CUIT FROM entidades ORDER BY nombre;";

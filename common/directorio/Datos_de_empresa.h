@@ -4,6 +4,13 @@
 #include <QString>
 #include <vector>
 
+// The most characters a text of the directory holds (a name, a tax
+// identification, a contact's notes, a line of an address), as Firmario's
+// fields take them and the import takes them from an archive: as many as
+// the edit boxes of the earlier programs took unless told otherwise, and
+// few enough that a window lays out and a search reads any of them at once.
+inline constexpr int largo_maximo_de_texto = 32767;
+
 struct DatosContacto {
   QString nombre;
   QString apellido;

@@ -6,7 +6,6 @@
 // (Convierte_a_string, Desde_1252). Failures are thrown as
 // std::runtime_error with the engine's message.
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "directorio/Datos_de_empresa.h"
@@ -23,10 +22,6 @@ std::vector<DatosEmpresa> Empresas_del_directorio(Velsqlite& base);
 // with all its contacts, or in a contact's first name or surname, with
 // those contacts only.
 std::vector<DatosEmpresa> Empresas_que_contienen(Velsqlite& base, const QString& texto);
-// The statements by which the two read the whole directory, the second
-// binding the searched text: the import compiles them on a directory before
-// it takes it.
-std::vector<std::string> Lecturas_del_directorio_entero();
 
 // All the stored contacts of a company, those with notes alone too, and its
 // addresses, in the order they were stored. An id that is no positive

@@ -67,8 +67,6 @@ std::vector<DatosEmpresa> Empresas_que_contienen(Velsqlite& base, const QString&
   return Agrupa_por_empresa(base.Filas);
 }
 
-std::vector<std::string> Lecturas_del_directorio_entero() { return {lista_de_empresas, empresas_encontradas}; }
-
 std::vector<DatosContacto> Contactos_de(Velsqlite& base, const QString& id) {
   std::vector<DatosContacto> contactos;
   for (const std::vector<std::string>& fila :

@@ -35,18 +35,6 @@ int Crea_temporal(const QByteArray& destino, QByteArray& temporal) {
   }
 }
 
-bool Escribe_todo(int archivo, const QByteArray& bytes) {
-  const char* resto = bytes.constData();
-  qsizetype pendientes = bytes.size();
-  while (pendientes > 0) {
-    const ssize_t escritos = ::write(archivo, resto, static_cast<size_t>(pendientes));
-    if (escritos < 0 && errno == EINTR) continue;
-    if (escritos < 0) return false;
-    resto += escritos;
-    pendientes -= escritos;
-  }
-  return true;
-}
 
 // A file being replaced keeps its permissions.
 bool Copia_permisos(const QByteArray& destino, int archivo) {
@@ -238,4 +226,17 @@ void Escribe_archivo_nuevo(const QString& ruta, const QByteArray& bytes) {
   else if (!en_su_lugar)
     throw EEscritura(ruta, EEscritura::Etapa::Escritura, error);
   Asienta_carpeta(destino);
+}
+
+bool Escribe_todo(int archivo, const QByteArray& bytes) {
+  const char* resto = bytes.constData();
+  qsizetype pendientes = bytes.size();
+  while (pendientes > 0) {
+    const ssize_t escritos = ::write(archivo, resto, static_cast<size_t>(pendientes));
+    if (escritos < 0 && errno == EINTR) continue;
+    if (escritos < 0) return false;
+    resto += escritos;
+    pendientes -= escritos;
+  }
+  return true;
 }

@@ -152,38 +152,6 @@ TEST_F(DirectorioTest, AFailureHalfwayLeavesTheDirectoryAsItWas) {
   EXPECT_FALSE(base.En_transaccion());
 }
 
-// Inside a transaction the caller keeps open (the import tries the writes
-// in one it rolls back), a save or a delete is a part of it: a failure
-// undoes only its own writes and leaves the caller's transaction open with
-// what came before, which the caller's rollback undoes too.
-TEST_F(DirectorioTest, InsideAnOpenTransactionEachWriteStandsOrFallsAlone) {
-  const Filas entidades = Entidades(), personas = Personas(), domicilios = Domicilios();
-  sqlite3_db_config(base.Conexion, SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, nullptr);
-  base.Ejecuta(
-      "CREATE TRIGGER rechaza BEFORE INSERT ON Personas WHEN NEW.nombre = 'Rechazado'"
-      " BEGIN SELECT RAISE(ABORT, 'contacto rechazado'); END;");
-  Empresa_a_guardar rechazada = Frigorifico();
-  rechazada.nombre = "Rechazada";
-  rechazada.contactos->push_back({"Rechazado", "", ""});
-
-  base.Ejecuta("BEGIN;");
-  const QString id = Escribe_empresa(base, Frigorifico());
-  const Filas guardadas = Entidades(), sus_personas = Personas(), sus_domicilios = Domicilios();
-  EXPECT_EQ(Mensaje_de([&] { Escribe_empresa(base, rechazada); }), "contacto rechazado");
-  ASSERT_TRUE(base.En_transaccion());
-  EXPECT_EQ(Entidades(), guardadas);
-  EXPECT_EQ(Personas(), sus_personas);
-  EXPECT_EQ(Domicilios(), sus_domicilios);
-  Elimina_empresa(base, id);
-  EXPECT_EQ(Entidades(), entidades);
-  ASSERT_TRUE(base.En_transaccion());
-  base.Ejecuta("ROLLBACK;");
-
-  EXPECT_EQ(Entidades(), entidades);
-  EXPECT_EQ(Personas(), personas);
-  EXPECT_EQ(Domicilios(), domicilios);
-}
-
 // SQLite opens a file it may not write read-only; "mode=ro" gives that
 // state also to root, whom file modes do not stop.
 TEST_F(DirectorioTest, AReadOnlyDatabaseRefusesEveryWriteSayingSoInSpanish) {

@@ -8,13 +8,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "Copia_de_datos.h"
 #include "Datos_de_prueba.h"
 #include "apoyo/Diario_a_medias.h"
 #include "apoyo/Entorno_de_prueba.h"
+#include "datos/Carpeta_abierta.h"
+#include "datos/Velsqlite.h"
+#include "directorio/Directorio.h"
 
 namespace {
 
@@ -38,6 +44,56 @@ private:
   int descriptor_;
   QString ruta_;
 };
+
+// The directory written for the staged database of the folder, into its
+// sub-folder "nueva": the refusal, empty when it was written.
+QString Escribe_para(const QString& datos, bool por_descriptor = false) {
+  QDir().mkpath(datos + "nueva");
+  const Carpeta_abierta nueva = Carpeta_abierta::Abre(datos + "nueva");
+  return Escribe_el_directorio_importado(*Ruta_de_la_base(datos, por_descriptor), nueva, "orvanta.sqlite");
+}
+
+QString Base_no_valida(const QString& motivo) {
+  return QString::fromUtf8("El archivo elegido no se puede importar: su \"orvanta.sqlite\" no es la base de datos de "
+                           "un directorio de empresas (%1).\nLos datos no se han modificado.")
+      .arg(motivo);
+}
+
+QString Filas_no_validas(const QString& motivo) {
+  return QString::fromUtf8("El archivo elegido no se puede importar: su \"orvanta.sqlite\" tiene datos que los "
+                           "programas no pueden haber escrito: %1.\nLos datos no se han modificado.")
+      .arg(motivo);
+}
+
+void Ejecuta(const QString& ruta, const std::string& sql) {
+  sqlite3* base = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(ruta).constData(), &base), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(base, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(base);
+  sqlite3_close(base);
+}
+
+// A refused database stays as it came, and nothing is written for it.
+void Comprueba_rechazos(const QString& carpeta, const std::vector<Base_de_prueba>& casos) {
+  Comprueba_bases(carpeta, casos, [](const QString& ruta) {
+    const QString datos = QFileInfo(ruta).path() + "/";
+    const QString rechazo = Escribe_para(datos);
+    EXPECT_EQ(QDir(datos + "nueva").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    return rechazo;
+  });
+}
+
+// The directory written is the template's, as the set-up writes it, with
+// the rows `filas`.
+void Es_la_plantilla_con(const QString& nueva, const std::map<QString, QStringList>& filas) {
+  const QString plantilla = QFileInfo(nueva).path() + "/plantilla.sqlite";
+  Escribe_plantilla(plantilla);
+  EXPECT_EQ(Esquema_de(nueva), Esquema_de(plantilla));
+  for (const char* pragma : {"PRAGMA page_size;", "PRAGMA encoding;", "PRAGMA user_version;", "PRAGMA auto_vacuum;"})
+    EXPECT_EQ(Consulta_en(nueva, pragma), Consulta_en(plantilla, pragma)) << pragma;
+  EXPECT_EQ(Consulta_en(nueva, "PRAGMA integrity_check;"), QStringList{"ok"});
+  EXPECT_EQ(Filas_del_directorio(nueva), filas);
+  QFile::remove(plantilla);
+}
 
 const char* const borra_contactos =
     "CREATE TRIGGER Borra_contactos AFTER INSERT ON Entidades BEGIN DELETE FROM Personas; END;"
@@ -71,132 +127,316 @@ TEST(Base_importada, ADatabaseWhoseJournalNamesAnotherFileIsNeitherCopiedNorImpo
     EXPECT_EQ(Copia_base_de_datos(datos + "orvanta.sqlite", caso + "copia/orvanta.sqlite"),
               QString::fromUtf8("La base de datos \"%1\" no se abre: ").arg(base) + motivo.arg(base + "-journal"));
     for (const bool por_descriptor : {false, true}) {
-      const Ruta_de_la_base ruta(datos, por_descriptor);
-      EXPECT_EQ(Defecto_de_la_base(*ruta), motivo.arg("orvanta.sqlite-journal"));
-      EXPECT_EQ(Rechazo_por_superdiario(*ruta), "El archivo elegido no se puede importar: " +
-                                                    motivo.arg("orvanta.sqlite-journal") +
-                                                    ".\nLos datos no se han modificado.");
+      const QString rechazo = "El archivo elegido no se puede importar: " + motivo.arg("orvanta.sqlite-journal") +
+                              ".\nLos datos no se han modificado.";
+      EXPECT_EQ(Escribe_para(datos, por_descriptor), rechazo);
+      EXPECT_EQ(Rechazo_por_superdiario(*Ruta_de_la_base(datos, por_descriptor)), rechazo);
     }
 
     EXPECT_EQ(Lee(victima), "<empresa>Frigorífico del Sur\n");
     EXPECT_EQ(Contenido_de(datos), antes);
+    EXPECT_EQ(Contenido_de(datos + "nueva/"), Contenido());
     EXPECT_EQ(Contenido_de(caso + "copia/"), Contenido());
   }
 }
 
-// What SQLite loads without complaint may still not be the directory's, or
-// refuse what the programs do with it: each is refused with its reason, in
-// the suite's words where SQLite's are not the point, and the staged files
-// stay byte for byte.
-TEST(Base_importada, ADirectoryThatHidesWhatItIsOrRefusesTheProgramsIsRefused) {
+// A directory of any shape whose rows the programs can have written comes
+// whole, every row of every table, into a directory written as the set-up
+// writes the template: no conflict clause, constraint, collation, index,
+// trigger or view of the archive's comes along, and the archive's file
+// stays as it came. An earlier version's lacks the columns the set-up adds,
+// which take their default.
+TEST(Base_importada, TheProgramsRowsComeInTheTemplatesShapeWhateverTheArchivesShape) {
   Carpeta_de_prueba carpeta;
-  const QString desconocida =
-      QString::fromUtf8("la base de datos usa la función \"mifuncion\", que los programas no conocen");
-  const QString orden =
-      QString::fromUtf8("la base de datos usa la regla de orden \"miorden\", que los programas no conocen");
-  // A virtual table whose SQL begins otherwise than SQLite writes it, yet
-  // is read by SQLite as the same words.
-  const auto virtual_tras = [](const std::string& comienzo) {
-    return "CREATE VIRTUAL TABLE Clientes USING fts5(nombre); PRAGMA writable_schema = ON;"
-           "UPDATE sqlite_schema SET sql = replace(sql, 'CREATE VIRTUAL', " +
-           comienzo + ") WHERE name = 'Clientes';";
+  const std::string sin_columnas = "ALTER TABLE Entidades DROP COLUMN CUIT; ALTER TABLE Personas DROP COLUMN Notas;";
+  const std::string con_personas =
+      "INSERT INTO Personas (entidad, apellido, nombre, Notas) VALUES (7, 'Pérez', 'Ana', 'Línea 1' || char(13, 10) "
+      "|| 'Línea 2'), (9, 'Gómez', '', ''); INSERT INTO Domicilios (pais, provincia, codigopostal, calle, entidad, "
+      "ciudad) VALUES ('Argentina', 'Córdoba', '5000', 'Av. Colón 1', 8, 'Córdoba');";
+  const Tablas_que_reemplazan reemplaza;
+  const struct {
+    const char* caso;
+    std::string sql;
+  } casos[] = {
+      {"the template's", con_personas},
+      {"version 0", "ALTER TABLE Entidades DROP COLUMN CUIT; PRAGMA user_version = 0;"},
+      {"version 1", sin_columnas + "PRAGMA user_version = 1;"},
+      {"version 1 with one column of version 2", "ALTER TABLE Personas DROP COLUMN Notas; PRAGMA user_version = 1;"},
+      {"version 1 brought up by the upgrade",
+       sin_columnas + "PRAGMA user_version = 1; ALTER TABLE Entidades ADD COLUMN \"CUIT\" VARCHAR DEFAULT('');"
+                      "ALTER TABLE Personas ADD COLUMN \"Notas\" VARCHAR DEFAULT(''); PRAGMA user_version = 2;" +
+           con_personas},
+      {"written otherwise",
+       "ALTER TABLE Entidades RENAME TO Anterior; create  table [ENTIDADES]\n(`Id` integer primary key autoincrement"
+       " not null unique default 1, -- la empresa\n\"NOMBRE\" varchar ( 128 ) not null,/* su rol */Rol Int Not Null\n"
+       ", \"cuit\" VarChar Default ( '' ) ); INSERT INTO Entidades SELECT * FROM Anterior; DROP TABLE Anterior;"},
+      {"with indexes, a trigger and a view of its own",
+       "CREATE INDEX por_nombre ON Entidades (nombre); CREATE UNIQUE INDEX por_apellido ON Personas (apellido);"
+       "CREATE INDEX por_funcion ON Entidades (mifuncion(nombre)); CREATE TRIGGER Borra_contactos AFTER INSERT ON "
+       "Entidades BEGIN DELETE FROM Personas; END; CREATE VIEW Clientes AS SELECT nombre FROM Entidades;" +
+           con_personas},
+      {"with tables that replace rows on a save",
+       reemplaza.nombre + "INSERT INTO Entidades SELECT * FROM Anterior_Entidades; DROP TABLE Anterior_Entidades;" +
+           reemplaza.apellido + "DROP TABLE Anterior_Personas;" + con_personas},
+      {"with a constraint and an order the programs lack",
+       Tabla_cambiada("Domicilios", "ciudad VARCHAR(60)",
+                      "ciudad VARCHAR(60) COLLATE miorden, CHECK (length(codigopostal) < 9)") +
+           "DROP TABLE Anterior_Domicilios;" + con_personas},
+      {"with statistics", con_personas + "ANALYZE;"},
   };
-  const std::vector<Base_de_prueba> casos = {
-      {"a trigger whose row says TRIGGER",
-       std::string(borra_contactos) + "UPDATE sqlite_schema SET type = 'TRIGGER' WHERE name = 'Borra_contactos';",
-       "tiene el disparador Borra_contactos"},
-      {"a table's row holding a trigger, which SQLite refuses to load",
-       std::string(borra_contactos) + "UPDATE sqlite_schema SET type = 'table' WHERE name = 'Borra_contactos';",
-       QString::fromUtf8("la base de datos está dañada (malformed database schema (Borra_contactos))")},
-      {"a virtual table behind a comment", virtual_tras("'CREATE /**/ VIRTUAL'"), "tiene la tabla virtual Clientes"},
-      {"a virtual table behind a line's comment", virtual_tras("'create -- tabla' || char(10) || 'virtual'"),
-       "tiene la tabla virtual Clientes"},
-      {"a virtual table behind a vertical tab", virtual_tras("'CREATE ' || char(11) || 'Virtual'"),
-       "tiene la tabla virtual Clientes"},
-      {"a table's row that says nothing SQLite runs",
-       "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET type = 'TABLE' WHERE name = 'Roles';",
-       QString::fromUtf8("su esquema tiene \"Roles\", que no es una tabla ni un índice")},
-      {"an index on a function the programs lack", "CREATE INDEX por_funcion ON Entidades (mifuncion(nombre));",
-       "los programas no podrían usarlo: " + desconocida},
-      {"an index in an order the programs lack", "CREATE INDEX por_orden ON Entidades (nombre COLLATE miorden);",
-       orden},
-      {"names in an order the programs lack",
-       "ALTER TABLE Entidades RENAME TO Anteriores;"
-       "CREATE TABLE Entidades (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE DEFAULT 1,"
-       " nombre VARCHAR(128) NOT NULL COLLATE miorden, rol INT NOT NULL, CUIT VARCHAR DEFAULT(''));",
-       "la tabla Entidades no es como la crean los programas"},
-      {"one contact a company kept, the others dropped without a word",
-       "ALTER TABLE Personas RENAME TO Anteriores;"
-       "CREATE TABLE Personas (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE DEFAULT 1,"
-       " entidad INT UNIQUE ON CONFLICT IGNORE, apellido VARCHAR(100) DEFAULT (''), nombre VARCHAR(100) DEFAULT (''),"
-       " Notas VARCHAR DEFAULT(''));",
-       "la tabla Personas no es como la crean los programas"},
-      {"a constraint the programs' writes break",
-       "ALTER TABLE Personas RENAME TO Anteriores;"
-       "CREATE TABLE Personas (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE DEFAULT 1,"
-       " entidad INT DEFAULT (0), apellido VARCHAR(100) NOT NULL CHECK (apellido <> ''),"
-       " nombre VARCHAR(100) DEFAULT (''), Notas VARCHAR DEFAULT(''));",
-       "la tabla Personas no es como la crean los programas"},
-  };
-  Comprueba_bases(carpeta.Ruta(), casos, Defecto_de_la_base);
+  int vuelta = 0;
+  for (const auto& caso : casos) {
+    for (const bool por_descriptor : {false, true}) {
+      SCOPED_TRACE(std::string(caso.caso) + (por_descriptor ? ", through a descriptor" : ""));
+      const QString datos = carpeta.Ruta(QString::number(++vuelta) + "/");
+      Base_hecha_con(datos, caso.sql);
+      const Contenido antes = Contenido_de(datos);
+      const std::map<QString, QStringList> filas = Filas_del_directorio(datos + "orvanta.sqlite");
+      ASSERT_EQ(filas.at("Entidades").size(), 3);
+
+      EXPECT_EQ(Escribe_para(datos, por_descriptor), QString());
+      Es_la_plantilla_con(datos + "nueva/orvanta.sqlite", filas);
+      EXPECT_EQ(Contenido_de(datos), antes);
+    }
+  }
 }
 
-// A table the programs write in any other shape than the set-up's is
-// refused, naming it: a conflict clause, a constraint or a column of its
-// own would make a program's save replace, drop or refuse rows; so would a
-// unique index of its own. The staged files stay byte for byte.
-TEST(Base_importada, ATableTheProgramsWriteIsTakenOnlyInTheSetUpsShape) {
+// A directory after years of Firmario's saves and deletes, with texts as
+// long as its fields take, comes whole, and Firmario reads the same
+// companies from it.
+TEST(Base_importada, ADirectoryAfterManyOfFirmariosSavesAndDeletesComesWhole) {
   Carpeta_de_prueba carpeta;
-  const QString forma = QString::fromUtf8("la tabla %1 no es como la crean los programas");
-  const QString indice = QString::fromUtf8("la tabla %1 tiene el índice único %2, que los programas no crean");
-  const Tablas_que_reemplazan reemplaza;
-  const std::vector<Base_de_prueba> casos = {
-      {"a company whose name replaces another's", reemplaza.nombre, forma.arg("Entidades")},
-      {"a company whose tax identification replaces another's", reemplaza.CUIT, forma.arg("Entidades")},
-      {"a contact whose surname replaces another's", reemplaza.apellido, forma.arg("Personas")},
-      {"an address whose city replaces another's", reemplaza.ciudad, forma.arg("Domicilios")},
-      {"a contact dropped for its surname",
-       Tabla_cambiada("Personas", "Notas VARCHAR DEFAULT('')",
-                      "Notas VARCHAR DEFAULT(''), UNIQUE(apellido) ON CONFLICT IGNORE"),
-       forma.arg("Personas")},
-      {"a company dropped for a missing name",
-       Tabla_cambiada("Entidades", "nombre VARCHAR(128) NOT NULL", "nombre VARCHAR(128) NOT NULL ON CONFLICT IGNORE"),
-       forma.arg("Entidades")},
-      {"an id that replaces",
-       Tabla_cambiada("Domicilios", "PRIMARY KEY AUTOINCREMENT", "PRIMARY KEY ON CONFLICT REPLACE AUTOINCREMENT"),
-       forma.arg("Domicilios")},
-      {"a column more", Tabla_cambiada("Domicilios", "ciudad VARCHAR(60)", "ciudad VARCHAR(60), barrio VARCHAR(60)"),
-       forma.arg("Domicilios")},
-      {"a column less", Tabla_cambiada("Domicilios", ", ciudad VARCHAR(60)", ""), forma.arg("Domicilios")},
-      {"a column renamed", Tabla_cambiada("Personas", "apellido VARCHAR(100)", "apellidos VARCHAR(100)"),
-       forma.arg("Personas")},
-      {"a text where the template has no value",
-       Tabla_cambiada("Domicilios", "pais VARCHAR(60) DEFAULT (null)", "pais VARCHAR(60) DEFAULT ('null')"),
-       forma.arg("Domicilios")},
-      {"a clause between texts that hold a comment's ends",
-       Tabla_cambiada("Entidades", "CUIT VARCHAR DEFAULT('')",
-                      "CUIT VARCHAR DEFAULT('/*') UNIQUE ON CONFLICT REPLACE, Otra VARCHAR DEFAULT('*/')"),
-       forma.arg("Entidades")},
-      {"version 2 without a column of version 2", "ALTER TABLE Personas DROP COLUMN Notas;", forma.arg("Personas")},
-      {"a unique index", "CREATE UNIQUE INDEX por_nombre ON Entidades (nombre);", indice.arg("Entidades", "por_nombre")},
-      {"a unique index written otherwise", "create /* de nuevo */ UNIQUE\nindex [Por ciudad] on domicilios (ciudad);",
-       indice.arg("Domicilios", "Por ciudad")},
+  const QString datos = carpeta.Ruta("firmario/");
+  Escribe_plantilla(datos + "orvanta.sqlite");
+  QRandomGenerator azar(1979);
+  {
+    Velsqlite base(QFile::encodeName(datos + "orvanta.sqlite").toStdString());
+    QStringList ids;
+    for (int vez = 0; vez < 300; ++vez) {
+      Empresa_a_guardar empresa;
+      const int que = ids.isEmpty() ? 0 : int(azar.bounded(3));
+      if (que == 2) {
+        Elimina_empresa(base, ids.takeAt(int(azar.bounded(ids.size()))));
+        continue;
+      }
+      if (que == 1) {
+        empresa.id = ids[int(azar.bounded(ids.size()))];
+        empresa.datos_cambiados = true;
+      }
+      empresa.nombre = QString::fromUtf8("Matafuegos Ñandú %1").arg(vez);
+      if (vez == 17) empresa.nombre = QString(32767, QChar(0xE9));
+      empresa.CUIT = QString("30-%1-9").arg(vez);
+      empresa.rol = int(azar.bounded(4));
+      empresa.contactos = std::vector<DatosContacto>(azar.bounded(3), {"Ana", QString::fromUtf8("Pérez"), "Notas\r\n"});
+      empresa.domicilios = std::vector<DatosDomicilio>(azar.bounded(3), {"Calle 1", "Salta", "4400", "Salta", "AR"});
+      const QString id = Escribe_empresa(base, empresa);
+      if (que == 0) ids << id;
+    }
+  }
+  const std::map<QString, QStringList> filas = Filas_del_directorio(datos + "orvanta.sqlite");
+  ASSERT_GT(filas.at("Personas").size(), 10);
+
+  EXPECT_EQ(Escribe_para(datos), QString());
+  Es_la_plantilla_con(datos + "nueva/orvanta.sqlite", filas);
+  Velsqlite antes(QFile::encodeName(datos + "orvanta.sqlite").toStdString());
+  Velsqlite despues(QFile::encodeName(datos + "nueva/orvanta.sqlite").toStdString());
+  EXPECT_EQ(Empresas_del_directorio(despues), Empresas_del_directorio(antes));
+}
+
+// An index that does not agree with its table, one of the archive's own or
+// SQLite's own for a UNIQUE column, is neither read nor carried: every
+// row comes, and the new directory's indexes hold them all.
+TEST(Base_importada, AStaleIndexHidesNoRowAndStaysBehind) {
+  Carpeta_de_prueba carpeta;
+  // Each index made stale by exchanging its pages with those of an index of
+  // an empty table: neither then agrees with its table.
+  const auto intercambia = [](const std::string& uno, const std::string& otro) {
+    return "PRAGMA writable_schema = ON; CREATE TEMP TABLE Raices AS SELECT name, rootpage FROM main.sqlite_schema;"
+           "UPDATE main.sqlite_schema SET rootpage = (SELECT rootpage FROM Raices WHERE name = '" + otro +
+           "') WHERE name = '" + uno + "'; UPDATE main.sqlite_schema SET rootpage = (SELECT rootpage FROM Raices "
+           "WHERE name = '" + uno + "') WHERE name = '" + otro + "';";
   };
-  Comprueba_bases(carpeta.Ruta(), casos, Defecto_de_la_base);
+  const struct {
+    const char* caso;
+    std::string sql;
+  } casos[] = {
+      {"an index of its own on the contacts' company",
+       "INSERT INTO Personas (entidad, apellido) VALUES (7, 'Pérez'), (8, 'Gómez');"
+       "CREATE INDEX por_empresa ON Personas (entidad); CREATE INDEX vacio ON Informes (id_membrete);" +
+           intercambia("por_empresa", "vacio")},
+      {"SQLite's own index of the companies' ids",
+       "DELETE FROM Roles;" + intercambia("sqlite_autoindex_Entidades_1", "sqlite_autoindex_Roles_1")},
+  };
+  int vuelta = 0;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    const QString datos = carpeta.Ruta(QString::number(++vuelta) + "/");
+    Base_hecha_con(datos, caso.sql);
+    const std::map<QString, QStringList> filas = Filas_del_directorio(datos + "orvanta.sqlite");
+    ASSERT_NE(Consulta_en(datos + "orvanta.sqlite", "PRAGMA integrity_check;"), QStringList{"ok"})
+        << "the index is not stale";
+
+    EXPECT_EQ(Escribe_para(datos), QString());
+    Es_la_plantilla_con(datos + "nueva/orvanta.sqlite", filas);
+    EXPECT_EQ(Consulta_en(datos + "nueva/orvanta.sqlite", "SELECT count(*) FROM Entidades WHERE id = 8;"),
+              QStringList{"1"});
+  }
+}
+
+// A database the programs could not read as a directory is refused with
+// what is wrong, in the suite's words, the table named; its file stays as
+// it came and nothing is written for it.
+TEST(Base_importada, ADatabaseThatIsNoDirectoryIsRefusedSayingWhy) {
+  Carpeta_de_prueba carpeta;
+  const std::vector<Base_de_prueba> casos = {
+      {"a table's row holding a trigger, which SQLite refuses to load",
+       std::string(borra_contactos) + "UPDATE sqlite_schema SET type = 'table' WHERE name = 'Borra_contactos';",
+       Base_no_valida(QString::fromUtf8("la base de datos está dañada (malformed database schema (Borra_contactos))"))},
+      {"a virtual table", "CREATE VIRTUAL TABLE Clientes USING fts5(nombre);",
+       Base_no_valida("tiene la tabla virtual Clientes, que los programas no crean")},
+      {"a table of its own", "CREATE TABLE Clientes (nombre TEXT);",
+       Base_no_valida("tiene la tabla Clientes, que los programas no crean")},
+      {"a table missing", "DROP TABLE Bandas;", Base_no_valida("falta la tabla Bandas")},
+      {"a view in a table's place", "DROP TABLE Roles; CREATE VIEW Roles AS SELECT 1 AS id, 'Cliente' AS nombre;",
+       Base_no_valida("Roles no es una tabla")},
+      {"a column more",
+       Tabla_cambiada("Domicilios", "ciudad VARCHAR(60)", "ciudad VARCHAR(60), barrio VARCHAR(60)") +
+           "DROP TABLE Anterior_Domicilios;",
+       Base_no_valida("la tabla Domicilios tiene la columna barrio, que los programas no crean")},
+      {"a column computed", "ALTER TABLE Entidades ADD COLUMN grande AS (upper(nombre));",
+       Base_no_valida("la tabla Entidades tiene la columna grande, que los programas no crean")},
+      {"a column less", Tabla_cambiada("Domicilios", ", ciudad VARCHAR(60)", "") + "DROP TABLE Anterior_Domicilios;",
+       Base_no_valida("la tabla Domicilios no tiene la columna ciudad")},
+      {"a column of another table less", "ALTER TABLE Presupuestos DROP COLUMN firma;",
+       Base_no_valida("la tabla Presupuestos no tiene la columna firma")},
+      {"version 2 without a column of version 2", "ALTER TABLE Personas DROP COLUMN Notas;",
+       Base_no_valida("la tabla Personas no tiene la columna Notas")},
+      {"a constraint the quick check cannot try",
+       Tabla_cambiada("Domicilios", "ciudad VARCHAR(60)", "ciudad VARCHAR(60) CHECK (ciudad COLLATE miorden <> '')") +
+           "DROP TABLE Anterior_Domicilios;",
+       Base_no_valida(QString::fromUtf8(
+           "la base de datos usa la regla de orden \"miorden\", que los programas no conocen"))},
+      {"a version the programs do not know", "PRAGMA user_version = 3;",
+       Base_no_valida(QString::fromUtf8("es de la versión 3, y los programas conocen las versiones 0, 1 y 2"))},
+  };
+  Comprueba_rechazos(carpeta.Ruta(), casos);
+}
+
+// Each value the programs could not have written, in a table they write, is
+// refused naming the table, the row's id and what is wrong; so is a row
+// another program's table cannot hold, and a counter that does not agree
+// with the ids or leaves no room above them.
+TEST(Base_importada, ARowTheProgramsCannotHaveWrittenIsRefusedNamingItsTableAndId) {
+  Carpeta_de_prueba carpeta;
+  const auto fila = [](const char* tabla, const char* id, const QString& defecto) {
+    return Filas_no_validas(QString::fromUtf8("en la tabla %1, la fila de id %2: %3").arg(tabla, id, defecto));
+  };
+  const auto contador = [](const QString& defecto) {
+    return Filas_no_validas(QString::fromUtf8("en la tabla sqlite_sequence, el contador de Entidades %1").arg(defecto));
+  };
+  const QString id_fuera = QString::fromUtf8("su id no es un número entero del 1 al 9.007.199.254.740.991");
+  // A table whose column has no type, so that SQLite keeps a number as a
+  // number there.
+  const auto sin_tipo = [](const std::string& tabla, const std::string& columna) {
+    return Tabla_cambiada(tabla, columna + " VARCHAR", columna + " ") + "INSERT INTO " + tabla + " SELECT * FROM Anterior_" +
+           tabla + "; DROP TABLE Anterior_" + tabla + ";";
+  };
+  const std::vector<Base_de_prueba> casos = {
+      {"a company of id 0", "UPDATE Entidades SET id = 0 WHERE id = 8;", fila("Entidades", "0", id_fuera)},
+      {"a company of a negative id", "UPDATE Entidades SET id = -3 WHERE id = 8;", fila("Entidades", "-3", id_fuera)},
+      {"an id with no room above it", "UPDATE Entidades SET id = 9007199254740992 WHERE id = 8;",
+       fila("Entidades", "9007199254740992", id_fuera)},
+      {"a contact's id out of range", "INSERT INTO Personas (id, entidad) VALUES (-1, 7);",
+       fila("Personas", "-1", id_fuera)},
+      {"a name as binary data", "UPDATE Entidades SET nombre = X'41004200' WHERE id = 8;",
+       fila("Entidades", "8", QString::fromUtf8("la columna nombre no tiene un texto sino datos binarios"))},
+      {"a name just over what the programs keep", "UPDATE Entidades SET nombre = hex(zeroblob(16384)) WHERE id = 8;",
+       fila("Entidades", "8",
+            QString::fromUtf8("la columna nombre tiene un texto de 32.768 caracteres, y los programas guardan a lo "
+                              "sumo 32.767"))},
+      {"notes just over what the programs keep",
+       "INSERT INTO Personas (id, entidad, Notas) VALUES (12, 7, hex(zeroblob(16384)));",
+       fila("Personas", "12",
+            QString::fromUtf8("la columna Notas tiene un texto de 32.768 caracteres, y los programas guardan a lo "
+                              "sumo 32.767"))},
+      {"a text with a NUL", "UPDATE Entidades SET CUIT = CAST(X'3230002D31' AS TEXT) WHERE id = 9;",
+       fila("Entidades", "9",
+            QString::fromUtf8("la columna CUIT tiene un texto con un carácter nulo, que los programas no guardan"))},
+      {"a tax identification as a number", sin_tipo("Entidades", "CUIT") + "UPDATE Entidades SET CUIT = 20123 WHERE id = 7;",
+       fila("Entidades", "7", QString::fromUtf8("la columna CUIT no tiene un texto sino el número 20123"))},
+      {"a company without a name",
+       Tabla_cambiada("Entidades", "nombre VARCHAR(128) NOT NULL", "nombre VARCHAR(128)") +
+           "INSERT INTO Entidades SELECT * FROM Anterior_Entidades; DROP TABLE Anterior_Entidades;"
+           "INSERT INTO Entidades (nombre, rol) VALUES (NULL, 1);",
+       fila("Entidades", "10", QString::fromUtf8("la columna nombre no tiene un texto sino ningún valor"))},
+      {"a role the programs never write", "UPDATE Entidades SET rol = 7 WHERE id = 9;",
+       fila("Entidades", "9",
+            QString::fromUtf8("la columna rol no tiene 0, 1, 2 ni 3, los únicos roles que guardan los programas, sino "
+                              "el número 7"))},
+      {"a contact's company as a text", "INSERT INTO Personas (entidad, apellido) VALUES ('abc', 'Pérez');",
+       fila("Personas", "11", QString::fromUtf8("la columna entidad no tiene el número de una empresa sino el texto \"abc\""))},
+      {"a contact of a company number not given yet", "INSERT INTO Personas (entidad, apellido) VALUES (10, 'Pérez');",
+       fila("Personas", "11",
+            QString::fromUtf8("la columna entidad tiene la empresa 10, un número que los programas todavía no dieron a "
+                              "ninguna: la primera empresa nueva que se guarde lo recibiría, y con él esta fila"))},
+      {"an address of a company number not given yet",
+       "INSERT INTO Domicilios (calle, entidad) VALUES ('Calle 1', 11);",
+       fila("Domicilios", "6",
+            QString::fromUtf8("la columna entidad tiene la empresa 11, un número que los programas todavía no dieron a "
+                              "ninguna: la primera empresa nueva que se guarde lo recibiría, y con él esta fila"))},
+      {"a counter one below SQLite's top", "UPDATE sqlite_sequence SET seq = 9223372036854775806 WHERE name = 'Entidades';",
+       contador(QString::fromUtf8("es 9223372036854775806, y los programas cuentan con números enteros del 0 al "
+                                  "9.007.199.254.740.991"))},
+      {"a counter below the ids", "UPDATE sqlite_sequence SET seq = 1 WHERE name = 'Entidades';",
+       contador(QString::fromUtf8("es 1, menor que el id más alto de la tabla, 9"))},
+      {"a counter twice", "INSERT INTO sqlite_sequence (name, seq) VALUES ('ENTIDADES', 50);",
+       contador(QString::fromUtf8("está dos veces"))},
+      {"an id twice",
+       Tabla_cambiada("Entidades", "id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE DEFAULT 1", "id INTEGER") +
+           "INSERT INTO Entidades SELECT * FROM Anterior_Entidades; DROP TABLE Anterior_Entidades;"
+           "INSERT INTO Entidades (id, nombre, rol) VALUES (8, 'Otra', 1);",
+       fila("Entidades", "8",
+            QString::fromUtf8("los programas no podrían guardarla (UNIQUE constraint failed: Entidades.id)"))},
+      {"a row another program's table cannot hold",
+       "ALTER TABLE Moneda RENAME TO Anterior; CREATE TABLE Moneda (id INTEGER PRIMARY KEY, signo CHAR, nombre "
+       "CHAR); INSERT INTO Moneda SELECT * FROM Anterior; DROP TABLE Anterior; INSERT INTO Moneda VALUES (3, NULL, "
+       "'real');",
+       fila("Moneda", "3", QString::fromUtf8("los programas no podrían guardarla (NOT NULL constraint failed: Moneda.signo)"))},
+  };
+  Comprueba_rechazos(carpeta.Ruta(), casos);
+}
+
+// What an earlier program could have left behind comes along, as long as
+// no later save can give it to a company the user makes: a contact and an
+// address of companies deleted long ago, of no company, texts with nothing
+// in them, the longest texts the programs keep; another program's rows come
+// with any value; counters below the template's stay, and one of a table
+// the template does not count stays behind.
+TEST(Base_importada, WhatAnEarlierProgramCouldLeaveComesAlong) {
+  Carpeta_de_prueba carpeta;
+  const QString datos = carpeta.Ruta("anterior/");
+  Base_hecha_con(datos,
+                 "INSERT INTO Personas (entidad, apellido, nombre, Notas) VALUES (3, 'De una empresa borrada', NULL, "
+                 "NULL), (0, 'De ninguna', '', ''), (-4, NULL, NULL, NULL), (9, substr(hex(zeroblob(16384)), 2), '', '');"
+                 "INSERT INTO Domicilios (entidad, calle) VALUES (5, 'De una empresa borrada'), (9, NULL);"
+                 "UPDATE Entidades SET nombre = '' WHERE id = 8;"
+                 "INSERT INTO Bandas (id, tipo, titulo, contenido) VALUES (3, 2, X'00FF', 3.5);"
+                 "INSERT INTO Logotipo (nombre) VALUES (hex(zeroblob(50000)));"
+                 "UPDATE sqlite_sequence SET seq = 40 WHERE name = 'Bandas';"
+                 "INSERT INTO sqlite_sequence (name, seq) VALUES ('Presupuestos', 12), ('Ajena', 99);");
+  std::map<QString, QStringList> filas = Filas_del_directorio(datos + "orvanta.sqlite");
+
+  EXPECT_EQ(Escribe_para(datos), QString());
+  filas["sqlite_sequence"].removeAll("ajena|99");
+  filas["sqlite_sequence"].removeAll("presupuestos|12");
+  Es_la_plantilla_con(datos + "nueva/orvanta.sqlite", filas);
 }
 
 // What SQLite's quick check finds is refused, though nothing else the
-// import checks would see it: a page that no table holds, a row without a
-// value its column requires.
+// import checks would see it: a page that no table holds (rows a damaged
+// file could have lost), a row without a value its column requires.
 TEST(Base_importada, WhatTheQuickCheckFindsIsRefused) {
   Carpeta_de_prueba carpeta;
-  const auto ejecuta = [](const QString& ruta, const QString& sql) {
-    sqlite3* base = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(ruta).constData(), &base), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(base, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(base);
-    sqlite3_close(base);
-  };
   const QString daniada = QString::fromUtf8("la base de datos está dañada (%1)");
   // Each damages the database and says what the quick check finds.
   const struct {
@@ -216,12 +456,12 @@ TEST(Base_importada, WhatTheQuickCheckFindsIsRefused) {
       {"a company without a name",
        [&](const QString& ruta) {
          // Written while its table's SQL says nothing of it.
-         const QString esquema =
+         const std::string esquema =
              "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, '%1', '%2') WHERE name = "
              "'Entidades';";
-         ejecuta(ruta, esquema.arg("(128) NOT NULL", "(128)"));
-         ejecuta(ruta, "INSERT INTO Entidades (nombre, rol) VALUES (NULL, 1);");
-         ejecuta(ruta, esquema.arg("(128)", "(128) NOT NULL"));
+         Ejecuta(ruta, QString::fromStdString(esquema).arg("(128) NOT NULL", "(128)").toStdString());
+         Ejecuta(ruta, "INSERT INTO Entidades (nombre, rol) VALUES (NULL, 1);");
+         Ejecuta(ruta, QString::fromStdString(esquema).arg("(128)", "(128) NOT NULL").toStdString());
          return daniada.arg("NULL value in Entidades.nombre");
        }},
   };
@@ -233,84 +473,54 @@ TEST(Base_importada, WhatTheQuickCheckFindsIsRefused) {
     const QString motivo = caso.dania(datos + "orvanta.sqlite");
     const Contenido antes = Contenido_de(datos);
 
-    EXPECT_EQ(Defecto_de_la_base(datos + "orvanta.sqlite"), motivo);
+    EXPECT_EQ(Escribe_para(datos), Base_no_valida(motivo));
     EXPECT_EQ(Contenido_de(datos), antes);
   }
 }
 
-// The directories the set-up leaves, reached plainly or through a
-// descriptor, pass: the template's; one of the earlier version, without
-// the columns the set-up adds, or with those an earlier set-up added
-// before it wrote the version; one brought up by the upgrade's statements;
-// any of them written otherwise, as SQLite reads alike; and with plain
-// indexes of their own. Everything the programs do with them was tried and
-// rolled back, so the file is byte for byte as it came, with nothing
-// beside it.
-TEST(Base_importada, TheProgramsDirectoriesPassAndTheTrialLeavesThemAsTheyCame) {
-  Carpeta_de_prueba carpeta;
-  const std::string sin_columnas = "ALTER TABLE Entidades DROP COLUMN CUIT; ALTER TABLE Personas DROP COLUMN Notas;";
-  const struct {
-    const char* caso;
-    std::string sql;
-  } casos[] = {
-      {"the template's", ""},
-      {"version 0", sin_columnas + "PRAGMA user_version = 0;"},
-      {"version 1", sin_columnas + "PRAGMA user_version = 1;"},
-      {"version 1 with one column of version 2", "ALTER TABLE Personas DROP COLUMN Notas; PRAGMA user_version = 1;"},
-      {"version 1 brought up by the upgrade",
-       sin_columnas + "PRAGMA user_version = 1; ALTER TABLE Entidades ADD COLUMN \"CUIT\" VARCHAR DEFAULT('');"
-                      "ALTER TABLE Personas ADD COLUMN \"Notas\" VARCHAR DEFAULT(''); PRAGMA user_version = 2;"},
-      {"written otherwise",
-       "ALTER TABLE Entidades RENAME TO Anterior; create  table [ENTIDADES]\n(`Id` integer primary key autoincrement"
-       " not null unique default 1, -- la empresa\n\"NOMBRE\" varchar ( 128 ) not null,/* su rol */Rol Int Not Null\n"
-       ", \"cuit\" VarChar Default ( '' ) );"},
-      {"with plain indexes", "CREATE INDEX por_nombre ON Entidades (nombre);"
-                             "CREATE INDEX por_empresa ON Personas (entidad, apellido);"},
-  };
-  int vuelta = 0;
-  for (const auto& caso : casos) {
-    for (const bool por_descriptor : {false, true}) {
-      SCOPED_TRACE(std::string(caso.caso) + (por_descriptor ? ", through a descriptor" : ""));
-      const QString datos = carpeta.Ruta(QString::number(++vuelta) + "/");
-      Base_hecha_con(datos, caso.sql);
-      const Contenido antes = Contenido_de(datos);
-
-      EXPECT_EQ(Defecto_de_la_base(*Ruta_de_la_base(datos, por_descriptor)), QString());
-      EXPECT_EQ(Contenido_de(datos), antes);
-    }
-  }
-}
-
 // A directory whose texts SQLite keeps in UTF-16, with every table in the
-// set-up's shape: the programs' Windows-1252 bytes would be turned into
-// other characters on the way in, so a company saved in it does not read
-// back as it was saved, and it is refused; the file stays as it came.
-TEST(Base_importada, ADirectoryThatDoesNotGiveBackTheProgramsTextsIsRefused) {
+// set-up's shape: the programs' Windows-1252 bytes would have turned into
+// other characters on the way in, so it is refused; the file stays as it
+// came.
+TEST(Base_importada, ADirectoryThatDoesNotKeepTheProgramsTextsIsRefused) {
   Carpeta_de_prueba carpeta;
   const QString datos = carpeta.Ruta("utf16/");
   Base_hecha_con(carpeta.Ruta("plantilla/"), "");
   ASSERT_TRUE(QDir().mkpath(datos));
-  sqlite3* plantilla = nullptr;
-  sqlite3* base = nullptr;
-  ASSERT_EQ(sqlite3_open(QFile::encodeName(carpeta.Ruta("plantilla/orvanta.sqlite")).constData(), &plantilla),
-            SQLITE_OK);
-  ASSERT_EQ(sqlite3_open(QFile::encodeName(datos + "orvanta.sqlite").constData(), &base), SQLITE_OK);
   std::string esquema = "PRAGMA encoding = 'UTF-16le'; PRAGMA user_version = 2;";
-  sqlite3_stmt* tablas = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(plantilla, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%';",
-                               -1, &tablas, nullptr),
-            SQLITE_OK);
-  while (sqlite3_step(tablas) == SQLITE_ROW)
-    esquema += std::string(reinterpret_cast<const char*>(sqlite3_column_text(tablas, 0))) + ";";
-  sqlite3_finalize(tablas);
-  EXPECT_EQ(sqlite3_exec(base, esquema.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(base);
-  sqlite3_close(base);
-  sqlite3_close(plantilla);
+  for (const QString& tabla :
+       Consulta_en(carpeta.Ruta("plantilla/orvanta.sqlite"),
+                   "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%';"))
+    esquema += tabla.toStdString() + ";";
+  Ejecuta(datos + "orvanta.sqlite", esquema);
   const Contenido antes = Contenido_de(datos);
 
-  EXPECT_EQ(Defecto_de_la_base(datos + "orvanta.sqlite"),
-            QString::fromUtf8("los programas no podrían usarlo: una empresa guardada en él no se lee tal como se guardó"));
+  EXPECT_EQ(Escribe_para(datos),
+            Base_no_valida("guarda sus textos en UTF-16le, y los programas los guardan en UTF-8"));
   EXPECT_EQ(Contenido_de(datos), antes);
+}
+
+// The disk fails while the new directory is written: full, or a device
+// error. It is said as such, never as a directory that is not one, and
+// nothing is left of the new file. SQLite writes with pwrite.
+TEST(Base_importada, ADiskThatFailsWhileTheDirectoryIsWrittenIsToldAsSuch) {
+  Carpeta_de_prueba carpeta;
+  for (const int error : {ENOSPC, EDQUOT, EIO, EFBIG}) {
+    SCOPED_TRACE(error);
+    const QString datos = carpeta.Ruta(QString::number(error) + "/");
+    Base_hecha_con(datos, "");
+    int dicho = 0;
+    std::thread([&] {
+      Llena_el_disco_de_este_hilo(error);
+      try {
+        Escribe_para(datos);
+      } catch (const Error_de_disco& fallo) {
+        dicho = fallo.Error;
+      }
+    }).join();
+    EXPECT_EQ(dicho, error);
+    EXPECT_EQ(QDir(datos + "nueva").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+  }
 }
 
 }  // namespace

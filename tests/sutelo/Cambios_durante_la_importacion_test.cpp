@@ -216,13 +216,12 @@ TEST_F(Cambios_durante_la_importacion, BetweenTheTwoRenamesAFolderPutAtTheDataFo
   }
   EXPECT_EQ(texto, QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual: %1\nLa "
                                      "carpeta de datos anterior no se pudo volver a poner en su lugar: sus datos "
-                                     "están en \"%2\" y en la copia de resguardo \"%3\".")
-                       .arg(Texto_de_error(EEXIST), provisional + "anteriores",
-                            velmora + "data_BAK.7z"));
+                                     "están en \"%2\".")
+                       .arg(Texto_de_error(EEXIST), provisional + "anteriores"));
   EXPECT_EQ(Todo_bajo(documentos), documentos_antes);
   EXPECT_EQ(Contenido_de(provisional + "anteriores/"), previo);
   // Sutelo's next start leaves it where the box said.
-  EXPECT_EQ(Borra_restos_de_sincronizacion(datos), QStringList(provisional.chopped(1)));
+  EXPECT_EQ(Borra_restos_de_sincronizacion(datos).Carpetas, QStringList(provisional.chopped(1)));
   EXPECT_EQ(Contenido_de(provisional + "anteriores/"), previo);
 }
 

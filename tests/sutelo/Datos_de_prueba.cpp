@@ -77,8 +77,12 @@ QStringList Cambios(const std::map<QString, QByteArray>& antes, const std::map<Q
 
 QByteArray Lee(const QString& ruta) { return Bytes_de(ruta).value_or(QByteArray()); }
 
-void Crea_base(const QString& ruta, const QByteArray& marca, int empresas) {
+void Escribe_plantilla(const QString& ruta) {
   Escribe(ruta, QByteArray(reinterpret_cast<const char*>(Plantilla_orvanta), Plantilla_orvanta_tamano));
+}
+
+void Crea_base(const QString& ruta, const QByteArray& marca, int empresas) {
+  Escribe_plantilla(ruta);
   sqlite3* base = nullptr;
   ASSERT_EQ(sqlite3_open(QFile::encodeName(ruta).constData(), &base), SQLITE_OK);
   std::string sql = "BEGIN;";
@@ -155,6 +159,29 @@ QStringList Consulta_en(const QString& ruta, const char* sql) {
 }
 
 QStringList Empresas_en(const QString& ruta) { return Consulta_en(ruta, "SELECT nombre FROM Entidades ORDER BY id;"); }
+
+std::map<QString, QStringList> Filas_del_directorio(const QString& ruta) {
+  QTemporaryDir carpeta;
+  const QString plantilla = carpeta.path() + "/plantilla.sqlite";
+  Escribe_plantilla(plantilla);
+  const auto consulta = [](const QString& base, const QString& sql) { return Consulta_en(base, sql.toUtf8().constData()); };
+  std::map<QString, QStringList> filas;
+  for (const QString& tabla : consulta(plantilla, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT "
+                                                  "LIKE 'sqlite%' ORDER BY name;")) {
+    const QStringList suyas = consulta(ruta, "SELECT lower(name) FROM pragma_table_info('" + tabla + "');");
+    QStringList valores;
+    for (const QString& columna : consulta(plantilla, "SELECT name FROM pragma_table_info('" + tabla + "') ORDER BY cid;"))
+      valores << (suyas.contains(columna.toLower()) ? "quote(\"" + columna + "\")" : "''''''");
+    filas[tabla] = consulta(ruta, "SELECT " + valores.join(" || '|' || ") + " FROM \"" + tabla + "\" ORDER BY rowid;");
+  }
+  filas["sqlite_sequence"] =
+      consulta(ruta, "SELECT lower(name) || '|' || quote(seq) FROM sqlite_sequence ORDER BY lower(name);");
+  return filas;
+}
+
+QStringList Esquema_de(const QString& ruta) {
+  return Consulta_en(ruta, "SELECT type || ' ' || name || ': ' || ifnull(sql, '') FROM sqlite_schema ORDER BY name;");
+}
 
 void Deja_transaccion_a_medias(const QString& carpeta, const QByteArray& marca) {
   QTemporaryDir origen;

@@ -69,6 +69,17 @@ QStringList Consulta_en(const QString& ruta, const char* sql);
 // The names of the companies of the directory, in order; none when it
 // cannot be read.
 QStringList Empresas_en(const QString& ruta);
+// Every row of every table of the template in the database, whatever the
+// layout of its file: by the template's name of the table, each row its
+// values as SQLite quotes them (texts and binary data apart) in the
+// template's order of columns, a column the database lacks as the text the
+// set-up gives it (''); and the counters under "sqlite_sequence", by table
+// name in small letters.
+std::map<QString, QStringList> Filas_del_directorio(const QString& ruta);
+// Every object of the database's schema: type, name and SQL.
+QStringList Esquema_de(const QString& ruta);
+// The template as the set-up writes it, at the path.
+void Escribe_plantilla(const QString& ruta);
 // Puts into the folder "orvanta.sqlite" and its hot "-journal" as a crash in
 // the middle of a transaction leaves them: the database file already holds
 // pages the transaction wrote, the journal what they replaced. Rolled back,

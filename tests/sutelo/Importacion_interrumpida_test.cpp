@@ -34,6 +34,15 @@ const QString varias_apartadas = QString::fromUtf8(
     "Una importación de datos se interrumpió mientras reemplazaba la carpeta de datos, y la carpeta de datos "
     "anterior no se pudo volver a poner en su lugar: hay más de una carpeta apartada");
 
+// The staging folder's note that its "datos" holds the unpacked archive,
+// as the import writes it.
+void Anota_desempaquetada(const QString& provisional) {
+  struct stat datos {};
+  ASSERT_EQ(::stat(QFile::encodeName(provisional + "datos").constData(), &datos), 0);
+  Escribe(provisional + "datos.identidad",
+          QByteArray::number(qulonglong(datos.st_dev)) + ' ' + QByteArray::number(qulonglong(datos.st_ino)) + '\n');
+}
+
 // A private folder, as the import makes them.
 void Crea_privada(const QString& ruta) {
   ASSERT_TRUE(QDir().mkpath(ruta));
@@ -54,6 +63,7 @@ protected:
     const QString desempacados = carpeta.Ruta("desempacados/");
     ASSERT_TRUE(Ejecuta_archivador({"x", archivo, "-o" + desempacados}).Exito());
     nuevos = Contenido_de(desempacados);
+    filas_nuevas = Filas_del_directorio(desempacados + "orvanta.sqlite");
     ASSERT_EQ(nuevos.size(), 5u);
   }
 
@@ -66,17 +76,19 @@ protected:
       QFile::remove(velmora + nombre);
     }
     previos = Llena_datos(datos, "previo");
+    filas_previas = Filas_del_directorio(datos + "orvanta.sqlite");
+    Escribe(velmora + "data_BAK.7z", "resguardo anterior");
     // Every start takes the lock: its file is there from the first one.
     Escribe(velmora + "Deveraz i Rarovirad.lock", "");
   }
 
   // Starts the import and kills it, with its archiver, once it stopped
   // where it was told to.
-  void Mata_la_importacion(const QStringList& detencion) {
+  void Mata_la_importacion(const QStringList& detencion, const QString& elegido = {}) {
     const QString marca = carpeta.Ruta("detenida");
     QFile::remove(marca);
     QProcess importacion;
-    importacion.start(IMPORTA_HASTA_DETENERSE, QStringList{archivo, marca} + detencion);
+    importacion.start(IMPORTA_HASTA_DETENERSE, QStringList{elegido.isEmpty() ? archivo : elegido, marca} + detencion);
     ASSERT_TRUE(importacion.waitForStarted());
     QElapsedTimer reloj;
     reloj.start();
@@ -87,15 +99,17 @@ protected:
     ASSERT_TRUE(importacion.waitForFinished(10000));
   }
 
-  // What the next start of Sutelo does before its window shows: the text
-  // of its box, and what it named as left behind.
+  // What the next start of Sutelo does before its window shows: the texts
+  // of its boxes, and what it named as left behind.
   QString Siguiente_arranque(QStringList* restos = nullptr) {
     Bloqueo_de_datos bloqueo(datos);
-    const QString texto = Toma_carpeta_de_datos(bloqueo, datos);
+    QStringList textos(Toma_carpeta_de_datos(bloqueo, datos));
     if (!Carpeta_de_datos_apartada(datos)) Asegura_base_de_datos();
-    const QStringList quedan = Borra_restos_de_sincronizacion(datos);
-    if (restos) *restos = quedan;
-    return texto;
+    const Restos_de_sincronizacion quedan = Borra_restos_de_sincronizacion(datos);
+    if (restos) *restos = quedan.Carpetas;
+    textos += quedan.Importaciones_terminadas;
+    textos.removeAll(QString());
+    return textos.join("\n\n");
   }
 
   // A program's start in a process of its own, as far as the data folder
@@ -126,6 +140,19 @@ protected:
     Llena_datos(velmora + "Deveraz i Rarovirad.provisional-bbbbbb/anteriores/", "otra copia");
   }
 
+  // The data folder holds those files, and a directory with those rows.
+  bool Son_los_datos(const Contenido& archivos, const std::map<QString, QStringList>& filas) const {
+    return Sin_base(Contenido_de(datos)) == Sin_base(archivos) && Filas_del_directorio(datos + "orvanta.sqlite") == filas;
+  }
+
+  // The files the backup beside the data folder holds.
+  Contenido En_el_resguardo() const {
+    const QString restituidos = carpeta.Ruta("restituidos/");
+    QDir(restituidos).removeRecursively();
+    EXPECT_TRUE(Ejecuta_archivador({"x", velmora + "data_BAK.7z", "-o" + restituidos}).Exito());
+    return Contenido_de(restituidos);
+  }
+
   QStringList Provisionales() const {
     return QDir(velmora).entryList({"Deveraz i Rarovirad.provisional-*"}, QDir::AllEntries | QDir::Hidden);
   }
@@ -134,9 +161,8 @@ protected:
   // folder's sub-folder, and nothing left of the import beside them but
   // the backup and what `restos` names.
   void Viejos_o_nuevos(const QStringList& restos = {}) {
-    const Contenido ahora = Contenido_de(datos);
-    const bool viejos = ahora == previos;
-    EXPECT_TRUE(viejos || ahora == nuevos) << "a mixed data folder";
+    const bool viejos = Son_los_datos(previos, filas_previas);
+    EXPECT_TRUE(viejos || Son_los_datos(nuevos, filas_nuevas)) << "a mixed data folder";
     EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite").value(0), viejos ? "Empresa previo 0" : "Empresa otros 0");
     EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite").size(), 200);
     if (restos.isEmpty()) {
@@ -154,10 +180,19 @@ protected:
   QString velmora = carpeta.Ruta("PROGRAMDATA/Velmora/");
   QString archivo = carpeta.Ruta("Datos.dat");
   Contenido previos, nuevos;
+  std::map<QString, QStringList> filas_previas, filas_nuevas;
 };
 
+// Killed before the exchange, the data and the previous backup are as
+// they were; killed after it, the next start of Sutelo ends the import: the
+// new backup, packed aside, takes the previous one's place, the old data
+// folder's sub-folder moves into the new one and nothing is left beside.
 TEST_F(Importacion_interrumpida_, KilledAtAnyStepTheNextStartFindsTheOldOrTheNewFiles) {
   using P = Punto_de_importacion;
+  const QString terminada = QString::fromUtf8(
+      "Una importación de datos se interrumpió después de reemplazar la carpeta de datos, y ahora se terminó: los "
+      "datos son los del archivo importado, y la copia de resguardo \"%1\" guarda los anteriores.")
+                                .arg(velmora + "data_BAK.7z");
   const struct {
     QStringList detencion;
     bool nuevos;
@@ -166,16 +201,19 @@ TEST_F(Importacion_interrumpida_, KilledAtAnyStepTheNextStartFindsTheOldOrTheNew
       {{"paso", Paso_(Paso::Comprobando)}, false, {}},
       {{"paso", Paso_(Paso::Descomprimiendo)}, false, {}},
       {{"punto", Punto_(P::Desempaquetada)}, false, {}},
+      {{"paso", Paso_(Paso::Copiando_directorio)}, false, {}},
       {{"punto", Punto_(P::Base_comprobada)}, false, {}},
       {{"paso", Paso_(Paso::Resguardando)}, false, {}},
       {{"punto", Punto_(P::Resguardada)}, false, {}},
       {{"paso", Paso_(Paso::Reemplazando)}, false, {}},
       {{"punto", Punto_(P::Antes_del_intercambio)}, false, {}},
-      {{"punto", Punto_(P::Intercambiada)}, true, {}},
+      {{"punto", Punto_(P::Intercambiada)}, true, terminada},
+      {{"punto", Punto_(P::Resguardo_puesto)}, true, terminada},
       // Where the two folders cannot be exchanged in one step.
       {{"punto", Punto_(P::Antes_del_intercambio), "sin-intercambio"}, false, {}},
       {{"punto", Punto_(P::Apartada), "sin-intercambio"}, false, restituida.arg(Ruta_de_datos())},
-      {{"punto", Punto_(P::Intercambiada), "sin-intercambio"}, true, {}},
+      {{"punto", Punto_(P::Intercambiada), "sin-intercambio"}, true, terminada},
+      {{"punto", Punto_(P::Resguardo_puesto), "sin-intercambio"}, true, terminada},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.detencion.join(" ").toStdString());
@@ -183,24 +221,15 @@ TEST_F(Importacion_interrumpida_, KilledAtAnyStepTheNextStartFindsTheOldOrTheNew
     Mata_la_importacion(caso.detencion);
     QStringList restos;
     EXPECT_EQ(Siguiente_arranque(&restos), caso.texto);
-    EXPECT_EQ(Contenido_de(datos), caso.nuevos ? nuevos : previos);
-    Viejos_o_nuevos(restos);
-    // Killed before the old data folder's sub-folder moved into the new
-    // one: it is left, alone, where the import had put the old folder, and
-    // the start names it.
-    // A set-aside one stays whole.
-    if (!restos.isEmpty()) {
-      ASSERT_EQ(restos.size(), 1);
-      EXPECT_TRUE(caso.nuevos);
-      if (caso.detencion.size() > 2) {
-        EXPECT_EQ(Contenido_de(restos[0] + "/anteriores/"), previos);
-        EXPECT_EQ(Todo_bajo(restos[0]).size(), 7u) << "the old folder whole, and nothing else";
-      } else {
-        EXPECT_EQ(Todo_bajo(restos[0]).size(), 3u) << "the old folder, its sub-folder and its one file";
-      }
-      const QString sub = restos[0] + (caso.detencion.size() > 2 ? "/anteriores" : "/datos");
-      EXPECT_EQ(Lee(sub + "/logos/logo.png"), "no es un archivo de datos");
-    }
+    EXPECT_EQ(restos, QStringList());
+    EXPECT_TRUE(caso.nuevos ? Son_los_datos(nuevos, filas_nuevas) : Son_los_datos(previos, filas_previas));
+    Viejos_o_nuevos();
+    if (caso.nuevos)
+      EXPECT_EQ(En_el_resguardo(), previos);
+    else
+      EXPECT_EQ(Lee(velmora + "data_BAK.7z"), "resguardo anterior");
+    // Nothing more to do.
+    EXPECT_EQ(Siguiente_arranque(&restos), QString());
   }
 }
 
@@ -346,13 +375,14 @@ TEST_F(Importacion_interrumpida_, TheNextStartRemovesOnlyWhatNeverHeldDataOrWhat
   const QString copias = carpeta.Ruta("copias/");
   Escribe(copias + "Membrete", "membrete resguardado");
   Escribe(copias + "notas.txt", "notas resguardadas");
+  QFile::remove(velmora + "data_BAK.7z");
   ASSERT_TRUE(Ejecuta_archivador({"a", "-t7z", velmora + "data_BAK.7z", copias + "*"}).Exito());
 
   const QString desempaque = velmora + "Deveraz i Rarovirad.provisional-Desemp/";
   Crea_privada(desempaque);
   ASSERT_TRUE(QDir().mkpath(desempaque + "datos/carpeta/honda"));
-  Escribe(desempaque + "datos.desempaquetados", "");
   Escribe(desempaque + "datos/orvanta.sqlite", "del archivo");
+  Anota_desempaquetada(desempaque);
   Escribe(desempaque + "datos/carpeta/honda/archivo", "del archivo");
   ASSERT_EQ(::symlink(QFile::encodeName(documentos).constData(),
                       QFile::encodeName(desempaque + "datos/carpeta/enlace").constData()), 0);

@@ -296,7 +296,9 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
                 .arg(carpeta.Ruta("PROGRAMDATA/Velmora/data_BAK.7z")));
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Importar");
   EXPECT_EQ(Respondedor::Cajas()[0].Tipo, MB_OK | MB_ICONINFORMATION);
-  EXPECT_EQ(Contenido_de(Ruta_de_datos()), otros);
+  EXPECT_EQ(Sin_base(Contenido_de(Ruta_de_datos())), Sin_base(otros));
+  EXPECT_EQ(Filas_del_directorio(Ruta_de_datos() + "orvanta.sqlite"),
+            Filas_del_directorio(carpeta.Ruta("otra/orvanta.sqlite")));
 
   // A data file that cannot be copied for the backup (as on a full disk):
   // the copy's box, then the backup's.
@@ -324,23 +326,40 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
 // What the old data folder held and could not go into the new one is named
 // in the success box as the user reads it, also by a name that is not
 // UTF-8 ("café.txt" in Windows-1252): a folder named as a file of the
-// archive.
+// archive; and so is a data file written after the backup copied it, with
+// what it is and what to do with it.
 TEST_F(Lanzadera, TheSuccessBoxNamesWhatStayedAsideReadably) {
   const QString de_windows = Nombre_desde_bytes("caf\xE9.txt");
   Escribe(Ruta_de_datos() + de_windows + "/dentro", "una carpeta con el nombre de un archivo importado");
+  Escribe(Ruta_de_datos() + "notas.txt", "notas");
   Abre();
   const QString otra = carpeta.Ruta("otra/");
   Crea_base(otra + "orvanta.sqlite", "otros");
   Escribe(otra + de_windows, "de un disco de Windows");
   const QString archivo = carpeta.Ruta("Datos.dat");
   Empaqueta(archivo, otra);
+  Al_pasar_por = [](Punto_de_importacion punto) {
+    if (punto == Punto_de_importacion::Resguardada) Escribe(Ruta_de_datos() + "notas.txt", "notas más nuevas");
+  };
 
   Respondedor::Elige_archivo(archivo);
   v->Importar1->trigger();
+  Al_pasar_por = nullptr;
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   const QString texto = Respondedor::Cajas()[0].Texto;
-  EXPECT_TRUE(texto.contains(QString::fromUtf8("quedó aparte, sin borrar"))) << texto.toStdString();
-  EXPECT_TRUE(texto.endsWith(QString::fromUtf8("/café.txt"))) << texto.toStdString();
+  const QString anterior =
+      QDir(carpeta.Ruta("PROGRAMDATA/Velmora")).entryList({"*.provisional-*"}, QDir::Dirs).value(0) + "/datos/";
+  EXPECT_EQ(texto,
+            QString::fromUtf8(
+                "Archivos de datos importados exitosamente\n\nLa copia de resguardo de los datos anteriores está en "
+                "\"%1data_BAK.7z\".\n\nEstos archivos de la carpeta de datos anterior cambiaron después de la copia de "
+                "resguardo: su versión más nueva no está ni en la carpeta de datos ni en la copia de resguardo, y quedó "
+                "aparte, en:\n%1%2notas.txt\n\nSi la necesita, cópiela a la carpeta de datos \"%3\"; después, bórrela "
+                "de allí.\n\nDe la carpeta de datos anterior quedó aparte lo que no se pudo pasar a la nueva, porque "
+                "en ella ya hay algo con ese nombre:\n%1%2café.txt\n\nSi lo necesita, páselo a la carpeta de datos "
+                "\"%3\" con otro nombre; después, bórrelo de allí.")
+                .arg(carpeta.Ruta("PROGRAMDATA/Velmora/"), anterior, Ruta_de_datos()));
+  EXPECT_EQ(Lee(carpeta.Ruta("PROGRAMDATA/Velmora/") + anterior + "notas.txt"), "notas más nuevas");
 }
 
 // The import runs on a worker under the progress window: the launcher takes
@@ -430,10 +449,12 @@ TEST_F(Lanzadera, TheNextStartPutsBackTheDataFolderAnInterruptedImportSetAside) 
                               "que había antes de esa importación.")
                 .arg(Ruta_de_datos()));
   EXPECT_EQ(Respondedor::Cajas()[1].Texto,
-            QString::fromUtf8("Quedaron carpetas de exportaciones o importaciones que no se han borrado porque "
-                              "contienen datos que no están en la copia de resguardo, o algo más que sus archivos de "
-                              "trabajo:\n%1\n\nRevíselas y bórrelas cuando ya no las necesite.")
-                .arg(con_carpeta));
+            QString::fromUtf8("Quedaron carpetas de importaciones o exportaciones interrumpidas que no se han borrado:"
+                              "\n%1\n\nGuardan versiones más nuevas de archivos de datos, escritas mientras se "
+                              "importaba, que no están ni en la carpeta de datos ni en la copia de resguardo, o algo que "
+                              "no es de la importación ni de la exportación. Si necesita alguno de esos archivos, "
+                              "cópielo a la carpeta de datos \"%2\"; después, borre la carpeta.")
+                .arg(con_carpeta, Ruta_de_datos()));
   EXPECT_EQ(Contenido_de(Ruta_de_datos()), previo);
   EXPECT_FALSE(QFileInfo::exists(abandonada));
   EXPECT_EQ(Lee(con_carpeta + "/datos/logos/logo.png"), "del usuario");

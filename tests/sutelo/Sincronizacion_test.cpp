@@ -88,11 +88,13 @@ protected:
   }
 
   // The room the import of the other data needs beside the data folder:
-  // each file takes whole blocks of 4 KiB, the archive's files, the copies
-  // of the data files and the backup packed from them.
+  // each file takes whole blocks of 4 KiB, the archive's files, the
+  // directory written anew, the copies of the data files and the backup
+  // packed from them.
   qint64 Necesario_para_importar_otros() const {
     const auto en_bloques = [](qint64 bytes) { return (bytes + 4095) / 4096 * 4096; };
-    qint64 necesario = 0, resguardo = 0;
+    // The directory is written anew beside the archive's.
+    qint64 necesario = en_bloques(otros.at("orvanta.sqlite").size()), resguardo = 0;
     for (const auto& [nombre, bytes] : otros) necesario += en_bloques(bytes.size());
     for (const auto& [nombre, bytes] : previo) {
       necesario += en_bloques(bytes.size());
@@ -148,7 +150,8 @@ TEST_F(Sincronizacion_, ExportThenImportOnAnotherMachineBringsTheSameBytes) {
 
   const Importacion_hecha hecha = Importa_datos(datos, archivo, avance);
   EXPECT_EQ(hecha.Resguardo, resguardo);
-  EXPECT_EQ(hecha.Restos, QStringList());
+  EXPECT_EQ(hecha.Archivos_apartados, QStringList());
+  EXPECT_EQ(hecha.Otros_restos, QStringList());
   EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
   EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite"), Empresas_en(carpeta.Ruta("otra/Deveraz i Rarovirad/orvanta.sqlite")));
   EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite").size(), 200);
@@ -163,9 +166,11 @@ TEST_F(Sincronizacion_, ExportThenImportOnAnotherMachineBringsTheSameBytes) {
 
 // The backup is an archive like any other: importing it undoes the import.
 TEST_F(Sincronizacion_, ImportingTheBackupUndoesTheImport) {
+  const std::map<QString, QStringList> directorio = Filas_del_directorio(datos + "orvanta.sqlite");
   Importa_datos(datos, Exporta_otros_datos(), avance);
   Importa_datos(datos, resguardo, avance);
-  EXPECT_EQ(Contenido_de(datos), previo);
+  EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(previo));
+  EXPECT_EQ(Filas_del_directorio(datos + "orvanta.sqlite"), directorio);
   Sin_restos();
 }
 
@@ -266,10 +271,8 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
       {"texto.dat", no_es_la_base.arg("el archivo no es una base de datos")},
       {"sin directorio.dat", no_es_la_base.arg("falta la tabla Entidades")},
       {"vista.dat", no_es_la_base.arg("Entidades no es una tabla")},
-      {"disparador.dat", no_es_la_base.arg("tiene el disparador Borra_contactos")},
-      {"otra vista.dat", no_es_la_base.arg("tiene la vista Clientes")},
-      {"virtual.dat", no_es_la_base.arg("tiene la tabla virtual Entidades")},
-      {"sin ciudad.dat", no_es_la_base.arg("la tabla Entidades no es como la crean los programas")},
+      {"virtual.dat", no_es_la_base.arg("Entidades no es una tabla")},
+      {"sin ciudad.dat", no_es_la_base.arg("la tabla Domicilios no tiene la columna ciudad")},
       {"carpeta.dat", no_es_un_archivo.arg("sub")},
       {"carpeta de windows.dat", no_es_un_archivo.arg(QString::fromUtf8("café.txt"))},
       {"enlace.dat", no_es_un_archivo.arg("enlace")},
@@ -280,6 +283,15 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
     SCOPED_TRACE(caso.archivo);
     EXPECT_EQ(Rechazo_de(carpeta.Ruta(caso.archivo)), caso.texto);
     Sin_cambios();
+  }
+  // A trigger or a view of the archive's stays behind with its file: the
+  // directory installed is one the suite writes, holding the rows.
+  for (const char* archivo : {"disparador.dat", "otra vista.dat"}) {
+    SCOPED_TRACE(archivo);
+    Importa_datos(datos, carpeta.Ruta(archivo), avance);
+    EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite"), Empresas_marcadas("otros").mid(0, 3));
+    EXPECT_EQ(Consulta_en(datos + "orvanta.sqlite", "SELECT name FROM sqlite_schema WHERE type IN ('trigger', 'view');"),
+              QStringList());
   }
 }
 
@@ -627,7 +639,8 @@ TEST_F(Sincronizacion_, TheImportBacksUpAndReplacesAFileWhoseNameIsNotUtf8) {
   Escribe(datos + de_windows, "de un disco de Windows");
   previo = Contenido_de(datos);
   const Importacion_hecha hecha = Importa_datos(datos, Exporta_otros_datos(), avance);
-  EXPECT_EQ(hecha.Restos, QStringList());
+  EXPECT_EQ(hecha.Archivos_apartados, QStringList());
+  EXPECT_EQ(hecha.Otros_restos, QStringList());
   EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
   Sin_restos();
   const QString restituidos = carpeta.Ruta("restituidos/");
@@ -640,10 +653,12 @@ TEST_F(Sincronizacion_, AnArchiveHoldingAFileWhoseNameIsNotUtf8IsImported) {
   Crea_base(otra + "orvanta.sqlite", "otros");
   Escribe(otra + de_windows, "de un disco de Windows");
   const Contenido en_el_archivo = Contenido_de(otra);
+  const std::map<QString, QStringList> directorio = Filas_del_directorio(otra + "orvanta.sqlite");
   const QString archivo = carpeta.Ruta("de windows.dat");
   Empaqueta(archivo, otra);
   Importa_datos(datos, archivo, avance);
-  EXPECT_EQ(Contenido_de(datos), en_el_archivo);
+  EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(en_el_archivo));
+  EXPECT_EQ(Filas_del_directorio(datos + "orvanta.sqlite"), directorio);
   Sin_restos();
 }
 
@@ -660,7 +675,8 @@ TEST_F(Sincronizacion_, WhatTheDataFolderHoldsBesidesItsFilesMovesIntoTheNewOne)
   ASSERT_EQ(::chmod(QFile::encodeName(datos).constData(), 0750), 0);
 
   const Importacion_hecha hecha = Importa_datos(datos, Exporta_otros_datos(), avance);
-  EXPECT_EQ(hecha.Restos, QStringList());
+  EXPECT_EQ(hecha.Archivos_apartados, QStringList());
+  EXPECT_EQ(hecha.Otros_restos, QStringList());
   Contenido importados = Sin_base(Contenido_de(datos));
   importados.erase("estudio");
   EXPECT_EQ(importados, Sin_base(otros));
@@ -712,10 +728,11 @@ TEST_F(Sincronizacion_, WhatCannotMoveOrWasNotBackedUpStaysAndIsNamed) {
   const Importacion_hecha hecha = Importa_datos(datos, Exporta_otros_datos(), avance);
   Al_pasar_por = nullptr;
   EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
-  ASSERT_EQ(hecha.Restos.size(), 3);
-  const QString anterior = QFileInfo(hecha.Restos[0]).path();
+  ASSERT_EQ(hecha.Archivos_apartados.size(), 2);
+  const QString anterior = QFileInfo(hecha.Archivos_apartados[0]).path();
   EXPECT_EQ(QFileInfo(anterior).fileName(), "datos");
-  EXPECT_EQ(hecha.Restos, QStringList({anterior + "/.preferencias", anterior + "/Membrete", anterior + "/notas ñ.txt"}));
+  EXPECT_EQ(hecha.Archivos_apartados, QStringList({anterior + "/.preferencias", anterior + "/notas ñ.txt"}));
+  EXPECT_EQ(hecha.Otros_restos, QStringList({anterior + "/Membrete"}));
   const std::map<QString, QByteArray> apartado = Todo_bajo(anterior);
   EXPECT_EQ(Lee(anterior + "/Membrete/dentro"), "una carpeta con el nombre de un archivo importado");
   EXPECT_EQ(Lee(anterior + "/notas ñ.txt"), "notas previo\r\nescrito después del resguardo");
@@ -725,7 +742,9 @@ TEST_F(Sincronizacion_, WhatCannotMoveOrWasNotBackedUpStaysAndIsNamed) {
 
   // Sutelo's next starts leave it where the box said, and name it.
   for (int arranque = 0; arranque < 2; ++arranque) {
-    EXPECT_EQ(Borra_restos_de_sincronizacion(datos), QStringList(QFileInfo(anterior).path()));
+    const Restos_de_sincronizacion restos = Borra_restos_de_sincronizacion(datos);
+    EXPECT_EQ(restos.Carpetas, QStringList(QFileInfo(anterior).path()));
+    EXPECT_EQ(restos.Importaciones_terminadas, QStringList());
     EXPECT_EQ(Todo_bajo(anterior), apartado);
   }
 }
@@ -746,7 +765,8 @@ TEST_F(Sincronizacion_, TheStartsCleanUpLeavesTheFoldersOfRunningCommandsAlone) 
   Al_pasar_por = [](Punto_de_importacion punto) {
     if (punto != punto_elegido) return;
     const auto antes = Todo_bajo(raiz);
-    quedan = Borra_restos_de_sincronizacion(Ruta_de_datos());
+    const Restos_de_sincronizacion restos = Borra_restos_de_sincronizacion(Ruta_de_datos());
+    quedan = restos.Carpetas + restos.Importaciones_terminadas;
     cambios = Cambios(antes, Todo_bajo(raiz));
   };
   for (const Punto_de_importacion punto : {Punto_de_importacion::Resguardada, Punto_de_importacion::Intercambiada}) {

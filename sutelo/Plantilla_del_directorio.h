@@ -1,0 +1,25 @@
+#pragma once
+// The tables of the database template, as the programs' set-up writes them,
+// read from the embedded template itself: the one account of what a
+// directory holds, so that the import takes exactly those tables and
+// columns, and no list of them is kept apart to drift from it.
+#include <string>
+#include <vector>
+
+struct Tabla_de_la_plantilla {
+  std::string Nombre;
+  // In the order the template declares them.
+  std::vector<std::string> Columnas;
+  // AUTOINCREMENT: SQLite keeps its counter in sqlite_sequence.
+  bool Con_contador = false;
+};
+
+// Every table of the template but SQLite's own, in the order the template
+// made them.
+const std::vector<Tabla_de_la_plantilla>& Tablas_de_la_plantilla();
+// The same, the directory's first: the companies, their contacts and their
+// addresses, then the other programs' tables.
+std::vector<const Tabla_de_la_plantilla*> Tablas_del_directorio_primero();
+
+// SQLite's names compare alike whatever the case of their ASCII letters.
+bool Mismo_nombre(const std::string& uno, const std::string& otro);
