@@ -186,7 +186,7 @@ private:
 
 // The archive's rows into the new directory, all committed or none. The
 // reason a row is refused, empty when all came.
-QString Llena(sqlite3* importada, const Columnas_importadas& columnas, const std::string& ruta) {
+QString Llena(const std::string& importada, const Columnas_importadas& columnas, const std::string& ruta) {
   sqlite3* abierta = nullptr;
   const QString motivo = Abre_conexion_protegida(ruta, SQLITE_OPEN_READWRITE, &abierta);
   const Conexion nueva(abierta);
@@ -196,12 +196,16 @@ QString Llena(sqlite3* importada, const Columnas_importadas& columnas, const std
   }
   // A file nobody else sees yet, thrown away on any failure: nothing to
   // keep safe on the way, and the whole of it is synced at the end.
-  Ejecuta_en(nueva.get(), "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; PRAGMA cache_size = -32768;");
+  Ejecuta_en(nueva.get(), "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; PRAGMA cache_size = -16384;");
+  // Read through this connection too, with the same protections.
+  const Sentencia une = Prepara(nueva.get(), "ATTACH ? AS archivo;");
+  sqlite3_bind_text(une.get(), 1, importada.c_str(), int(importada.size()), SQLITE_STATIC);
+  Avanza(nueva.get(), une.get());
   Ejecuta_en(nueva.get(), "BEGIN IMMEDIATE;");
   // The template's own rows give way to the archive's.
   for (const Tabla_de_la_plantilla& tabla : Tablas_de_la_plantilla())
     Ejecuta_en(nueva.get(), "DELETE FROM main.\"" + tabla.Nombre + "\";");
-  if (const QString defecto = Copia_las_filas(importada, columnas, nueva.get()); !defecto.isEmpty()) return defecto;
+  if (const QString defecto = Copia_las_filas(nueva.get(), columnas); !defecto.isEmpty()) return defecto;
   Ejecuta_en(nueva.get(), "COMMIT;");
   return {};
 }
@@ -223,13 +227,16 @@ QString Escribe_el_directorio_importado(const QString& ruta, const Carpeta_abier
     // Opened as the programs open it, read-write and never created: a hot
     // journal that came with it is rolled back here, in the staging folder,
     // as SQLite would at the first open in the data folder.
-    Velsqlite importada;
-    importada.Abre(QFile::encodeName(ruta).toStdString());
+    const std::string importada = QFile::encodeName(ruta).toStdString();
     Columnas_importadas columnas;
-    if (const QString defecto = Defecto_de_la_base(importada, columnas); !defecto.isEmpty())
-      return Texto(base_no_valida).arg(defecto);
+    {
+      Velsqlite base;
+      base.Abre(importada);
+      if (const QString defecto = Defecto_de_la_base(base, columnas); !defecto.isEmpty())
+        return Texto(base_no_valida).arg(defecto);
+    }
     Directorio_nuevo nuevo(carpeta, nombre);
-    if (const QString defecto = Llena(importada.Conexion, columnas, nuevo.Ruta()); !defecto.isEmpty())
+    if (const QString defecto = Llena(importada, columnas, nuevo.Ruta()); !defecto.isEmpty())
       return Texto(filas_no_validas).arg(defecto);
     nuevo.Asienta();
     return {};

@@ -28,12 +28,12 @@ QString Defecto_del_contador(const std::string& tabla, const QString& defecto) {
 class Contadores {
 public:
   // The reason one is refused; empty when none.
-  QString Lee(sqlite3* importada) {
-    const Sentencia hay = Prepara(importada, "SELECT 1 FROM main.sqlite_schema WHERE type = 'table' AND"
-                                             " name = 'sqlite_sequence';");
-    if (!Avanza(importada, hay.get())) return {};
-    const Sentencia lectura = Prepara(importada, "SELECT name, seq FROM main.sqlite_sequence;");
-    while (Avanza(importada, lectura.get())) {
+  QString Lee(sqlite3* nueva) {
+    const Sentencia hay = Prepara(nueva, "SELECT 1 FROM archivo.sqlite_schema WHERE type = 'table' AND"
+                                         " name = 'sqlite_sequence';");
+    if (!Avanza(nueva, hay.get())) return {};
+    const Sentencia lectura = Prepara(nueva, "SELECT name, seq FROM archivo.sqlite_sequence;");
+    while (Avanza(nueva, lectura.get())) {
       if (sqlite3_column_type(lectura.get(), 0) != SQLITE_TEXT) continue;
       const std::string nombre = reinterpret_cast<const char*>(sqlite3_column_text(lectura.get(), 0));
       const auto tabla = std::find_if(Tablas_de_la_plantilla().begin(), Tablas_de_la_plantilla().end(),
@@ -85,65 +85,99 @@ private:
   std::map<std::string, std::int64_t> contadores_;
 };
 
-// A table's rows, one by one: refused at the first the programs could not
-// have written. The reason, empty when all came; `id_mas_alto` is the
-// highest integer id among them (0 when none).
-QString Copia_la_tabla(sqlite3* importada, sqlite3* nueva, const std::string& tabla,
-                       const std::vector<std::string>& columnas, std::int64_t tope_de_empresas,
-                       std::int64_t& id_mas_alto) {
-  std::string lista, marcas;
-  std::vector<Clase_de_columna> clases;
-  int columna_del_id = 0;
-  for (std::size_t i = 0; i < columnas.size(); ++i) {
-    lista += (i ? ", " : "") + Entre_comillas(columnas[i]);
-    marcas += i ? ", ?" : "?";
-    clases.push_back(Clase_de(tabla, columnas[i]));
-    if (Mismo_nombre(columnas[i], "id")) columna_del_id = int(i);
+// What the SQL function that sees every row of a table copied knows of it:
+// the table's columns and how the programs write each, the highest company
+// id given so far; and what it saw: the last row's id, the highest id, the
+// first value refused.
+struct Filas_vistas {
+  std::string Tabla;
+  std::vector<std::string> Columnas;
+  std::vector<Clase_de_columna> Clases;
+  int Columna_del_id = 0;
+  std::int64_t Tope_de_empresas = 0;
+
+  std::int64_t Id_mas_alto = 0;
+  // The last row's id: as a number, or as the user reads one that is not.
+  std::int64_t Ultimo_id = 0;
+  std::optional<QString> Ultimo_id_no_entero;
+  QString Defecto;
+};
+
+// fila(valores...): true for a row the programs can have written, an error
+// that stops the copy for one they cannot. The row's values are its
+// arguments in the order of Filas_vistas::Columnas.
+void Mira_la_fila(sqlite3_context* contexto, int cuantos, sqlite3_value** valores) {
+  auto& vistas = *static_cast<Filas_vistas*>(sqlite3_user_data(contexto));
+  sqlite3_value* id = valores[vistas.Columna_del_id];
+  if (sqlite3_value_type(id) == SQLITE_INTEGER) {
+    vistas.Ultimo_id = sqlite3_value_int64(id);
+    vistas.Ultimo_id_no_entero.reset();
+    vistas.Id_mas_alto = std::max(vistas.Id_mas_alto, vistas.Ultimo_id);
+  } else {
+    vistas.Ultimo_id_no_entero = Valor_a_la_vista(id);
   }
-  // Never through an index of the archive's: one that does not agree with
-  // its table would hide rows, or show rows that are not there.
-  const Sentencia lectura =
-      Prepara(importada, "SELECT " + lista + " FROM main." + Entre_comillas(tabla) + " NOT INDEXED;");
-  const Sentencia escritura =
-      Prepara(nueva, "INSERT INTO main." + Entre_comillas(tabla) + " (" + lista + ") VALUES (" + marcas + ");");
-  id_mas_alto = 0;
-  while (Avanza(importada, lectura.get())) {
-    sqlite3_value* id = sqlite3_column_value(lectura.get(), columna_del_id);
-    for (std::size_t i = 0; i < columnas.size(); ++i) {
-      sqlite3_value* valor = sqlite3_column_value(lectura.get(), int(i));
-      if (const QString defecto = Defecto_del_valor(valor, clases[i], columnas[i], tope_de_empresas);
-          !defecto.isEmpty())
-        return Defecto_de_la_fila(tabla, id, defecto);
-      sqlite3_bind_value(escritura.get(), int(i) + 1, valor);
+  for (int i = 0; i < cuantos; ++i)
+    if (const QString defecto =
+            Defecto_del_valor(valores[i], vistas.Clases[i], vistas.Columnas[i], vistas.Tope_de_empresas);
+        !defecto.isEmpty()) {
+      vistas.Defecto = defecto;
+      sqlite3_result_error(contexto, "fila rechazada", -1);
+      return;
     }
-    const int paso = sqlite3_step(escritura.get());
-    const int primario = paso & 0xff;
-    if (primario == SQLITE_CONSTRAINT || primario == SQLITE_MISMATCH)
-      return Defecto_de_la_fila(tabla, id, Texto("los programas no podrían guardarla (%1)")
-                                               .arg(QString::fromUtf8(sqlite3_errmsg(nueva))));
-    if (paso != SQLITE_DONE) throw Fallo_de_la_conexion(nueva, paso);
-    sqlite3_reset(escritura.get());
-    if (sqlite3_value_type(id) == SQLITE_INTEGER) id_mas_alto = std::max<std::int64_t>(id_mas_alto, sqlite3_value_int64(id));
+  sqlite3_result_int(contexto, 1);
+}
+
+QString Defecto_de_la_fila(const Filas_vistas& vistas, const QString& defecto) {
+  return Texto("en la tabla %1, la fila de id %2: %3")
+      .arg(QString::fromStdString(vistas.Tabla),
+           vistas.Ultimo_id_no_entero.value_or(QString::number(vistas.Ultimo_id)), defecto);
+}
+
+// A table's rows, in one statement: SQLite reads and writes them at its own
+// pace, and the function fila sees each on its way. The reason the first
+// the programs could not have written is refused, empty when all came.
+QString Copia_la_tabla(sqlite3* nueva, Filas_vistas& vistas) {
+  std::string lista;
+  for (std::size_t i = 0; i < vistas.Columnas.size(); ++i) {
+    lista += (i ? ", " : "") + Entre_comillas(vistas.Columnas[i]);
+    vistas.Clases.push_back(Clase_de(vistas.Tabla, vistas.Columnas[i]));
+    if (Mismo_nombre(vistas.Columnas[i], "id")) vistas.Columna_del_id = int(i);
   }
-  return {};
+  if (const int creada = sqlite3_create_function(nueva, "fila", int(vistas.Columnas.size()),
+                                                 SQLITE_UTF8 | SQLITE_DIRECTONLY, &vistas, Mira_la_fila, nullptr,
+                                                 nullptr);
+      creada != SQLITE_OK)
+    throw Fallo_de_la_conexion(nueva, creada);
+  // Never through an index of the archive's: one that does not agree with
+  // its table would hide rows, or show rows that are not there. OR ROLLBACK:
+  // a refused row ends the whole copy, so no statement needs undoing alone.
+  const Sentencia copia = Prepara(nueva, "INSERT OR ROLLBACK INTO main." + Entre_comillas(vistas.Tabla) + " (" +
+                                             lista + ") SELECT " + lista + " FROM archivo." +
+                                             Entre_comillas(vistas.Tabla) + " NOT INDEXED WHERE fila(" + lista + ");");
+  const int paso = sqlite3_step(copia.get());
+  if (paso == SQLITE_DONE) return {};
+  if (!vistas.Defecto.isEmpty()) return Defecto_de_la_fila(vistas, vistas.Defecto);
+  const int primario = paso & 0xff;
+  if (primario == SQLITE_CONSTRAINT || primario == SQLITE_MISMATCH)
+    return Defecto_de_la_fila(vistas, Texto("los programas no podrían guardarla (%1)")
+                                          .arg(QString::fromUtf8(sqlite3_errmsg(nueva))));
+  throw Fallo_de_la_conexion(nueva, paso);
 }
 
 }  // namespace
 
-QString Copia_las_filas(sqlite3* importada, const Columnas_importadas& columnas, sqlite3* nueva) {
+QString Copia_las_filas(sqlite3* nueva, const Columnas_importadas& columnas) {
   Contadores contadores;
-  if (const QString defecto = contadores.Lee(importada); !defecto.isEmpty()) return defecto;
+  if (const QString defecto = contadores.Lee(nueva); !defecto.isEmpty()) return defecto;
   std::int64_t tope_de_empresas = 0;
   // The companies first: a contact's or an address's company is judged by
   // the ids they have given.
   for (const Tabla_de_la_plantilla* tabla : Tablas_del_directorio_primero()) {
-    std::int64_t id_mas_alto = 0;
-    if (const QString defecto = Copia_la_tabla(importada, nueva, tabla->Nombre, columnas.at(tabla->Nombre),
-                                               tope_de_empresas, id_mas_alto);
-        !defecto.isEmpty())
+    Filas_vistas vistas{tabla->Nombre, columnas.at(tabla->Nombre), {}, 0, tope_de_empresas};
+    if (const QString defecto = Copia_la_tabla(nueva, vistas); !defecto.isEmpty()) return defecto;
+    if (const QString defecto = contadores.Defecto(tabla->Nombre, vistas.Id_mas_alto); !defecto.isEmpty())
       return defecto;
-    if (const QString defecto = contadores.Defecto(tabla->Nombre, id_mas_alto); !defecto.isEmpty()) return defecto;
-    if (Mismo_nombre(tabla->Nombre, "Entidades")) tope_de_empresas = contadores.Tope(tabla->Nombre, id_mas_alto);
+    if (Mismo_nombre(tabla->Nombre, "Entidades")) tope_de_empresas = contadores.Tope(tabla->Nombre, vistas.Id_mas_alto);
   }
   contadores.Escribe(nueva);
   return {};

@@ -16,10 +16,11 @@ struct sqlite3;
 // earlier version did not have) takes the template's default.
 using Columnas_importadas = std::map<std::string, std::vector<std::string>>;
 
-// Copies every row of the tables of `importada` into the same tables of
-// `nueva`, a copy of the template emptied of its rows, in a transaction the
-// caller commits; then the counters (sqlite_sequence) of the archive, which
-// must agree with the rows. The reason a row or a counter is refused
-// (Defecto_de_la_fila), empty when everything came. Throws Fallo_de_sqlite
-// when either database fails.
-QString Copia_las_filas(sqlite3* importada, const Columnas_importadas& columnas, sqlite3* nueva);
+// Copies every row of the tables of the archive's database, attached to
+// `nueva` as "archivo", into the same tables of `nueva`, a copy of the
+// template emptied of its rows, in a transaction the caller commits; then
+// the counters (sqlite_sequence) of the archive, which must agree with the
+// rows. The reason a row or a counter is refused, naming its table and the
+// row's id; empty when everything came. Throws Fallo_de_sqlite when either
+// database fails.
+QString Copia_las_filas(sqlite3* nueva, const Columnas_importadas& columnas);

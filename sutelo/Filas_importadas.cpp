@@ -86,6 +86,7 @@ Clase_de_columna Clase_de(const std::string& tabla, const std::string& columna) 
 
 QString Defecto_del_valor(sqlite3_value* valor, Clase_de_columna clase, const std::string& nombre,
                           std::int64_t tope_de_empresas) {
+  if (clase == Clase_de_columna::libre) return {};
   const QString columna = QString::fromStdString(nombre);
   switch (clase) {
     case Clase_de_columna::libre:
@@ -129,10 +130,6 @@ QString Valor_a_la_vista(sqlite3_value* valor) {
       return "\"" + texto + (largo > largo_a_la_vista ? Texto("…\"") : Texto("\""));
     }
   }
-}
-
-QString Defecto_de_la_fila(const std::string& tabla, sqlite3_value* id, const QString& defecto) {
-  return Texto("en la tabla %1, la fila de id %2: %3").arg(QString::fromStdString(tabla), Valor_a_la_vista(id), defecto);
 }
 
 QString Numero_a_la_vista(std::int64_t numero) {
