@@ -21,6 +21,7 @@
 #include "Datos_de_prueba.h"
 #include "apoyo/Diario_a_medias.h"
 #include "Entorno_de_prueba.h"
+#include "Fallos_de_este_hilo.h"
 #include "Impresion.h"
 #include "Programa_falso.h"
 #include "base/Carpetas.h"
