@@ -59,16 +59,6 @@ QStringList Empresas_marcadas(const QString& marca) {
   return empresas;
 }
 
-// The boxes of the failure the action throws; none when it throws nothing.
-std::vector<Caja_de_error> Cajas_de(const std::function<void()>& accion) {
-  try {
-    accion();
-  } catch (const Fallo_de_sincronizacion& fallo) {
-    return fallo.Cajas;
-  }
-  return {};
-}
-
 class Sincronizacion_ : public ::testing::Test {
 protected:
   // What the data folder held before: the import must leave it so, byte
@@ -1027,8 +1017,10 @@ TEST_F(Sincronizacion_, AnExportThatCannotBeWrittenKeepsThePreviousFile) {
   }
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_EQ(cajas[0].Titulo, "Exportar");
-  EXPECT_EQ(cajas[0].Texto, "Se ha producido un error al intentar copiar el archivo de datos; con mensaje:\n" +
-                                Texto_de_error(EFBIG));
+  EXPECT_EQ(cajas[0].Texto, QString::fromUtf8("No se ha exportado nada: al guardar el archivo \"%1\", hubo un error "
+                                              "al leer o escribir en el disco (el archivo es demasiado grande); el "
+                                              "archivo quedó como estaba.")
+                                .arg(archivo));
   EXPECT_EQ(Lee(archivo), "la exportación de ayer");
   EXPECT_EQ(QDir(carpeta.Ruta()).entryList({"Datos.dat*"}), QStringList({"Datos.dat"}));
 }
