@@ -123,10 +123,10 @@ QString Copia_base_de_datos(const QString& origen, const QString& destino, int* 
       }
     }
   }
-  if (error_de_disco)
-    *error_de_disco = error.isEmpty()        ? 0
-                      : Es_error_de_disco(sin_crear) ? sin_crear
-                                             : Error_de_disco_en(resultado, fuente, copia);
+  if (error_de_disco && error.isEmpty())
+    *error_de_disco = 0;
+  else if (error_de_disco)
+    *error_de_disco = Es_error_de_disco(sin_crear) ? sin_crear : Error_de_disco_en(resultado, fuente, copia);
   sqlite3_close(copia);
   sqlite3_close(fuente);
   return error;
