@@ -98,11 +98,14 @@ TEST(Nombres_de_archivo, UnSustitutoQueNoEsUnByteSeEscribeComoUFFFD) {
   for (const auto& caso : casos) EXPECT_EQ(Bytes_del_nombre(caso.nombre), caso.bytes);
 }
 
+// The bytes of a name and how a box shows it.
+struct A_la_vista {
+  QByteArray bytes;
+  QString texto;
+};
+
 TEST(Nombres_de_archivo, ParaMostrarCadaByteEsSuCaracterDeWindows1252) {
-  const struct {
-    QByteArray bytes;
-    QString texto;
-  } casos[] = {
+  const A_la_vista casos[] = {
       {"/datos/caf\xE9.txt", u"/datos/café.txt"_s},
       {"\x80 \x93" "a\x94 \x9F", u"€ “a” Ÿ"_s},
       // Undefined in the code page: no control character reaches a box.
@@ -116,10 +119,7 @@ TEST(Nombres_de_archivo, ParaMostrarCadaByteEsSuCaracterDeWindows1252) {
 // Each name a line of a box of its own: whatever would break the line, or
 // hide in it, shows as a symbol.
 TEST(Nombres_de_archivo, EnUnaLineaLosSaltosSeVenYNingunControlQueda) {
-  const struct {
-    QByteArray bytes;
-    QString texto;
-  } casos[] = {
+  const A_la_vista casos[] = {
       {"nota\nde ayer", u"nota⏎de ayer"_s},
       {"a\rb\vc\fd", u"a⏎b⏎c⏎d"_s},
       {"a\xC2\x85" "b\xE2\x80\xA8" "c\xE2\x80\xA9", u"a⏎b⏎c⏎"_s},
