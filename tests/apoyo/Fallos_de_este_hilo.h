@@ -9,11 +9,12 @@
 // Which calls of the chosen ones fail.
 enum class Cuales_fallan {
   Todas,
-  // Those on descriptors 3 and up (their first argument): a started
-  // program still reads its input and writes its output and errors on
-  // 0, 1 and 2. The thread's own pipes to a program it started are above
-  // 2, and so are the files a program's loader reads as it starts: a
-  // failing read fails those too.
+  // Those on descriptors 3 and up (their first argument): a program the
+  // thread starts still has its input, output and errors on 0, 1 and 2.
+  // A failing read, though, also fails the thread's reading of those pipes
+  // (above 2 on its side) and the program's loader reading its libraries,
+  // so that no program starts: an archiver's own reads are failed by a
+  // fake archiver that says what the real one says then.
   Desde_el_descriptor_3,
   // Only an openat that asks to write or create (its third argument): as
   // on a read-only disk, where opening to read still works.
