@@ -21,6 +21,13 @@ enum class Cuales_fallan {
   Al_abrir_para_escribir,
 };
 
+// In the sanitized build, UBSan checks the type of a polymorphic object
+// the first time it meets that type by writing the object's first bytes to
+// a pipe of its own, and stops the program when that write fails for any
+// reason but a bad address: a thread whose writes fail must meet no such
+// type it has not met before (an exception class thrown for the first time,
+// say).
+//
 // From now on each of the system calls (__NR_fsync, __NR_write...) of the
 // calling thread, or those of them that `cuales` says, fails with the
 // error number without reaching the kernel.

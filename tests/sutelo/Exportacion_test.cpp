@@ -164,7 +164,9 @@ enum class Desde { Copiar, Comprimir, Comprobar, Guardar };
 // Nothing is written, and the user's file stays as it was. The faults come
 // from the kernel for the thread that exports and the archiver it starts;
 // the archiver's own reads, which its loader shares, are failed by a fake
-// one that says what the real one says then.
+// one that says what the real one says then. Saving fails its write only
+// by the size limit: the failure it throws is a type the sanitized build
+// checks by a write of its own (Fallos_de_este_hilo.h).
 TEST_F(Exportacion_, ADiskThatFailsAtAnyStepIsToldAsADiskErrorAndNothingIsWritten) {
   // Bigger than the database and than the limit below, and beyond
   // compression, so that the copy and the archive both grow past it.
@@ -215,7 +217,6 @@ TEST_F(Exportacion_, ADiskThatFailsAtAnyStepIsToldAsADiskErrorAndNothingIsWritte
       {"packing: a read-only disk", Desde::Comprimir, solo_lectura, EROFS},
       {"checking the archive: a read", Desde::Comprobar, nullptr, EIO, sin_leer_al_listar},
       {"saving: a read", Desde::Guardar, lectura, EIO},
-      {"saving: a write", Desde::Guardar, escritura, EIO},
       {"saving: a sync", Desde::Guardar, en_el_hilo({__NR_fsync, __NR_fdatasync}, EIO), EIO},
       {"saving: too large", Desde::Guardar, limite(limite_del_archivo), EFBIG},
       {"saving: a read-only disk", Desde::Guardar, solo_lectura, EROFS},
