@@ -34,5 +34,7 @@ int Copia_datos(const Carpeta_abierta& carpeta_datos, const Carpeta_abierta& des
 // opened as the programs open it (Conexion_protegida.h), so that a
 // transaction a crash left half written is rolled back first; one whose
 // journal names a super-journal is not copied at all. Empty, or the reason
-// in the suite's words.
-QString Copia_base_de_datos(const QString& origen, const QString& destino);
+// in the suite's words; `error_de_disco`, when given, gets the system's
+// reason when the disk itself failed the copy (Error_de_disco_de_sqlite),
+// 0 otherwise.
+QString Copia_base_de_datos(const QString& origen, const QString& destino, int* error_de_disco = nullptr);

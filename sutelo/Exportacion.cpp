@@ -6,15 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <map>
 
 #include "Copia_de_datos.h"
 #include "Pasos_de_sincronizacion.h"
 #include "base/Carpetas.h"
 #include "base/Errores_del_sistema.h"
+#include "base/Nombres_de_archivo.h"
 #include "base/Procesos.h"
 #include "datos/Basededatos.h"
 #include "datos/Bloqueo_de_datos.h"
 #include "datos/Conexion_protegida.h"
+#include "datos/Lugares_de_importacion.h"
 
 namespace {
 
@@ -24,19 +27,41 @@ const char* const sin_carpeta_de_datos = "No se ha exportado nada: no existe la 
 const char* const sin_base =
     "No se ha exportado nada: en la carpeta de datos \"%1\" no está la base de datos \"orvanta.sqlite\", y un "
     "archivo de datos sin ella no se puede importar.";
+const char* const por_el_disco = "No se ha exportado nada: al %1, %2.";
+const char* const guardado_por_el_disco =
+    "No se ha exportado nada: al guardar el archivo \"%1\", %2; el archivo quedó como estaba.";
+const char* const al_copiar = "copiar los archivos de datos";
+const char* const al_comprimir = "comprimir los archivos de datos";
+const char* const al_comprobar = "comprobar el archivo comprimido";
+const char* const comprobacion_fallida = "No se ha exportado nada: no se pudo comprobar el archivo comprimido.\n\n";
+const char* const entrada_ajena =
+    "No se ha exportado nada: el archivo comprimido contiene \"%1\", que no es ninguno de los archivos de datos "
+    "copiados, y no se podría importar.";
+const char* const entrada_repetida =
+    "No se ha exportado nada: el archivo comprimido contiene \"%1\" más de una vez, y no se podría importar.";
+const char* const archivo_incompleto =
+    "No se ha exportado nada: el archivo comprimido no contiene \"%1\" tal como se copió de la carpeta de datos, "
+    "y no se podría importar.";
 const char* const base_no_comun =
     "No se ha exportado nada: en la carpeta de datos \"%1\", \"orvanta.sqlite\" no es el archivo de la base de "
     "datos sino %2, y un archivo de datos sin ella no se puede importar.";
 
-[[noreturn]] void Falla_la_copia(const QString& motivo) {
-  throw Fallo_de_sincronizacion({{Texto(copia_fallida) + motivo, Texto(exportar)}});
-}
-
-[[noreturn]] void Falla_el_guardado(const QString& motivo) {
-  throw Fallo_de_sincronizacion({{Texto(guardado_fallido) + motivo, Texto(exportar)}});
-}
-
 [[noreturn]] void Rechaza(const QString& texto) { throw Fallo_de_sincronizacion({{texto, Texto(exportar)}}); }
+
+// A disk that fails is told as such, whatever the step asked of it: not as
+// a file the step could not handle, nor as the archiver's own failure.
+[[noreturn]] void Falla_el_disco(const char* paso, int error) {
+  Rechaza(Texto(por_el_disco).arg(Texto(paso), Texto_de_error_de_disco(error)));
+}
+
+[[noreturn]] void Falla_la_copia(const QString& motivo, int error_de_disco) {
+  if (error_de_disco) Falla_el_disco(al_copiar, error_de_disco);
+  Rechaza(Texto(copia_fallida) + motivo);
+}
+
+[[noreturn]] void Falla_la_copia(int error) {
+  Falla_la_copia(Texto_de_error(error), Es_error_de_disco(error) ? error : 0);
+}
 
 // What stands at the name, in the user's words.
 QString Que_es(mode_t modo) {
@@ -55,12 +80,12 @@ Carpeta_abierta Abre_con_su_base(const QString& carpeta_datos) {
   const QString a_la_vista = QDir::toNativeSeparators(carpeta_datos);
   Carpeta_abierta datos = Carpeta_abierta::Abre(carpeta_datos);
   if (datos.Error() == ENOENT) Rechaza(Texto(sin_carpeta_de_datos).arg(a_la_vista));
-  if (!datos.Abierta()) Falla_la_copia(Texto_de_error(datos.Error()));
+  if (!datos.Abierta()) Falla_la_copia(datos.Error());
   struct stat base {};
   if (const int error = datos.Estado(base_de_datos, base); error == ENOENT)
     Rechaza(Texto(sin_base).arg(a_la_vista));
   else if (error != 0)
-    Falla_la_copia(Texto_de_error(error));
+    Falla_la_copia(error);
   if (!S_ISREG(base.st_mode)) Rechaza(Texto(base_no_comun).arg(a_la_vista, Que_es(base.st_mode)));
   // Told on its own, with what mends it: SQLite would delete the file the
   // journal names.
@@ -71,16 +96,51 @@ Carpeta_abierta Abre_con_su_base(const QString& carpeta_datos) {
   return datos;
 }
 
-// The whole archive, read through the working folder's descriptor.
-QByteArray Lee_comprimido(const Carpeta_abierta& carpeta, const QString& nombre) {
+// The whole archive, read through the working folder's descriptor: 0, or
+// the system's reason.
+int Lee_comprimido(const Carpeta_abierta& carpeta, const QString& nombre, QByteArray& bytes) {
   struct stat datos {};
   const int archivo = Abre_archivo_comun(carpeta, nombre, datos);
-  if (archivo < 0) Falla_el_guardado(Texto_de_error(errno));
-  QFile comprimido;
-  comprimido.open(archivo, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-  const QByteArray bytes = comprimido.readAll();
-  if (comprimido.error() != QFileDevice::NoError) Falla_el_guardado(Motivo_en_castellano(comprimido.errorString()));
-  return bytes;
+  if (archivo < 0) return errno;
+  char bloque[65536];
+  int error = 0;
+  for (;;) {
+    const ssize_t leidos = ::read(archivo, bloque, sizeof bloque);
+    if (leidos < 0 && errno == EINTR) continue;
+    if (leidos < 0) error = errno;
+    if (leidos <= 0) break;
+    bytes.append(bloque, leidos);
+  }
+  ::close(archivo);
+  return error;
+}
+
+// The archive as the import will list it, by the import's own rules:
+// every entry a data file, and exactly the copies packed, each with its
+// size (the database among them). An archiver that dropped or renamed a
+// file would otherwise give the user an archive that no import takes.
+void Comprueba_el_comprimido(const Carpeta_abierta& trabajo, const QString& nombre, const Carpeta_abierta& copias,
+                             Avance& avance) {
+  const Resultado_del_archivador listado =
+      Archivador_del_paso({"l", "-slt", Ruta_heredada(0) + "/" + nombre}, avance, {trabajo.Descriptor()});
+  Si_no_arranco(listado, exportar);
+  if (const int error = listado.Error_de_disco()) Falla_el_disco(al_comprobar, error);
+  if (!listado.Exito()) Rechaza(Texto(comprobacion_fallida) + listado.Descripcion());
+  std::map<QString, qint64> listados;
+  for (const Entrada_del_comprimido& entrada : Entradas_listadas(listado.Salida)) {
+    if (!Entrada_de_datos(entrada)) Rechaza(Texto(entrada_ajena).arg(Nombre_en_una_linea(entrada.Ruta)));
+    if (!listados.emplace(entrada.Ruta, entrada.Tamanio).second)
+      Rechaza(Texto(entrada_repetida).arg(Nombre_en_una_linea(entrada.Ruta)));
+  }
+  for (const QString& copiado : copias.Entradas()) {
+    struct stat datos {};
+    const auto listado_del_copiado = listados.find(copiado);
+    if (copias.Estado(copiado, datos) != 0 || listado_del_copiado == listados.end() ||
+        listado_del_copiado->second != datos.st_size)
+      Rechaza(Texto(archivo_incompleto).arg(Nombre_en_una_linea(copiado)));
+    listados.erase(listado_del_copiado);
+  }
+  if (!listados.empty()) Rechaza(Texto(entrada_ajena).arg(Nombre_en_una_linea(listados.begin()->first)));
 }
 
 }  // namespace
@@ -97,17 +157,22 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
     QStringList otros;
     for (const QString& nombre : datos.Entradas()) {
       struct stat estado {};
-      if (datos.Estado(nombre, estado) != 0 || S_ISDIR(estado.st_mode)) continue;
-      if (!S_ISREG(estado.st_mode))
+      if (datos.Estado(nombre, estado) != 0) continue;
+      if (S_ISDIR(estado.st_mode))
+        Subcarpetas << nombre;
+      else if (!S_ISREG(estado.st_mode))
         Dejados_fuera << nombre;
+      else if (const QString motivo = Motivo_de_nombre_no_archivable(nombre); !motivo.isEmpty())
+        Nombres_no_archivables.push_back({nombre, motivo});
       else if (nombre != base_de_datos && !Acompaniante_de_la_base(nombre))
         otros << nombre;
     }
-    if (const QString error =
-            Copia_base_de_datos(datos.Ruta_propia() + base_de_datos, copias.Ruta_propia() + base_de_datos);
+    int error_de_disco = 0;
+    if (const QString error = Copia_base_de_datos(datos.Ruta_propia() + base_de_datos,
+                                                  copias.Ruta_propia() + base_de_datos, &error_de_disco);
         !error.isEmpty())
-      Falla_la_copia(error);
-    if (const int error = Copia_datos(datos, copias, otros)) Falla_la_copia(Texto_de_error(error));
+      Falla_la_copia(error, error_de_disco);
+    if (const int error = Copia_datos(datos, copias, otros)) Falla_la_copia(error);
   }
   Mira_si_cancelan(avance);
 
@@ -118,15 +183,23 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
       {"a", "-t7z", Ruta_heredada(0) + "/" + nombre_comprimido_, Ruta_heredada(1) + "/*", "-y"}, avance,
       {trabajo_.Carpeta().Descriptor(), copias.Descriptor()});
   Si_no_arranco(empaque, exportar);
+  if (const int error = empaque.Error_de_disco()) Falla_el_disco(al_comprimir, error);
   if (!empaque.Exito())
     throw Fallo_de_sincronizacion({{Texto(compresion_fallida) + empaque.Descripcion(), Texto(exportar)}});
+  Comprueba_el_comprimido(trabajo_.Carpeta(), nombre_comprimido_, copias, avance);
 }
 
 void Exportacion::Guarda_en(const QString& destino) const {
-  const QByteArray bytes = Lee_comprimido(trabajo_.Carpeta(), nombre_comprimido_);
+  const auto falla = [&](int error) {
+    if (Es_error_de_disco(error))
+      Rechaza(Texto(guardado_por_el_disco).arg(QDir::toNativeSeparators(destino), Texto_de_error_de_disco(error)));
+    Rechaza(Texto(guardado_fallido) + Texto_de_error(error));
+  };
+  QByteArray bytes;
+  if (const int error = Lee_comprimido(trabajo_.Carpeta(), nombre_comprimido_, bytes)) falla(error);
   try {
     Escribe_archivo_seguro(destino, bytes);
   } catch (const EEscritura& fallo) {
-    Falla_el_guardado(Texto_de_error(fallo.Error));
+    falla(fallo.Error);
   }
 }

@@ -68,11 +68,36 @@ private:
   QList<QAction*> acciones_;
 };
 
+// A path for a box, on one line.
+QString Ruta_en_una_linea(const QString& ruta) { return QDir::toNativeSeparators(Nombre_en_una_linea(ruta)); }
+
 // Paths for a box, one a line.
 QString Lineas_de_rutas(const QStringList& rutas) {
   QStringList lineas;
-  for (const QString& ruta : rutas) lineas << QDir::toNativeSeparators(Nombre_para_mostrar(ruta));
+  for (const QString& ruta : rutas) lineas << Ruta_en_una_linea(ruta);
   return lineas.join('\n');
+}
+
+// The export's success, and what of the data folder it left out, by path.
+QString Texto_de_la_exportacion(const Exportacion& exportacion, const QString& carpeta_datos) {
+  QString texto = QString::fromUtf8("Archivos de datos exportados exitosamente.");
+  const auto parrafo = [&](const char* motivo, const QStringList& lineas) {
+    if (!lineas.isEmpty()) texto += "\n\n" + QString::fromUtf8(motivo) + "\n" + lineas.join('\n');
+  };
+  const auto en_la_carpeta = [&](const QStringList& nombres) {
+    QStringList lineas;
+    for (const QString& nombre : nombres) lineas << Ruta_en_una_linea(carpeta_datos + nombre);
+    return lineas;
+  };
+  parrafo("No se exportaron, porque no son archivos comunes:", en_la_carpeta(exportacion.Dejados_fuera));
+  parrafo("No se exportaron estas carpetas, porque solo se exportan los archivos de la carpeta de datos:",
+          en_la_carpeta(exportacion.Subcarpetas));
+  QStringList con_motivo;
+  for (const Nombre_no_archivable& archivo : exportacion.Nombres_no_archivables)
+    con_motivo << Ruta_en_una_linea(carpeta_datos + archivo.Nombre) + " (" + archivo.Motivo + ")";
+  parrafo("No se exportaron estos archivos, porque con esos nombres el archivo exportado no se podría importar:",
+          con_motivo);
+  return texto;
 }
 
 // What Sutelo's start did about commands that were killed: the imports it
@@ -300,13 +325,8 @@ void Exportar_datos(TFormPpal& formulario) {
   } catch (const Sincronizacion_cancelada&) {
     return;
   }
-  QString texto = QString::fromUtf8("Archivos de datos exportados exitosamente.");
-  if (!exportacion->Dejados_fuera.isEmpty()) {
-    QStringList rutas;
-    for (const QString& nombre : exportacion->Dejados_fuera) rutas << formulario.Carpeta_datos + nombre;
-    texto += QString::fromUtf8("\n\nNo se exportaron, porque no son archivos comunes:\n%1").arg(Lineas_de_rutas(rutas));
-  }
-  MessageBoxW(&formulario, texto, "Exportar", MB_OK | MB_ICONINFORMATION);
+  MessageBoxW(&formulario, Texto_de_la_exportacion(*exportacion, formulario.Carpeta_datos), "Exportar",
+              MB_OK | MB_ICONINFORMATION);
 }
 
 void Importar_datos(TFormPpal& formulario) {

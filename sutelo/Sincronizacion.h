@@ -10,10 +10,14 @@
 // through SQLite's online backup (a transaction a crash left half written
 // rolled back first) and copies of the other plain files (links are not
 // followed out of the folder: they are left out, and named) go to a fresh
-// private working folder; the copies are packed into a 7z archive, which
-// is then written whole to the file the user chooses. Without a data
+// private working folder; the copies are packed into a 7z archive, whose
+// listing must then give back just those files, as the import reads it,
+// before it is written whole to the file the user chooses. Sub-folders and
+// files whose names no archive brings back to an import
+// (Motivo_de_nombre_no_archivable) are left out, and named. Without a data
 // folder holding "orvanta.sqlite" as a plain file whose journal names no
-// other file, nothing is exported: no import could take the archive.
+// other file, nothing is exported: no import could take the archive. A
+// disk that fails at any step is told as such (Texto_de_error_de_disco).
 //
 // Import: the archive must list only plain files at its top, the database
 // among them, and fit in the free space; it is unpacked once into a private
@@ -68,11 +72,19 @@ QString Nombre_del_comprimido(const QDateTime& momento);
 // nothing else changes it.
 extern qint64 (*Espacio_libre)(const QString& carpeta);
 
+// A data file left out of the export because of its name, and why
+// (Motivo_de_nombre_no_archivable).
+struct Nombre_no_archivable {
+  QString Nombre;
+  QString Motivo;
+};
+
 class Exportacion {
 public:
-  // Copies the data files and packs them. Throws Fallo_de_sincronizacion
-  // when the data folder or its database is not there to export, a file
-  // cannot be copied or the archiver does not end well,
+  // Copies the data files, packs them and checks the archive's listing.
+  // Throws Fallo_de_sincronizacion when the data folder or its database is
+  // not there to export, a file cannot be copied, the archiver does not end
+  // well or its archive does not list the files copied,
   // Sincronizacion_cancelada when asked to stop, and Exception when the
   // working folder cannot be made.
   Exportacion(const QString& carpeta_datos, Avance& avance);
@@ -87,6 +99,9 @@ public:
   // What the data folder holds besides its plain files and sub-folders (a
   // link, a pipe, a device...), by name: not exported.
   QStringList Dejados_fuera;
+  // The data folder's sub-folders, by name: only its files are exported.
+  QStringList Subcarpetas;
+  std::vector<Nombre_no_archivable> Nombres_no_archivables;
 
 private:
   Carpeta_de_trabajo trabajo_;

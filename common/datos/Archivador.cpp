@@ -154,6 +154,12 @@ bool Resultado_del_archivador::Disco_lleno() const {
   return error == ENOSPC || error == EDQUOT;
 }
 
+int Resultado_del_archivador::Error_de_disco() const {
+  if (Senal == SIGXFSZ) return EFBIG;
+  const int error = Error_del_sistema();
+  return Es_error_de_disco(error) ? error : 0;
+}
+
 QString Resultado_del_archivador::Descripcion() const {
   if (Error_de_arranque == ENOENT)
     return QString::fromUtf8(

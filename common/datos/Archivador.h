@@ -30,6 +30,11 @@ struct Resultado_del_archivador {
   int Error_del_sistema() const;
   // It stopped because the disk, or the user's quota on it, is full.
   bool Disco_lleno() const;
+  // The system's reason (errno) when the disk itself failed it
+  // (Es_error_de_disco), 0 otherwise. It starts with the default action for
+  // every signal: a file grown past the process's size limit kills it with
+  // SIGXFSZ, which counts as EFBIG.
+  int Error_de_disco() const;
   // In the user's words: that "7za" is not installed, the system's reason
   // it did not start, or how it ended followed by what it said on its
   // error output, the system's reason in the suite's words.

@@ -83,3 +83,10 @@ QString Motivo_de_sqlite(sqlite3* conexion, int resultado) {
   if (!conexion) return Motivo_de_sqlite(resultado, QString::fromUtf8(sqlite3_errstr(resultado)));
   return Motivo_de_sqlite(resultado, QString::fromUtf8(sqlite3_errmsg(conexion)), sqlite3_system_errno(conexion));
 }
+
+int Error_de_disco_de_sqlite(int resultado, int error_del_sistema) {
+  const int primario = resultado & 0xff;
+  const bool de_archivo = primario == SQLITE_IOERR || primario == SQLITE_CANTOPEN || primario == SQLITE_FULL ||
+                          primario == SQLITE_READONLY;
+  return de_archivo && Es_error_de_disco(error_del_sistema) ? error_del_sistema : 0;
+}

@@ -19,3 +19,9 @@ QString Motivo_de_sqlite(int resultado, const QString& mensaje, int error_del_si
 // The same for the last failure on the connection, whose message SQLite
 // gives in UTF-8; without a connection, from the code alone.
 QString Motivo_de_sqlite(sqlite3* conexion, int resultado);
+
+// The system's reason (errno) when the disk itself failed SQLite
+// (Es_error_de_disco): only behind a failure to read, write, sync or open
+// a file, since SQLite keeps the last errno also through failures that are
+// none of those; 0 otherwise.
+int Error_de_disco_de_sqlite(int resultado, int error_del_sistema);

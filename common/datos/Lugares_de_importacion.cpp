@@ -43,3 +43,11 @@ bool Nombre_de_archivo_de_datos(const QString& nombre) {
 bool Entrada_de_datos(const Entrada_del_comprimido& entrada) {
   return !entrada.Carpeta && !entrada.Especial && entrada.Tamanio >= 0 && Nombre_de_archivo_de_datos(entrada.Ruta);
 }
+
+QString Motivo_de_nombre_no_archivable(const QString& nombre) {
+  if (nombre.contains('\n')) return QString::fromUtf8("tiene un salto de línea");
+  if (nombre.endsWith('\r')) return QString::fromUtf8("termina en un retorno de carro");
+  if (!Nombre_de_archivo_de_datos(nombre))
+    return QString::fromUtf8("tiene \".\" o \"..\" entre barras \"\\\", que en Windows nombran carpetas");
+  return {};
+}

@@ -45,3 +45,17 @@ bool Nombre_de_archivo_de_datos(const QString& nombre);
 // A plain file at the archive's top with such a name: the only kind of
 // entry unpacked for the data folder.
 bool Entrada_de_datos(const Entrada_del_comprimido& entrada);
+
+// Why an archive cannot bring a data file of this name back to an import,
+// as a clause for a box ("tiene un salto de línea"); empty when it can.
+// Every name was tried with the archiver: it packs and unpacks them all,
+// but its listing ("l -slt"), which the import reads before it takes
+// anything, shows a line break in a name as "_"; the import reads a
+// carriage return that ends a line of the listing as the end of a line
+// written on Windows (Entradas_listadas), so a name's own last one is
+// lost; and a name with "." or ".." between backslashes, which climbs out
+// of the folder where Windows unpacks it, the import does not take
+// (Nombre_de_archivo_de_datos). Blanks alone or at either end, a leading
+// "-", other control characters, "Path = " in a name, bytes that are not
+// UTF-8 and names as long as the system allows come back as they are.
+QString Motivo_de_nombre_no_archivable(const QString& nombre);

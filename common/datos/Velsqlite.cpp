@@ -125,6 +125,8 @@ bool Fallo_de_sqlite::Disco_lleno() const {
          (primario == SQLITE_IOERR && (Error_del_sistema == ENOSPC || Error_del_sistema == EDQUOT));
 }
 
+int Fallo_de_sqlite::Error_de_disco() const { return Error_de_disco_de_sqlite(Resultado, Error_del_sistema); }
+
 Velsqlite::Velsqlite() = default;
 
 Velsqlite::Velsqlite(const std::string& uri) {

@@ -64,3 +64,14 @@ QString Motivo_en_castellano(const QString& motivo) {
     if (motivo == qt_error_string(propio.error)) return QString::fromUtf8(propio.texto);
   return motivo;
 }
+
+bool Es_error_de_disco(int error) { return error == EIO || error == EFBIG || error == EROFS; }
+
+QString Texto_de_error_de_disco(int error) {
+  QString texto = QString::fromUtf8("hubo un error al leer o escribir en el disco");
+  // The reason for EIO says again what the clause says.
+  if (error == EIO) return texto;
+  QString motivo = Texto_de_error(error);
+  if (!motivo.isEmpty()) motivo[0] = motivo[0].toLower();
+  return texto + " (" + motivo + ")";
+}

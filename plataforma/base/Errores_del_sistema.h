@@ -11,3 +11,13 @@ QString Texto_de_error(int error);
 // text when it is the system's text for one of those error numbers, else
 // unchanged (Qt's own texts come from its translation).
 QString Motivo_en_castellano(const QString& motivo);
+
+// The disk itself failed, not what was asked of it: a read or write the
+// device could not do (EIO), a file grown past what the file system or the
+// process's limit allows (EFBIG), a disk that takes no writes (EROFS). A
+// full disk is not among them: it has its own words where one can happen.
+bool Es_error_de_disco(int error);
+// Such an error as a clause for the user: "hubo un error al leer o
+// escribir en el disco", with the system's reason after it where that says
+// more.
+QString Texto_de_error_de_disco(int error);

@@ -117,3 +117,20 @@ QString Nombre_para_mostrar(QStringView nombre) {
       });
   return texto;
 }
+
+QString Nombre_en_una_linea(QStringView nombre) {
+  QString texto = Nombre_para_mostrar(nombre);
+  for (QChar& letra : texto) {
+    const char16_t codigo = letra.unicode();
+    if (codigo == '\n' || codigo == '\r' || codigo == '\v' || codigo == '\f' || codigo == 0x85 ||
+        codigo == QChar::LineSeparator || codigo == QChar::ParagraphSeparator)
+      letra = QChar(0x23CE);
+    else if (codigo < 0x20)
+      letra = QChar(0x2400 + codigo);
+    else if (codigo == 0x7F)
+      letra = QChar(0x2421);
+    else if (letra.category() == QChar::Other_Control)
+      letra = QChar::ReplacementCharacter;
+  }
+  return texto;
+}

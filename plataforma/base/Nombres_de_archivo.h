@@ -22,3 +22,9 @@ QByteArray Bytes_del_nombre(QStringView nombre);
 // that was not UTF-8 shows as the Windows-1252 character it was on the
 // disk it came from, or as U+FFFD when that is no printable character.
 QString Nombre_para_mostrar(QStringView nombre);
+
+// The same on one line, for a box that lists names one a line: a line
+// break in the name shows as "⏎", any other control character as its
+// symbol ("␉" for a tab), so that every name keeps a line of its own and
+// its lines read as one name.
+QString Nombre_en_una_linea(QStringView nombre);

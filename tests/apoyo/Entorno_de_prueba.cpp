@@ -4,16 +4,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
 
-#include <cerrno>
-#include <cstddef>
-#include <cstring>
 #include <csignal>
-#include <iterator>
 
 #include "base/Conversiones.h"
 
@@ -74,17 +66,4 @@ Limite_de_archivos::Limite_de_archivos(rlim_t bytes) : senal_previa_(std::signal
 Limite_de_archivos::~Limite_de_archivos() {
   setrlimit(RLIMIT_FSIZE, &previo_);
   std::signal(SIGXFSZ, senal_previa_);
-}
-
-void Llena_el_disco_de_este_hilo(int error) {
-  sock_filter filtro[] = {
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_pwrite64, 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<unsigned>(error) & SECCOMP_RET_DATA)),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-  };
-  const sock_fprog programa{static_cast<unsigned short>(std::size(filtro)), filtro};
-  // Without privileges a filter needs the thread never to gain any.
-  EXPECT_EQ(::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0), 0) << std::strerror(errno);
-  EXPECT_EQ(::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programa), 0) << std::strerror(errno);
 }

@@ -68,10 +68,3 @@ private:
   rlimit previo_{};
   void (*senal_previa_)(int) = nullptr;
 };
-
-// From now on the kernel refuses every write at an offset (pwrite, as
-// SQLite writes its files) of the calling thread with the error, as a full
-// disk (ENOSPC) or a spent quota (EDQUOT) does, for as long as the thread
-// lives; so do the threads and processes it starts. Only for a thread of
-// its own.
-void Llena_el_disco_de_este_hilo(int error);

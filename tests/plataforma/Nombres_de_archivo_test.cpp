@@ -98,11 +98,14 @@ TEST(Nombres_de_archivo, UnSustitutoQueNoEsUnByteSeEscribeComoUFFFD) {
   for (const auto& caso : casos) EXPECT_EQ(Bytes_del_nombre(caso.nombre), caso.bytes);
 }
 
+// The bytes of a name and how a box shows it.
+struct A_la_vista {
+  QByteArray bytes;
+  QString texto;
+};
+
 TEST(Nombres_de_archivo, ParaMostrarCadaByteEsSuCaracterDeWindows1252) {
-  const struct {
-    QByteArray bytes;
-    QString texto;
-  } casos[] = {
+  const A_la_vista casos[] = {
       {"/datos/caf\xE9.txt", u"/datos/café.txt"_s},
       {"\x80 \x93" "a\x94 \x9F", u"€ “a” Ÿ"_s},
       // Undefined in the code page: no control character reaches a box.
@@ -111,6 +114,20 @@ TEST(Nombres_de_archivo, ParaMostrarCadaByteEsSuCaracterDeWindows1252) {
   };
   for (const auto& caso : casos) EXPECT_EQ(Nombre_para_mostrar(Nombre_desde_bytes(caso.bytes)), caso.texto);
   EXPECT_EQ(Nombre_para_mostrar(De({u'a', QChar(0xD800), u'b', QChar(0xDC41)})), u"a\uFFFDb\uFFFD"_s);
+}
+
+// Each name a line of a box of its own: whatever would break the line, or
+// hide in it, shows as a symbol.
+TEST(Nombres_de_archivo, EnUnaLineaLosSaltosSeVenYNingunControlQueda) {
+  const A_la_vista casos[] = {
+      {"nota\nde ayer", u"nota⏎de ayer"_s},
+      {"a\rb\vc\fd", u"a⏎b⏎c⏎d"_s},
+      {"a\xC2\x85" "b\xE2\x80\xA8" "c\xE2\x80\xA9", u"a⏎b⏎c⏎"_s},
+      {"\ttab\x01\x7F", u"␉tab␁␡"_s},
+      {"a\xC2\x9B" "b", u"a\uFFFDb"_s},
+      {"caf\xE9 a\xC3\xB1", u"café añ"_s},
+  };
+  for (const auto& caso : casos) EXPECT_EQ(Nombre_en_una_linea(Nombre_desde_bytes(caso.bytes)), caso.texto);
 }
 
 }  // namespace

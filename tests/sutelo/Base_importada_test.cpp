@@ -18,6 +18,7 @@
 #include "Datos_de_prueba.h"
 #include "apoyo/Diario_a_medias.h"
 #include "apoyo/Entorno_de_prueba.h"
+#include "apoyo/Fallos_de_este_hilo.h"
 #include "datos/Carpeta_abierta.h"
 #include "datos/Velsqlite.h"
 #include "directorio/Directorio.h"

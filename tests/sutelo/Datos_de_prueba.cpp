@@ -244,3 +244,12 @@ void Empaqueta(const QString& archivo, const QString& carpeta, const QStringList
 QStringList Carpetas_de_trabajo_restantes() {
   return QDir(Carpeta_temporal()).entryList({"Daduvorez_u_Zezorer*"}, QDir::AllEntries | QDir::Hidden);
 }
+
+std::vector<Caja_de_error> Cajas_de(const std::function<void()>& accion) {
+  try {
+    accion();
+  } catch (const Fallo_de_sincronizacion& fallo) {
+    return fallo.Cajas;
+  }
+  return {};
+}

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Sincronizacion.h"
+
 // Every plain file of the folder (hidden ones too) with its bytes;
 // sub-folders are not looked into. A file that cannot be read shows as
 // "(ilegible)". Names and paths, here and below, are taken as their bytes
@@ -104,3 +106,6 @@ QStringList Nombres_en(const QString& archivo);
 void Empaqueta(const QString& archivo, const QString& carpeta, const QStringList& extra = {});
 // The working folders of export and import left in the temporary folder.
 QStringList Carpetas_de_trabajo_restantes();
+
+// The boxes of the failure the action throws; none when it throws nothing.
+std::vector<Caja_de_error> Cajas_de(const std::function<void()>& accion);

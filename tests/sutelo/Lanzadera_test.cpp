@@ -228,6 +228,11 @@ TEST_F(Lanzadera, ExportAsksForTheFileAfterPackingAndReportsSuccess) {
                       QFile::encodeName(Ruta_de_datos() + "estudio").constData()),
             0);
   ASSERT_EQ(::mkfifo(QFile::encodeName(Ruta_de_datos() + "tubo").constData(), 0600), 0);
+  // Names no archive brings back to an import, each shown on a line of its
+  // own, its line break visible.
+  Escribe(Ruta_de_datos() + "nota\nde ayer", "fuera");
+  Escribe(Ruta_de_datos() + "nota\r", "fuera");
+  Escribe(Ruta_de_datos() + "..\\afuera", "fuera");
   const QString archivo = carpeta.Ruta("copia/Datos.dat");
   QDir().mkpath(carpeta.Ruta("copia"));
   Respondedor::Elige_archivo(archivo);
@@ -235,7 +240,11 @@ TEST_F(Lanzadera, ExportAsksForTheFileAfterPackingAndReportsSuccess) {
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_EQ(Respondedor::Cajas()[0].Texto,
             QString::fromUtf8("Archivos de datos exportados exitosamente.\n\nNo se exportaron, porque no son archivos "
-                              "comunes:\n%1estudio\n%1tubo")
+                              "comunes:\n%1estudio\n%1tubo\n\nNo se exportaron estas carpetas, porque solo se exportan "
+                              "los archivos de la carpeta de datos:\n%1logos\n\nNo se exportaron estos archivos, porque "
+                              "con esos nombres el archivo exportado no se podría importar:\n"
+                              "%1..\\afuera (tiene \".\" o \"..\" entre barras \"\\\", que en Windows nombran carpetas)\n"
+                              "%1nota⏎de ayer (tiene un salto de línea)\n%1nota⏎ (termina en un retorno de carro)")
                 .arg(Ruta_de_datos()));
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Exportar");
   EXPECT_EQ(Respondedor::Cajas()[0].Tipo, MB_OK | MB_ICONINFORMATION);

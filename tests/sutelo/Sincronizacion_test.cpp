@@ -21,6 +21,7 @@
 #include "Datos_de_prueba.h"
 #include "apoyo/Diario_a_medias.h"
 #include "Entorno_de_prueba.h"
+#include "Fallos_de_este_hilo.h"
 #include "Impresion.h"
 #include "Programa_falso.h"
 #include "base/Carpetas.h"
@@ -56,16 +57,6 @@ QStringList Empresas_marcadas(const QString& marca) {
   QStringList empresas;
   for (int i = 0; i < 200; ++i) empresas << QString("Empresa %1 %2").arg(marca).arg(i);
   return empresas;
-}
-
-// The boxes of the failure the action throws; none when it throws nothing.
-std::vector<Caja_de_error> Cajas_de(const std::function<void()>& accion) {
-  try {
-    accion();
-  } catch (const Fallo_de_sincronizacion& fallo) {
-    return fallo.Cajas;
-  }
-  return {};
 }
 
 class Sincronizacion_ : public ::testing::Test {
@@ -1046,8 +1037,10 @@ TEST_F(Sincronizacion_, AnExportThatCannotBeWrittenKeepsThePreviousFile) {
   }
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_EQ(cajas[0].Titulo, "Exportar");
-  EXPECT_EQ(cajas[0].Texto, "Se ha producido un error al intentar copiar el archivo de datos; con mensaje:\n" +
-                                Texto_de_error(EFBIG));
+  EXPECT_EQ(cajas[0].Texto, QString::fromUtf8("No se ha exportado nada: al guardar el archivo \"%1\", hubo un error "
+                                              "al leer o escribir en el disco (el archivo es demasiado grande); el "
+                                              "archivo quedó como estaba.")
+                                .arg(archivo));
   EXPECT_EQ(Lee(archivo), "la exportación de ayer");
   EXPECT_EQ(QDir(carpeta.Ruta()).entryList({"Datos.dat*"}), QStringList({"Datos.dat"}));
 }
