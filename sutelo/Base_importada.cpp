@@ -141,9 +141,12 @@ QString Defecto_de_la_base(Velsqlite& importada, Columnas_importadas& columnas) 
 // A failure of the disk, whichever database met it, is not the archive's.
 void Si_es_del_disco(int resultado, int error_del_sistema) {
   const int primario = resultado & 0xff;
-  if (primario == SQLITE_FULL) throw Error_de_disco(error_del_sistema == EDQUOT ? EDQUOT : ENOSPC);
-  if (primario == SQLITE_IOERR || (primario == SQLITE_CANTOPEN && error_del_sistema != 0))
-    throw Error_de_disco(error_del_sistema != 0 ? error_del_sistema : EIO);
+  if (primario == SQLITE_FULL || error_del_sistema == ENOSPC || error_del_sistema == EDQUOT)
+    throw Error_de_disco(error_del_sistema == EDQUOT ? EDQUOT : ENOSPC);
+  if (const int error = Error_de_disco_de_sqlite(resultado, error_del_sistema)) throw Error_de_disco(error);
+  // Read or written, the file failed with no reason of the disk's: the
+  // disk is all that is left to blame.
+  if (primario == SQLITE_IOERR) throw Error_de_disco(EIO);
 }
 
 // The new directory's file in the staging folder: the template's bytes

@@ -48,8 +48,13 @@ const char* const carpeta_de_datos_no_valida =
 const char* const cambio_a_mitad =
     "Los datos no se importan: mientras se importaban, otro programa cambió la carpeta de datos o la carpeta "
     "provisional de la importación.";
-const char* const error_de_disco =
-    "Los datos no se importan: hubo un error al leer o escribir en el disco (%1).\nLos datos no se han modificado.";
+const char* const error_de_disco = "Los datos no se importan: al %1, %2.\nLos datos no se han modificado.";
+const char* const nombre_no_archivable =
+    "Los datos no se importan: la carpeta de datos tiene el archivo \"%1\", que la copia de resguardo no puede "
+    "guardar porque su nombre %2. Cámbiele el nombre, o sáquelo de la carpeta de datos, e inténtelo nuevamente.\nLos "
+    "datos no se han modificado.";
+const char* const al_escribir_el_directorio = "leer su base de datos y escribir el directorio de empresas";
+const char* const al_resguardar = "hacer la copia de resguardo de los datos actuales";
 const char* const reemplazo_fallido = "No se pudo poner la carpeta de datos importada en el lugar de la actual: %1";
 
 const char* const anterior_fuera =
@@ -92,10 +97,23 @@ struct Listado_del_archivo {
                                  Megabytes(std::max<qint64>(Espacio_libre(donde), 0))));
 }
 
-// The disk failed on the way: full, or unable to read or write.
-[[noreturn]] void Falla_el_disco(const QString& carpeta_datos, const Listado_del_archivo& contenido, int error) {
-  if (error == ENOSPC || error == EDQUOT) Falta_espacio(carpeta_datos, contenido.Necesario);
-  Rechaza(Texto(error_de_disco).arg(Texto_de_error(error)));
+// The disk failed on the way, `al` doing what: full, or unable to read or
+// write. The data are as they were; `detalle` says more, when there is
+// more.
+[[noreturn]] void Falla_el_disco(const char* al, int error, const QString& carpeta_datos, qint64 necesario,
+                                 const QString& detalle = {}) {
+  if (error == ENOSPC || error == EDQUOT) Falta_espacio(carpeta_datos, necesario);
+  Rechaza(Texto(error_de_disco).arg(Texto(al), Texto_de_error_de_disco(error)) +
+          (detalle.isEmpty() ? QString() : "\n\n" + detalle));
+}
+
+// An archiver of the import's steps before the exchange that met a disk
+// that failed: what it said names the file.
+void Si_fallo_el_disco(const Resultado_del_archivador& resultado, const char* al, const QString& carpeta_datos,
+                       qint64 necesario) {
+  if (resultado.Disco_lleno()) Falta_espacio(carpeta_datos, necesario);
+  if (const int error = resultado.Error_de_disco())
+    Falla_el_disco(al, error, carpeta_datos, necesario, resultado.Descripcion());
 }
 
 // What the listing says of the archive, before anything is written: only
@@ -104,6 +122,7 @@ struct Listado_del_archivo {
 Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& carpeta_datos,
                                          const Carpeta_abierta& datos, Avance& avance) {
   const Resultado_del_archivador listado = Archivador_del_paso({"l", "-slt", archivo}, avance);
+  Si_fallo_el_disco(listado, "leer el archivo elegido", carpeta_datos, 0);
   Comprueba_el_desempaque(listado);
   Listado_del_archivo contenido;
   for (const Entrada_del_comprimido& entrada : Entradas_listadas(listado.Salida)) {
@@ -151,10 +170,13 @@ void Desempaqueta_aparte(const QString& archivo, const QString& carpeta_datos, c
                          const Listado_del_archivo& contenido, Avance& avance) {
   const Resultado_del_archivador desempaque =
       Archivador_del_paso({"x", archivo, "-o" + Ruta_heredada(0), "-y"}, avance, {nuevos.Descriptor()});
-  if (desempaque.Disco_lleno()) Falta_espacio(carpeta_datos, contenido.Necesario);
+  Si_fallo_el_disco(desempaque, "descomprimir el archivo elegido", carpeta_datos, contenido.Necesario);
   Comprueba_el_desempaque(desempaque);
-  if (!Desempaque_fiel(nuevos, contenido.Archivos))
+  int error = 0;
+  if (!Desempaque_fiel(nuevos, contenido.Archivos, error)) {
+    if (error != 0) Falla_el_disco("descomprimir el archivo elegido", error, carpeta_datos, contenido.Necesario);
     Rechaza(Texto(archivo_no_valido) + Texto("No se obtuvieron los archivos que lista."));
+  }
 }
 
 // The archive's database gives way to the directory written anew from its
@@ -166,14 +188,15 @@ void Escribe_el_directorio(const Carpeta_abierta& provisional, const Carpeta_abi
   try {
     rechazo = Escribe_el_directorio_importado(nuevos.Ruta_propia() + base_de_datos, provisional, base_de_datos);
   } catch (const Error_de_disco& fallo) {
-    Falla_el_disco(carpeta_datos, contenido, fallo.Error);
+    Falla_el_disco(al_escribir_el_directorio, fallo.Error, carpeta_datos, contenido.Necesario);
   }
   if (!rechazo.isEmpty()) Rechaza(rechazo);
   if (::renameat(provisional.Descriptor(), base_de_datos, nuevos.Descriptor(), base_de_datos) != 0)
-    Falla_el_disco(carpeta_datos, contenido, errno);
+    Falla_el_disco(al_escribir_el_directorio, errno, carpeta_datos, contenido.Necesario);
   for (const QString& nombre : nuevos.Entradas())
     if (Acompaniante_de_la_base(nombre)) ::unlinkat(nuevos.Descriptor(), Nombre_de_sistema(nombre).constData(), 0);
-  if (const int error = nuevos.Asienta()) Falla_el_disco(carpeta_datos, contenido, error);
+  if (const int error = nuevos.Asienta())
+    Falla_el_disco(al_escribir_el_directorio, error, carpeta_datos, contenido.Necesario);
 }
 
 // The staged files, as they are: once unpacked, and once the directory was
@@ -198,12 +221,19 @@ std::map<QString, Archivo_visto> Vistos(const Carpeta_abierta& nuevos) {
 // holds.
 Contenido_del_resguardo Resguarda_datos(const Carpeta_abierta& datos, const QString& carpeta_datos,
                                                  Carpeta_de_trabajo& provisional, qint64 necesario, Avance& avance) {
-  const Carpeta_abierta copias = provisional.Subcarpeta(subcarpeta_de_copias);
   const QStringList nombres = datos.Archivos();
+  // The backup's listing must carry every name back.
+  for (const QString& nombre : nombres)
+    if (const QString motivo = Motivo_de_nombre_no_archivable(nombre); !motivo.isEmpty())
+      Rechaza(Texto(nombre_no_archivable).arg(Nombre_en_una_linea(Nombre_para_mostrar(nombre)), motivo));
+  const Carpeta_abierta copias = provisional.Subcarpeta(subcarpeta_de_copias);
   std::map<QString, Archivo_visto> copiados;
-  if (const int error = Copia_datos(datos, copias, nombres, &copiados))
+  if (const int error = Copia_datos(datos, copias, nombres, &copiados)) {
+    if (error == ENOSPC || error == EDQUOT || Es_error_de_disco(error))
+      Falla_el_disco(al_resguardar, error, carpeta_datos, necesario);
     throw Fallo_de_sincronizacion({{Texto(copia_fallida) + Texto_de_error(error), Texto(exportar)},
                                    {Texto_de_error(error) + Texto(resguardo_fallido), Texto(importar)}});
+  }
 
   const auto falla = [&](const QString& motivo) { Rechaza(Texto(sin_resguardo) + motivo); };
   const int carpeta = provisional.Carpeta().Descriptor();
@@ -212,10 +242,11 @@ Contenido_del_resguardo Resguarda_datos(const Carpeta_abierta& datos, const QStr
       Archivador_del_paso({"a", "-t7z", "-mx0", nuevo, Ruta_heredada(1) + "/*", "-y"}, avance,
                           {carpeta, copias.Descriptor()});
   if (empaque.Error_de_arranque) Si_no_arranco(empaque, importar, Texto(sin_cambios));
-  if (empaque.Disco_lleno()) Falta_espacio(carpeta_datos, necesario);
+  Si_fallo_el_disco(empaque, al_resguardar, carpeta_datos, necesario);
   if (!empaque.Exito()) falla(empaque.Descripcion());
 
   const Resultado_del_archivador listado = Ejecuta_archivador({"l", "-slt", nuevo}, {}, {carpeta});
+  Si_fallo_el_disco(listado, al_resguardar, carpeta_datos, necesario);
   if (!listado.Exito()) falla(listado.Descripcion());
   const Contenido_del_resguardo resguardado = Contenido_listado(listado.Salida);
   for (const auto& [nombre, copiado] : copiados) {
@@ -230,7 +261,7 @@ Contenido_del_resguardo Resguarda_datos(const Carpeta_abierta& datos, const QStr
   if (archivo < 0) falla(Texto_de_error(errno));
   const int asentado = ::fsync(archivo) == 0 ? 0 : errno;
   ::close(archivo);
-  if (asentado != 0) falla(Texto_de_error(asentado));
+  if (asentado != 0) Falla_el_disco(al_resguardar, asentado, carpeta_datos, necesario);
   return resguardado;
 }
 
@@ -302,7 +333,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   if (avance.Al_empezar) avance.Al_empezar(Paso::Descomprimiendo);
   const Carpeta_abierta nuevos = provisional.Subcarpeta(subcarpeta_de_nuevos);
   if (const int error = Anota_la_carpeta_desempaquetada(provisional.Carpeta(), nuevos))
-    Falla_el_disco(carpeta_datos, contenido, error);
+    Falla_el_disco("descomprimir el archivo elegido", error, carpeta_datos, contenido.Necesario);
   Desempaqueta_aparte(archivo, carpeta_datos, nuevos, contenido, avance);
   const std::map<QString, Archivo_visto> desempaquetados = Vistos(nuevos);
   Pasa_por(Punto_de_importacion::Desempaquetada);

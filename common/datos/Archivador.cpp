@@ -245,7 +245,8 @@ std::map<QString, qint64> Archivos_listados(const QByteArray& listado) {
   return archivos;
 }
 
-bool Desempaque_fiel(const Carpeta_abierta& carpeta, const std::map<QString, qint64>& listados) {
+bool Desempaque_fiel(const Carpeta_abierta& carpeta, const std::map<QString, qint64>& listados, int& error_de_disco) {
+  error_de_disco = 0;
   QStringList esperados;
   for (const auto& [nombre, tamanio] : listados) esperados << nombre;
   esperados.sort();
@@ -254,9 +255,11 @@ bool Desempaque_fiel(const Carpeta_abierta& carpeta, const std::map<QString, qin
     struct stat datos {};
     const int archivo = Abre_archivo_comun(carpeta, nombre, datos);
     if (archivo < 0) return false;
-    const bool fiel = datos.st_nlink == 1 && datos.st_size == tamanio && ::fsync(archivo) == 0;
+    const bool fiel = datos.st_nlink == 1 && datos.st_size == tamanio;
+    if (fiel && ::fsync(archivo) != 0) error_de_disco = errno;
     ::close(archivo);
-    if (!fiel) return false;
+    if (!fiel || error_de_disco != 0) return false;
   }
-  return carpeta.Asienta() == 0;
+  error_de_disco = carpeta.Asienta();
+  return error_de_disco == 0;
 }

@@ -149,8 +149,15 @@ void Velsqlite::Abre(const std::string& archivo_o_uri) {
   // out); the destructor closes it.
   if (const QString motivo =
           Abre_conexion_protegida(archivo_o_uri, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, &Conexion);
-      !motivo.isEmpty())
+      !motivo.isEmpty()) {
+    // SQLite reads the file's header as it opens it: a disk that fails
+    // there is told by its code, as later.
+    if (Conexion) {
+      const int resultado = sqlite3_extended_errcode(Conexion);
+      throw Fallo_de_sqlite(Bytes_de(motivo), resultado, Error_del_sistema(Conexion, resultado));
+    }
     throw std::runtime_error(Bytes_de(motivo));
+  }
   sqlite3_busy_timeout(Conexion, espera_por_bloqueo_ms);
   Registra_busqueda(Conexion);
 }

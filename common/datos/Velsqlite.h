@@ -46,7 +46,8 @@ public:
   // fails, since the four programs share one file. The suite's search rule
   // is there as the SQL function contiene (see Busqueda.h).
   // Throws std::runtime_error with the reason in the suite's words
-  // (Errores_de_sqlite.h), single-byte.
+  // (Errores_de_sqlite.h), single-byte: Fallo_de_sqlite when SQLite gave
+  // its code.
   void Abre(const std::string& archivo_o_uri);
   // Runs every statement of the text; rows of all of them land in Filas.
   // On failure throws Fallo_de_sqlite; statements and rows before the

@@ -309,8 +309,8 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
   EXPECT_EQ(Filas_del_directorio(Ruta_de_datos() + "orvanta.sqlite"),
             Filas_del_directorio(carpeta.Ruta("otra/orvanta.sqlite")));
 
-  // A data file that cannot be copied for the backup (as on a full disk):
-  // the copy's box, then the backup's.
+  // A data file that cannot be copied for the backup, past the size a file
+  // may have: the disk's box.
   static std::optional<Limite_de_archivos> limite;
   Al_pasar_por = [](Punto_de_importacion punto) {
     if (punto == Punto_de_importacion::Base_comprobada) limite.emplace(1000);
@@ -320,10 +320,13 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
   v->Importar1->trigger();
   limite.reset();
   Al_pasar_por = nullptr;
-  ASSERT_EQ(Respondedor::Cajas().size(), 2);
-  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Exportar");
-  EXPECT_EQ(Respondedor::Cajas()[1].Titulo, "Importar");
-  for (const Caja_mostrada& caja : Respondedor::Cajas()) EXPECT_EQ(caja.Tipo, MB_OK | MB_ICONERROR);
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_TRUE(Respondedor::Cajas()[0].Texto.startsWith(
+      QString::fromUtf8("Los datos no se importan: al hacer la copia de resguardo de los datos actuales, hubo un error "
+                        "al leer o escribir en el disco")))
+      << Respondedor::Cajas()[0].Texto.toStdString();
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Importar");
+  EXPECT_EQ(Respondedor::Cajas()[0].Tipo, MB_OK | MB_ICONERROR);
 
   Respondedor::Activa(true);
   Respondedor::Elige_archivo("");

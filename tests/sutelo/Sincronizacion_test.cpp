@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -329,23 +330,114 @@ TEST_F(Sincronizacion_, ADirectoryOfTheEarlierVersionIsImported) {
   EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite"), QStringList{"Matafuegos del Sur S.A."});
 }
 
-// A data file that cannot be copied for the backup (the copy fails as on
-// a full disk) stops the import before anything is replaced.
+// A data file that cannot be copied for the backup, for a reason that is
+// not the disk's (it may not be written where the copy goes), stops the
+// import before anything is replaced, with the copy's box and the backup's.
 TEST_F(Sincronizacion_, ADataFileThatCannotBeCopiedStopsTheImportBeforeAnythingIsReplaced) {
-  static std::optional<Limite_de_archivos> limite;
+  const QString archivo = Exporta_otros_datos();
   Al_pasar_por = [](Punto_de_importacion punto) {
-    if (punto == Punto_de_importacion::Base_comprobada) limite.emplace(1000);
+    if (punto == Punto_de_importacion::Base_comprobada)
+      Falla_en_este_hilo({__NR_openat}, EACCES, Cuales_fallan::Al_abrir_para_escribir);
   };
-  const auto cajas = Cajas_de([&] { Importa_datos(datos, Exporta_otros_datos(), avance); });
-  limite.reset();
+  std::vector<Caja_de_error> cajas;
+  std::thread([&] { cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); }); }).join();
   Al_pasar_por = nullptr;
-  const QString motivo = Texto_de_error(EFBIG);
+  const QString motivo = Texto_de_error(EACCES);
   ASSERT_EQ(cajas.size(), 2u);
   EXPECT_EQ(cajas[0].Titulo, "Exportar");
   EXPECT_EQ(cajas[0].Texto, "Se ha producido un error al intentar copiar los archivos; con mensaje:\n" + motivo);
   EXPECT_EQ(cajas[1].Titulo, "Importar");
   EXPECT_EQ(cajas[1].Texto, motivo + resguardo_fallido);
   Sin_cambios();
+}
+
+// The disk fails at any step of the import, reading or writing: the box
+// says so, and what the import was doing, never that the archive is
+// damaged or its database no directory; the data and the previous backup
+// stay as they were. The archiver's own reads are failed by a fake one
+// that says what the real one says then; the rest by the thread's system
+// calls, or the process's limit on a file's size.
+TEST_F(Sincronizacion_, ADeviceErrorAtAnyStepIsToldAsADiskErrorWithTheDataUnchanged) {
+  const QString archivo = Exporta_otros_datos();
+  Escribe(datos + de_windows, "de un disco de Windows");
+  previo = Contenido_de(datos);
+  const QString real = Archivador_real();
+  const auto disco = [](const char* al, const QString& motivo = {}) {
+    return QString::fromUtf8("Los datos no se importan: al %1, hubo un error al leer o escribir en el disco%2.\nLos "
+                             "datos no se han modificado.")
+        .arg(QString::fromUtf8(al), motivo);
+  };
+  const QString leyendo = disco("leer el archivo elegido");
+  const QString descomprimiendo = disco("descomprimir el archivo elegido");
+  const QString grande = disco("descomprimir el archivo elegido",
+                               " (" + Texto_de_error(EFBIG).left(1).toLower() + Texto_de_error(EFBIG).mid(1) + ")");
+  const QString directorio = disco("leer su base de datos y escribir el directorio de empresas");
+  const QString resguardando = disco("hacer la copia de resguardo de los datos actuales");
+  const auto archivador_que = [&](const char* condicion, const char* dice) {
+    return QString("if %1; then printf '%2' >&2; exit 2; fi\nexec '%3' \"$@\"\n").arg(condicion, dice, real);
+  };
+  static std::function<void()> falla;
+  static std::optional<Limite_de_archivos> limite;
+  const struct {
+    const char* caso;
+    QString guion;
+    std::optional<Paso> desde_el_paso;
+    std::optional<Punto_de_importacion> desde_el_punto;
+    std::function<void()> fallo;
+    QString texto;
+  } casos[] = {
+      {"reading the archive",
+       archivador_que("[ \"$1\" = l ] && [ \"${3##*/}\" = Datos.dat ]",
+                      "ERROR: Datos.dat : opening : errno=5 : Input/output error\\nSystem ERROR:\\nerrno=5 : "
+                      "Input/output error\\n"),
+       {}, {}, {}, leyendo},
+      {"unpacking, past the size a file may have", {}, Paso::Descomprimiendo, {}, [] { limite.emplace(1000); },
+       grande},
+      {"syncing what was unpacked", {}, Paso::Descomprimiendo, {},
+       [] { Falla_en_este_hilo({__NR_fsync, __NR_fdatasync}, EIO); }, descomprimiendo},
+      {"reading the archive's database", {}, {}, Punto_de_importacion::Desempaquetada,
+       [] { Falla_en_este_hilo({__NR_pread64}, EIO); }, directorio},
+      {"writing the directory", {}, {}, Punto_de_importacion::Desempaquetada,
+       [] { Falla_en_este_hilo({__NR_pwrite64}, EIO); }, directorio},
+      {"copying the data files", {}, {}, Punto_de_importacion::Base_comprobada,
+       [] { Falla_en_este_hilo({__NR_write}, EIO, Cuales_fallan::Desde_el_descriptor_3); }, resguardando},
+      // 7-Zip names the file it could not read on the next line; one named
+      // in Windows-1252 as it was read on Windows.
+      {"reading a data file for the backup",
+       archivador_que("[ \"$1\" = a ] && [ \"$3\" = -mx0 ]",
+                      "\\nERROR: errno=5 : Input/output error\\n/datos/caf\\351.txt\\n"),
+       {}, {}, {},
+       resguardando + QString::fromUtf8("\n\nEl programa \"7za\" terminó con el código 2.\n") +
+           Texto_de_error(EIO) + QString::fromUtf8("\n/datos/café.txt")},
+      {"syncing the backup", {}, Paso::Resguardando, {},
+       [] { Falla_en_este_hilo({__NR_fsync, __NR_fdatasync}, EIO); }, resguardando},
+      {"reading the backup back",
+       archivador_que("[ \"$1\" = l ] && [ \"${3##*/}\" = data_BAK.7z ]",
+                      "ERROR: data_BAK.7z : opening : errno=5 : Input/output error\\nSystem ERROR:\\nerrno=5 : "
+                      "Input/output error\\n"),
+       {}, {}, {}, resguardando},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    std::optional<Programa_falso> archivador;
+    if (!caso.guion.isEmpty()) archivador.emplace(carpeta.Ruta(), "7za", caso.guion);
+    falla = caso.fallo;
+    avance.Al_empezar = [&](Paso paso) {
+      if (paso == caso.desde_el_paso) falla();
+    };
+    static std::optional<Punto_de_importacion> punto_elegido;
+    punto_elegido = caso.desde_el_punto;
+    Al_pasar_por = [](Punto_de_importacion punto) {
+      if (punto == punto_elegido) falla();
+    };
+    QString texto;
+    std::thread([&] { texto = Rechazo_de(archivo); }).join();
+    limite.reset();
+    Al_pasar_por = nullptr;
+    avance.Al_empezar = nullptr;
+    EXPECT_TRUE(texto.startsWith(caso.texto)) << texto.toStdString();
+    Sin_cambios();
+  }
 }
 
 // A backup that did not end well, or does not list every file about to be
@@ -364,22 +456,6 @@ TEST_F(Sincronizacion_, ABackupThatCannotBeVerifiedStopsTheImport) {
        QString::fromUtf8("El programa \"7za\" terminó con el código 2.")},
       {"packing is killed", QString("[ \"$1\" = a ] && { '%1' \"$@\"; kill -9 $$; }\nexec '%1' \"$@\"\n").arg(real),
        QString::fromUtf8("El programa \"7za\" fue interrumpido (señal 9).")},
-      // A data file the disk cannot read: 7-Zip names the system's error in
-      // English, and the file on the next line.
-      {"a read error",
-       QString("[ \"$1\" = a ] && { printf '\\nERROR: errno=5 : Input/output error\\n/datos/Membrete\\n' >&2; exit 2; "
-               "}\nexec '%1' \"$@\"\n")
-           .arg(real),
-       QString::fromUtf8("El programa \"7za\" terminó con el código 2.\n") + Texto_de_error(EIO) +
-           "\n/datos/Membrete"},
-      // The box names a file by bytes that are not UTF-8 as it was read on
-      // Windows.
-      {"a read error of a file named in Windows-1252",
-       QString("[ \"$1\" = a ] && { printf '\\nERROR: errno=5 : Input/output error\\n/datos/caf\\351.txt\\n' >&2; "
-               "exit 2; }\nexec '%1' \"$@\"\n")
-           .arg(real),
-       QString::fromUtf8("El programa \"7za\" terminó con el código 2.\n") + Texto_de_error(EIO) +
-           QString::fromUtf8("\n/datos/café.txt")},
       // An archiver that cannot keep a name that is not UTF-8.
       {"the listing names a file otherwise",
        QString("[ \"$1\" = l ] && [ \"${3##*/}\" = data_BAK.7z ] && { '%1' \"$@\" | tr '\\351' '?'; exit 0; }\n"
