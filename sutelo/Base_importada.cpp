@@ -7,7 +7,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
+#include <limits>
+#include <exception>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -121,13 +125,10 @@ QString Defecto_de_las_tablas(Velsqlite& importada, bool anterior, Columnas_impo
   return {};
 }
 
-// What keeps the archive's database from being read as a directory; empty
-// when its rows can be taken, table by table, into `columnas`.
+// What keeps the archive's database from being read as a directory (but
+// damage: Comprobacion_rapida); empty when its rows can be taken, table by
+// table, into `columnas`.
 QString Defecto_de_la_base(Velsqlite& importada, Columnas_importadas& columnas) {
-  const Filas comprobacion = Filas_de(importada, "PRAGMA quick_check;");
-  if (comprobacion.size() != 1 || comprobacion[0][0] != "ok")
-    return En_la_frase(Motivo_de_sqlite(SQLITE_CORRUPT, comprobacion.empty() ? QString()
-                                                                            : Primer_hallazgo(comprobacion[0][0])));
   // The programs' texts are Windows-1252 bytes, which SQLite would turn
   // into other characters on their way into UTF-16.
   if (const std::string codificacion = Primer_valor(importada, "PRAGMA encoding;"); codificacion != "UTF-8")
@@ -137,6 +138,44 @@ QString Defecto_de_la_base(Velsqlite& importada, Columnas_importadas& columnas) 
     return Texto("es de la versión %1, y los programas conocen las versiones 0, 1 y 2").arg(Texto(version));
   return Defecto_de_las_tablas(importada, version != "2", columnas);
 }
+
+// SQLite's quick check of the archive's database, on a connection of its
+// own while the rows are copied: a damaged file could have lost rows
+// without a word, and the check reads the whole file as the copy does, so
+// the two together take the time of one.
+class Comprobacion_rapida {
+public:
+  explicit Comprobacion_rapida(const std::string& importada)
+      : hilo_([this, importada] {
+          try {
+            Velsqlite base;
+            base.Abre(importada);
+            hallazgos_ = Filas_de(base, "PRAGMA quick_check;");
+          } catch (...) {
+            fallo_ = std::current_exception();
+          }
+        }) {}
+  ~Comprobacion_rapida() {
+    if (hilo_.joinable()) hilo_.join();
+  }
+  Comprobacion_rapida(const Comprobacion_rapida&) = delete;
+  Comprobacion_rapida& operator=(const Comprobacion_rapida&) = delete;
+
+  // What it found first, as a reason; empty when nothing. Throws what
+  // failed it.
+  QString Defecto() {
+    if (hilo_.joinable()) hilo_.join();
+    if (fallo_) std::rethrow_exception(fallo_);
+    if (hallazgos_.size() == 1 && hallazgos_[0][0] == "ok") return {};
+    return En_la_frase(
+        Motivo_de_sqlite(SQLITE_CORRUPT, hallazgos_.empty() ? QString() : Primer_hallazgo(hallazgos_[0][0])));
+  }
+
+private:
+  Filas hallazgos_;
+  std::exception_ptr fallo_;
+  std::thread hilo_;
+};
 
 // A failure of the disk, whichever database met it, is not the archive's.
 void Si_es_del_disco(int resultado, int error_del_sistema) {
@@ -149,68 +188,56 @@ void Si_es_del_disco(int resultado, int error_del_sistema) {
   if (primario == SQLITE_IOERR) throw Error_de_disco(EIO);
 }
 
-// The new directory's file in the staging folder: the template's bytes
-// first, as the set-up writes them. Removed unless it was put on disk
-// whole.
-class Directorio_nuevo {
-public:
-  Directorio_nuevo(const Carpeta_abierta& carpeta, const QString& nombre)
-      : carpeta_(carpeta), nombre_(nombre), bytes_del_nombre_(Nombre_de_sistema(nombre)) {
-    if (const int error = carpeta_.Crea_archivo(
-            nombre, QByteArray::fromRawData(reinterpret_cast<const char*>(Plantilla_orvanta), Plantilla_orvanta_tamano)))
-      throw Error_de_disco(error);
-    creado_ = true;
-  }
-  ~Directorio_nuevo() {
-    if (creado_ && !asentado_) ::unlinkat(carpeta_.Descriptor(), bytes_del_nombre_.constData(), 0);
-  }
-  Directorio_nuevo(const Directorio_nuevo&) = delete;
-  Directorio_nuevo& operator=(const Directorio_nuevo&) = delete;
-
-  std::string Ruta() const { return (QFile::encodeName(carpeta_.Ruta_propia()) + bytes_del_nombre_).toStdString(); }
-
-  void Asienta() {
-    struct stat datos {};
-    const int archivo = Abre_archivo_comun(carpeta_, nombre_, datos);
-    if (archivo < 0) throw Error_de_disco(errno);
-    const int asentado = ::fsync(archivo) == 0 ? 0 : errno;
-    ::close(archivo);
-    if (asentado != 0) throw Error_de_disco(asentado);
-    asentado_ = true;
-  }
-
-private:
-  const Carpeta_abierta& carpeta_;
-  QString nombre_;
-  QByteArray bytes_del_nombre_;
-  bool creado_ = false;
-  bool asentado_ = false;
-};
+// The new directory, in memory until it is whole: the template's bytes,
+// as the set-up writes them, read by SQLite as it reads the file. Building
+// it there spares the disk every page written twice, and leaves no file
+// behind a failure.
+Conexion Plantilla_en_memoria() {
+  sqlite3* abierta = nullptr;
+  const QString motivo = Abre_conexion_protegida(":memory:", SQLITE_OPEN_READWRITE, &abierta);
+  Conexion nueva(abierta);
+  if (!motivo.isEmpty()) throw std::runtime_error(motivo.toStdString());
+  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(Plantilla_orvanta_tamano));
+  if (!bytes) throw std::bad_alloc();
+  std::copy(Plantilla_orvanta, Plantilla_orvanta + Plantilla_orvanta_tamano, bytes);
+  if (const int leida = sqlite3_deserialize(abierta, "main", bytes, Plantilla_orvanta_tamano, Plantilla_orvanta_tamano,
+                                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+      leida != SQLITE_OK)
+    throw Fallo_de_la_conexion(abierta, leida);
+  // As large as the archive's rows make it: memory, not a set size, is the
+  // bound.
+  sqlite3_int64 sin_tope = std::numeric_limits<sqlite3_int64>::max();
+  sqlite3_file_control(abierta, "main", SQLITE_FCNTL_SIZE_LIMIT, &sin_tope);
+  return nueva;
+}
 
 // The archive's rows into the new directory, all committed or none. The
 // reason a row is refused, empty when all came.
-QString Llena(const std::string& importada, const Columnas_importadas& columnas, const std::string& ruta) {
-  sqlite3* abierta = nullptr;
-  const QString motivo = Abre_conexion_protegida(ruta, SQLITE_OPEN_READWRITE, &abierta);
-  const Conexion nueva(abierta);
-  if (!motivo.isEmpty()) {
-    if (abierta) Si_es_del_disco(sqlite3_errcode(abierta), sqlite3_system_errno(abierta));
-    throw Error_de_disco(EIO);
-  }
-  // A file nobody else sees yet, thrown away on any failure: nothing to
-  // keep safe on the way, and the whole of it is synced at the end.
-  Ejecuta_en(nueva.get(), "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; PRAGMA cache_size = -16384;");
+QString Copia_sus_filas(sqlite3* nueva, const std::string& importada, const Columnas_importadas& columnas) {
   // Read through this connection too, with the same protections.
-  const Sentencia une = Prepara(nueva.get(), "ATTACH ? AS archivo;");
+  const Sentencia une = Prepara(nueva, "ATTACH ? AS archivo;");
   sqlite3_bind_text(une.get(), 1, importada.c_str(), int(importada.size()), SQLITE_STATIC);
-  Avanza(nueva.get(), une.get());
-  Ejecuta_en(nueva.get(), "BEGIN IMMEDIATE;");
+  Avanza(nueva, une.get());
+  // Deferred, so that it takes no write lock on the archive's database,
+  // which it only reads: with one, its commit found the quick check
+  // reading beside it busy.
+  Ejecuta_en(nueva, "BEGIN;");
   // The template's own rows give way to the archive's.
   for (const Tabla_de_la_plantilla& tabla : Tablas_de_la_plantilla())
-    Ejecuta_en(nueva.get(), "DELETE FROM main.\"" + tabla.Nombre + "\";");
-  if (const QString defecto = Copia_las_filas(nueva.get(), columnas); !defecto.isEmpty()) return defecto;
-  Ejecuta_en(nueva.get(), "COMMIT;");
+    Ejecuta_en(nueva, "DELETE FROM main.\"" + tabla.Nombre + "\";");
+  if (const QString defecto = Copia_las_filas(nueva, columnas); !defecto.isEmpty()) return defecto;
+  Ejecuta_en(nueva, "COMMIT;");
   return {};
+}
+
+// The directory whole, as the new file `nombre` of `carpeta`, on disk.
+void Escribe_en(sqlite3* nueva, const Carpeta_abierta& carpeta, const QString& nombre) {
+  sqlite3_int64 tamanio = 0;
+  const unsigned char* bytes = sqlite3_serialize(nueva, "main", &tamanio, SQLITE_SERIALIZE_NOCOPY);
+  if (!bytes) throw std::bad_alloc();
+  if (const int error = carpeta.Crea_archivo(
+          nombre, QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(tamanio))))
+    throw Error_de_disco(error);
 }
 
 // The journal as the import names it: by the database's file name, since
@@ -238,10 +265,19 @@ QString Escribe_el_directorio_importado(const QString& ruta, const Carpeta_abier
       if (const QString defecto = Defecto_de_la_base(base, columnas); !defecto.isEmpty())
         return Texto(base_no_valida).arg(defecto);
     }
-    Directorio_nuevo nuevo(carpeta, nombre);
-    if (const QString defecto = Llena(importada, columnas, nuevo.Ruta()); !defecto.isEmpty())
-      return Texto(filas_no_validas).arg(defecto);
-    nuevo.Asienta();
+    Comprobacion_rapida comprobacion(importada);
+    const Conexion nueva = Plantilla_en_memoria();
+    QString defecto_de_las_filas;
+    try {
+      defecto_de_las_filas = Copia_sus_filas(nueva.get(), importada, columnas);
+    } catch (...) {
+      // Damage explains a failed read best.
+      if (const QString danio = comprobacion.Defecto(); !danio.isEmpty()) return Texto(base_no_valida).arg(danio);
+      throw;
+    }
+    if (const QString danio = comprobacion.Defecto(); !danio.isEmpty()) return Texto(base_no_valida).arg(danio);
+    if (!defecto_de_las_filas.isEmpty()) return Texto(filas_no_validas).arg(defecto_de_las_filas);
+    Escribe_en(nueva.get(), carpeta, nombre);
     return {};
   } catch (const Fallo_de_sqlite& fallo) {
     Si_es_del_disco(fallo.Resultado, fallo.Error_del_sistema);

@@ -9,7 +9,7 @@
 // The archive's database is opened as the programs open it, in the staging
 // folder: a hot journal that came with it is rolled back there, unless the
 // journal names another file, which SQLite would delete. It must pass
-// SQLite's quick check (a damaged file could hide rows), keep its texts in
+// SQLite's quick check (a damaged file could have lost rows), keep its texts in
 // UTF-8 as the programs write them, be of a version the programs know (0,
 // 1 or 2), and hold the template's tables, each as a table with the
 // template's columns (an earlier version's lacks CUIT in Entidades and

@@ -163,25 +163,21 @@ Carpeta_abierta Abre_la_carpeta_de_datos(const Carpeta_abierta& padre, const QSt
 }
 
 // Unpacks the archive into the staging folder's own folder; exactly the
-// listed files must come out, synced to disk before they can take the
-// place of the data. A disk that fills meanwhile is told as such, not as a
-// damaged archive.
+// listed files must come out. A disk that fails meanwhile is told as such,
+// not as a damaged archive.
 void Desempaqueta_aparte(const QString& archivo, const QString& carpeta_datos, const Carpeta_abierta& nuevos,
                          const Listado_del_archivo& contenido, Avance& avance) {
   const Resultado_del_archivador desempaque =
       Archivador_del_paso({"x", archivo, "-o" + Ruta_heredada(0), "-y"}, avance, {nuevos.Descriptor()});
   Si_fallo_el_disco(desempaque, "descomprimir el archivo elegido", carpeta_datos, contenido.Necesario);
   Comprueba_el_desempaque(desempaque);
-  int error = 0;
-  if (!Desempaque_fiel(nuevos, contenido.Archivos, error)) {
-    if (error != 0) Falla_el_disco("descomprimir el archivo elegido", error, carpeta_datos, contenido.Necesario);
+  if (!Desempaque_fiel(nuevos, contenido.Archivos))
     Rechaza(Texto(archivo_no_valido) + Texto("No se obtuvieron los archivos que lista."));
-  }
 }
 
 // The archive's database gives way to the directory written anew from its
 // rows; the database's companions have done their part once it was read
-// (a hot journal rolled back), and go too.
+// (a hot journal rolled back), and go too. What stays is put on disk.
 void Escribe_el_directorio(const Carpeta_abierta& provisional, const Carpeta_abierta& nuevos,
                            const QString& carpeta_datos, const Listado_del_archivo& contenido) {
   QString rechazo;
@@ -193,8 +189,14 @@ void Escribe_el_directorio(const Carpeta_abierta& provisional, const Carpeta_abi
   if (!rechazo.isEmpty()) Rechaza(rechazo);
   if (::renameat(provisional.Descriptor(), base_de_datos, nuevos.Descriptor(), base_de_datos) != 0)
     Falla_el_disco(al_escribir_el_directorio, errno, carpeta_datos, contenido.Necesario);
+  // The unpacked files that stay go on disk before they can take the data's
+  // place; the directory is there already.
   for (const QString& nombre : nuevos.Entradas())
-    if (Acompaniante_de_la_base(nombre)) ::unlinkat(nuevos.Descriptor(), Nombre_de_sistema(nombre).constData(), 0);
+    if (Acompaniante_de_la_base(nombre))
+      ::unlinkat(nuevos.Descriptor(), Nombre_de_sistema(nombre).constData(), 0);
+    else if (nombre != base_de_datos)
+      if (const int error = nuevos.Asienta_archivo(nombre))
+        Falla_el_disco("descomprimir el archivo elegido", error, carpeta_datos, contenido.Necesario);
   if (const int error = nuevos.Asienta())
     Falla_el_disco(al_escribir_el_directorio, error, carpeta_datos, contenido.Necesario);
 }

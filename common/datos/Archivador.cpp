@@ -245,21 +245,16 @@ std::map<QString, qint64> Archivos_listados(const QByteArray& listado) {
   return archivos;
 }
 
-bool Desempaque_fiel(const Carpeta_abierta& carpeta, const std::map<QString, qint64>& listados, int& error_de_disco) {
-  error_de_disco = 0;
+bool Desempaque_fiel(const Carpeta_abierta& carpeta, const std::map<QString, qint64>& listados) {
   QStringList esperados;
   for (const auto& [nombre, tamanio] : listados) esperados << nombre;
   esperados.sort();
   if (carpeta.Entradas() != esperados) return false;
   for (const auto& [nombre, tamanio] : listados) {
     struct stat datos {};
-    const int archivo = Abre_archivo_comun(carpeta, nombre, datos);
-    if (archivo < 0) return false;
-    const bool fiel = datos.st_nlink == 1 && datos.st_size == tamanio;
-    if (fiel && ::fsync(archivo) != 0) error_de_disco = errno;
-    ::close(archivo);
-    if (!fiel || error_de_disco != 0) return false;
+    if (carpeta.Estado(nombre, datos) != 0 || !S_ISREG(datos.st_mode) || datos.st_nlink != 1 ||
+        datos.st_size != tamanio)
+      return false;
   }
-  error_de_disco = carpeta.Asienta();
-  return error_de_disco == 0;
+  return true;
 }

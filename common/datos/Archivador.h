@@ -78,7 +78,6 @@ std::map<QString, qint64> Archivos_listados(const QByteArray& listado);
 
 // What an unpacking into a folder of its own gave is exactly the files the
 // listing named, with their sizes: each a plain file with no other name
-// (never a link, a folder or a hard link to a file elsewhere), nothing else
-// beside them, and all of it on disk. When the disk could not put them
-// there, false with the system's reason in `error_de_disco`.
-bool Desempaque_fiel(const Carpeta_abierta& carpeta, const std::map<QString, qint64>& listados, int& error_de_disco);
+// (never a link, a folder or a hard link to a file elsewhere), and nothing
+// else beside them. Not yet on disk: the caller syncs what it keeps.
+bool Desempaque_fiel(const Carpeta_abierta& carpeta, const std::map<QString, qint64>& listados);

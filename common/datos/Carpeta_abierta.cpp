@@ -154,3 +154,12 @@ int Carpeta_abierta::Crea_archivo(const QString& nombre, const QByteArray& bytes
   if (error != 0) ::unlinkat(descriptor_, nombre_de_sistema.constData(), 0);
   return error;
 }
+
+int Carpeta_abierta::Asienta_archivo(const QString& nombre) const {
+  struct stat datos {};
+  const int archivo = Abre_archivo_comun(*this, nombre, datos);
+  if (archivo < 0) return errno;
+  const int error = ::fsync(archivo) == 0 ? 0 : errno;
+  ::close(archivo);
+  return error;
+}

@@ -66,6 +66,9 @@ public:
   QStringList Archivos() const;
   // Puts the renames and removals in it on disk. 0, or errno.
   int Asienta() const;
+  // Puts the plain file `nombre` (never through a link) on disk. 0, or
+  // errno.
+  int Asienta_archivo(const QString& nombre) const;
   // A new plain file `nombre` holding the bytes, synced to disk, never made
   // over anything that stands at that name. 0, or errno; then nothing of
   // it is left.

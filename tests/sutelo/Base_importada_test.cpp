@@ -1,6 +1,7 @@
 #include "Base_importada.h"
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -503,7 +504,7 @@ TEST(Base_importada, ADirectoryThatDoesNotKeepTheProgramsTextsIsRefused) {
 
 // The disk fails while the new directory is written: full, or a device
 // error. It is said as such, never as a directory that is not one, and
-// nothing is left of the new file. SQLite writes with pwrite.
+// nothing is left of the new file.
 TEST(Base_importada, ADiskThatFailsWhileTheDirectoryIsWrittenIsToldAsSuch) {
   Carpeta_de_prueba carpeta;
   for (const int error : {ENOSPC, EDQUOT, EIO, EFBIG}) {
@@ -512,7 +513,13 @@ TEST(Base_importada, ADiskThatFailsWhileTheDirectoryIsWrittenIsToldAsSuch) {
     Base_hecha_con(datos, "");
     int dicho = 0;
     std::thread([&] {
-      Llena_el_disco_de_este_hilo(error);
+      // Met once before the thread's writes fail, which the sanitized
+      // build's first look at a type needs (Fallos_de_este_hilo.h).
+      try {
+        throw Error_de_disco(0);
+      } catch (const Error_de_disco&) {
+      }
+      Falla_en_este_hilo({__NR_write}, error, Cuales_fallan::Desde_el_descriptor_3);
       try {
         Escribe_para(datos);
       } catch (const Error_de_disco& fallo) {

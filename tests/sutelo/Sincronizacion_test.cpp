@@ -398,7 +398,7 @@ TEST_F(Sincronizacion_, ADeviceErrorAtAnyStepIsToldAsADiskErrorWithTheDataUnchan
       {"reading the archive's database", {}, {}, Punto_de_importacion::Desempaquetada,
        [] { Falla_en_este_hilo({__NR_pread64}, EIO); }, directorio},
       {"writing the directory", {}, {}, Punto_de_importacion::Desempaquetada,
-       [] { Falla_en_este_hilo({__NR_pwrite64}, EIO); }, directorio},
+       [] { Falla_en_este_hilo({__NR_write}, EIO, Cuales_fallan::Desde_el_descriptor_3); }, directorio},
       {"copying the data files", {}, {}, Punto_de_importacion::Base_comprobada,
        [] { Falla_en_este_hilo({__NR_write}, EIO, Cuales_fallan::Desde_el_descriptor_3); }, resguardando},
       // 7-Zip names the file it could not read on the next line; one named
@@ -886,15 +886,16 @@ TEST_F(Sincronizacion_, AFullDiskIsToldAsAFullDisk) {
     EXPECT_EQ(Rechazo_de(archivo), lleno);
     Sin_cambios();
   }
-  // The check of the database tries the programs' writes, whose journal
-  // needs room that the count did not include: the disk fills there, or the
-  // user's quota runs out. The import runs on a worker, as in Sutelo.
+  // The directory written anew from the archive's rows fills the disk, or
+  // the user's quota runs out there. The import runs on a worker, as in
+  // Sutelo.
   for (const int error : {ENOSPC, EDQUOT}) {
-    SCOPED_TRACE("checking the database: " + Texto_de_error(error).toStdString());
+    SCOPED_TRACE("writing the directory: " + Texto_de_error(error).toStdString());
     static int error_del_disco;
     error_del_disco = error;
     Al_pasar_por = [](Punto_de_importacion punto) {
-      if (punto == Punto_de_importacion::Desempaquetada) Llena_el_disco_de_este_hilo(error_del_disco);
+      if (punto == Punto_de_importacion::Desempaquetada)
+        Falla_en_este_hilo({__NR_write}, error_del_disco, Cuales_fallan::Desde_el_descriptor_3);
     };
     QString rechazo;
     std::thread([&] { rechazo = Rechazo_de(archivo); }).join();
