@@ -208,6 +208,11 @@ Conexion Plantilla_en_memoria() {
   // bound.
   sqlite3_int64 sin_tope = std::numeric_limits<sqlite3_int64>::max();
   sqlite3_file_control(abierta, "main", SQLITE_FCNTL_SIZE_LIMIT, &sin_tope);
+  // Its pages read in place rather than copied into SQLite's cache: they
+  // lie in memory already. Only this database's: an attached file is
+  // never mapped, where a failing disk would end the program instead of a
+  // read.
+  Ejecuta_en(abierta, "PRAGMA main.mmap_size = 2147418112;");
   return nueva;
 }
 

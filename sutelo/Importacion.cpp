@@ -13,6 +13,8 @@
 #include "Contenido_del_resguardo.h"
 #include "Copia_de_datos.h"
 #include "Final_de_importacion.h"
+#include "Rechazos_de_importacion.h"
+#include "Resguardo_de_datos.h"
 #include "Pasos_de_sincronizacion.h"
 #include "base/Errores_del_sistema.h"
 #include "base/Nombres_de_archivo.h"
@@ -23,15 +25,8 @@
 
 namespace {
 
-const char* const resguardo_fallido =
-    "\nHa ocurrido un error al intentar \"Importar\" los datos.\nInténtelo nuevamente; y si fuera necesario, repita "
-    "la operación luego de reiniciar el equipo.\n\nEs posible que deba reinstalar la aplicación.\n\n";
-const char* const sin_resguardo =
-    "No se ha podido hacer una copia de resguardo de los archivos de datos.\nSe recomienda cerrar todas las "
-    "aplicaciones e intentarlo nuevamente.\n\n";
 const char* const importacion_fallida = "Se produjo un error al intentar importar los datos seleccionados.";
 const char* const cierre_los_programas = "\nCierre todos los programas e inténtelo nuevamente.";
-const char* const sin_cambios = "\nLos datos no se han modificado.";
 const char* const archivo_no_valido =
     "El archivo elegido no se puede importar: está dañado, protegido con contraseña o no es un archivo de "
     "datos.\nLos datos no se han modificado.\n\n";
@@ -40,21 +35,12 @@ const char* const sin_base_de_datos =
 const char* const entrada_no_valida =
     "El archivo elegido no se puede importar: contiene \"%1\", que no es un archivo de datos. Solo se importan "
     "archivos sueltos, sin carpetas ni enlaces.\nLos datos no se han modificado.";
-const char* const sin_espacio =
-    "El archivo elegido no se puede importar: sus archivos, con la copia de resguardo de los datos actuales, "
-    "necesitan %1 MB en \"%2\", donde quedan libres %3 MB.\nLos datos no se han modificado.";
 const char* const carpeta_de_datos_no_valida =
     "Los datos no se importan: \"%1\" no es una carpeta de datos sino %2.\nLos datos no se han modificado.";
 const char* const cambio_a_mitad =
     "Los datos no se importan: mientras se importaban, otro programa cambió la carpeta de datos o la carpeta "
     "provisional de la importación.";
-const char* const error_de_disco = "Los datos no se importan: al %1, %2.\nLos datos no se han modificado.";
-const char* const nombre_no_archivable =
-    "Los datos no se importan: la carpeta de datos tiene el archivo \"%1\", que la copia de resguardo no puede "
-    "guardar porque su nombre %2. Cámbiele el nombre, o sáquelo de la carpeta de datos, e inténtelo nuevamente.\nLos "
-    "datos no se han modificado.";
 const char* const al_escribir_el_directorio = "leer su base de datos y escribir el directorio de empresas";
-const char* const al_resguardar = "hacer la copia de resguardo de los datos actuales";
 const char* const reemplazo_fallido = "No se pudo poner la carpeta de datos importada en el lugar de la actual: %1";
 
 const char* const anterior_fuera =
@@ -63,10 +49,6 @@ const char* const anterior_fuera =
 void Pasa_por(Punto_de_importacion punto) {
   if (Al_pasar_por) Al_pasar_por(punto);
 }
-
-[[noreturn]] void Rechaza(const QString& texto) { throw Fallo_de_sincronizacion({{texto, Texto(importar)}}); }
-
-QString Megabytes(qint64 bytes) { return QLocale(QLocale::Spanish, QLocale::Argentina).toString(bytes / 1e6, 'f', 1); }
 
 // An archiver of the import's steps before the swap that did not end
 // well: one killed says so; otherwise the archive is what is wrong.
@@ -88,33 +70,6 @@ struct Listado_del_archivo {
   std::map<QString, qint64> Archivos;
   qint64 Necesario = 0;
 };
-
-// The box of a disk without room for the import: what it needs and what is
-// free there now.
-[[noreturn]] void Falta_espacio(const QString& carpeta_datos, qint64 necesario) {
-  const QString donde = Carpeta_padre_de_los_datos(carpeta_datos);
-  Rechaza(Texto(sin_espacio).arg(Megabytes(necesario), QDir::toNativeSeparators(donde),
-                                 Megabytes(std::max<qint64>(Espacio_libre(donde), 0))));
-}
-
-// The disk failed on the way, `al` doing what: full, or unable to read or
-// write. The data are as they were; `detalle` says more, when there is
-// more.
-[[noreturn]] void Falla_el_disco(const char* al, int error, const QString& carpeta_datos, qint64 necesario,
-                                 const QString& detalle = {}) {
-  if (error == ENOSPC || error == EDQUOT) Falta_espacio(carpeta_datos, necesario);
-  Rechaza(Texto(error_de_disco).arg(Texto(al), Texto_de_error_de_disco(error)) +
-          (detalle.isEmpty() ? QString() : "\n\n" + detalle));
-}
-
-// An archiver of the import's steps before the exchange that met a disk
-// that failed: what it said names the file.
-void Si_fallo_el_disco(const Resultado_del_archivador& resultado, const char* al, const QString& carpeta_datos,
-                       qint64 necesario) {
-  if (resultado.Disco_lleno()) Falta_espacio(carpeta_datos, necesario);
-  if (const int error = resultado.Error_de_disco())
-    Falla_el_disco(al, error, carpeta_datos, necesario, resultado.Descripcion());
-}
 
 // What the listing says of the archive, before anything is written: only
 // plain files at its top, the database among them, and room for them, the
@@ -214,59 +169,6 @@ std::map<QString, Archivo_visto> Vistos(const Carpeta_abierta& nuevos) {
   return instalables;
 }
 
-// Packs copies of the data files into the backup, stored as they are: the
-// fastest way, while the import keeps every program of the suite waiting.
-// In the staging folder, where it waits for the exchange: the previous
-// backup keeps its place until the data folder has been replaced, and the
-// archive's listing must name every file with its size. `necesario` is
-// what the whole import needs, for a disk that fills. What the backup
-// holds.
-Contenido_del_resguardo Resguarda_datos(const Carpeta_abierta& datos, const QString& carpeta_datos,
-                                                 Carpeta_de_trabajo& provisional, qint64 necesario, Avance& avance) {
-  const QStringList nombres = datos.Archivos();
-  // The backup's listing must carry every name back.
-  for (const QString& nombre : nombres)
-    if (const QString motivo = Motivo_de_nombre_no_archivable(nombre); !motivo.isEmpty())
-      Rechaza(Texto(nombre_no_archivable).arg(Nombre_en_una_linea(Nombre_para_mostrar(nombre)), motivo));
-  const Carpeta_abierta copias = provisional.Subcarpeta(subcarpeta_de_copias);
-  std::map<QString, Archivo_visto> copiados;
-  if (const int error = Copia_datos(datos, copias, nombres, &copiados)) {
-    if (error == ENOSPC || error == EDQUOT || Es_error_de_disco(error))
-      Falla_el_disco(al_resguardar, error, carpeta_datos, necesario);
-    throw Fallo_de_sincronizacion({{Texto(copia_fallida) + Texto_de_error(error), Texto(exportar)},
-                                   {Texto_de_error(error) + Texto(resguardo_fallido), Texto(importar)}});
-  }
-
-  const auto falla = [&](const QString& motivo) { Rechaza(Texto(sin_resguardo) + motivo); };
-  const int carpeta = provisional.Carpeta().Descriptor();
-  const QString nuevo = Ruta_heredada(0) + "/" + nombre_del_resguardo;
-  const Resultado_del_archivador empaque =
-      Archivador_del_paso({"a", "-t7z", "-mx0", nuevo, Ruta_heredada(1) + "/*", "-y"}, avance,
-                          {carpeta, copias.Descriptor()});
-  if (empaque.Error_de_arranque) Si_no_arranco(empaque, importar, Texto(sin_cambios));
-  Si_fallo_el_disco(empaque, al_resguardar, carpeta_datos, necesario);
-  if (!empaque.Exito()) falla(empaque.Descripcion());
-
-  const Resultado_del_archivador listado = Ejecuta_archivador({"l", "-slt", nuevo}, {}, {carpeta});
-  Si_fallo_el_disco(listado, al_resguardar, carpeta_datos, necesario);
-  if (!listado.Exito()) falla(listado.Descripcion());
-  const Contenido_del_resguardo resguardado = Contenido_listado(listado.Salida);
-  for (const auto& [nombre, copiado] : copiados) {
-    const auto listado_del_archivo = resguardado.find(nombre);
-    if (listado_del_archivo == resguardado.end() || listado_del_archivo->second.Tamanio != copiado.Tamanio)
-      falla(QString::fromUtf8("La copia de resguardo no contiene el archivo \"%1\" completo.")
-                .arg(Nombre_para_mostrar(nombre)));
-  }
-
-  struct stat estado {};
-  const int archivo = Abre_archivo_comun(provisional.Carpeta(), nombre_del_resguardo, estado);
-  if (archivo < 0) falla(Texto_de_error(errno));
-  const int asentado = ::fsync(archivo) == 0 ? 0 : errno;
-  ::close(archivo);
-  if (asentado != 0) Falla_el_disco(al_resguardar, asentado, carpeta_datos, necesario);
-  return resguardado;
-}
-
 // The staged files are just those seen, each as it was seen, with no other
 // name.
 bool Siguen_como_se_vieron(const Carpeta_abierta& nuevos, const std::map<QString, Archivo_visto>& vistos) {
@@ -332,6 +234,9 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   const Listado_del_archivo contenido = Comprueba_el_listado(archivo, carpeta_datos, datos, avance);
   Mira_si_cancelan(avance);
 
+  const Carpeta_abierta copias = provisional.Subcarpeta(subcarpeta_de_copias);
+  Resguardo_de_datos resguardo(datos, provisional.Carpeta(), copias, carpeta_datos, contenido.Necesario);
+
   if (avance.Al_empezar) avance.Al_empezar(Paso::Descomprimiendo);
   const Carpeta_abierta nuevos = provisional.Subcarpeta(subcarpeta_de_nuevos);
   if (const int error = Anota_la_carpeta_desempaquetada(provisional.Carpeta(), nuevos))
@@ -350,8 +255,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   Mira_si_cancelan(avance);
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Resguardando);
-  const Contenido_del_resguardo resguardo =
-      Resguarda_datos(datos, carpeta_datos, provisional, contenido.Necesario, avance);
+  const Contenido_del_resguardo resguardado = resguardo.Espera();
   Pasa_por(Punto_de_importacion::Resguardada);
   Mira_si_cancelan(avance);
 
@@ -388,7 +292,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   // The first import on a machine replaced no data folder.
   if (anterior.isEmpty()) return hecha;
   const Restos_de_la_anterior restos =
-      Vacia_la_anterior(provisional.Carpeta(), provisional.Ruta(), anterior, datos, nuevos, resguardo);
+      Vacia_la_anterior(provisional.Carpeta(), provisional.Ruta(), anterior, datos, nuevos, resguardado);
   hecha.Archivos_apartados = restos.Archivos_apartados;
   hecha.Otros_restos = restos.Otros_restos;
   return hecha;

@@ -135,6 +135,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
 enum class Punto_de_importacion {
   Desempaquetada,        // the archive's files unpacked and found as listed
   Base_comprobada,       // its directory written anew in their place
+  Resguardo_empezado,    // on the backup's own thread, as it starts
   Resguardada,           // the new backup packed and checked, aside
   Antes_del_intercambio, // everything checked a last time
   Apartada,              // only where the folders cannot be exchanged: the
@@ -146,7 +147,8 @@ enum class Punto_de_importacion {
 };
 // A test seam: a test puts here what happens at those points (a link put
 // where a checked folder was, a stop to be killed at); nothing else
-// changes it.
+// changes it. It is called on the import's thread, and at
+// Resguardo_empezado on the backup's.
 extern void (*Al_pasar_por)(Punto_de_importacion punto);
 
 // What Sutelo's start did about commands that killed ones left behind.

@@ -1,6 +1,7 @@
 #include "Lanzadera.h"
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -29,6 +30,7 @@
 #include "base/Excepciones.h"
 #include "base/Nombres_de_archivo.h"
 #include "Entorno_de_prueba.h"
+#include "Fallos_de_este_hilo.h"
 #include "Sincronizacion.h"
 
 namespace {
@@ -310,15 +312,14 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
             Filas_del_directorio(carpeta.Ruta("otra/orvanta.sqlite")));
 
   // A data file that cannot be copied for the backup, past the size a file
-  // may have: the disk's box.
-  static std::optional<Limite_de_archivos> limite;
+  // may have: the disk's box. The backup runs on a thread of its own.
   Al_pasar_por = [](Punto_de_importacion punto) {
-    if (punto == Punto_de_importacion::Base_comprobada) limite.emplace(1000);
+    if (punto == Punto_de_importacion::Resguardo_empezado)
+      Falla_en_este_hilo({__NR_write}, EFBIG, Cuales_fallan::Desde_el_descriptor_3);
   };
   Respondedor::Activa(true);
   Respondedor::Elige_archivo(archivo);
   v->Importar1->trigger();
-  limite.reset();
   Al_pasar_por = nullptr;
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_TRUE(Respondedor::Cajas()[0].Texto.startsWith(

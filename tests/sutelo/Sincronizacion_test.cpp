@@ -336,7 +336,7 @@ TEST_F(Sincronizacion_, ADirectoryOfTheEarlierVersionIsImported) {
 TEST_F(Sincronizacion_, ADataFileThatCannotBeCopiedStopsTheImportBeforeAnythingIsReplaced) {
   const QString archivo = Exporta_otros_datos();
   Al_pasar_por = [](Punto_de_importacion punto) {
-    if (punto == Punto_de_importacion::Base_comprobada)
+    if (punto == Punto_de_importacion::Resguardo_empezado)
       Falla_en_este_hilo({__NR_openat}, EACCES, Cuales_fallan::Al_abrir_para_escribir);
   };
   std::vector<Caja_de_error> cajas;
@@ -399,7 +399,7 @@ TEST_F(Sincronizacion_, ADeviceErrorAtAnyStepIsToldAsADiskErrorWithTheDataUnchan
        [] { Falla_en_este_hilo({__NR_pread64}, EIO); }, directorio},
       {"writing the directory", {}, {}, Punto_de_importacion::Desempaquetada,
        [] { Falla_en_este_hilo({__NR_write}, EIO, Cuales_fallan::Desde_el_descriptor_3); }, directorio},
-      {"copying the data files", {}, {}, Punto_de_importacion::Base_comprobada,
+      {"copying the data files", {}, {}, Punto_de_importacion::Resguardo_empezado,
        [] { Falla_en_este_hilo({__NR_write}, EIO, Cuales_fallan::Desde_el_descriptor_3); }, resguardando},
       // 7-Zip names the file it could not read on the next line; one named
       // in Windows-1252 as it was read on Windows.
@@ -409,7 +409,7 @@ TEST_F(Sincronizacion_, ADeviceErrorAtAnyStepIsToldAsADiskErrorWithTheDataUnchan
        {}, {}, {},
        resguardando + QString::fromUtf8("\n\nEl programa \"7za\" terminó con el código 2.\n") +
            Texto_de_error(EIO) + QString::fromUtf8("\n/datos/café.txt")},
-      {"syncing the backup", {}, Paso::Resguardando, {},
+      {"syncing the backup", {}, {}, Punto_de_importacion::Resguardo_empezado,
        [] { Falla_en_este_hilo({__NR_fsync, __NR_fdatasync}, EIO); }, resguardando},
       {"reading the backup back",
        archivador_que("[ \"$1\" = l ] && [ \"${3##*/}\" = data_BAK.7z ]",

@@ -1,0 +1,49 @@
+#pragma once
+// The backup "data_BAK.7z" an import makes of the data files before it
+// replaces them: copies of the files packed as they are (stored, the
+// fastest way, while every program of the suite waits), in the staging
+// folder, where it waits for the exchange (Final_de_importacion.h). Its
+// listing must name every file with its size. It is made on a thread of its
+// own while the archive is unpacked and its directory written: it needs
+// nothing of theirs, and only the exchange needs it done.
+#include <QString>
+#include <exception>
+#include <optional>
+#include <thread>
+
+#include "Avance.h"
+#include "Contenido_del_resguardo.h"
+#include "datos/Carpeta_abierta.h"
+
+class Resguardo_de_datos {
+public:
+  // Starts the backup of the files of the data folder `datos` (none when it
+  // is not open) into the staging folder `provisional`, through copies in
+  // its folder `copias`. `necesario` is what the whole import needs, for a
+  // disk that fills. A data file whose name the backup could not carry
+  // back is refused at once, with what to do (Rechazos_de_importacion.h).
+  Resguardo_de_datos(const Carpeta_abierta& datos, const Carpeta_abierta& provisional, const Carpeta_abierta& copias,
+                     const QString& carpeta_datos, qint64 necesario);
+  // Stops it where it still runs, and waits for it.
+  ~Resguardo_de_datos();
+  Resguardo_de_datos(const Resguardo_de_datos&) = delete;
+  Resguardo_de_datos& operator=(const Resguardo_de_datos&) = delete;
+
+  // Waits for it to end: what the backup holds. Throws what stopped it, in
+  // the import's boxes.
+  Contenido_del_resguardo Espera();
+
+private:
+  void Resguarda();
+
+  const Carpeta_abierta& datos_;
+  const Carpeta_abierta& provisional_;
+  const Carpeta_abierta& copias_;
+  QString carpeta_datos_;
+  qint64 necesario_;
+  // Its archiver's; Cancelar stops it.
+  Avance avance_;
+  std::optional<Contenido_del_resguardo> hecho_;
+  std::exception_ptr fallo_;
+  std::thread hilo_;
+};
