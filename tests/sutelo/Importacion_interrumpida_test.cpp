@@ -233,6 +233,52 @@ TEST_F(Importacion_interrumpida_, KilledAtAnyStepTheNextStartFindsTheOldOrTheNew
   }
 }
 
+// The undo that the success box offers, importing "data_BAK.7z" itself,
+// killed at every point from its backup on, and the next start: either the
+// data of before the undo with the backup byte for byte as it was, or the
+// undo done, the backup holding the data of before it. Both are always
+// somewhere the user is told of.
+TEST_F(Importacion_interrumpida_, TheUndoKilledAtAnyPointFromItsBackupOnLosesNeitherTheDataNorTheBackups) {
+  using P = Punto_de_importacion;
+  const struct {
+    QStringList detencion;
+    bool deshecha;
+  } casos[] = {
+      {{"punto", Punto_(P::Resguardo_empezado)}, false},
+      {{"paso", Paso_(Paso::Resguardando)}, false},
+      {{"punto", Punto_(P::Resguardada)}, false},
+      {{"paso", Paso_(Paso::Reemplazando)}, false},
+      {{"punto", Punto_(P::Antes_del_intercambio)}, false},
+      {{"punto", Punto_(P::Intercambiada)}, true},
+      {{"punto", Punto_(P::Resguardo_puesto)}, true},
+      {{"punto", Punto_(P::Antes_del_intercambio), "sin-intercambio"}, false},
+      {{"punto", Punto_(P::Apartada), "sin-intercambio"}, false},
+      {{"punto", Punto_(P::Intercambiada), "sin-intercambio"}, true},
+      {{"punto", Punto_(P::Resguardo_puesto), "sin-intercambio"}, true},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.detencion.join(" ").toStdString());
+    Pon_datos_previos();
+    Avance avance;
+    Importa_datos(datos, archivo, avance);
+    const Contenido antes_de_deshacer = Contenido_de(datos);
+    const QByteArray su_resguardo = Lee(velmora + "data_BAK.7z");
+    ASSERT_EQ(En_el_resguardo(), previos);
+
+    Mata_la_importacion(caso.detencion, velmora + "data_BAK.7z");
+    QStringList restos;
+    Siguiente_arranque(&restos);
+    EXPECT_EQ(restos, QStringList());
+    if (caso.deshecha) {
+      EXPECT_TRUE(Son_los_datos(previos, filas_previas));
+      EXPECT_EQ(En_el_resguardo(), antes_de_deshacer);
+    } else {
+      EXPECT_EQ(Contenido_de(datos), antes_de_deshacer);
+      EXPECT_EQ(Lee(velmora + "data_BAK.7z"), su_resguardo);
+    }
+  }
+}
+
 // The archiver killed in the middle of its work: it has written all it
 // would, and is killed with the import before it ends.
 TEST_F(Importacion_interrumpida_, KilledWhileTheArchiverRunsTheDataStayAsTheyWere) {
