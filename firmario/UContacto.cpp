@@ -1,5 +1,6 @@
 #include "UContacto.h"
 
+#include "directorio/Datos_de_empresa.h"
 #include "formularios/Rotulos.h"
 
 TFContacto::TFContacto(QWidget* propietario, DatosContacto* contacto)
@@ -29,6 +30,9 @@ TFContacto::TFContacto(QWidget* propietario, DatosContacto* contacto)
   Button2->ModalResult = mrCancel;
   SetTabOrder({Edit1, Edit2, Memo1, Button1, Button2});
   Memo1->setTabChangesFocus(true);
+  // No more than an import takes back from an exported archive.
+  for (TEdit* edit : {Edit1, Edit2}) edit->SetMaxLength(largo_maximo_de_texto);
+  Memo1->SetMaxLength(largo_maximo_de_texto);
 
   // Every member shows, the notes of a contact without names too: the
   // company's stored contacts come whole from the database.

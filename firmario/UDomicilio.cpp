@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "directorio/Datos_de_empresa.h"
 #include "formularios/Rotulos.h"
 
 TFDomicilio::TFDomicilio(QWidget* propietario, DatosDomicilio* domicilio)
@@ -16,6 +17,8 @@ TFDomicilio::TFDomicilio(QWidget* propietario, DatosDomicilio* domicilio)
   Edit3 = Edit_con_rotulo(this, "Código postal", {274, 72, 122, 21}, Label3);
   Edit4 = Edit_con_rotulo(this, "Provincia", {12, 118, 250, 21}, Label4);
   Edit5 = Edit_con_rotulo(this, "País", {274, 118, 122, 21}, Label5);
+  // No more than an import takes back from an exported archive.
+  for (TEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5}) edit->SetMaxLength(largo_maximo_de_texto);
   BAceptar = new TButton(this, "Aceptar");
   BAceptar->setGeometry(240, 170, 75, 25);
   BAceptar->Default = true;

@@ -63,6 +63,8 @@ void TFEmpresa::Construye_controles() {
   Edit1 = Edit_con_rotulo(GroupBox1, "Nombre: ", {12, 36, 420, 21}, Label1);
   Edit2 = Edit_con_rotulo(GroupBox1, "Id. Tributaria (CUIT o NIF o NIT, etc.)", {12, 84, 270, 21}, Label3);
   Edit2->setToolTip("Clave de  Identificación Tributaria: CUIT, NIF, NIT, ...");
+  // No more than an import takes back from an exported archive.
+  for (TEdit* edit : {Edit1, Edit2}) edit->SetMaxLength(largo_maximo_de_texto);
   Label2 = new TLabel(GroupBox1, "Rol:");
   Label2->move(296, 68);
   ComboBox1 = new TComboBox(GroupBox1);

@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "directorio/Directorio.h"
@@ -427,6 +429,27 @@ TEST_F(Dialogos_de_contacto_y_domicilio, AcceptReplacesEveryMemberAndCancelNone)
   TFContacto sin_contacto(nullptr, nullptr);
   Respondedor::Al_mostrar([&](TForm&) { Pulsa(sin_contacto.Button1); });
   EXPECT_EQ(sin_contacto.ShowModal(), mrOk);
+}
+
+// No field takes a text longer than an import takes back from an exported
+// archive, however it enters: pasted here.
+TEST_F(Dialogos_de_contacto_y_domicilio, NoFieldTakesMoreThanAnImportTakesBack) {
+  const QString largo(largo_maximo_de_texto + 10, QChar(0xF1));
+  Velsqlite sin_abrir;
+  TFEmpresa empresa(nullptr, sin_abrir, DatosEmpresa{});
+  DatosContacto contacto;
+  TFContacto dialogo_de_contacto(nullptr, &contacto);
+  DatosDomicilio domicilio;
+  TFDomicilio dialogo_de_domicilio(nullptr, &domicilio);
+  for (TEdit* edit : {empresa.Edit1, empresa.Edit2, dialogo_de_contacto.Edit1, dialogo_de_contacto.Edit2,
+                      dialogo_de_domicilio.Edit1, dialogo_de_domicilio.Edit2, dialogo_de_domicilio.Edit3,
+                      dialogo_de_domicilio.Edit4, dialogo_de_domicilio.Edit5}) {
+    Escribe_en(edit, largo);
+    EXPECT_EQ(edit->Text().size(), largo_maximo_de_texto);
+  }
+  QGuiApplication::clipboard()->setText(largo);
+  dialogo_de_contacto.Memo1->paste();
+  EXPECT_EQ(dialogo_de_contacto.Memo1->Text().size(), largo_maximo_de_texto);
 }
 
 TEST_F(Dialogos_de_contacto_y_domicilio, TheAddressDialogShowsAndWritesTheFiveMembers) {
