@@ -60,7 +60,9 @@ QString Defecto_del_texto(sqlite3_value* valor, bool obligatorio, const QString&
   const int tipo = sqlite3_value_type(valor);
   if (tipo == SQLITE_NULL && !obligatorio) return {};
   if (tipo != SQLITE_TEXT) return Texto("la columna %1 no tiene un texto sino %2").arg(columna, Que_tiene(valor));
-  const auto* bytes = sqlite3_value_text(valor);
+  // As the bytes they are: asking for the text would make SQLite end each
+  // value with a NUL of its own, copying it.
+  const void* bytes = sqlite3_value_blob(valor);
   const int largo = sqlite3_value_bytes(valor);
   if (largo > largo_maximo_de_texto)
     return Texto("la columna %1 tiene un texto de %2 caracteres, y los programas guardan a lo sumo %3")

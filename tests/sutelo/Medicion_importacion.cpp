@@ -1,7 +1,8 @@
 // Times the import of an exported data folder of about 15 and 80 MB (a
-// company directory and a file beside it) beside one plain "7za x" of the
-// same archive, the least an import must do. Each figure is the best of
-// several runs, both taken in turns.
+// company directory and a file beside it), and of a busy office's (a
+// directory of 10,000 companies with their contacts and addresses), beside
+// one plain "7za x" of the same archive, the least an import must do. Each
+// figure is the best of several runs, both taken in turns.
 #include <sqlite3.h>
 
 #include <QDir>
@@ -84,6 +85,79 @@ void Llena_datos(const QString& carpeta, qint64 bytes) {
   membrete.write(imagen);
 }
 
+// A busy office's directory: 10,000 companies, each with one to three
+// contacts, notes on some, and one or two addresses.
+void Llena_oficina(const QString& carpeta) {
+  QDir(carpeta).removeRecursively();
+  QDir().mkpath(carpeta);
+  QFile plantilla(carpeta + "orvanta.sqlite");
+  Exige(plantilla.open(QIODevice::WriteOnly), "la plantilla");
+  plantilla.write(reinterpret_cast<const char*>(Plantilla_orvanta), qint64(Plantilla_orvanta_tamano));
+  plantilla.close();
+  sqlite3* base = nullptr;
+  Exige(sqlite3_open(QFile::encodeName(carpeta + "orvanta.sqlite").constData(), &base) == SQLITE_OK, "la base");
+  const char* const ciudades[] = {"Córdoba", "Rosario", "Mendoza", "Salta", "La Plata", "Neuquén"};
+  QRandomGenerator azar(23);
+  sqlite3_exec(base, "BEGIN;", nullptr, nullptr, nullptr);
+  sqlite3_stmt* empresa = nullptr;
+  sqlite3_stmt* persona = nullptr;
+  sqlite3_stmt* domicilio = nullptr;
+  sqlite3_prepare_v2(base, "INSERT INTO Entidades (nombre, rol, CUIT) VALUES (?, ?, ?);", -1, &empresa, nullptr);
+  sqlite3_prepare_v2(base, "INSERT INTO Personas (entidad, apellido, nombre, Notas) VALUES (?, ?, ?, ?);", -1,
+                     &persona, nullptr);
+  sqlite3_prepare_v2(base,
+                     "INSERT INTO Domicilios (pais, provincia, codigopostal, calle, entidad, ciudad)"
+                     " VALUES ('Argentina', ?, ?, ?, ?, ?);",
+                     -1, &domicilio, nullptr);
+  const auto texto = [](sqlite3_stmt* sentencia, int lugar, const std::string& valor) {
+    sqlite3_bind_text(sentencia, lugar, valor.c_str(), -1, SQLITE_TRANSIENT);
+  };
+  for (int n = 1; n <= 10000; ++n) {
+    texto(empresa, 1, "Matafuegos y Seguridad Industrial " + std::to_string(n) + " S.R.L.");
+    sqlite3_bind_int(empresa, 2, 1 + int(azar.bounded(3)));
+    texto(empresa, 3, "30-" + std::to_string(70000000 + n) + "-9");
+    sqlite3_step(empresa);
+    sqlite3_reset(empresa);
+    const sqlite3_int64 id = sqlite3_last_insert_rowid(base);
+    for (int c = int(azar.bounded(3)); c >= 0; --c) {
+      sqlite3_bind_int64(persona, 1, id);
+      texto(persona, 2, "Giménez " + std::to_string(c));
+      texto(persona, 3, "María");
+      texto(persona, 4, azar.bounded(2) ? "Llamar de mañana, interno 214.\r\nPide presupuesto en marzo." : "");
+      sqlite3_step(persona);
+      sqlite3_reset(persona);
+    }
+    for (int d = int(azar.bounded(2)); d >= 0; --d) {
+      const char* ciudad = ciudades[azar.bounded(6)];
+      texto(domicilio, 1, ciudad);
+      texto(domicilio, 2, std::to_string(5000 + azar.bounded(4000)));
+      texto(domicilio, 3, "Av. Colón " + std::to_string(azar.bounded(9000)));
+      sqlite3_bind_int64(domicilio, 4, id);
+      texto(domicilio, 5, ciudad);
+      sqlite3_step(domicilio);
+      sqlite3_reset(domicilio);
+    }
+  }
+  sqlite3_exec(base, "COMMIT;", nullptr, nullptr, nullptr);
+  for (sqlite3_stmt* sentencia : {empresa, persona, domicilio}) sqlite3_finalize(sentencia);
+  sqlite3_close(base);
+}
+
+// Times the import of the folder's export against its plain unpacking, and
+// prints the line.
+void Mide(const QString& etiqueta, const QString& origen, const QString& datos, const QString& archivo,
+          const QString& aparte) {
+  Avance avance;
+  Exportacion(origen, avance).Guarda_en(archivo);
+  qint64 tamanio = 0;
+  for (const QFileInfo& archivo_de_datos : QDir(origen).entryInfoList(QDir::Files)) tamanio += archivo_de_datos.size();
+  const auto [desempaque, importacion] = Mejores_tiempos_en_turnos_ms(
+      repeticiones, [&] { Exige(Ejecuta_archivador({"x", archivo, "-o" + aparte, "-y"}).Exito(), "el desempaque"); },
+      [&] { Importa_datos(datos, archivo, avance); });
+  std::printf("%-22s %12.1f %12.1f %14.1f %16.1f %8.1f\n", etiqueta.toUtf8().constData(), tamanio / 1e6,
+              QFileInfo(archivo).size() / 1e6, desempaque, importacion, importacion / desempaque);
+}
+
 }  // namespace
 
 // Figures in milliseconds.
@@ -96,20 +170,14 @@ int main() {
   const QString archivo = carpeta.path() + "/Datos.dat";
   const QString aparte = carpeta.path() + "/aparte/";
 
-  std::printf("%12s %12s %14s %16s %8s\n", "datos (MB)", "archivo (MB)", "7za x (ms)", "importar (ms)", "veces");
+  std::printf("%-22s %12s %12s %14s %16s %8s\n", "", "datos (MB)", "archivo (MB)", "7za x (ms)", "importar (ms)",
+              "veces");
   for (const qint64 megabytes : {15, 80}) {
     Llena_datos(origen, megabytes * 1000 * 1000);
     Llena_datos(datos, megabytes * 1000 * 1000);
-    Avance avance;
-    Exportacion(origen, avance).Guarda_en(archivo);
-    qint64 tamanio = 0;
-    for (const QFileInfo& archivo_de_datos : QDir(origen).entryInfoList(QDir::Files)) tamanio += archivo_de_datos.size();
-
-    const auto [desempaque, importacion] = Mejores_tiempos_en_turnos_ms(
-        repeticiones,
-        [&] { Exige(Ejecuta_archivador({"x", archivo, "-o" + aparte, "-y"}).Exito(), "el desempaque"); },
-        [&] { Importa_datos(datos, archivo, avance); });
-    std::printf("%12.1f %12.1f %14.1f %16.1f %8.1f\n", tamanio / 1e6, QFileInfo(archivo).size() / 1e6, desempaque,
-                importacion, importacion / desempaque);
+    Mide(QString("%1 MB").arg(megabytes), origen, datos, archivo, aparte);
   }
+  Llena_oficina(origen);
+  Llena_oficina(datos);
+  Mide("10.000 empresas", origen, datos, archivo, aparte);
 }
