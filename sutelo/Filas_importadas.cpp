@@ -67,7 +67,8 @@ QString Defecto_del_texto(sqlite3_value* valor, bool obligatorio, const QString&
   if (largo > largo_maximo_de_texto)
     return Texto("la columna %1 tiene un texto de %2 caracteres, y los programas guardan a lo sumo %3")
         .arg(columna, Numero_a_la_vista(largo), Numero_a_la_vista(largo_maximo_de_texto));
-  if (std::memchr(bytes, '\0', std::size_t(largo)))
+  // An empty value gives no bytes at all.
+  if (largo > 0 && std::memchr(bytes, '\0', std::size_t(largo)))
     return Texto("la columna %1 tiene un texto con un carácter nulo, que los programas no guardan").arg(columna);
   return {};
 }

@@ -229,14 +229,12 @@ void Escribe_archivo_nuevo(const QString& ruta, const QByteArray& bytes) {
 }
 
 bool Escribe_todo(int archivo, const QByteArray& bytes) {
-  const char* resto = bytes.constData();
-  qsizetype pendientes = bytes.size();
-  while (pendientes > 0) {
-    const ssize_t escritos = ::write(archivo, resto, static_cast<size_t>(pendientes));
-    if (escritos < 0 && errno == EINTR) continue;
-    if (escritos < 0) return false;
-    resto += escritos;
-    pendientes -= escritos;
+  for (qsizetype escritos = 0; escritos < bytes.size();) {
+    const ssize_t parte = ::pwrite(archivo, bytes.constData() + escritos, static_cast<size_t>(bytes.size() - escritos),
+                                   static_cast<off_t>(escritos));
+    if (parte < 0 && errno == EINTR) continue;
+    if (parte < 0) return false;
+    escritos += parte;
   }
   return true;
 }

@@ -36,8 +36,9 @@ QByteArray Descriptores_a_la_vista(const QByteArray& texto, const std::function<
 // now, then the rest. Any other path as it is.
 QString Ruta_a_la_vista(const QString& ruta);
 
-// Writes all the bytes to the open file, however many calls it takes:
-// false, with errno, at the first that fails.
+// Writes all the bytes to the open file from its start, at their offsets
+// (as SQLite writes its files), however many calls it takes: false, with
+// errno, at the first that fails.
 bool Escribe_todo(int archivo, const QByteArray& bytes);
 
 // A write of Escribe_archivo_seguro or Escribe_archivo_nuevo that failed:

@@ -513,13 +513,7 @@ TEST(Base_importada, ADiskThatFailsWhileTheDirectoryIsWrittenIsToldAsSuch) {
     Base_hecha_con(datos, "");
     int dicho = 0;
     std::thread([&] {
-      // Met once before the thread's writes fail, which the sanitized
-      // build's first look at a type needs (Fallos_de_este_hilo.h).
-      try {
-        throw Error_de_disco(0);
-      } catch (const Error_de_disco&) {
-      }
-      Falla_en_este_hilo({__NR_write}, error, Cuales_fallan::Desde_el_descriptor_3);
+      Falla_en_este_hilo({__NR_pwrite64}, error);
       try {
         Escribe_para(datos);
       } catch (const Error_de_disco& fallo) {

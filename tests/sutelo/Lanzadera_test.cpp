@@ -311,11 +311,11 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
   EXPECT_EQ(Filas_del_directorio(Ruta_de_datos() + "orvanta.sqlite"),
             Filas_del_directorio(carpeta.Ruta("otra/orvanta.sqlite")));
 
-  // A data file that cannot be copied for the backup, past the size a file
-  // may have: the disk's box. The backup runs on a thread of its own.
+  // A data file that the disk cannot read for the backup: the disk's box.
+  // The backup runs on a thread of its own.
   Al_pasar_por = [](Punto_de_importacion punto) {
     if (punto == Punto_de_importacion::Resguardo_empezado)
-      Falla_en_este_hilo({__NR_write}, EFBIG, Cuales_fallan::Desde_el_descriptor_3);
+      Falla_en_este_hilo({__NR_read}, EIO, Cuales_fallan::Desde_el_descriptor_3);
   };
   Respondedor::Activa(true);
   Respondedor::Elige_archivo(archivo);

@@ -203,8 +203,8 @@ TEST_F(Sincronizacion_, TheUndoCancelledOrRefusedAtAnyPointFromItsBackupOnLosesN
       if (cancela) {
         en_curso->Cancelar = true;
       } else if (punto == P::Resguardo_empezado) {
-        // The backup's copies cannot be written.
-        Falla_en_este_hilo({__NR_write}, EIO, Cuales_fallan::Desde_el_descriptor_3);
+        // The data files cannot be read for the backup.
+        Falla_en_este_hilo({__NR_read}, EIO, Cuales_fallan::Desde_el_descriptor_3);
       } else {
         Intercambia_entradas = [](int, const char*, int, const char*) {
           errno = EIO;
@@ -480,9 +480,9 @@ TEST_F(Sincronizacion_, ADeviceErrorAtAnyStepIsToldAsADiskErrorWithTheDataUnchan
       {"reading the archive's database", {}, {}, Punto_de_importacion::Desempaquetada,
        [] { Falla_en_este_hilo({__NR_pread64}, EIO); }, directorio},
       {"writing the directory", {}, {}, Punto_de_importacion::Desempaquetada,
-       [] { Falla_en_este_hilo({__NR_write}, EIO, Cuales_fallan::Desde_el_descriptor_3); }, directorio},
-      {"copying the data files", {}, {}, Punto_de_importacion::Resguardo_empezado,
-       [] { Falla_en_este_hilo({__NR_write}, EIO, Cuales_fallan::Desde_el_descriptor_3); }, resguardando},
+       [] { Falla_en_este_hilo({__NR_pwrite64}, EIO); }, directorio},
+      {"reading a data file for its copy", {}, {}, Punto_de_importacion::Resguardo_empezado,
+       [] { Falla_en_este_hilo({__NR_read}, EIO, Cuales_fallan::Desde_el_descriptor_3); }, resguardando},
       // 7-Zip names the file it could not read on the next line; one named
       // in Windows-1252 as it was read on Windows.
       {"reading a data file for the backup",
@@ -977,7 +977,7 @@ TEST_F(Sincronizacion_, AFullDiskIsToldAsAFullDisk) {
     error_del_disco = error;
     Al_pasar_por = [](Punto_de_importacion punto) {
       if (punto == Punto_de_importacion::Desempaquetada)
-        Falla_en_este_hilo({__NR_write}, error_del_disco, Cuales_fallan::Desde_el_descriptor_3);
+        Falla_en_este_hilo({__NR_pwrite64}, error_del_disco);
     };
     QString rechazo;
     std::thread([&] { rechazo = Rechazo_de(archivo); }).join();
