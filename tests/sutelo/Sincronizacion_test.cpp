@@ -394,7 +394,24 @@ TEST_F(Sincronizacion_, AnArchiveThatDoesNotFitIsRefusedBeforeAnythingIsWritten)
   EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
 }
 
-// A directory of the earlier version is taken: the next start upgrades it.
+// A data file whose name the backup's listing could not carry back (a line
+// break in it) stops the import before anything is written, and the box
+// names it, as it reads, with what to do; it does not send the user to close
+// the programs.
+TEST_F(Sincronizacion_, ADataFileWhoseNameTheBackupCannotKeepIsNamedAndStopsTheImport) {
+  const QString archivo = Exporta_otros_datos();
+  Escribe(datos + "notas\nde marzo.txt", "notas");
+  previo = Contenido_de(datos);
+  EXPECT_EQ(Rechazo_de(archivo),
+            QString::fromUtf8("Los datos no se importan: la carpeta de datos tiene el archivo \"notas⏎de marzo.txt\", "
+                              "que la copia de resguardo no puede guardar porque su nombre tiene un salto de línea. "
+                              "Cámbiele el nombre, o sáquelo de la carpeta de datos, e inténtelo nuevamente.\nLos "
+                              "datos no se han modificado."));
+  Sin_cambios();
+}
+
+// A directory of the earlier version is taken with every row of every
+// table, the columns it lacks given the set-up's default.
 TEST_F(Sincronizacion_, ADirectoryOfTheEarlierVersionIsImported) {
   const QString anterior = carpeta.Ruta("anterior/");
   Crea_base(anterior + "orvanta.sqlite", "anterior", 0);
@@ -407,9 +424,12 @@ TEST_F(Sincronizacion_, ADirectoryOfTheEarlierVersionIsImported) {
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(base);
+  const std::map<QString, QStringList> filas = Filas_del_directorio(anterior + "orvanta.sqlite");
   Empaqueta(carpeta.Ruta("anterior.dat"), anterior);
   Importa_datos(datos, carpeta.Ruta("anterior.dat"), avance);
   EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite"), QStringList{"Matafuegos del Sur S.A."});
+  EXPECT_EQ(Filas_del_directorio(datos + "orvanta.sqlite"), filas);
+  EXPECT_EQ(Consulta_en(datos + "orvanta.sqlite", "PRAGMA user_version;"), QStringList{"2"});
 }
 
 // A data file that cannot be copied for the backup, for a reason that is
