@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <exception>
@@ -21,7 +20,6 @@
 #include "datos/Carpeta_abierta.h"
 #include "datos/Conexion_protegida.h"
 #include "datos/Errores_de_sqlite.h"
-#include "datos/Plantilla.h"
 #include "datos/Sentencias.h"
 #include "datos/Superdiario.h"
 #include "datos/Velsqlite.h"
@@ -189,21 +187,14 @@ void Si_es_del_disco(int resultado, int error_del_sistema) {
 }
 
 // The new directory, in memory until it is whole: the template's bytes,
-// as the set-up writes them, read by SQLite as it reads the file. Building
-// it there spares the disk every page written twice, and leaves no file
-// behind a failure.
+// as the set-up writes them. Built there, no page of it reaches the disk
+// but once, whole, at the end, and a failure leaves no file behind.
 Conexion Plantilla_en_memoria() {
   sqlite3* abierta = nullptr;
   const QString motivo = Abre_conexion_protegida(":memory:", SQLITE_OPEN_READWRITE, &abierta);
   Conexion nueva(abierta);
-  if (!motivo.isEmpty()) throw std::runtime_error(motivo.toStdString());
-  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(Plantilla_orvanta_tamano));
-  if (!bytes) throw std::bad_alloc();
-  std::copy(Plantilla_orvanta, Plantilla_orvanta + Plantilla_orvanta_tamano, bytes);
-  if (const int leida = sqlite3_deserialize(abierta, "main", bytes, Plantilla_orvanta_tamano, Plantilla_orvanta_tamano,
-                                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
-      leida != SQLITE_OK)
-    throw Fallo_de_la_conexion(abierta, leida);
+  if (!motivo.isEmpty()) throw std::bad_alloc();
+  Carga_la_plantilla(abierta, SQLITE_DESERIALIZE_RESIZEABLE);
   // As large as the archive's rows make it: memory, not a set size, is the
   // bound.
   sqlite3_int64 sin_tope = std::numeric_limits<sqlite3_int64>::max();

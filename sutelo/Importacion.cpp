@@ -4,8 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
-#include <algorithm>
 #include <cerrno>
 #include <map>
 

@@ -1,26 +1,21 @@
 #include "Plantilla_del_directorio.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <new>
 
 #include "datos/Plantilla.h"
 #include "datos/Sentencias.h"
+#include "datos/Velsqlite.h"
 
 namespace {
 
-// The template opened in memory: SQLite reads the embedded bytes as it
-// reads the file the set-up writes.
+// The template opened in memory, to be read only.
 Conexion Abre_la_plantilla() {
   sqlite3* abierta = nullptr;
   const int resultado = sqlite3_open_v2(":memory:", &abierta, SQLITE_OPEN_READWRITE, nullptr);
   Conexion plantilla(abierta);
   if (resultado != SQLITE_OK) throw std::bad_alloc();
-  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(Plantilla_orvanta_tamano));
-  if (!bytes) throw std::bad_alloc();
-  std::copy(Plantilla_orvanta, Plantilla_orvanta + Plantilla_orvanta_tamano, bytes);
-  if (sqlite3_deserialize(abierta, "main", bytes, Plantilla_orvanta_tamano, Plantilla_orvanta_tamano,
-                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
-    throw std::runtime_error(sqlite3_errmsg(abierta));
+  Carga_la_plantilla(abierta, SQLITE_DESERIALIZE_READONLY);
   return plantilla;
 }
 
@@ -48,6 +43,18 @@ std::vector<Tabla_de_la_plantilla> Lee_las_tablas() {
 }
 
 }  // namespace
+
+void Carga_la_plantilla(sqlite3* conexion, unsigned banderas) {
+  // SQLite frees the copy with the connection: it reads the embedded bytes
+  // as it reads the file the set-up writes, and may not change them.
+  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(Plantilla_orvanta_tamano));
+  if (!bytes) throw std::bad_alloc();
+  std::copy(Plantilla_orvanta, Plantilla_orvanta + Plantilla_orvanta_tamano, bytes);
+  if (const int leida = sqlite3_deserialize(conexion, "main", bytes, Plantilla_orvanta_tamano, Plantilla_orvanta_tamano,
+                                            SQLITE_DESERIALIZE_FREEONCLOSE | banderas);
+      leida != SQLITE_OK)
+    throw Fallo_de_la_conexion(conexion, leida);
+}
 
 const std::vector<Tabla_de_la_plantilla>& Tablas_de_la_plantilla() {
   static const std::vector<Tabla_de_la_plantilla> tablas = Lee_las_tablas();

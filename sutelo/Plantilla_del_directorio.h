@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct sqlite3;
+
 struct Tabla_de_la_plantilla {
   std::string Nombre;
   // In the order the template declares them.
@@ -20,6 +22,11 @@ const std::vector<Tabla_de_la_plantilla>& Tablas_de_la_plantilla();
 // The same, the directory's first: the companies, their contacts and their
 // addresses, then the other programs' tables.
 std::vector<const Tabla_de_la_plantilla*> Tablas_del_directorio_primero();
+
+// Puts the template's bytes, as the set-up writes them, in the place of
+// the connection's main database, in memory; `banderas` are
+// sqlite3_deserialize's. Throws Fallo_de_sqlite.
+void Carga_la_plantilla(sqlite3* conexion, unsigned banderas);
 
 // SQLite's names compare alike whatever the case of their ASCII letters.
 bool Mismo_nombre(const std::string& uno, const std::string& otro);

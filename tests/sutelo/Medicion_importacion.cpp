@@ -29,19 +29,24 @@ void Exige(bool condicion, const char* que) {
   std::exit(1);
 }
 
-// A directory of companies with contacts whose names and notes repeat as a
-// real directory's do, grown to about that many bytes, and a letterhead
-// picture's worth of bytes beside it.
-void Llena_datos(const QString& carpeta, qint64 bytes) {
+// The folder made anew, holding just the template, open.
+sqlite3* Directorio_nuevo_en(const QString& carpeta) {
   QDir(carpeta).removeRecursively();
   QDir().mkpath(carpeta);
   QFile plantilla(carpeta + "orvanta.sqlite");
   Exige(plantilla.open(QIODevice::WriteOnly), "la plantilla");
   plantilla.write(reinterpret_cast<const char*>(Plantilla_orvanta), qint64(Plantilla_orvanta_tamano));
   plantilla.close();
-
   sqlite3* base = nullptr;
   Exige(sqlite3_open(QFile::encodeName(carpeta + "orvanta.sqlite").constData(), &base) == SQLITE_OK, "la base");
+  return base;
+}
+
+// A directory of companies with contacts whose names and notes repeat as a
+// real directory's do, grown to about that many bytes, and a letterhead
+// picture's worth of bytes beside it.
+void Llena_datos(const QString& carpeta, qint64 bytes) {
+  sqlite3* base = Directorio_nuevo_en(carpeta);
   const char* const palabras[] = {"Matafuegos", "del", "Sur", "Norte", "Seguridad", "Industrial", "Ñandú", "Pérez",
                                   "Giménez", "Córdoba", "Rosario", "S.A.", "S.R.L.", "Hnos.", "Planta", "Depósito"};
   QRandomGenerator azar(17);
@@ -88,14 +93,7 @@ void Llena_datos(const QString& carpeta, qint64 bytes) {
 // A busy office's directory: 10,000 companies, each with one to three
 // contacts, notes on some, and one or two addresses.
 void Llena_oficina(const QString& carpeta) {
-  QDir(carpeta).removeRecursively();
-  QDir().mkpath(carpeta);
-  QFile plantilla(carpeta + "orvanta.sqlite");
-  Exige(plantilla.open(QIODevice::WriteOnly), "la plantilla");
-  plantilla.write(reinterpret_cast<const char*>(Plantilla_orvanta), qint64(Plantilla_orvanta_tamano));
-  plantilla.close();
-  sqlite3* base = nullptr;
-  Exige(sqlite3_open(QFile::encodeName(carpeta + "orvanta.sqlite").constData(), &base) == SQLITE_OK, "la base");
+  sqlite3* base = Directorio_nuevo_en(carpeta);
   const char* const ciudades[] = {"Córdoba", "Rosario", "Mendoza", "Salta", "La Plata", "Neuquén"};
   QRandomGenerator azar(23);
   sqlite3_exec(base, "BEGIN;", nullptr, nullptr, nullptr);
