@@ -394,6 +394,23 @@ TEST_F(Sincronizacion_, AnArchiveThatDoesNotFitIsRefusedBeforeAnythingIsWritten)
   EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
 }
 
+// Where the new backup cannot take the previous one's place (a folder of
+// the user's stands at its name), the data folder is replaced all the same,
+// and the old one stays whole in the staging folder, where the result
+// names it; the folder at the backup's name is left as it was.
+TEST_F(Sincronizacion_, ABackupThatCannotTakeItsPlaceLeavesTheOldDataFolderWhole) {
+  const QString archivo = Exporta_otros_datos();
+  QFile::remove(resguardo);
+  Escribe(resguardo + "/dentro", "del usuario");
+  const Importacion_hecha hecha = Importa_datos(datos, archivo, avance);
+  EXPECT_EQ(hecha.Resguardo_no_puesto, Texto_de_error(EISDIR));
+  EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
+  EXPECT_EQ(QFileInfo(hecha.Carpeta_anterior).fileName(), "datos");
+  EXPECT_EQ(Contenido_de(hecha.Carpeta_anterior + "/"), previo);
+  EXPECT_EQ(Lee(hecha.Carpeta_anterior + "/logos/logo.png"), "no es un archivo de datos");
+  EXPECT_EQ(Lee(resguardo + "/dentro"), "del usuario");
+}
+
 // A data file whose name the backup's listing could not carry back (a line
 // break in it) stops the import before anything is written, and the box
 // names it, as it reads, with what to do; it does not send the user to close
