@@ -173,7 +173,10 @@ QString Copia_las_filas(sqlite3* nueva, const Columnas_importadas& columnas) {
   // The companies first: a contact's or an address's company is judged by
   // the ids they have given.
   for (const Tabla_de_la_plantilla* tabla : Tablas_del_directorio_primero()) {
-    Filas_vistas vistas{tabla->Nombre, columnas.at(tabla->Nombre), {}, 0, tope_de_empresas};
+    Filas_vistas vistas;
+    vistas.Tabla = tabla->Nombre;
+    vistas.Columnas = columnas.at(tabla->Nombre);
+    vistas.Tope_de_empresas = tope_de_empresas;
     if (const QString defecto = Copia_la_tabla(nueva, vistas); !defecto.isEmpty()) return defecto;
     if (const QString defecto = contadores.Defecto(tabla->Nombre, vistas.Id_mas_alto); !defecto.isEmpty())
       return defecto;
