@@ -394,6 +394,19 @@ TEST_F(Sincronizacion_, AnArchiveThatDoesNotFitIsRefusedBeforeAnythingIsWritten)
   EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
 }
 
+// The first import on a machine, with no data folder yet, makes it from
+// the archive; its backup, of nothing, takes the previous one's place.
+TEST_F(Sincronizacion_, TheFirstImportMakesTheDataFolder) {
+  const QString archivo = Exporta_otros_datos();
+  ASSERT_TRUE(QDir(datos).removeRecursively());
+  const Importacion_hecha hecha = Importa_datos(datos, archivo, avance);
+  EXPECT_EQ(hecha.Resguardo_no_puesto, QString());
+  EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
+  EXPECT_EQ(Empresas_en(datos + "orvanta.sqlite"), Empresas_marcadas("otros"));
+  EXPECT_EQ(Nombres_en(resguardo), QStringList());
+  Sin_restos();
+}
+
 // Where the new backup cannot take the previous one's place (a folder of
 // the user's stands at its name), the data folder is replaced all the same,
 // and the old one stays whole in the staging folder, where the result
