@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Copia_de_filas.h"
+#include "Pasos_de_sincronizacion.h"
 #include "Plantilla_del_directorio.h"
 #include "base/Codificacion.h"
 #include "datos/Carpeta_abierta.h"
@@ -34,9 +35,6 @@ const char* const filas_no_validas =
     "escrito: %1.\nLos datos no se han modificado.";
 
 using Filas = std::vector<std::vector<std::string>>;
-
-QString Texto(const char* texto) { return QString::fromUtf8(texto); }
-QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
 // A reason as the refusal quotes it, inside its sentence; a word in
 // capitals, as SQLite's "CHECK", stays so.
@@ -81,7 +79,8 @@ QString Defecto_de_las_columnas(Velsqlite& importada, const Tabla_de_la_plantill
     bool de_la_plantilla = false;
     for (const std::string& columna : tabla.Columnas) de_la_plantilla |= Mismo_nombre(columna, suya[0]);
     if (!de_la_plantilla)
-      return Texto("la tabla %1 tiene la columna %2, que los programas no crean").arg(Texto(tabla.Nombre), Texto(suya[0]));
+      return Texto("la tabla %1 tiene la columna %2, que los programas no crean")
+          .arg(Texto(tabla.Nombre), Texto(suya[0]));
   }
   for (const std::string& columna : tabla.Columnas) {
     bool esta = false;

@@ -3,12 +3,11 @@
 #include <unistd.h>
 #include <zlib.h>
 
-#include <cerrno>
-
+#include "base/Carpetas.h"
+#include "base/Procesos.h"
 #include "datos/Archivador.h"
 #include "datos/Carpeta_abierta.h"
 #include "datos/Lugares_de_importacion.h"
-#include "base/Procesos.h"
 
 Contenido_del_resguardo Contenido_listado(const QByteArray& listado) {
   Contenido_del_resguardo contenido;
@@ -37,20 +36,13 @@ bool Esta_en_el_resguardo(const Carpeta_abierta& carpeta, const QString& nombre,
   if (archivo < 0) return false;
   uLong crc = ::crc32(0L, Z_NULL, 0);
   qint64 leidos = 0;
-  bool leido = true;
-  unsigned char bloque[65536];
-  for (;;) {
-    const ssize_t parte = ::read(archivo, bloque, sizeof bloque);
-    if (parte < 0 && errno == EINTR) continue;
-    if (parte <= 0) {
-      leido = parte == 0;
-      break;
-    }
-    crc = ::crc32(crc, bloque, static_cast<uInt>(parte));
-    leidos += parte;
-  }
+  const int error = Lee_por_bloques(archivo, [&](const char* bloque, qsizetype largo) {
+    crc = ::crc32(crc, reinterpret_cast<const Bytef*>(bloque), static_cast<uInt>(largo));
+    leidos += largo;
+    return 0;
+  });
   ::close(archivo);
-  if (!leido || leidos != resguardado->second.Tamanio) return false;
+  if (error != 0 || leidos != resguardado->second.Tamanio) return false;
   // The archive gives no CRC for an empty file.
   return leidos == 0 || resguardado->second.Crc == quint32(crc);
 }

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <cerrno>
 
+#include "base/Carpetas.h"
 #include "base/Errores_del_sistema.h"
 #include "datos/Conexion_protegida.h"
 #include "datos/Errores_de_sqlite.h"
@@ -25,20 +26,14 @@ int Copia_archivo(const Carpeta_abierta& origen, const QString& nombre, const Ca
     ::close(entrada);
     return error;
   }
-  int error = 0;
-  char bloque[65536];
-  for (;;) {
-    const ssize_t leidos = ::read(entrada, bloque, sizeof bloque);
-    if (leidos < 0 && errno == EINTR) continue;
-    if (leidos < 0) error = errno;
-    if (leidos <= 0) break;
-    for (ssize_t escritos = 0; escritos < leidos && error == 0;) {
+  int error = Lee_por_bloques(entrada, [salida](const char* bloque, qsizetype leidos) {
+    for (qsizetype escritos = 0; escritos < leidos;) {
       const ssize_t parte = ::write(salida, bloque + escritos, static_cast<size_t>(leidos - escritos));
-      if (parte < 0 && errno != EINTR) error = errno;
+      if (parte < 0 && errno != EINTR) return errno;
       if (parte > 0) escritos += parte;
     }
-    if (error != 0) break;
-  }
+    return 0;
+  });
   const timespec tiempos[2] = {datos.st_atim, datos.st_mtim};
   if (error == 0 && ::futimens(salida, tiempos) != 0) error = errno;
   if (::close(salida) != 0 && error == 0) error = errno;

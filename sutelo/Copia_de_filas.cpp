@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Filas_importadas.h"
+#include "Pasos_de_sincronizacion.h"
 #include "Plantilla_del_directorio.h"
 #include "datos/Sentencias.h"
 #include "datos/Velsqlite.h"
@@ -16,10 +17,8 @@ namespace {
 // The template's names are its own words, with no quote in them.
 std::string Entre_comillas(const std::string& nombre) { return "\"" + nombre + "\""; }
 
-QString Texto(const char* texto) { return QString::fromUtf8(texto); }
-
 QString Defecto_del_contador(const std::string& tabla, const QString& defecto) {
-  return Texto("en la tabla sqlite_sequence, el contador de %1 %2").arg(QString::fromStdString(tabla), defecto);
+  return Texto("en la tabla sqlite_sequence, el contador de %1 %2").arg(Texto(tabla), defecto);
 }
 
 // The counters of the archive for the template's tables that have one,
@@ -129,7 +128,7 @@ void Mira_la_fila(sqlite3_context* contexto, int cuantos, sqlite3_value** valore
 
 QString Defecto_de_la_fila(const Filas_vistas& vistas, const QString& defecto) {
   return Texto("en la tabla %1, la fila de id %2: %3")
-      .arg(QString::fromStdString(vistas.Tabla),
+      .arg(Texto(vistas.Tabla),
            vistas.Ultimo_id_no_entero.value_or(QString::number(vistas.Ultimo_id)), defecto);
 }
 

@@ -102,15 +102,10 @@ int Lee_comprimido(const Carpeta_abierta& carpeta, const QString& nombre, QByteA
   struct stat datos {};
   const int archivo = Abre_archivo_comun(carpeta, nombre, datos);
   if (archivo < 0) return errno;
-  char bloque[65536];
-  int error = 0;
-  for (;;) {
-    const ssize_t leidos = ::read(archivo, bloque, sizeof bloque);
-    if (leidos < 0 && errno == EINTR) continue;
-    if (leidos < 0) error = errno;
-    if (leidos <= 0) break;
-    bytes.append(bloque, leidos);
-  }
+  const int error = Lee_por_bloques(archivo, [&](const char* bloque, qsizetype largo) {
+    bytes.append(bloque, largo);
+    return 0;
+  });
   ::close(archivo);
   return error;
 }

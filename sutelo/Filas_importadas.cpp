@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <cstring>
 
+#include "Pasos_de_sincronizacion.h"
 #include "Plantilla_del_directorio.h"
 #include "base/Codificacion.h"
 #include "directorio/Datos_de_empresa.h"
@@ -38,8 +39,6 @@ constexpr Columna_escrita columnas_escritas[] = {
 };
 
 constexpr int rol_maximo = 3;
-
-QString Texto(const char* texto) { return QString::fromUtf8(texto); }
 
 // What a value holds instead of what the column needs.
 QString Que_tiene(sqlite3_value* valor) {
@@ -90,7 +89,7 @@ Clase_de_columna Clase_de(const std::string& tabla, const std::string& columna) 
 QString Defecto_del_valor(sqlite3_value* valor, Clase_de_columna clase, const std::string& nombre,
                           std::int64_t tope_de_empresas) {
   if (clase == Clase_de_columna::libre) return {};
-  const QString columna = QString::fromStdString(nombre);
+  const QString columna = Texto(nombre);
   switch (clase) {
     case Clase_de_columna::libre:
       return {};

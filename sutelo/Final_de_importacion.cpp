@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QRegularExpression>
 #include <cerrno>
 
@@ -19,17 +20,12 @@ QByteArray Lee_la_nota(const Carpeta_abierta& provisional) {
   struct stat datos {};
   const int archivo = Abre_archivo_comun(provisional, nota_del_desempaque, datos);
   if (archivo < 0) return {};
-  QByteArray nota(largo_maximo_de_la_nota + 1, '\0');
-  qsizetype leidos = 0;
-  for (;;) {
-    const ssize_t parte = ::read(archivo, nota.data() + leidos, std::size_t(nota.size() - leidos));
-    if (parte < 0 && errno == EINTR) continue;
-    if (parte <= 0) break;
-    leidos += parte;
-    if (leidos == nota.size()) break;
+  QFile nota;
+  if (!nota.open(archivo, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(archivo);
+    return {};
   }
-  ::close(archivo);
-  return nota.left(leidos);
+  return nota.read(largo_maximo_de_la_nota + 1);
 }
 
 }  // namespace

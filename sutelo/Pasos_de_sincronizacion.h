@@ -3,6 +3,7 @@
 // texts, and the archiver run as one of their steps.
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 #include "Avance.h"
@@ -16,6 +17,7 @@ inline constexpr const char* copia_fallida =
     "Se ha producido un error al intentar copiar los archivos; con mensaje:\n";
 
 QString Texto(const char* texto);
+QString Texto(const std::string& texto);
 
 // Stops the command, with nothing changed, when the user asked to.
 void Mira_si_cancelan(const Avance& avance);

@@ -26,6 +26,7 @@ qint64 Espacio_libre_del_sistema(const QString& carpeta) {
 qint64 (*Espacio_libre)(const QString& carpeta) = Espacio_libre_del_sistema;
 
 QString Texto(const char* texto) { return QString::fromUtf8(texto); }
+QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
 void Mira_si_cancelan(const Avance& avance) {
   if (avance.Cancelar) throw Sincronizacion_cancelada();

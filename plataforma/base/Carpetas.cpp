@@ -228,6 +228,17 @@ void Escribe_archivo_nuevo(const QString& ruta, const QByteArray& bytes) {
   Asienta_carpeta(destino);
 }
 
+int Lee_por_bloques(int archivo, const std::function<int(const char* bloque, qsizetype largo)>& con_cada_bloque) {
+  char bloque[65536];
+  for (;;) {
+    const ssize_t leidos = ::read(archivo, bloque, sizeof bloque);
+    if (leidos < 0 && errno == EINTR) continue;
+    if (leidos < 0) return errno;
+    if (leidos == 0) return 0;
+    if (const int error = con_cada_bloque(bloque, leidos)) return error;
+  }
+}
+
 bool Escribe_todo(int archivo, const QByteArray& bytes) {
   for (qsizetype escritos = 0; escritos < bytes.size();) {
     const ssize_t parte = ::pwrite(archivo, bytes.constData() + escritos, static_cast<size_t>(bytes.size() - escritos),

@@ -41,6 +41,11 @@ QString Ruta_a_la_vista(const QString& ruta);
 // errno, at the first that fails.
 bool Escribe_todo(int archivo, const QByteArray& bytes);
 
+// Reads the open file from where it stands to its end, handing each block
+// read to `con_cada_bloque`: 0, or the first error, errno of a read that
+// failed or the one `con_cada_bloque` returned to stop.
+int Lee_por_bloques(int archivo, const std::function<int(const char* bloque, qsizetype largo)>& con_cada_bloque);
+
 // A write of Escribe_archivo_seguro or Escribe_archivo_nuevo that failed:
 // the message holds the path and the system's error text; Paso and Error
 // tell the step and the system's error number to callers that word it

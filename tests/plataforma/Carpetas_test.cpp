@@ -133,6 +133,41 @@ TEST(Carpetas, LasRutasPorDescriptorSeMuestranComoLasVeElUsuario) {
   ::close(trabajo);
 }
 
+// A file longer than one block comes whole and in order; the first error,
+// the system's or the reader's own, ends the reading and is what it gives.
+TEST(Carpetas, LeePorBloquesHastaElFinOHastaElPrimerError) {
+  Carpeta_de_prueba carpeta;
+  QByteArray contenido;
+  for (int i = 0; contenido.size() < 200000; ++i) contenido += QByteArray::number(i) + ' ';
+  QFile escrito(carpeta.Ruta("largo.bin"));
+  ASSERT_TRUE(escrito.open(QIODevice::WriteOnly) && escrito.write(contenido) == contenido.size());
+  escrito.close();
+  const int archivo = ::open(QFile::encodeName(carpeta.Ruta("largo.bin")).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(archivo, 0);
+
+  QByteArray leido;
+  int bloques = 0;
+  EXPECT_EQ(Lee_por_bloques(archivo, [&](const char* bloque, qsizetype largo) {
+              leido.append(bloque, largo);
+              ++bloques;
+              return 0;
+            }),
+            0);
+  EXPECT_EQ(leido, contenido);
+  EXPECT_GT(bloques, 1);
+
+  ASSERT_EQ(::lseek(archivo, 0, SEEK_SET), 0);
+  bloques = 0;
+  EXPECT_EQ(Lee_por_bloques(archivo, [&](const char*, qsizetype) { return ++bloques == 2 ? ENOSPC : 0; }), ENOSPC);
+  EXPECT_EQ(bloques, 2);
+  ::close(archivo);
+
+  const int carpeta_abierta = ::open(QFile::encodeName(carpeta.Ruta()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(carpeta_abierta, 0);
+  EXPECT_EQ(Lee_por_bloques(carpeta_abierta, [](const char*, qsizetype) { return 0; }), EISDIR);
+  ::close(carpeta_abierta);
+}
+
 class Escritura_segura : public ::testing::Test {
 protected:
   void SetUp() override { ASSERT_TRUE(QDir().mkpath(destino)); }
