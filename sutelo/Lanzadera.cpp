@@ -132,7 +132,7 @@ QString Texto_de_la_importacion(const Importacion_hecha& hecha, const QString& c
   if (!hecha.Carpeta_anterior.isEmpty())
     texto += QString::fromUtf8(" Los datos anteriores quedaron enteros en \"%1\": guárdelos en otro lugar si los "
                                "necesita.")
-                 .arg(Lineas_de_rutas({hecha.Carpeta_anterior}));
+                 .arg(Ruta_en_una_linea(hecha.Carpeta_anterior));
   if (!hecha.Archivos_apartados.isEmpty())
     texto += QString::fromUtf8("\n\nEstos archivos de la carpeta de datos anterior cambiaron después de la copia "
                                "de resguardo: su versión más nueva no está ni en la carpeta de datos ni en la copia "

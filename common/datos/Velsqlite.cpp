@@ -44,8 +44,6 @@ std::string Bytes_de(const QString& motivo) {
   return bytes;
 }
 
-// The reason in the suite's words: SQLite's message holds the statement's
-// own bytes.
 // The system's reason behind a failure. For a failed read or write of the
 // database file its own record is the one to trust: by the time SQLite
 // asks the system for the last error, its clean-up may have met others.
@@ -59,6 +57,8 @@ int Error_del_sistema(sqlite3* conexion, int resultado) {
   return sqlite3_system_errno(conexion);
 }
 
+// The reason in the suite's words: SQLite's message holds the statement's
+// own bytes.
 Fallo_de_sqlite Fallo_con(sqlite3* conexion, int resultado, const char* mensaje) {
   const int error_del_sistema = Error_del_sistema(conexion, resultado);
   return Fallo_de_sqlite(Bytes_de(Motivo_de_sqlite(resultado, Desde_1252(mensaje), error_del_sistema)), resultado,
