@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
 
@@ -14,34 +15,36 @@
 #include "datos/Conexion_protegida.h"
 #include "datos/Errores_de_sqlite.h"
 
-int Copia_archivo(const Carpeta_abierta& origen, const QString& nombre, const Carpeta_abierta& destino,
-                  Archivo_visto* copiado) {
+Fallo_de_copia Copia_archivo(const Carpeta_abierta& origen, const QString& nombre, const Carpeta_abierta& destino,
+                             Archivo_visto* copiado) {
   struct stat datos {};
   const int entrada = Abre_archivo_comun(origen, nombre, datos);
-  if (entrada < 0) return errno;
+  if (entrada < 0) return {nombre, true, errno};
   const int salida = ::openat(destino.Descriptor(), Nombre_de_sistema(nombre).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, datos.st_mode & 0777);
   if (salida < 0) {
     const int error = errno;
     ::close(entrada);
-    return error;
+    return {nombre, false, error};
   }
-  int error = Lee_por_bloques(entrada, [salida](const char* bloque, qsizetype leidos) {
+  int al_escribir = 0;
+  const int al_leer = Lee_por_bloques(entrada, [salida, &al_escribir](const char* bloque, qsizetype leidos) {
     for (qsizetype escritos = 0; escritos < leidos;) {
       const ssize_t parte = ::write(salida, bloque + escritos, static_cast<size_t>(leidos - escritos));
-      if (parte < 0 && errno != EINTR) return errno;
+      if (parte < 0 && errno != EINTR) return al_escribir = errno;
       if (parte > 0) escritos += parte;
     }
     return 0;
   });
   const timespec tiempos[2] = {datos.st_atim, datos.st_mtim};
-  if (error == 0 && ::futimens(salida, tiempos) != 0) error = errno;
-  if (::close(salida) != 0 && error == 0) error = errno;
+  if (al_leer == 0 && ::futimens(salida, tiempos) != 0) al_escribir = errno;
+  if (::close(salida) != 0 && al_leer == 0 && al_escribir == 0) al_escribir = errno;
   // What was read is what the file held once it was opened: a file changed
   // meanwhile no longer matches it.
   if (copiado) *copiado = Visto(datos);
   ::close(entrada);
-  return error;
+  if (al_escribir != 0) return {nombre, false, al_escribir};
+  return {nombre, al_leer != 0, al_leer};
 }
 
 bool Acompaniante_de_la_base(const QString& nombre) {
@@ -49,51 +52,63 @@ bool Acompaniante_de_la_base(const QString& nombre) {
   return acompaniantes.match(nombre).hasMatch();
 }
 
-int Copia_datos(const Carpeta_abierta& carpeta_datos, const Carpeta_abierta& destino, const QStringList& nombres,
-                std::map<QString, Archivo_visto>* copiados) {
+Fallo_de_copia Copia_datos(const Carpeta_abierta& carpeta_datos, const Carpeta_abierta& destino,
+                           const QStringList& nombres, std::map<QString, Archivo_visto>* copiados) {
   for (const QString& nombre : nombres) {
     Archivo_visto copiado;
-    if (const int error = Copia_archivo(carpeta_datos, nombre, destino, &copiado)) return error;
+    if (Fallo_de_copia fallo = Copia_archivo(carpeta_datos, nombre, destino, &copiado); fallo.Error != 0)
+      return fallo;
     if (copiados) (*copiados)[nombre] = copiado;
   }
-  return 0;
+  return {};
 }
 
 namespace {
 
-// The disk's own failure behind a result of the copy: a read of the
-// database fails on its connection, a write of the copy on the copy's.
-int Error_de_disco_en(int resultado, sqlite3* fuente, sqlite3* copia) {
-  for (sqlite3* conexion : {copia, fuente})
-    if (const int error = conexion ? Error_de_disco_de_sqlite(resultado, sqlite3_system_errno(conexion)) : 0)
-      return error;
-  return 0;
+// The system's reason behind a result of SQLite on the connection: only
+// for a file that could not be opened, read or written, since SQLite keeps
+// the last errno also through failures that are none of those. A full
+// disk SQLite tells by its own code.
+int Error_del_sistema(int resultado, sqlite3* conexion) {
+  const int primario = resultado & 0xff;
+  const int error = conexion ? sqlite3_system_errno(conexion) : 0;
+  if (primario == SQLITE_FULL) return error == EDQUOT ? EDQUOT : ENOSPC;
+  if (primario != SQLITE_CANTOPEN && primario != SQLITE_IOERR) return 0;
+  return error;
+}
+
+// A step of the online backup that failed reading the database, not
+// writing its copy: the source is only read and the copy only written.
+bool Fallo_al_leer(int resultado) {
+  const int primario = resultado & 0xff;
+  return resultado == SQLITE_IOERR_READ || resultado == SQLITE_IOERR_SHORT_READ || primario == SQLITE_CORRUPT ||
+         primario == SQLITE_NOTADB;
 }
 
 }  // namespace
 
-QString Copia_base_de_datos(const QString& origen, const QString& destino, int* error_de_disco) {
+QString Copia_base_de_datos(const QString& origen, const QString& destino, Fallo_de_copia* fallo) {
+  Fallo_de_copia visto{QFileInfo(origen).fileName(), true, 0};
   sqlite3* fuente = nullptr;
   sqlite3* copia = nullptr;
-  int resultado = SQLITE_OK;
-  int sin_crear = 0;
   // Read-write, never created: read-only, SQLite could not roll back a hot
   // journal and would refuse to read the database at all.
   QString error =
       Abre_conexion_protegida(QFile::encodeName(origen).toStdString(), SQLITE_OPEN_READWRITE, &fuente);
-  if (!error.isEmpty() && fuente) resultado = sqlite3_errcode(fuente);
+  if (!error.isEmpty() && fuente) visto.Error = Error_del_sistema(sqlite3_errcode(fuente), fuente);
   if (error.isEmpty()) {
+    visto.Al_leer = false;
     // The copy's file is made here, empty, which SQLite takes for an empty
     // database: SQLite, refused a new file, tries again to read it and
     // tells only that it is not there, whatever the disk said.
     const int nueva = ::open(QFile::encodeName(destino).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (nueva < 0) {
-      sin_crear = errno;
-      error = Texto_de_error(sin_crear);
+      visto.Error = errno;
+      error = Texto_de_error(visto.Error);
     } else {
       ::close(nueva);
       error = Abre_conexion_protegida(QFile::encodeName(destino).toStdString(), SQLITE_OPEN_READWRITE, &copia);
-      if (!error.isEmpty() && copia) resultado = sqlite3_errcode(copia);
+      if (!error.isEmpty() && copia) visto.Error = Error_del_sistema(sqlite3_errcode(copia), copia);
     }
   }
   if (error.isEmpty()) {
@@ -103,8 +118,7 @@ QString Copia_base_de_datos(const QString& origen, const QString& destino, int* 
     // left it.
     sqlite3_backup* copiado = sqlite3_backup_init(copia, "main", fuente, "main");
     if (!copiado) {
-      resultado = sqlite3_errcode(copia);
-      error = Motivo_de_sqlite(copia, resultado);
+      error = Motivo_de_sqlite(copia, sqlite3_errcode(copia));
     } else {
       int paso = sqlite3_backup_step(copiado, -1);
       for (int intentos = 0; (paso == SQLITE_BUSY || paso == SQLITE_LOCKED) && intentos < 200; ++intentos) {
@@ -113,15 +127,13 @@ QString Copia_base_de_datos(const QString& origen, const QString& destino, int* 
       }
       sqlite3_backup_finish(copiado);
       if (paso != SQLITE_DONE) {
-        resultado = paso;
+        visto.Al_leer = Fallo_al_leer(paso);
+        visto.Error = Error_del_sistema(paso, visto.Al_leer ? fuente : copia);
         error = Motivo_de_sqlite(nullptr, paso);
       }
     }
   }
-  if (error_de_disco && error.isEmpty())
-    *error_de_disco = 0;
-  else if (error_de_disco)
-    *error_de_disco = Es_error_de_disco(sin_crear) ? sin_crear : Error_de_disco_en(resultado, fuente, copia);
+  if (fallo) *fallo = error.isEmpty() ? Fallo_de_copia{} : visto;
   sqlite3_close(copia);
   sqlite3_close(fuente);
   return error;

@@ -16,25 +16,31 @@
 // database could damage it.
 bool Acompaniante_de_la_base(const QString& nombre);
 
+// A copy that failed, when Error is not 0: which data file, whether
+// reading it (opening it included) or writing its copy failed, and the
+// system's reason (errno).
+struct Fallo_de_copia {
+  QString Nombre;
+  bool Al_leer = false;
+  int Error = 0;
+};
+
 // Copies the plain file `nombre` (never through a link) of one folder to a
 // new file of that name in the other, with its permissions and
-// modification time; `copiado` is what the file was as it was read. 0, or
-// the system's reason (errno).
-int Copia_archivo(const Carpeta_abierta& origen, const QString& nombre, const Carpeta_abierta& destino,
-                  Archivo_visto* copiado = nullptr);
+// modification time; `copiado` is what the file was as it was read.
+Fallo_de_copia Copia_archivo(const Carpeta_abierta& origen, const QString& nombre, const Carpeta_abierta& destino,
+                             Archivo_visto* copiado = nullptr);
 
 // Copies every named file of the data folder into the folder, telling what
-// each was; at the first that fails, gives the system's reason (0 when all
-// were copied).
-int Copia_datos(const Carpeta_abierta& carpeta_datos, const Carpeta_abierta& destino, const QStringList& nombres,
-                std::map<QString, Archivo_visto>* copiados = nullptr);
+// each was; stops at the first that fails, and tells it.
+Fallo_de_copia Copia_datos(const Carpeta_abierta& carpeta_datos, const Carpeta_abierta& destino,
+                           const QStringList& nombres, std::map<QString, Archivo_visto>* copiados = nullptr);
 
 // A consistent copy of a SQLite database that other programs may be writing
 // at that moment, taken through SQLite's online backup. The database is
 // opened as the programs open it (Conexion_protegida.h), so that a
 // transaction a crash left half written is rolled back first; one whose
 // journal names a super-journal is not copied at all. Empty, or the reason
-// in the suite's words; `error_de_disco`, when given, gets the system's
-// reason when the disk itself failed the copy (Error_de_disco_de_sqlite),
-// 0 otherwise.
-QString Copia_base_de_datos(const QString& origen, const QString& destino, int* error_de_disco = nullptr);
+// in the suite's words; `fallo`, when given, gets which side failed and
+// the system's reason behind it (0 when SQLite gave none).
+QString Copia_base_de_datos(const QString& origen, const QString& destino, Fallo_de_copia* fallo = nullptr);

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <map>
 
@@ -21,15 +22,16 @@
 
 namespace {
 
-const char* const guardado_fallido = "Se ha producido un error al intentar copiar el archivo de datos; con mensaje:\n";
+const char* const al_guardar = "guardar el archivo \"%1\"";
+const char* const no_se_guarda = "no se pudo guardar el archivo \"%1\": %2";
+const char* const quedo_como_estaba = "; el archivo quedó como estaba";
+const char* const elija_otro_lugar = "Elija otro lugar o nombre e inténtelo nuevamente.";
+const char* const libere_espacio = "Libere espacio o elija otro lugar, e inténtelo nuevamente.";
 const char* const compresion_fallida = "Se ha producido un error al intentar comprimir los archivos de datos.\n\n";
 const char* const sin_carpeta_de_datos = "No se ha exportado nada: no existe la carpeta de datos \"%1\".";
 const char* const sin_base =
     "No se ha exportado nada: en la carpeta de datos \"%1\" no está la base de datos \"orvanta.sqlite\", y un "
     "archivo de datos sin ella no se puede importar.";
-const char* const por_el_disco = "No se ha exportado nada: al %1, %2.";
-const char* const guardado_por_el_disco =
-    "No se ha exportado nada: al guardar el archivo \"%1\", %2; el archivo quedó como estaba.";
 const char* const al_copiar = "copiar los archivos de datos";
 const char* const al_comprimir = "comprimir los archivos de datos";
 const char* const al_comprobar = "comprobar el archivo comprimido";
@@ -45,22 +47,21 @@ const char* const archivo_incompleto =
 const char* const base_no_comun =
     "No se ha exportado nada: en la carpeta de datos \"%1\", \"orvanta.sqlite\" no es el archivo de la base de "
     "datos sino %2, y un archivo de datos sin ella no se puede importar.";
+const char* const importacion_en_curso =
+    "No se ha exportado nada: se están importando datos en otra ventana de Sutelo. Espere a que esa importación "
+    "termine e inténtelo nuevamente.";
+const char* const carpeta_ilegible = "no se pudo leer la carpeta de datos \"%1\": %2";
 
-[[noreturn]] void Rechaza(const QString& texto) { throw Fallo_de_sincronizacion({{texto, Texto(exportar)}}); }
+// The export writes in the temporary folder: a disk that fills there is
+// told with its free space.
+Disco_del_comando Disco_de_trabajo() { return {exportar, ::Carpeta_temporal()}; }
 
-// A disk that fails is told as such, whatever the step asked of it: not as
-// a file the step could not handle, nor as the archiver's own failure.
-[[noreturn]] void Falla_el_disco(const char* paso, int error) {
-  Rechaza(Texto(por_el_disco).arg(Texto(paso), Texto_de_error_de_disco(error)));
-}
-
-[[noreturn]] void Falla_la_copia(const QString& motivo, int error_de_disco) {
-  if (error_de_disco) Falla_el_disco(al_copiar, error_de_disco);
-  Rechaza(Texto(copia_fallida) + motivo);
-}
-
-[[noreturn]] void Falla_la_copia(int error) {
-  Falla_la_copia(Texto_de_error(error), Es_error_de_disco(error) ? error : 0);
+// The data folder itself cannot be read: its own reason, or the disk's.
+[[noreturn]] void Falla_la_lectura(const QString& carpeta_datos, int error) {
+  if (Es_error_de_disco(error)) Falla_el_disco(Disco_de_trabajo(), al_copiar, error);
+  Rechaza(En_palabras_del_comando(exportar, Texto(carpeta_ilegible)
+                                                .arg(QDir::toNativeSeparators(carpeta_datos), Texto_de_error(error))),
+          exportar);
 }
 
 // What stands at the name, in the user's words.
@@ -79,20 +80,20 @@ QString Que_es(mode_t modo) {
 Carpeta_abierta Abre_con_su_base(const QString& carpeta_datos) {
   const QString a_la_vista = QDir::toNativeSeparators(carpeta_datos);
   Carpeta_abierta datos = Carpeta_abierta::Abre(carpeta_datos);
-  if (datos.Error() == ENOENT) Rechaza(Texto(sin_carpeta_de_datos).arg(a_la_vista));
-  if (!datos.Abierta()) Falla_la_copia(datos.Error());
+  if (datos.Error() == ENOENT) Rechaza(Texto(sin_carpeta_de_datos).arg(a_la_vista), exportar);
+  if (!datos.Abierta()) Falla_la_lectura(carpeta_datos, datos.Error());
   struct stat base {};
   if (const int error = datos.Estado(base_de_datos, base); error == ENOENT)
-    Rechaza(Texto(sin_base).arg(a_la_vista));
+    Rechaza(Texto(sin_base).arg(a_la_vista), exportar);
   else if (error != 0)
-    Falla_la_copia(error);
-  if (!S_ISREG(base.st_mode)) Rechaza(Texto(base_no_comun).arg(a_la_vista, Que_es(base.st_mode)));
+    Falla_la_lectura(carpeta_datos, error);
+  if (!S_ISREG(base.st_mode)) Rechaza(Texto(base_no_comun).arg(a_la_vista, Que_es(base.st_mode)), exportar);
   // Told on its own, with what mends it: SQLite would delete the file the
   // journal names.
   if (const QString rechazo = Rechazo_del_superdiario(
           QFile::encodeName(datos.Ruta_propia() + base_de_datos).toStdString(), a_la_vista + base_de_datos);
       !rechazo.isEmpty())
-    Rechaza(rechazo + Texto(".\nNo se ha exportado nada.\n\n") + Remedio_del_superdiario(carpeta_datos));
+    Rechaza(rechazo + Texto(".\nNo se ha exportado nada.\n\n") + Remedio_del_superdiario(carpeta_datos), exportar);
   return datos;
 }
 
@@ -119,23 +120,24 @@ void Comprueba_el_comprimido(const Carpeta_abierta& trabajo, const QString& nomb
   const Resultado_del_archivador listado =
       Archivador_del_paso({"l", "-slt", Ruta_heredada(0) + "/" + nombre}, avance, {trabajo.Descriptor()});
   Si_no_arranco(listado, exportar);
-  if (const int error = listado.Error_de_disco()) Falla_el_disco(al_comprobar, error);
-  if (!listado.Exito()) Rechaza(Texto(comprobacion_fallida) + listado.Descripcion());
+  Si_fallo_el_disco(listado, Disco_de_trabajo(), al_comprobar);
+  if (!listado.Exito()) Rechaza(Texto(comprobacion_fallida) + listado.Descripcion(), exportar);
   std::map<QString, qint64> listados;
   for (const Entrada_del_comprimido& entrada : Entradas_listadas(listado.Salida)) {
-    if (!Entrada_de_datos(entrada)) Rechaza(Texto(entrada_ajena).arg(Nombre_en_una_linea(entrada.Ruta)));
+    if (!Entrada_de_datos(entrada)) Rechaza(Texto(entrada_ajena).arg(Nombre_en_una_linea(entrada.Ruta)), exportar);
     if (!listados.emplace(entrada.Ruta, entrada.Tamanio).second)
-      Rechaza(Texto(entrada_repetida).arg(Nombre_en_una_linea(entrada.Ruta)));
+      Rechaza(Texto(entrada_repetida).arg(Nombre_en_una_linea(entrada.Ruta)), exportar);
   }
   for (const QString& copiado : copias.Entradas()) {
     struct stat datos {};
     const auto listado_del_copiado = listados.find(copiado);
     if (copias.Estado(copiado, datos) != 0 || listado_del_copiado == listados.end() ||
         listado_del_copiado->second != datos.st_size)
-      Rechaza(Texto(archivo_incompleto).arg(Nombre_en_una_linea(copiado)));
+      Rechaza(Texto(archivo_incompleto).arg(Nombre_en_una_linea(copiado)), exportar);
     listados.erase(listado_del_copiado);
   }
-  if (!listados.empty()) Rechaza(Texto(entrada_ajena).arg(Nombre_en_una_linea(listados.begin()->first)));
+  if (!listados.empty())
+    Rechaza(Texto(entrada_ajena).arg(Nombre_en_una_linea(listados.begin()->first)), exportar);
 }
 
 }  // namespace
@@ -145,9 +147,11 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
   if (avance.Al_empezar) avance.Al_empezar(Paso::Copiando);
   const Carpeta_abierta copias = trabajo_.Subcarpeta("datos");
   {
-    // No import replaces the files while they are copied.
+    // No import replaces the files while they are copied; one under way
+    // is told, not waited for. Without a lock file the export still runs.
     Bloqueo_de_datos bloqueo(carpeta_datos);
-    bloqueo.Toma_compartido();
+    if (!bloqueo.Toma_compartido_sin_esperar() && bloqueo.Error() == EWOULDBLOCK)
+      Rechaza(Texto(importacion_en_curso), exportar);
     const Carpeta_abierta datos = Abre_con_su_base(carpeta_datos);
     QStringList otros;
     for (const QString& nombre : datos.Entradas()) {
@@ -162,12 +166,13 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
       else if (nombre != base_de_datos && !Acompaniante_de_la_base(nombre))
         otros << nombre;
     }
-    int error_de_disco = 0;
-    if (const QString error = Copia_base_de_datos(datos.Ruta_propia() + base_de_datos,
-                                                  copias.Ruta_propia() + base_de_datos, &error_de_disco);
-        !error.isEmpty())
-      Falla_la_copia(error, error_de_disco);
-    if (const int error = Copia_datos(datos, copias, otros)) Falla_la_copia(error);
+    Fallo_de_copia fallo;
+    if (const QString motivo =
+            Copia_base_de_datos(datos.Ruta_propia() + base_de_datos, copias.Ruta_propia() + base_de_datos, &fallo);
+        !motivo.isEmpty())
+      Falla_la_copia(Disco_de_trabajo(), al_copiar, fallo, carpeta_datos, trabajo_.Ruta(), motivo);
+    if (fallo = Copia_datos(datos, copias, otros); fallo.Error != 0)
+      Falla_la_copia(Disco_de_trabajo(), al_copiar, fallo, carpeta_datos, trabajo_.Ruta());
   }
   Mira_si_cancelan(avance);
 
@@ -178,17 +183,29 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
       {"a", "-t7z", Ruta_heredada(0) + "/" + nombre_comprimido_, Ruta_heredada(1) + "/*", "-y"}, avance,
       {trabajo_.Carpeta().Descriptor(), copias.Descriptor()});
   Si_no_arranco(empaque, exportar);
-  if (const int error = empaque.Error_de_disco()) Falla_el_disco(al_comprimir, error);
+  Si_fallo_el_disco(empaque, Disco_de_trabajo(), al_comprimir);
   if (!empaque.Exito())
     throw Fallo_de_sincronizacion({{Texto(compresion_fallida) + empaque.Descripcion(), Texto(exportar)}});
   Comprueba_el_comprimido(trabajo_.Carpeta(), nombre_comprimido_, copias, avance);
 }
 
 void Exportacion::Guarda_en(const QString& destino) const {
+  const QString a_la_vista = QDir::toNativeSeparators(destino);
+  // The archive is read and written again: a disk that fails either way
+  // fails the save.
   const auto falla = [&](int error) {
-    if (Es_error_de_disco(error))
-      Rechaza(Texto(guardado_por_el_disco).arg(QDir::toNativeSeparators(destino), Texto_de_error_de_disco(error)));
-    Rechaza(Texto(guardado_fallido) + Texto_de_error(error));
+    const bool lleno = error == ENOSPC || error == EDQUOT;
+    if (lleno || Es_error_de_disco(error))
+      Rechaza(En_palabras_del_comando(exportar,
+                                      Clausula_del_disco({exportar, QFileInfo(destino).absolutePath()},
+                                                         Texto(al_guardar).arg(a_la_vista), error) +
+                                          Texto(quedo_como_estaba),
+                                      lleno ? Texto(libere_espacio) : QString()),
+              exportar);
+    Rechaza(En_palabras_del_comando(exportar, Texto(no_se_guarda).arg(a_la_vista, Texto_de_error(error)) +
+                                                  Texto(quedo_como_estaba),
+                                    Texto(elija_otro_lugar)),
+            exportar);
   };
   QByteArray bytes;
   if (const int error = Lee_comprimido(trabajo_.Carpeta(), nombre_comprimido_, bytes)) falla(error);

@@ -11,7 +11,6 @@
 #include "Contenido_del_resguardo.h"
 #include "Copia_de_datos.h"
 #include "Final_de_importacion.h"
-#include "Rechazos_de_importacion.h"
 #include "Resguardo_de_datos.h"
 #include "Pasos_de_sincronizacion.h"
 #include "base/Errores_del_sistema.h"
@@ -25,6 +24,18 @@ namespace {
 
 const char* const importacion_fallida = "Se produjo un error al intentar importar los datos seleccionados.";
 const char* const cierre_los_programas = "\nCierre todos los programas e inténtelo nuevamente.";
+const char* const importacion_en_curso =
+    "Los datos no se importan: ya se están importando datos en otra ventana de Sutelo. Espere a que esa "
+    "importación termine.\nLos datos no se han modificado.";
+const char* const exportacion_en_curso =
+    "Los datos no se importan: se están exportando los datos en otra ventana de Sutelo. Espere a que esa "
+    "exportación termine e inténtelo nuevamente.\nLos datos no se han modificado.";
+const char* const programa_abierto =
+    "Los datos no se importan: %1 está abierto y usa los datos. Cierre %1 e inténtelo nuevamente.\nLos datos no "
+    "se han modificado.";
+const char* const programas_abiertos =
+    "Los datos no se importan: %1 están abiertos y usan los datos. Ciérrelos e inténtelo nuevamente.\nLos datos "
+    "no se han modificado.";
 const char* const archivo_no_valido =
     "El archivo elegido no se puede importar: está dañado, protegido con contraseña o no es un archivo de "
     "datos.\nLos datos no se han modificado.\n\n";
@@ -39,10 +50,38 @@ const char* const cambio_a_mitad =
     "Los datos no se importan: mientras se importaban, otro programa cambió la carpeta de datos o la carpeta "
     "provisional de la importación.";
 const char* const al_escribir_el_directorio = "leer su base de datos y escribir el directorio de empresas";
+const char* const al_descomprimir = "descomprimir el archivo elegido";
 const char* const reemplazo_fallido = "No se pudo poner la carpeta de datos importada en el lugar de la actual: %1";
 
 const char* const anterior_fuera =
     "\nLa carpeta de datos anterior no se pudo volver a poner en su lugar: sus datos están en \"%1\".";
+
+// Who keeps the import from taking the data folder's lock, and what the
+// user can do: another Sutelo that imports or exports, or the programs
+// that have the data open, by name where the system tells it.
+QString Rechazo_por_el_bloqueo(const Bloqueo_de_datos& bloqueo) {
+  if (bloqueo.Error() != EWOULDBLOCK)
+    return Texto(importacion_fallida) + Texto(cierre_los_programas) + Texto(sin_cambios) + "\n\n" +
+           Texto_de_error(bloqueo.Error());
+  bool importa = false, exporta = false;
+  QStringList programas;
+  for (const Titular_del_bloqueo& titular : bloqueo.Titulares()) {
+    if (titular.Exclusivo)
+      importa = true;
+    else if (titular.Programa == "Sutelo")
+      exporta = true;
+    else if (QStringList{"Pirandel", "Evacor", "Firmario"}.contains(titular.Programa) &&
+             !programas.contains(titular.Programa))
+      programas << titular.Programa;
+  }
+  if (importa) return Texto(importacion_en_curso);
+  if (exporta) return Texto(exportacion_en_curso);
+  if (programas.isEmpty()) return Texto(importacion_fallida) + Texto(cierre_los_programas) + Texto(sin_cambios);
+  const QString nombres = programas.size() == 1 ? programas[0]
+                                                : programas.mid(0, programas.size() - 1).join(", ") + " y " +
+                                                      programas.last();
+  return Texto(programas.size() == 1 ? programa_abierto : programas_abiertos).arg(nombres);
+}
 
 void Pasa_por(Punto_de_importacion punto) {
   if (Al_pasar_por) Al_pasar_por(punto);
@@ -75,7 +114,7 @@ struct Listado_del_archivo {
 Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& carpeta_datos,
                                          const Carpeta_abierta& datos, Avance& avance) {
   const Resultado_del_archivador listado = Archivador_del_paso({"l", "-slt", archivo}, avance);
-  Si_fallo_el_disco(listado, "leer el archivo elegido", carpeta_datos, 0);
+  Si_fallo_el_disco(listado, {importar, Carpeta_padre_de_los_datos(carpeta_datos)}, "leer el archivo elegido");
   Comprueba_el_desempaque(listado);
   Listado_del_archivo contenido;
   for (const Entrada_del_comprimido& entrada : Entradas_listadas(listado.Salida)) {
@@ -99,7 +138,8 @@ Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& 
   }
   contenido.Necesario += En_bloques(resguardo);
   const qint64 libre = Espacio_libre(Carpeta_padre_de_los_datos(carpeta_datos));
-  if (libre >= 0 && libre < contenido.Necesario) Falta_espacio(carpeta_datos, contenido.Necesario);
+  if (libre >= 0 && libre < contenido.Necesario)
+    Falta_espacio({importar, Carpeta_padre_de_los_datos(carpeta_datos), contenido.Necesario});
   return contenido;
 }
 
@@ -118,11 +158,11 @@ Carpeta_abierta Abre_la_carpeta_de_datos(const Carpeta_abierta& padre, const QSt
 // Unpacks the archive into the staging folder's own folder; exactly the
 // listed files must come out. A disk that fails meanwhile is told as such,
 // not as a damaged archive.
-void Desempaqueta_aparte(const QString& archivo, const QString& carpeta_datos, const Carpeta_abierta& nuevos,
+void Desempaqueta_aparte(const QString& archivo, const Disco_del_comando& disco, const Carpeta_abierta& nuevos,
                          const Listado_del_archivo& contenido, Avance& avance) {
   const Resultado_del_archivador desempaque =
       Archivador_del_paso({"x", archivo, "-o" + Ruta_heredada(0), "-y"}, avance, {nuevos.Descriptor()});
-  Si_fallo_el_disco(desempaque, "descomprimir el archivo elegido", carpeta_datos, contenido.Necesario);
+  Si_fallo_el_disco(desempaque, disco, al_descomprimir);
   Comprueba_el_desempaque(desempaque);
   if (!Desempaque_fiel(nuevos, contenido.Archivos))
     Rechaza(Texto(archivo_no_valido) + Texto("No se obtuvieron los archivos que lista."));
@@ -132,16 +172,16 @@ void Desempaqueta_aparte(const QString& archivo, const QString& carpeta_datos, c
 // rows; the database's companions have done their part once it was read
 // (a hot journal rolled back), and go too. What stays is put on disk.
 void Escribe_el_directorio(const Carpeta_abierta& provisional, const Carpeta_abierta& nuevos,
-                           const QString& carpeta_datos, const Listado_del_archivo& contenido) {
+                           const Disco_del_comando& disco) {
   QString rechazo;
   try {
     rechazo = Escribe_el_directorio_importado(nuevos.Ruta_propia() + base_de_datos, provisional, base_de_datos);
   } catch (const Error_de_disco& fallo) {
-    Falla_el_disco(al_escribir_el_directorio, fallo.Error, carpeta_datos, contenido.Necesario);
+    Falla_el_disco(disco, al_escribir_el_directorio, fallo.Error);
   }
   if (!rechazo.isEmpty()) Rechaza(rechazo);
   if (::renameat(provisional.Descriptor(), base_de_datos, nuevos.Descriptor(), base_de_datos) != 0)
-    Falla_el_disco(al_escribir_el_directorio, errno, carpeta_datos, contenido.Necesario);
+    Falla_el_disco(disco, al_escribir_el_directorio, errno);
   // The unpacked files that stay go on disk before they can take the data's
   // place; the directory is there already.
   for (const QString& nombre : nuevos.Entradas())
@@ -149,9 +189,9 @@ void Escribe_el_directorio(const Carpeta_abierta& provisional, const Carpeta_abi
       ::unlinkat(nuevos.Descriptor(), Nombre_de_sistema(nombre).constData(), 0);
     else if (nombre != base_de_datos)
       if (const int error = nuevos.Asienta_archivo(nombre))
-        Falla_el_disco("descomprimir el archivo elegido", error, carpeta_datos, contenido.Necesario);
+        Falla_el_disco(disco, al_descomprimir, error);
   if (const int error = nuevos.Asienta())
-    Falla_el_disco(al_escribir_el_directorio, error, carpeta_datos, contenido.Necesario);
+    Falla_el_disco(disco, al_escribir_el_directorio, error);
 }
 
 // The staged files, as they are: once unpacked, and once the directory was
@@ -210,11 +250,7 @@ void (*Al_pasar_por)(Punto_de_importacion punto) = nullptr;
 Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& archivo_elegido, Avance& avance) {
   // Never while a program of the suite may be using the database.
   Bloqueo_de_datos bloqueo(carpeta_datos);
-  if (!bloqueo.Toma_exclusivo()) {
-    QString texto = Texto(importacion_fallida) + Texto(cierre_los_programas);
-    if (bloqueo.Error() != EWOULDBLOCK) texto += "\n\n" + Texto_de_error(bloqueo.Error());
-    Rechaza(texto);
-  }
+  if (!bloqueo.Toma_exclusivo()) Rechaza(Rechazo_por_el_bloqueo(bloqueo));
   // A set-aside data folder holds the user's data: back in its place
   // before anything else.
   if (const QString texto = Restituye_carpeta_apartada(carpeta_datos); Carpeta_de_datos_apartada(carpeta_datos))
@@ -233,13 +269,14 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   Mira_si_cancelan(avance);
 
   const Carpeta_abierta copias = provisional.Subcarpeta(subcarpeta_de_copias);
-  Resguardo_de_datos resguardo(datos, provisional.Carpeta(), copias, carpeta_datos, contenido.Necesario);
+  const Disco_del_comando disco{importar, Carpeta_padre_de_los_datos(carpeta_datos), contenido.Necesario};
+  Resguardo_de_datos resguardo(datos, provisional, copias, carpeta_datos, disco);
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Descomprimiendo);
   const Carpeta_abierta nuevos = provisional.Subcarpeta(subcarpeta_de_nuevos);
   if (const int error = Anota_la_carpeta_desempaquetada(provisional.Carpeta(), nuevos))
-    Falla_el_disco("descomprimir el archivo elegido", error, carpeta_datos, contenido.Necesario);
-  Desempaqueta_aparte(archivo, carpeta_datos, nuevos, contenido, avance);
+    Falla_el_disco(disco, al_descomprimir, error);
+  Desempaqueta_aparte(archivo, disco, nuevos, contenido, avance);
   const std::map<QString, Archivo_visto> desempaquetados = Vistos(nuevos);
   Pasa_por(Punto_de_importacion::Desempaquetada);
   Mira_si_cancelan(avance);
@@ -247,7 +284,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   if (avance.Al_empezar) avance.Al_empezar(Paso::Copiando_directorio);
   // The database read is the one unpacked, not one put in its place.
   if (!Siguen_como_se_vieron(nuevos, desempaquetados)) Rechaza(Texto(cambio_a_mitad) + Texto(sin_cambios));
-  Escribe_el_directorio(provisional.Carpeta(), nuevos, carpeta_datos, contenido);
+  Escribe_el_directorio(provisional.Carpeta(), nuevos, disco);
   const std::map<QString, Archivo_visto> instalables = Vistos(nuevos);
   Pasa_por(Punto_de_importacion::Base_comprobada);
   Mira_si_cancelan(avance);

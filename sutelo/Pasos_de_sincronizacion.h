@@ -1,6 +1,6 @@
 #pragma once
 // What the export and the import share: their boxes' captions and common
-// texts, and the archiver run as one of their steps.
+// texts, the archiver run as one of their steps, and how a step refuses.
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -13,8 +13,7 @@
 inline constexpr const char* base_de_datos = "orvanta.sqlite";
 inline constexpr const char* exportar = "Exportar";
 inline constexpr const char* importar = "Importar";
-inline constexpr const char* copia_fallida =
-    "Se ha producido un error al intentar copiar los archivos; con mensaje:\n";
+inline constexpr const char* sin_cambios = "\nLos datos no se han modificado.";
 
 QString Texto(const char* texto);
 QString Texto(const std::string& texto);
@@ -34,3 +33,49 @@ void Si_no_arranco(const Resultado_del_archivador& resultado, const char* titulo
 
 // The export's working folders in the temporary folder are named so.
 inline constexpr const char* prefijo_de_trabajo = "Daduvorez_u_Zezorer-";
+
+// Ends the command with one box, captioned for it, that says why.
+[[noreturn]] void Rechaza(const QString& texto, const char* titulo = importar);
+
+// What a command did not do, in its box's words: "No se ha exportado nada:
+// " or "Los datos no se importan: ", the clause, ".", the advice on a line
+// of its own, and for the import, that the data are as they were.
+QString En_palabras_del_comando(const char* titulo, const QString& clausula, const QString& consejo = {});
+
+// Where a command writes, for a disk that fails on the way: its caption,
+// the folder whose free space a full disk is told with, and what the
+// import needs there (0 where the command cannot tell).
+struct Disco_del_comando {
+  const char* Titulo = importar;
+  QString Carpeta;
+  qint64 Necesario = 0;
+};
+
+// The import's box of a disk without room for it: what it needs beside the
+// data folder and what is free there now.
+[[noreturn]] void Falta_espacio(const Disco_del_comando& disco);
+
+// A disk that failed while the command was `al` doing what, as a clause:
+// full (ENOSPC, EDQUOT), with the free space of the command's folder, or
+// unable to read or write.
+QString Clausula_del_disco(const Disco_del_comando& disco, const QString& al, int error);
+// Ends the command so, in its box, saying that nothing was done and, for
+// a full disk, to free some space; the import's full disk says what it
+// needs (Falta_espacio). `detalle` says more, when there is more.
+[[noreturn]] void Falla_el_disco(const Disco_del_comando& disco, const QString& al, int error,
+                                 const QString& detalle = {});
+
+struct Fallo_de_copia;
+
+// A data file that could not be copied, `al` doing what: a disk that
+// failed is told as such; otherwise the file, by its path in the data
+// folder (`carpeta_datos`), and why: it could not be read (`motivo`, or
+// the system's reason when empty), or its copy could not be written in the
+// working folder `trabajo`.
+[[noreturn]] void Falla_la_copia(const Disco_del_comando& disco, const QString& al, const Fallo_de_copia& fallo,
+                                 const QString& carpeta_datos, const QString& trabajo,
+                                 const QString& motivo = {});
+
+// An archiver that met a disk that failed: told as such, what it said
+// naming the file; otherwise nothing.
+void Si_fallo_el_disco(const Resultado_del_archivador& resultado, const Disco_del_comando& disco, const QString& al);

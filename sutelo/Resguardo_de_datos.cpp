@@ -8,7 +8,6 @@
 
 #include "Copia_de_datos.h"
 #include "Pasos_de_sincronizacion.h"
-#include "Rechazos_de_importacion.h"
 #include "base/Errores_del_sistema.h"
 #include "base/Nombres_de_archivo.h"
 #include "base/Procesos.h"
@@ -16,9 +15,6 @@
 
 namespace {
 
-const char* const resguardo_fallido =
-    "\nHa ocurrido un error al intentar \"Importar\" los datos.\nInténtelo nuevamente; y si fuera necesario, repita "
-    "la operación luego de reiniciar el equipo.\n\nEs posible que deba reinstalar la aplicación.\n\n";
 const char* const sin_resguardo =
     "No se ha podido hacer una copia de resguardo de los archivos de datos.\nSe recomienda cerrar todas las "
     "aplicaciones e intentarlo nuevamente.\n\n";
@@ -30,11 +26,10 @@ const char* const al_resguardar = "hacer la copia de resguardo de los datos actu
 
 }  // namespace
 
-Resguardo_de_datos::Resguardo_de_datos(const Carpeta_abierta& datos, const Carpeta_abierta& provisional,
+Resguardo_de_datos::Resguardo_de_datos(const Carpeta_abierta& datos, const Carpeta_de_trabajo& provisional,
                                        const Carpeta_abierta& copias, const QString& carpeta_datos,
-                                       qint64 necesario)
-    : datos_(datos), provisional_(provisional), copias_(copias), carpeta_datos_(carpeta_datos),
-      necesario_(necesario) {
+                                       const Disco_del_comando& disco)
+    : datos_(datos), provisional_(provisional), copias_(copias), carpeta_datos_(carpeta_datos), disco_(disco) {
   // The backup's listing must carry every name back.
   for (const QString& nombre : datos_.Archivos())
     if (const QString motivo = Motivo_de_nombre_no_archivable(nombre); !motivo.isEmpty())
@@ -63,24 +58,20 @@ Contenido_del_resguardo Resguardo_de_datos::Espera() {
 void Resguardo_de_datos::Resguarda() {
   if (Al_pasar_por) Al_pasar_por(Punto_de_importacion::Resguardo_empezado);
   std::map<QString, Archivo_visto> copiados;
-  if (const int error = Copia_datos(datos_, copias_, datos_.Archivos(), &copiados)) {
-    if (error == ENOSPC || error == EDQUOT || Es_error_de_disco(error))
-      Falla_el_disco(al_resguardar, error, carpeta_datos_, necesario_);
-    throw Fallo_de_sincronizacion({{Texto(copia_fallida) + Texto_de_error(error), Texto(exportar)},
-                                   {Texto_de_error(error) + Texto(resguardo_fallido), Texto(importar)}});
-  }
+  if (const Fallo_de_copia fallo = Copia_datos(datos_, copias_, datos_.Archivos(), &copiados); fallo.Error != 0)
+    Falla_la_copia(disco_, al_resguardar, fallo, carpeta_datos_, provisional_.Ruta() + subcarpeta_de_copias);
 
   const auto falla = [&](const QString& motivo) { Rechaza(Texto(sin_resguardo) + motivo); };
-  const int carpeta = provisional_.Descriptor();
+  const int carpeta = provisional_.Carpeta().Descriptor();
   const QString nuevo = Ruta_heredada(0) + "/" + nombre_del_resguardo;
   const Resultado_del_archivador empaque = Archivador_del_paso(
       {"a", "-t7z", "-mx0", nuevo, Ruta_heredada(1) + "/*", "-y"}, avance_, {carpeta, copias_.Descriptor()});
   if (empaque.Error_de_arranque) Si_no_arranco(empaque, importar, Texto(sin_cambios));
-  Si_fallo_el_disco(empaque, al_resguardar, carpeta_datos_, necesario_);
+  Si_fallo_el_disco(empaque, disco_, al_resguardar);
   if (!empaque.Exito()) falla(empaque.Descripcion());
 
   const Resultado_del_archivador listado = Ejecuta_archivador({"l", "-slt", nuevo}, {}, {carpeta});
-  Si_fallo_el_disco(listado, al_resguardar, carpeta_datos_, necesario_);
+  Si_fallo_el_disco(listado, disco_, al_resguardar);
   if (!listado.Exito()) falla(listado.Descripcion());
   Contenido_del_resguardo resguardado = Contenido_listado(listado.Salida);
   for (const auto& [nombre, copiado] : copiados) {
@@ -89,7 +80,7 @@ void Resguardo_de_datos::Resguarda() {
       falla(QString::fromUtf8("La copia de resguardo no contiene el archivo \"%1\" completo.")
                 .arg(Nombre_para_mostrar(nombre)));
   }
-  if (const int error = provisional_.Asienta_archivo(nombre_del_resguardo))
-    Falla_el_disco(al_resguardar, error, carpeta_datos_, necesario_);
+  if (const int error = provisional_.Carpeta().Asienta_archivo(nombre_del_resguardo))
+    Falla_el_disco(disco_, al_resguardar, error);
   hecho_ = std::move(resguardado);
 }

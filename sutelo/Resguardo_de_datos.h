@@ -12,18 +12,20 @@
 #include <thread>
 
 #include "Avance.h"
+#include "Carpeta_de_trabajo.h"
 #include "Contenido_del_resguardo.h"
+#include "Pasos_de_sincronizacion.h"
 #include "datos/Carpeta_abierta.h"
 
 class Resguardo_de_datos {
 public:
   // Starts the backup of the files of the data folder `datos` (none when it
   // is not open) into the staging folder `provisional`, through copies in
-  // its folder `copias`. `necesario` is what the whole import needs, for a
-  // disk that fills. A data file whose name the backup could not carry
-  // back is refused at once, with what to do (Rechazos_de_importacion.h).
-  Resguardo_de_datos(const Carpeta_abierta& datos, const Carpeta_abierta& provisional, const Carpeta_abierta& copias,
-                     const QString& carpeta_datos, qint64 necesario);
+  // its folder `copias`; `disco` tells a disk that fails. A data file
+  // whose name the backup could not carry back is refused at once, with
+  // what to do.
+  Resguardo_de_datos(const Carpeta_abierta& datos, const Carpeta_de_trabajo& provisional,
+                     const Carpeta_abierta& copias, const QString& carpeta_datos, const Disco_del_comando& disco);
   // Stops it where it still runs, and waits for it.
   ~Resguardo_de_datos();
   Resguardo_de_datos(const Resguardo_de_datos&) = delete;
@@ -37,10 +39,10 @@ private:
   void Resguarda();
 
   const Carpeta_abierta& datos_;
-  const Carpeta_abierta& provisional_;
+  const Carpeta_de_trabajo& provisional_;
   const Carpeta_abierta& copias_;
   QString carpeta_datos_;
-  qint64 necesario_;
+  Disco_del_comando disco_;
   // Its archiver's; Cancelar stops it.
   Avance avance_;
   std::optional<Contenido_del_resguardo> hecho_;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -26,7 +27,34 @@ void Bloqueo_de_datos::Suelta() {
 
 bool Bloqueo_de_datos::Toma_compartido() { return Toma(LOCK_SH); }
 
+bool Bloqueo_de_datos::Toma_compartido_sin_esperar() { return Toma(LOCK_SH | LOCK_NB); }
+
 bool Bloqueo_de_datos::Toma_exclusivo() { return Toma(LOCK_EX | LOCK_NB); }
+
+std::vector<Titular_del_bloqueo> Bloqueo_de_datos::Titulares() const {
+  std::vector<Titular_del_bloqueo> titulares;
+  struct stat datos {};
+  if (ruta_.isEmpty() || ::stat(QFile::encodeName(ruta_).constData(), &datos) != 0) return titulares;
+  // "1: FLOCK  ADVISORY  WRITE 1234 08:02:131 0 EOF": the device in hex,
+  // the node in decimal; a waiting request is marked "->" and holds nothing.
+  const QByteArray archivo = QByteArray::number(major(datos.st_dev), 16).rightJustified(2, '0') + ':' +
+                             QByteArray::number(minor(datos.st_dev), 16).rightJustified(2, '0') + ':' +
+                             QByteArray::number(qulonglong(datos.st_ino));
+  QFile bloqueos("/proc/locks");
+  if (!bloqueos.open(QIODevice::ReadOnly | QIODevice::Text)) return titulares;
+  for (const QByteArray& linea : bloqueos.readAll().split('\n')) {
+    const QList<QByteArray> campos = linea.simplified().split(' ');
+    if (campos.size() < 6 || campos[1] != "FLOCK" || campos[5] != archivo) continue;
+    bool es_numero = false;
+    const pid_t proceso = pid_t(campos[4].toLongLong(&es_numero));
+    if (!es_numero) continue;
+    QFile nombre(QString("/proc/%1/comm").arg(proceso));
+    const QString programa =
+        nombre.open(QIODevice::ReadOnly) ? QString::fromUtf8(nombre.readAll()).trimmed() : QString();
+    titulares.push_back({proceso, programa, campos[3] == "WRITE"});
+  }
+  return titulares;
+}
 
 bool Bloqueo_de_datos::Toma(int operacion) {
   Suelta();

@@ -8,9 +8,21 @@
 // itself, whose SQLite locks any close of that file would drop. It goes
 // with the process however that ends, and the programs this one starts do
 // not inherit it.
+#include <sys/types.h>
+
 #include <QString>
+#include <vector>
 
 #include "datos/Basededatos.h"
+
+// A process that holds the lock, as the kernel lists it: the program by its
+// name (the one the system gives the process: "Firmario", "Sutelo"...),
+// and whether it holds it exclusively.
+struct Titular_del_bloqueo {
+  pid_t Proceso = 0;
+  QString Programa;
+  bool Exclusivo = false;
+};
 
 class Bloqueo_de_datos {
 public:
@@ -29,8 +41,14 @@ public:
   // the lock (Error() is EWOULDBLOCK) or the lock file cannot be made or
   // opened (Error() is the system's reason).
   bool Toma_exclusivo();
+  // Shared, without waiting. False, holding nothing, when an import holds
+  // the lock (Error() is EWOULDBLOCK) or it cannot be taken as above.
+  bool Toma_compartido_sin_esperar();
   // Lets go of what it holds.
   void Suelta();
+  // The processes that hold the lock now, as far as the
+  // kernel tells (/proc/locks); none when it cannot be known.
+  std::vector<Titular_del_bloqueo> Titulares() const;
   int Error() const { return error_; }
 
 private:

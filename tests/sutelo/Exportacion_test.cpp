@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +16,7 @@
 #include "Datos_de_prueba.h"
 #include "Entorno_de_prueba.h"
 #include "Fallos_de_este_hilo.h"
+#include "Permisos_de_este_hilo.h"
 #include "Impresion.h"
 #include "Programa_falso.h"
 #include "Sincronizacion.h"
@@ -249,13 +254,80 @@ TEST_F(Exportacion_, ADiskThatFailsAtAnyStepIsToldAsADiskErrorAndNothingIsWritte
       if (fallo) throw *fallo;
     });
     const QString disco = Texto_de_error_de_disco(caso.error);
-    EXPECT_EQ(texto, caso.desde == Desde::Guardar
-                         ? QString::fromUtf8("No se ha exportado nada: al guardar el archivo \"%1\", %2; el archivo "
-                                             "quedó como estaba.")
-                               .arg(archivo, disco)
-                         : QString::fromUtf8("No se ha exportado nada: al %1, %2.")
-                               .arg(QString::fromUtf8(pasos[int(caso.desde)]), disco));
+    const QString esperado =
+        caso.desde == Desde::Guardar
+            ? QString::fromUtf8("No se ha exportado nada: al guardar el archivo \"%1\", %2; el archivo quedó como "
+                                "estaba.")
+                  .arg(archivo, disco)
+            : QString::fromUtf8("No se ha exportado nada: al %1, %2.").arg(QString::fromUtf8(pasos[int(caso.desde)]), disco);
+    // What the archiver said, naming the file, may follow.
+    EXPECT_TRUE(texto == esperado || (caso.desde != Desde::Guardar && texto.startsWith(esperado + "\n\n")))
+        << texto.toStdString();
   }
+}
+
+// A data file the user may not read, and a disk that fills while the
+// export copies or saves: one box names the file or the folder, says why
+// and what to do, and that nothing was exported; the user's file stays as
+// it was.
+TEST_F(Exportacion_, AnUnreadableDataFileOrAFullDiskIsToldNamingItWithNothingWritten) {
+  ::chmod(QFile::encodeName(datos + "Membrete").constData(), 0);
+  const auto previo_espacio = Espacio_libre;
+  Espacio_libre = [](const QString&) -> qint64 { return 1500000; };
+  const QString permiso = Texto_de_error(EACCES).left(1).toLower() + Texto_de_error(EACCES).mid(1);
+  const auto sin_leer = [&](const QString& nombre, const QString& motivo) {
+    return QString::fromUtf8("No se ha exportado nada: no se pudo leer el archivo de datos \"%1\": %2.\nCompruebe "
+                             "que su usuario pueda leer ese archivo e inténtelo nuevamente.")
+        .arg(datos + nombre, motivo);
+  };
+  const struct {
+    const char* caso;
+    std::function<void()> falla;
+    bool al_guardar;
+    QString texto;
+  } casos[] = {
+      {"a data file the user may not read", Sin_privilegios_en_este_hilo, false, sin_leer("Membrete", permiso)},
+      {"a database the user may not read",
+       [&] {
+         ::chmod(QFile::encodeName(datos + "Membrete").constData(), 0644);
+         ::chmod(QFile::encodeName(datos + "orvanta.sqlite").constData(), 0);
+         Sin_privilegios_en_este_hilo();
+       },
+       false,
+       sin_leer("orvanta.sqlite",
+                QString::fromUtf8("no se puede abrir el archivo de la base de datos: %1").arg(Texto_de_error(EACCES)))},
+      {"a full disk as the database is copied", [] { Llena_el_disco_de_este_hilo(ENOSPC); }, false,
+       QString::fromUtf8("No se ha exportado nada: al copiar los archivos de datos, el disco se llenó; en \"%1\" "
+                         "quedan libres 1,5 MB.\nLibere espacio e inténtelo nuevamente.")
+           .arg(Carpeta_temporal())},
+      {"a full disk as the file is saved",
+       [] { Falla_en_este_hilo({__NR_fsync, __NR_fdatasync}, ENOSPC); }, true,
+       QString::fromUtf8("No se ha exportado nada: al guardar el archivo \"%1\", el disco se llenó; en \"%2\" "
+                         "quedan libres 1,5 MB; el archivo quedó como estaba.\nLibere espacio o elija otro lugar, e "
+                         "inténtelo nuevamente.")
+           .arg(archivo, QFileInfo(archivo).absolutePath())},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    EXPECT_EQ(Rechazo([&] {
+                std::optional<Fallo_de_sincronizacion> fallo;
+                // A thread of its own: what it gives up stays with it.
+                std::thread([&] {
+                  if (!caso.al_guardar) caso.falla();
+                  try {
+                    Exportacion exportacion(datos, avance);
+                    if (caso.al_guardar) caso.falla();
+                    exportacion.Guarda_en(archivo);
+                  } catch (const Fallo_de_sincronizacion& error) {
+                    fallo = error;
+                  }
+                }).join();
+                if (fallo) throw *fallo;
+              }),
+              caso.texto);
+  }
+  Espacio_libre = previo_espacio;
+  ::chmod(QFile::encodeName(datos + "orvanta.sqlite").constData(), 0644);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "apoyo/Diario_a_medias.h"
 #include "Entorno_de_prueba.h"
 #include "Fallos_de_este_hilo.h"
+#include "Permisos_de_este_hilo.h"
 #include "Impresion.h"
 #include "Programa_falso.h"
 #include "base/Carpetas.h"
@@ -46,9 +47,6 @@ const QString cierre = QString::fromUtf8(
 const QString sin_resguardo = QString::fromUtf8(
     "No se ha podido hacer una copia de resguardo de los archivos de datos.\nSe recomienda cerrar todas las "
     "aplicaciones e intentarlo nuevamente.\n\n");
-const QString resguardo_fallido = QString::fromUtf8(
-    "\nHa ocurrido un error al intentar \"Importar\" los datos.\nInténtelo nuevamente; y si fuera necesario, "
-    "repita la operación luego de reiniciar el equipo.\n\nEs posible que deba reinstalar la aplicación.\n\n");
 
 // A name as a file copied from an old Windows disk may have it: "café.txt"
 // in Windows-1252, which is not UTF-8.
@@ -463,24 +461,65 @@ TEST_F(Sincronizacion_, ADirectoryOfTheEarlierVersionIsImported) {
 }
 
 // A data file that cannot be copied for the backup, for a reason that is
-// not the disk's (it may not be written where the copy goes), stops the
-// import before anything is replaced, with the copy's box and the backup's.
-TEST_F(Sincronizacion_, ADataFileThatCannotBeCopiedStopsTheImportBeforeAnythingIsReplaced) {
+// not the disk's: one the user may not read (a file copied from another
+// account), or one whose copy may not be written. One box, the import's,
+// names the file and why and says that the data are as they were; it
+// gives no advice to restart or reinstall. Nothing is replaced.
+TEST_F(Sincronizacion_, ADataFileThatCannotBeCopiedStopsTheImportNamingIt) {
   const QString archivo = Exporta_otros_datos();
-  Al_pasar_por = [](Punto_de_importacion punto) {
-    if (punto == Punto_de_importacion::Resguardo_empezado)
-      Falla_en_este_hilo({__NR_openat}, EACCES, Cuales_fallan::Al_abrir_para_escribir);
-  };
-  std::vector<Caja_de_error> cajas;
-  std::thread([&] { cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); }); }).join();
-  Al_pasar_por = nullptr;
   const QString motivo = Texto_de_error(EACCES);
-  ASSERT_EQ(cajas.size(), 2u);
-  EXPECT_EQ(cajas[0].Titulo, "Exportar");
-  EXPECT_EQ(cajas[0].Texto, "Se ha producido un error al intentar copiar los archivos; con mensaje:\n" + motivo);
-  EXPECT_EQ(cajas[1].Titulo, "Importar");
-  EXPECT_EQ(cajas[1].Texto, motivo + resguardo_fallido);
-  Sin_cambios();
+  const QString en_minuscula = motivo.left(1).toLower() + motivo.mid(1);
+  const struct {
+    const char* caso;
+    std::function<void()> prepara;
+    // Given the file and the folder the box names, where the case cannot
+    // know them beforehand.
+    std::function<QString(const QString& archivo, const QString& copias)> texto;
+  } casos[] = {
+      {"a file the user may not read",
+       [&] {
+         ::chmod(QFile::encodeName(datos + "Membrete").constData(), 0);
+         Sin_privilegios_en_este_hilo();
+       },
+       [&](const QString&, const QString&) {
+         return QString::fromUtf8("Los datos no se importan: no se pudo leer el archivo de datos \"%1\": %2.\n"
+                                  "Compruebe que su usuario pueda leer ese archivo e inténtelo nuevamente.\nLos "
+                                  "datos no se han modificado.")
+             .arg(datos + "Membrete", en_minuscula);
+       }},
+      {"a copy that may not be written",
+       [] {
+         Al_pasar_por = [](Punto_de_importacion punto) {
+           if (punto == Punto_de_importacion::Resguardo_empezado)
+             Falla_en_este_hilo({__NR_openat}, EACCES, Cuales_fallan::Al_abrir_para_escribir);
+         };
+       },
+       [&](const QString& archivo, const QString& copias) {
+         EXPECT_TRUE(previo.count(QFileInfo(archivo).fileName())) << archivo.toStdString();
+         EXPECT_TRUE(copias.startsWith(carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad.provisional-")))
+             << copias.toStdString();
+         return QString::fromUtf8("Los datos no se importan: no se pudo copiar el archivo de datos \"%1\" en la "
+                                  "carpeta de trabajo \"%2\": %3.\nLos datos no se han modificado.")
+             .arg(archivo, copias, en_minuscula);
+       }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    std::vector<Caja_de_error> cajas;
+    std::thread([&] {
+      caso.prepara();
+      cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
+    }).join();
+    Al_pasar_por = nullptr;
+    ::chmod(QFile::encodeName(datos + "Membrete").constData(), 0644);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cajas[0].Titulo, "Importar");
+    static const QRegularExpression nombrados("archivo de datos \"([^\"]*)\"(?: en la carpeta de trabajo \"([^\"]*)\")?");
+    const QRegularExpressionMatch nombres = nombrados.match(cajas[0].Texto);
+    EXPECT_EQ(cajas[0].Texto, caso.texto(nombres.captured(1), nombres.captured(2)));
+    EXPECT_FALSE(cajas[0].Texto.contains("reinstalar") || cajas[0].Texto.contains("reiniciar"));
+    Sin_cambios();
+  }
 }
 
 // The disk fails at any step of the import, reading or writing: the box
@@ -1035,31 +1074,85 @@ TEST_F(Sincronizacion_, AFullDiskIsToldAsAFullDisk) {
     EXPECT_EQ(rechazo, lleno);
     Sin_cambios();
   }
-  Espacio_libre = previo_espacio;
 
-  // The export's packing says it in Spanish too.
+  // The export's packing is told as a full disk too, with the room left
+  // where it packs, and that nothing was exported.
   Programa_falso archivador(carpeta.Ruta(), "7za",
                             QString("[ \"$1\" = a ] && { %1; }\nexec '%2' \"$@\"\n").arg(sin_espacio, Archivador_real()));
   const auto cajas = Cajas_de([&] { Exportacion(datos, avance); });
+  Espacio_libre = previo_espacio;
   ASSERT_EQ(cajas.size(), 1u);
-  EXPECT_EQ(cajas[0].Texto, QString::fromUtf8("Se ha producido un error al intentar comprimir los archivos de datos.\n\n"
-                                              "El programa \"7za\" terminó con el código 2.\n") +
-                                Texto_de_error(ENOSPC));
+  EXPECT_EQ(cajas[0].Titulo, "Exportar");
+  EXPECT_EQ(cajas[0].Texto, QString::fromUtf8("No se ha exportado nada: al comprimir los archivos de datos, el disco se "
+                                              "llenó; en \"%1\" quedan libres %2 MB.\nLibere espacio e inténtelo "
+                                              "nuevamente.")
+                                .arg(Carpeta_temporal(), argentina.toString(necesario / 1e6, 'f', 1)));
 }
 
-TEST_F(Sincronizacion_, ARunningProgramOfTheSuiteStopsTheImport) {
+// Whatever holds the data folder stops the import, which says what holds
+// it where the system tells: another Sutelo that imports or exports, or a
+// program it cannot name; an export waits for no import under way either.
+// The data stay as they were, and the import goes once the holder lets go.
+TEST_F(Sincronizacion_, WhatHoldsTheDataStopsTheImportSayingWhat) {
   const QString archivo = Exporta_otros_datos();
-  {
-    Bloqueo_de_datos programa;
-    ASSERT_TRUE(programa.Toma_compartido());
-    EXPECT_EQ(Rechazo_de(archivo), cierre);
-    Sin_cambios();
+  const QString lock = carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad.lock");
+  // A program named Sutelo that holds the lock shared, as an export does.
+  QFile::copy("/usr/bin/flock", carpeta.Ruta("Sutelo"));
+  const struct {
+    const char* caso;
+    std::function<void(std::optional<Bloqueo_de_datos>&, QProcess&)> toma;
+    QString importacion;
+    QString exportacion;
+  } casos[] = {
+      {"a program it cannot name",
+       [](std::optional<Bloqueo_de_datos>& bloqueo, QProcess&) { bloqueo.emplace().Toma_compartido(); },
+       cierre + "\nLos datos no se han modificado.", QString()},
+      {"another Sutelo's export",
+       [&](std::optional<Bloqueo_de_datos>&, QProcess& otro) {
+         // Closed in the command it runs, which ends with its input: the lock
+         // goes with the program.
+         otro.start(carpeta.Ruta("Sutelo"), {"-s", "-o", lock, "-c", "cat > /dev/null"});
+         ASSERT_TRUE(otro.waitForStarted());
+         QElapsedTimer reloj;
+         reloj.start();
+         while (Bloqueo_de_datos().Toma_exclusivo() && reloj.elapsed() < 10000) QThread::msleep(10);
+       },
+       QString::fromUtf8("Los datos no se importan: se están exportando los datos en otra ventana de Sutelo. Espere a "
+                         "que esa exportación termine e inténtelo nuevamente.\nLos datos no se han modificado."),
+       QString()},
+      {"another Sutelo's import",
+       [](std::optional<Bloqueo_de_datos>& bloqueo, QProcess&) { bloqueo.emplace().Toma_exclusivo(); },
+       QString::fromUtf8("Los datos no se importan: ya se están importando datos en otra ventana de Sutelo. Espere a "
+                         "que esa importación termine.\nLos datos no se han modificado."),
+       QString::fromUtf8("No se ha exportado nada: se están importando datos en otra ventana de Sutelo. Espere a que "
+                         "esa importación termine e inténtelo nuevamente.")},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    {
+      std::optional<Bloqueo_de_datos> bloqueo;
+      QProcess otro;
+      caso.toma(bloqueo, otro);
+      EXPECT_EQ(Rechazo_de(archivo), caso.importacion);
+      const auto cajas = Cajas_de([&] { Exportacion(datos, avance); });
+      if (caso.exportacion.isEmpty()) {
+        EXPECT_TRUE(cajas.empty());
+      } else {
+        ASSERT_EQ(cajas.size(), 1u);
+        EXPECT_EQ(cajas[0].Titulo, "Exportar");
+        EXPECT_EQ(cajas[0].Texto, caso.exportacion);
+      }
+      Sin_cambios();
+      otro.kill();
+      otro.waitForFinished();
+    }
   }
   Importa_datos(datos, archivo, avance);
   EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
 }
 
-// Firmario holds the data folder for as long as it runs.
+// Firmario holds the data folder for as long as it runs, and the import
+// says so by its name.
 TEST_F(Sincronizacion_, ARunningFirmarioStopsTheImportUntilItEnds) {
   const QString archivo = Exporta_otros_datos();
   // A database Firmario can open.
@@ -1076,7 +1169,8 @@ TEST_F(Sincronizacion_, ARunningFirmarioStopsTheImportUntilItEnds) {
 
   const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
   ASSERT_EQ(cajas.size(), 1u);
-  EXPECT_EQ(cajas[0].Texto, cierre);
+  EXPECT_EQ(cajas[0].Texto, QString::fromUtf8("Los datos no se importan: Firmario está abierto y usa los datos. Cierre "
+                                              "Firmario e inténtelo nuevamente.\nLos datos no se han modificado."));
   EXPECT_EQ(Contenido_de(datos), previo);
 
   firmario.terminate();
