@@ -29,7 +29,7 @@ void Olvida_la_carpeta_desempaquetada(const Carpeta_abierta& provisional);
 // beside the data folder (`padre`), on disk. 0, or the system's reason.
 int Pon_el_resguardo(const Carpeta_abierta& padre, const Carpeta_abierta& provisional);
 
-// What of the old data folder had to stay in the staging folder, by path.
+// What of the old data folder had to stay, by name in it.
 struct Restos_de_la_anterior {
   // Files that the backup does not hold as they are (written after it
   // copied them): newer versions of data files, in neither the data folder
@@ -38,13 +38,32 @@ struct Restos_de_la_anterior {
   // What it held besides its files (a sub-folder, a link) that could not
   // move into the new data folder, where its name is taken.
   QStringList Otros_restos;
+  bool Vacios() const { return Archivos_apartados.isEmpty() && Otros_restos.isEmpty(); }
 };
 
 // Empties the old data folder, `vieja`, named `anterior` in the staging
 // folder, into the data folder `datos`, once the backup whose listing is
 // `resguardo` is in place: its sub-folders and links move there, its files
 // whose bytes the backup holds go, and it goes too once empty.
-// `ruta_provisional` is the staging folder's path, for the user's eyes.
-Restos_de_la_anterior Vacia_la_anterior(const Carpeta_abierta& provisional, const QString& ruta_provisional,
-                                        const QString& anterior, const Carpeta_abierta& vieja,
-                                        const Carpeta_abierta& datos, const Contenido_del_resguardo& resguardo);
+Restos_de_la_anterior Vacia_la_anterior(const Carpeta_abierta& provisional, const QString& anterior,
+                                        const Carpeta_abierta& vieja, const Carpeta_abierta& datos,
+                                        const Contenido_del_resguardo& resguardo);
+
+// What stayed of the old data folder, `anterior` in the staging folder,
+// moved beside the data folder (in `padre`) under a name that says what it
+// is: the data folder's name followed by " - datos anteriores a la
+// importación del " and the date and time. So no start takes it for what
+// an interrupted command left, and the user finds it by the name a box
+// gave. Its path, for the user's eyes: that one, or where it stays in the
+// staging folder (`ruta_provisional`) when it cannot move.
+QString Saca_lo_anterior(const Carpeta_abierta& provisional, const QString& ruta_provisional,
+                         const QString& anterior, const Carpeta_abierta& padre, const QString& carpeta_datos);
+
+// Removes the unpacked archive, `desempaquetada`, named `nombre` in the
+// staging folder, once it can no longer become the data folder: given
+// back the staging folder's own permissions (the import gives it the data
+// folder's, which may not let it be emptied), renamed to
+// subcarpeta_descartada, which only ever holds what never was the user's,
+// emptied and removed.
+void Descarta_lo_desempaquetado(const Carpeta_abierta& provisional, const QString& nombre,
+                                const Carpeta_abierta& desempaquetada);

@@ -51,7 +51,10 @@ const char* const cambio_a_mitad =
     "provisional de la importación.";
 const char* const al_escribir_el_directorio = "leer su base de datos y escribir el directorio de empresas";
 const char* const al_descomprimir = "descomprimir el archivo elegido";
-const char* const reemplazo_fallido = "No se pudo poner la carpeta de datos importada en el lugar de la actual: %1";
+const char* const reemplazo_fallido =
+    "No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.";
+const char* const sin_permiso_sobre_los_datos =
+    " Compruebe que su usuario pueda modificar esa carpeta e inténtelo nuevamente.";
 
 const char* const anterior_fuera =
     "\nLa carpeta de datos anterior no se pudo volver a poner en su lugar: sus datos están en \"%1\".";
@@ -304,30 +307,40 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
           provisional.Padre(), nombre_datos, datos.Abierta() ? datos.Identidad() : Identidad_de_archivo{},
           provisional.Carpeta(), subcarpeta_de_nuevos, nuevos.Identidad(), anterior,
           [] { Pasa_por(Punto_de_importacion::Apartada); })) {
-    const QString motivo = error == carpetas_cambiadas ? Texto(cambio_a_mitad)
-                                                       : Texto(reemplazo_fallido).arg(Texto_de_error(error));
+    const QString motivo =
+        error == carpetas_cambiadas
+            ? Texto(cambio_a_mitad)
+            : Texto(reemplazo_fallido).arg(QDir::toNativeSeparators(carpeta_datos), Texto_de_error(error)) +
+                  (error == EACCES || error == EPERM ? Texto(sin_permiso_sobre_los_datos) : QString());
     // Not back in its place: the box must not say the data are unchanged.
-    Rechaza(motivo + (anterior.isEmpty()
-                          ? Texto(sin_cambios)
-                          : Texto(anterior_fuera).arg(QDir::toNativeSeparators(provisional.Ruta() + anterior))));
+    if (!anterior.isEmpty())
+      Rechaza(motivo + Texto(anterior_fuera).arg(QDir::toNativeSeparators(provisional.Ruta() + anterior)));
+    // Both folders where they were: the unpacked archive was never the
+    // user's, and nothing may present it as such later.
+    Descarta_lo_desempaquetado(provisional.Carpeta(), subcarpeta_de_nuevos, nuevos);
+    Rechaza(motivo + Texto(sin_cambios));
   }
   Pasa_por(Punto_de_importacion::Intercambiada);
   if (avance.Al_avanzar) avance.Al_avanzar(100);
 
   Importacion_hecha hecha;
   hecha.Resguardo = Ruta_resguardo(carpeta_datos);
+  const auto saca_lo_anterior = [&] {
+    return Saca_lo_anterior(provisional.Carpeta(), provisional.Ruta(), anterior, provisional.Padre(), carpeta_datos);
+  };
   if (const int error = Pon_el_resguardo(provisional.Padre(), provisional.Carpeta())) {
     // The old data folder stays whole: the backup that holds its files is
     // not where the user would look for it.
     hecha.Resguardo_no_puesto = Texto_de_error(error);
-    if (!anterior.isEmpty()) hecha.Carpeta_anterior = provisional.Ruta() + anterior;
+    if (!anterior.isEmpty()) hecha.Anterior = saca_lo_anterior();
     return hecha;
   }
   Pasa_por(Punto_de_importacion::Resguardo_puesto);
   // The first import on a machine replaced no data folder.
   if (anterior.isEmpty()) return hecha;
-  const Restos_de_la_anterior restos =
-      Vacia_la_anterior(provisional.Carpeta(), provisional.Ruta(), anterior, datos, nuevos, resguardado);
+  const Restos_de_la_anterior restos = Vacia_la_anterior(provisional.Carpeta(), anterior, datos, nuevos, resguardado);
+  if (restos.Vacios()) return hecha;
+  hecha.Anterior = saca_lo_anterior();
   hecha.Archivos_apartados = restos.Archivos_apartados;
   hecha.Otros_restos = restos.Otros_restos;
   return hecha;

@@ -103,25 +103,35 @@ QString Texto_de_la_exportacion(const Exportacion& exportacion, const QString& c
 // What Sutelo's start did about commands that were killed: the imports it
 // finished, and the folders it could not remove because they hold what no
 // backup holds, or more than those commands make.
-void Avisa_de_restos(QWidget* ventana, const Restos_de_sincronizacion& restos, const QString& carpeta_datos) {
+void Avisa_de_restos(QWidget* ventana, const Restos_de_sincronizacion& restos) {
   for (const QString& terminada : restos.Importaciones_terminadas)
     MessageBoxW(ventana, terminada, QString::fromUtf8("Importación de datos"), MB_OK | MB_ICONINFORMATION);
-  if (restos.Carpetas.isEmpty()) return;
+  const QString titulo = QString::fromUtf8("Importación de datos");
+  if (!restos.Datos_anteriores.isEmpty())
+    MessageBoxW(ventana,
+                QString::fromUtf8("Estas carpetas guardan los datos que había antes de una importación que no pudo "
+                                  "ponerlos en otro lugar:\n%1\n\nSutelo no las borra. Si necesita esos datos, "
+                                  "guárdelos en otro lugar; después, borre la carpeta.")
+                    .arg(Lineas_de_rutas(restos.Datos_anteriores)),
+                titulo, MB_OK | MB_ICONWARNING);
+  QStringList otras;
+  for (const QString& carpeta : restos.Carpetas) {
+    bool con_datos = false;
+    for (const QString& anteriores : restos.Datos_anteriores) con_datos |= anteriores.startsWith(carpeta + "/");
+    if (!con_datos) otras << carpeta;
+  }
+  if (otras.isEmpty()) return;
   MessageBoxW(ventana,
-              QString::fromUtf8("Quedaron carpetas de importaciones o exportaciones interrumpidas que no se han "
-                                "borrado:\n%1\n\nGuardan versiones más nuevas de archivos de datos, escritas "
-                                "mientras se importaba, que no están ni en la carpeta de datos ni en la copia de "
-                                "resguardo, o algo que no es de la importación ni de la exportación. Si necesita "
-                                "alguno de esos archivos, cópielo a la carpeta de datos \"%2\"; después, borre la "
-                                "carpeta.")
-                  .arg(Lineas_de_rutas(restos.Carpetas), QDir::toNativeSeparators(carpeta_datos)),
-              QString::fromUtf8("Importación de datos"), MB_OK | MB_ICONWARNING);
+              QString::fromUtf8("Quedaron carpetas de trabajo de importaciones o exportaciones anteriores que Sutelo no "
+                                "pudo borrar del todo:\n%1\n\nRevise qué contienen y bórrelas cuando ya no las "
+                                "necesite.")
+                  .arg(Lineas_de_rutas(otras)),
+              titulo, MB_OK | MB_ICONWARNING);
 }
 
 // The success box: where the backup is, and what of the old data folder
 // stayed aside, with what it is and what to do with it.
 QString Texto_de_la_importacion(const Importacion_hecha& hecha, const QString& carpeta_datos) {
-  const QString datos = QDir::toNativeSeparators(carpeta_datos);
   QString texto = QString::fromUtf8("Archivos de datos importados exitosamente\n\n");
   if (hecha.Resguardo_no_puesto.isEmpty())
     texto += QString::fromUtf8("La copia de resguardo de los datos anteriores está en \"%1\".")
@@ -129,21 +139,12 @@ QString Texto_de_la_importacion(const Importacion_hecha& hecha, const QString& c
   else
     texto += QString::fromUtf8("La copia de resguardo de los datos anteriores no se pudo poner en \"%1\" (%2).")
                  .arg(QDir::toNativeSeparators(hecha.Resguardo), hecha.Resguardo_no_puesto);
-  if (!hecha.Carpeta_anterior.isEmpty())
+  if (!hecha.Resguardo_no_puesto.isEmpty() && !hecha.Anterior.isEmpty())
     texto += QString::fromUtf8(" Los datos anteriores quedaron enteros en \"%1\": guárdelos en otro lugar si los "
                                "necesita.")
-                 .arg(Ruta_en_una_linea(hecha.Carpeta_anterior));
-  if (!hecha.Archivos_apartados.isEmpty())
-    texto += QString::fromUtf8("\n\nEstos archivos de la carpeta de datos anterior cambiaron después de la copia "
-                               "de resguardo: su versión más nueva no está ni en la carpeta de datos ni en la copia "
-                               "de resguardo, y quedó aparte, en:\n%1\n\nSi la necesita, cópiela a la carpeta de "
-                               "datos \"%2\"; después, bórrela de allí.")
-                 .arg(Lineas_de_rutas(hecha.Archivos_apartados), datos);
-  if (!hecha.Otros_restos.isEmpty())
-    texto += QString::fromUtf8("\n\nDe la carpeta de datos anterior quedó aparte lo que no se pudo pasar a la "
-                               "nueva, porque en ella ya hay algo con ese nombre:\n%1\n\nSi lo necesita, páselo a "
-                               "la carpeta de datos \"%2\" con otro nombre; después, bórrelo de allí.")
-                 .arg(Lineas_de_rutas(hecha.Otros_restos), datos);
+                 .arg(Ruta_en_una_linea(hecha.Anterior));
+  else if (!hecha.Anterior.isEmpty())
+    texto += "\n\n" + Texto_de_lo_apartado(hecha.Anterior, hecha.Archivos_apartados, hecha.Otros_restos, carpeta_datos);
   return texto;
 }
 
@@ -184,7 +185,7 @@ TFormPpal::TFormPpal(QWidget* propietario, const QString& carpeta_de_programas)
   {
     Bloqueo_de_datos bloqueo(Carpeta_datos);
     if (Toma_carpeta_de_datos_avisando(this, bloqueo)) Asegura_base_de_datos();
-    Avisa_de_restos(this, Borra_restos_de_sincronizacion(Carpeta_datos), Carpeta_datos);
+    Avisa_de_restos(this, Borra_restos_de_sincronizacion(Carpeta_datos));
   }
 }
 

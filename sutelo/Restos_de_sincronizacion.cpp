@@ -84,27 +84,38 @@ bool Termina_la_interrumpida(const Provisional_abandonada& provisional, const Ca
                              Resguardo_a_la_vista& resguardo, QString& texto) {
   const QString anterior = Nombre_de_la_anterior(provisional.carpeta);
   const QString en_el_resguardo = QDir::toNativeSeparators(Ruta_resguardo(provisional.carpeta_datos));
+  const auto saca_lo_anterior = [&] {
+    return Saca_lo_anterior(provisional.carpeta, provisional.ruta, anterior, provisional.padre,
+                            provisional.carpeta_datos);
+  };
   struct stat estado {};
   if (provisional.carpeta.Estado(nombre_del_resguardo, estado) == 0) {
+    // Packed and checked before the exchange, it must still list whole:
+    // a damaged one would take the place of the good one.
     const std::optional<Contenido_del_resguardo> suyo = Lista_el_resguardo(provisional.carpeta);
     if (const int error = suyo ? Pon_el_resguardo(provisional.padre, provisional.carpeta) : EIO) {
       texto = QString::fromUtf8(terminada_sin_resguardo)
-                  .arg(en_el_resguardo, Texto_de_error(error), QDir::toNativeSeparators(provisional.ruta + anterior));
+                  .arg(en_el_resguardo, Texto_de_error(error), QDir::toNativeSeparators(saca_lo_anterior()));
       return false;
     }
     resguardo.Puesto(*suyo);
   }
-  Vacia_la_anterior(provisional.carpeta, provisional.ruta, anterior, provisional.carpeta.Subcarpeta(anterior), datos,
-                    resguardo.Contenido());
+  const Restos_de_la_anterior restos = Vacia_la_anterior(
+      provisional.carpeta, anterior, provisional.carpeta.Subcarpeta(anterior), datos, resguardo.Contenido());
   texto = QString::fromUtf8(terminada).arg(en_el_resguardo);
+  if (!restos.Vacios())
+    texto += "\n\n" + Texto_de_lo_apartado(saca_lo_anterior(), restos.Archivos_apartados, restos.Otros_restos,
+                                            provisional.carpeta_datos);
   return true;
 }
 
 // A staging folder: its own files (a backup being packed, a directory
 // being written), the copies the backup is packed from and the unpacked
-// archive go; of an old data folder the exchange put there, what the
-// backup holds. A set-aside one stays whole unless the import that set it
-// aside is finished: a box said the data are there.
+// archive go; an old data folder the exchange put there goes beside the
+// data folder once the import is finished (Termina_la_interrumpida), and
+// what the backup holds of one from an earlier build goes. A set-aside one
+// stays whole unless the import that set it aside is finished: a box said
+// the data are there.
 void Vacia_provisional(const Provisional_abandonada& provisional, Resguardo_a_la_vista& resguardo,
                        Restos_de_sincronizacion& restos) {
   const std::optional<Identidad_de_archivo> desempaquetada = Carpeta_desempaquetada(provisional.carpeta);
@@ -116,6 +127,10 @@ void Vacia_provisional(const Provisional_abandonada& provisional, Resguardo_a_la
       QString texto;
       anterior_entera = !Termina_la_interrumpida(provisional, datos, resguardo, texto);
       restos.Importaciones_terminadas << texto;
+    } else if (const Carpeta_abierta nuevos = provisional.carpeta.Subcarpeta(subcarpeta_de_nuevos);
+               nuevos.Abierta() && nuevos.Identidad() == *desempaquetada) {
+      // Never exchanged: under its throwaway name before the note goes.
+      Descarta_lo_desempaquetado(provisional.carpeta, subcarpeta_de_nuevos, nuevos);
     }
     // Before the folder it names may go.
     Olvida_la_carpeta_desempaquetada(provisional.carpeta);
@@ -123,15 +138,21 @@ void Vacia_provisional(const Provisional_abandonada& provisional, Resguardo_a_la
   for (const QString& nombre : provisional.carpeta.Entradas()) {
     const Carpeta_abierta subcarpeta = provisional.carpeta.Subcarpeta(nombre);
     if (!subcarpeta.Es_del_usuario()) continue;
-    if (nombre == subcarpeta_de_nuevos && desempaquetada && subcarpeta.Identidad() == *desempaquetada)
-      Borra_todo_dentro(subcarpeta);
-    else if (nombre == subcarpeta_de_copias)
+    if (nombre == subcarpeta_descartada) {
+      Descarta_lo_desempaquetado(provisional.carpeta, nombre, subcarpeta);
+    } else if (nombre == subcarpeta_de_copias) {
       Vacia(subcarpeta);
-    else if (nombre == subcarpeta_de_nuevos && !anterior_entera)
-      Quita_lo_resguardado(subcarpeta, resguardo);
-    else
-      continue;
-    Quita_si_es(provisional.carpeta, nombre, subcarpeta);
+      Quita_si_es(provisional.carpeta, nombre, subcarpeta);
+    } else if (nombre == subcarpeta_de_nuevos || nombre == subcarpeta_apartada) {
+      // An old data folder: what the backup holds goes, unless it must
+      // stay whole for want of a backup in place; what stays is named.
+      if (nombre == subcarpeta_de_nuevos && !anterior_entera) {
+        Quita_lo_resguardado(subcarpeta, resguardo);
+        Quita_si_es(provisional.carpeta, nombre, subcarpeta);
+      }
+      struct stat estado {};
+      if (provisional.carpeta.Estado(nombre, estado) == 0) restos.Datos_anteriores << provisional.ruta + nombre;
+    }
   }
   Vacia(provisional.carpeta);
 }

@@ -113,16 +113,26 @@ struct Importacion_hecha {
   // The backup of the old files, in its place.
   QString Resguardo;
   // Why the backup could not be put there, when it could not: the old data
-  // folder then stays whole, at Carpeta_anterior.
+  // folder then stays whole, at Anterior.
   QString Resguardo_no_puesto;
-  QString Carpeta_anterior;
+  // Where what stayed of the old data folder lies, beside the data folder
+  // under a name that says so (Saca_lo_anterior): the whole of it when the
+  // backup could not be put in place, else what of it could not go, by
+  // name below. Empty when nothing stayed.
+  QString Anterior;
   // Newer versions of old data files (written after the backup copied
-  // them), in neither the data folder nor the backup, by path.
+  // them), in neither the data folder nor the backup.
   QStringList Archivos_apartados;
   // What the old data folder held besides its files and could not move into
-  // the new one, by path.
+  // the new one.
   QStringList Otros_restos;
 };
+
+// What stayed of an old data folder at `lugar` (Archivos_apartados and
+// Otros_restos, by name), for a box: what it is, where each thing goes if
+// the user needs it, and what to delete afterwards.
+QString Texto_de_lo_apartado(const QString& lugar, const QStringList& archivos, const QStringList& otros,
+                             const QString& carpeta_datos);
 
 // Replaces the data folder with one holding the archive's files, as
 // described above. Throws Fallo_de_sincronizacion, Sincronizacion_cancelada
@@ -156,9 +166,12 @@ struct Restos_de_sincronizacion {
   // The texts for the user of imports it finished: killed once they had
   // replaced the data folder.
   QStringList Importaciones_terminadas;
-  // The folders that had to stay: what an import kept aside stays there,
-  // and is named, until the user removes it.
+  // The working and staging folders that had to stay, by path: what a
+  // command left there that Sutelo could not remove or does not know.
   QStringList Carpetas;
+  // Of those, the old data folders left in them, by path: the data as they
+  // were before an import that could not put them anywhere else.
+  QStringList Datos_anteriores;
 };
 
 // Sutelo's start: finishes the imports killed after they replaced the data

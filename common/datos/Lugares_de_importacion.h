@@ -33,6 +33,10 @@ bool Es_nombre_provisional(const QString& carpeta_datos, const QString& nombre);
 inline constexpr const char* subcarpeta_de_nuevos = "datos";
 inline constexpr const char* subcarpeta_de_copias = "resguardo";
 inline constexpr const char* subcarpeta_apartada = "anteriores";
+// The unpacked archive, once it can no longer become the data folder, is
+// renamed so before it is removed: a name that only ever holds what never
+// was the user's, which any start removes whole.
+inline constexpr const char* subcarpeta_descartada = "descartados";
 // A staging folder's note, a plain file, of which folder holds the
 // unpacked archive (its identity): written before the archive is unpacked,
 // it tells a later start whether the exchange took place.

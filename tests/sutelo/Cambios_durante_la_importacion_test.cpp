@@ -214,14 +214,17 @@ TEST_F(Cambios_durante_la_importacion, BetweenTheTwoRenamesAFolderPutAtTheDataFo
       Enlaza(documentos, datos.chopped(1));
     });
   }
-  EXPECT_EQ(texto, QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual: %1\nLa "
-                                     "carpeta de datos anterior no se pudo volver a poner en su lugar: sus datos "
-                                     "están en \"%2\".")
-                       .arg(Texto_de_error(EEXIST), provisional + "anteriores"));
+  EXPECT_EQ(texto, QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": "
+                                     "%2.\nLa carpeta de datos anterior no se pudo volver a poner en su lugar: sus "
+                                     "datos están en \"%3\".")
+                       .arg(datos, Texto_de_error(EEXIST), provisional + "anteriores"));
   EXPECT_EQ(Todo_bajo(documentos), documentos_antes);
   EXPECT_EQ(Contenido_de(provisional + "anteriores/"), previo);
-  // Sutelo's next start leaves it where the box said.
-  EXPECT_EQ(Borra_restos_de_sincronizacion(datos).Carpetas, QStringList(provisional.chopped(1)));
+  // Sutelo's next start leaves it where the box said, and names it as the
+  // data of before the import.
+  const Restos_de_sincronizacion restos = Borra_restos_de_sincronizacion(datos);
+  EXPECT_EQ(restos.Carpetas, QStringList(provisional.chopped(1)));
+  EXPECT_EQ(restos.Datos_anteriores, QStringList(provisional + "anteriores"));
   EXPECT_EQ(Contenido_de(provisional + "anteriores/"), previo);
 }
 
@@ -231,9 +234,8 @@ TEST_F(Cambios_durante_la_importacion, BetweenTheTwoRenamesAFolderPutAtTheDataFo
 // the box says that the data are unchanged.
 TEST_F(Cambios_durante_la_importacion, WhenOnlyTheSecondOfTheTwoRenamesFailsTheOldDataFolderGoesBack) {
   const QString reemplazo_fallido =
-      QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual: %1\nLos datos no "
-                        "se han modificado.")
-          .arg(Texto_de_error(ENOENT));
+      QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.\nLos "
+                        "datos no se han modificado.");
   const struct {
     const char* caso;
     bool otra_en_su_lugar;
@@ -253,7 +255,8 @@ TEST_F(Cambios_durante_la_importacion, WhenOnlyTheSecondOfTheTwoRenamesFailsTheO
         ASSERT_TRUE(QDir().mkdir(nuevos));
       }
     });
-    EXPECT_EQ(texto, caso.texto);
+    // The data folder is the case's own.
+    EXPECT_EQ(texto, caso.otra_en_su_lugar ? caso.texto : caso.texto.arg(datos, Texto_de_error(ENOENT)));
     EXPECT_EQ(Contenido_de(datos), previo);
     Documentos_intactos_y_datos(false, datos);
     EXPECT_EQ(Lee(datos + "logos/logo.png"), "no es un archivo de datos");

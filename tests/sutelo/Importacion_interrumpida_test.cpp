@@ -12,12 +12,17 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
+#include <cerrno>
+#include <thread>
+#include <vector>
 
 #include "Datos_de_prueba.h"
 #include "Entorno_de_prueba.h"
+#include "Permisos_de_este_hilo.h"
 #include "Programa_falso.h"
 #include "Sincronizacion.h"
 #include "base/Carpetas.h"
+#include "base/Errores_del_sistema.h"
 #include "datos/Archivador.h"
 #include "datos/Basededatos.h"
 #include "datos/Bloqueo_de_datos.h"
@@ -231,6 +236,43 @@ TEST_F(Importacion_interrumpida_, KilledAtAnyStepTheNextStartFindsTheOldOrTheNew
     // Nothing more to do.
     EXPECT_EQ(Siguiente_arranque(&restos), QString());
   }
+}
+
+// A data folder the user may not move (read-only: copied from another
+// account or disk) cannot be exchanged with the unpacked archive, which
+// was given its permissions for the exchange: the import says so, with the
+// data unchanged, and leaves nothing of the archive behind; killed just
+// before the exchange, the next start removes it all the same and has
+// nothing to say. No start ever presents the archive's files as the
+// user's.
+TEST_F(Importacion_interrumpida_, WithADataFolderTheUserMayNotMoveNothingOfTheArchiveStays) {
+  Pon_datos_previos();
+  ASSERT_EQ(::chmod(QFile::encodeName(datos).constData(), 0555), 0);
+  std::vector<Caja_de_error> cajas;
+  QString texto;
+  QStringList restos, quedan_tras_el_fallo;
+  std::thread([&] {
+    Sin_privilegios_en_este_hilo();
+    Avance avance;
+    cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
+    quedan_tras_el_fallo = Provisionales();
+    Mata_la_importacion({"punto", Punto_(Punto_de_importacion::Antes_del_intercambio)});
+    texto = Siguiente_arranque(&restos);
+  }).join();
+  ASSERT_EQ(::chmod(QFile::encodeName(datos).constData(), 0755), 0);
+
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].Texto,
+            QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2. "
+                              "Compruebe que su usuario pueda modificar esa carpeta e inténtelo nuevamente.\nLos datos "
+                              "no se han modificado.")
+                .arg(Ruta_de_datos(), Texto_de_error(EACCES)));
+  EXPECT_EQ(quedan_tras_el_fallo, QStringList());
+  EXPECT_EQ(texto, QString());
+  EXPECT_EQ(restos, QStringList());
+  EXPECT_TRUE(Son_los_datos(previos, filas_previas));
+  EXPECT_EQ(Lee(velmora + "data_BAK.7z"), "resguardo anterior");
+  Viejos_o_nuevos();
 }
 
 // The undo that the success box offers, importing "data_BAK.7z" itself,

@@ -360,19 +360,25 @@ TEST_F(Lanzadera, TheSuccessBoxNamesWhatStayedAsideReadably) {
   Al_pasar_por = nullptr;
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   const QString texto = Respondedor::Cajas()[0].Texto;
-  const QString anterior =
-      QDir(carpeta.Ruta("PROGRAMDATA/Velmora")).entryList({"*.provisional-*"}, QDir::Dirs).value(0) + "/datos/";
+  const QString anterior = QDir(carpeta.Ruta("PROGRAMDATA/Velmora"))
+                               .entryList({QString::fromUtf8("Deveraz i Rarovirad - datos anteriores a la importación "
+                                                             "del *")},
+                                          QDir::Dirs)
+                               .value(0);
+  ASSERT_FALSE(anterior.isEmpty());
   EXPECT_EQ(texto,
             QString::fromUtf8(
                 "Archivos de datos importados exitosamente\n\nLa copia de resguardo de los datos anteriores está en "
-                "\"%1data_BAK.7z\".\n\nEstos archivos de la carpeta de datos anterior cambiaron después de la copia de "
-                "resguardo: su versión más nueva no está ni en la carpeta de datos ni en la copia de resguardo, y quedó "
-                "aparte, en:\n%1%2notas.txt\n\nSi la necesita, cópiela a la carpeta de datos \"%3\"; después, bórrela "
-                "de allí.\n\nDe la carpeta de datos anterior quedó aparte lo que no se pudo pasar a la nueva, porque "
-                "en ella ya hay algo con ese nombre:\n%1%2café.txt\n\nSi lo necesita, páselo a la carpeta de datos "
-                "\"%3\" con otro nombre; después, bórrelo de allí.")
+                "\"%1data_BAK.7z\".\n\nEstos archivos de la carpeta de datos anterior cambiaron después de que se "
+                "hizo la copia de resguardo, así que su versión más nueva no está ni en la carpeta de datos ni en la "
+                "copia de resguardo. Quedaron en la carpeta \"%1%2\":\n    notas.txt\n\nSi necesita alguno, "
+                "cópielo de esa carpeta a la carpeta de datos \"%3\", en lugar del archivo del mismo nombre.\n\nDe la "
+                "carpeta de datos anterior quedaron en la carpeta \"%1%2\" estas carpetas o enlaces, que no se "
+                "pudieron pasar a la nueva porque en ella ya hay algo con el mismo nombre:\n    café.txt\n\nSi los "
+                "necesita, páselos a la carpeta de datos \"%3\" con otro nombre.\n\nDespués, borre la carpeta "
+                "\"%1%2\".")
                 .arg(carpeta.Ruta("PROGRAMDATA/Velmora/"), anterior, Ruta_de_datos()));
-  EXPECT_EQ(Lee(carpeta.Ruta("PROGRAMDATA/Velmora/") + anterior + "notas.txt"), "notas más nuevas");
+  EXPECT_EQ(Lee(carpeta.Ruta("PROGRAMDATA/Velmora/") + anterior + "/notas.txt"), "notas más nuevas");
 }
 
 // The import runs on a worker under the progress window: the launcher takes
@@ -462,12 +468,10 @@ TEST_F(Lanzadera, TheNextStartPutsBackTheDataFolderAnInterruptedImportSetAside) 
                               "que había antes de esa importación.")
                 .arg(Ruta_de_datos()));
   EXPECT_EQ(Respondedor::Cajas()[1].Texto,
-            QString::fromUtf8("Quedaron carpetas de importaciones o exportaciones interrumpidas que no se han borrado:"
-                              "\n%1\n\nGuardan versiones más nuevas de archivos de datos, escritas mientras se "
-                              "importaba, que no están ni en la carpeta de datos ni en la copia de resguardo, o algo que "
-                              "no es de la importación ni de la exportación. Si necesita alguno de esos archivos, "
-                              "cópielo a la carpeta de datos \"%2\"; después, borre la carpeta.")
-                .arg(con_carpeta, Ruta_de_datos()));
+            QString::fromUtf8("Quedaron carpetas de trabajo de importaciones o exportaciones anteriores que Sutelo "
+                              "no pudo borrar del todo:\n%1\n\nRevise qué contienen y bórrelas cuando ya no las "
+                              "necesite.")
+                .arg(con_carpeta));
   EXPECT_EQ(Contenido_de(Ruta_de_datos()), previo);
   EXPECT_FALSE(QFileInfo::exists(abandonada));
   EXPECT_EQ(Lee(con_carpeta + "/datos/logos/logo.png"), "del usuario");

@@ -115,6 +115,13 @@ protected:
     return cajas[0].Texto;
   }
 
+  // No working or staging folder left.
+  void Sin_restos_de_trabajo() {
+    EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
+    EXPECT_EQ(QDir(carpeta.Ruta("PROGRAMDATA/Velmora")).entryList({"*.provisional-*"}, QDir::AllEntries | QDir::Hidden),
+              QStringList());
+  }
+
   void Sin_restos() {
     EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
     QStringList junto_a_los_datos =
@@ -176,8 +183,9 @@ TEST_F(Sincronizacion_, TheUndoCancelledOrRefusedAtAnyPointFromItsBackupOnLosesN
   const Contenido antes_de_deshacer = Contenido_de(datos);
   const QByteArray su_resguardo = Lee(resguardo);
   const QString intercambio_fallido = QString::fromUtf8(
-      "No se pudo poner la carpeta de datos importada en el lugar de la actual: %1\nLos datos no se han modificado.")
-                                          .arg(Texto_de_error(EIO));
+      "No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.\nLos datos no se han "
+      "modificado.")
+                                          .arg(datos, Texto_de_error(EIO));
   static P punto_elegido;
   static bool cancela;
   static Avance* en_curso;
@@ -407,8 +415,9 @@ TEST_F(Sincronizacion_, TheFirstImportMakesTheDataFolder) {
 
 // Where the new backup cannot take the previous one's place (a folder of
 // the user's stands at its name), the data folder is replaced all the same,
-// and the old one stays whole in the staging folder, where the result
-// names it; the folder at the backup's name is left as it was.
+// and the old one stays whole beside it, under a name that says what it is
+// and that the result gives; the folder at the backup's name is left as it
+// was, and no working folder stays.
 TEST_F(Sincronizacion_, ABackupThatCannotTakeItsPlaceLeavesTheOldDataFolderWhole) {
   const QString archivo = Exporta_otros_datos();
   QFile::remove(resguardo);
@@ -416,10 +425,14 @@ TEST_F(Sincronizacion_, ABackupThatCannotTakeItsPlaceLeavesTheOldDataFolderWhole
   const Importacion_hecha hecha = Importa_datos(datos, archivo, avance);
   EXPECT_EQ(hecha.Resguardo_no_puesto, Texto_de_error(EISDIR));
   EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
-  EXPECT_EQ(QFileInfo(hecha.Carpeta_anterior).fileName(), "datos");
-  EXPECT_EQ(Contenido_de(hecha.Carpeta_anterior + "/"), previo);
-  EXPECT_EQ(Lee(hecha.Carpeta_anterior + "/logos/logo.png"), "no es un archivo de datos");
+  EXPECT_EQ(QFileInfo(hecha.Anterior).path(), carpeta.Ruta("PROGRAMDATA/Velmora"));
+  EXPECT_TRUE(QFileInfo(hecha.Anterior).fileName().startsWith(
+      QString::fromUtf8("Deveraz i Rarovirad - datos anteriores a la importación del ")))
+      << hecha.Anterior.toStdString();
+  EXPECT_EQ(Contenido_de(hecha.Anterior + "/"), previo);
+  EXPECT_EQ(Lee(hecha.Anterior + "/logos/logo.png"), "no es un archivo de datos");
   EXPECT_EQ(Lee(resguardo + "/dentro"), "del usuario");
+  Sin_restos_de_trabajo();
 }
 
 // A data file whose name the backup's listing could not carry back (a line
@@ -950,8 +963,9 @@ void Reescribe_igual_de_largo(const QString& ruta) {
 // An entry of the old data folder that cannot move into the new one (a
 // sub-folder named as a file of the archive), a file added to and one
 // rewritten to the same size and time after the backup copied them stay
-// in the staging folder: the success box names them, and no later start of
-// Sutelo removes them.
+// beside the data folder, in a folder whose name says what it holds: the
+// success box names it, and no later start of Sutelo takes it for what an
+// interrupted command left.
 TEST_F(Sincronizacion_, WhatCannotMoveOrWasNotBackedUpStaysAndIsNamed) {
   QFile::remove(datos + "Membrete");
   Escribe(datos + "Membrete/dentro", "una carpeta con el nombre de un archivo importado");
@@ -966,11 +980,13 @@ TEST_F(Sincronizacion_, WhatCannotMoveOrWasNotBackedUpStaysAndIsNamed) {
   const Importacion_hecha hecha = Importa_datos(datos, Exporta_otros_datos(), avance);
   Al_pasar_por = nullptr;
   EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
-  ASSERT_EQ(hecha.Archivos_apartados.size(), 2);
-  const QString anterior = QFileInfo(hecha.Archivos_apartados[0]).path();
-  EXPECT_EQ(QFileInfo(anterior).fileName(), "datos");
-  EXPECT_EQ(hecha.Archivos_apartados, QStringList({anterior + "/.preferencias", anterior + "/notas ñ.txt"}));
-  EXPECT_EQ(hecha.Otros_restos, QStringList({anterior + "/Membrete"}));
+  const QString anterior = hecha.Anterior;
+  EXPECT_EQ(QFileInfo(anterior).path(), carpeta.Ruta("PROGRAMDATA/Velmora"));
+  EXPECT_TRUE(QFileInfo(anterior).fileName().startsWith(
+      QString::fromUtf8("Deveraz i Rarovirad - datos anteriores a la importación del ")))
+      << anterior.toStdString();
+  EXPECT_EQ(hecha.Archivos_apartados, QStringList({".preferencias", "notas ñ.txt"}));
+  EXPECT_EQ(hecha.Otros_restos, QStringList({"Membrete"}));
   const std::map<QString, QByteArray> apartado = Todo_bajo(anterior);
   EXPECT_EQ(Lee(anterior + "/Membrete/dentro"), "una carpeta con el nombre de un archivo importado");
   EXPECT_EQ(Lee(anterior + "/notas ñ.txt"), "notas previo\r\nescrito después del resguardo");
@@ -978,10 +994,12 @@ TEST_F(Sincronizacion_, WhatCannotMoveOrWasNotBackedUpStaysAndIsNamed) {
   EXPECT_EQ(QDir(anterior).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList({".preferencias", "Membrete", "notas ñ.txt"}));
 
-  // Sutelo's next starts leave it where the box said, and name it.
+  // Sutelo's next starts leave it where the box said, with nothing to say
+  // about it: no working folder stayed.
+  Sin_restos_de_trabajo();
   for (int arranque = 0; arranque < 2; ++arranque) {
     const Restos_de_sincronizacion restos = Borra_restos_de_sincronizacion(datos);
-    EXPECT_EQ(restos.Carpetas, QStringList(QFileInfo(anterior).path()));
+    EXPECT_EQ(restos.Carpetas, QStringList());
     EXPECT_EQ(restos.Importaciones_terminadas, QStringList());
     EXPECT_EQ(Todo_bajo(anterior), apartado);
   }
