@@ -16,7 +16,7 @@
 #include "datos/Errores_de_sqlite.h"
 
 Fallo_de_copia Copia_archivo(const Carpeta_abierta& origen, const QString& nombre, const Carpeta_abierta& destino,
-                             Archivo_visto* copiado) {
+                             Archivo_visto* copiado, const Al_copiar_un_bloque& al_copiar) {
   struct stat datos {};
   const int entrada = Abre_archivo_comun(origen, nombre, datos);
   if (entrada < 0) return {nombre, true, errno};
@@ -28,12 +28,13 @@ Fallo_de_copia Copia_archivo(const Carpeta_abierta& origen, const QString& nombr
     return {nombre, false, error};
   }
   int al_escribir = 0;
-  const int al_leer = Lee_por_bloques(entrada, [salida, &al_escribir](const char* bloque, qsizetype leidos) {
+  const int al_leer = Lee_por_bloques(entrada, [&](const char* bloque, qsizetype leidos) {
     for (qsizetype escritos = 0; escritos < leidos;) {
       const ssize_t parte = ::write(salida, bloque + escritos, static_cast<size_t>(leidos - escritos));
       if (parte < 0 && errno != EINTR) return al_escribir = errno;
       if (parte > 0) escritos += parte;
     }
+    if (al_copiar && !al_copiar(leidos)) return al_escribir = ECANCELED;
     return 0;
   });
   const timespec tiempos[2] = {datos.st_atim, datos.st_mtim};
@@ -53,10 +54,11 @@ bool Acompaniante_de_la_base(const QString& nombre) {
 }
 
 Fallo_de_copia Copia_datos(const Carpeta_abierta& carpeta_datos, const Carpeta_abierta& destino,
-                           const QStringList& nombres, std::map<QString, Archivo_visto>* copiados) {
+                           const QStringList& nombres, std::map<QString, Archivo_visto>* copiados,
+                           const Al_copiar_un_bloque& al_copiar) {
   for (const QString& nombre : nombres) {
     Archivo_visto copiado;
-    if (Fallo_de_copia fallo = Copia_archivo(carpeta_datos, nombre, destino, &copiado); fallo.Error != 0)
+    if (Fallo_de_copia fallo = Copia_archivo(carpeta_datos, nombre, destino, &copiado, al_copiar); fallo.Error != 0)
       return fallo;
     if (copiados) (*copiados)[nombre] = copiado;
   }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 
 #include "datos/Carpeta_abierta.h"
@@ -25,16 +26,21 @@ struct Fallo_de_copia {
   int Error = 0;
 };
 
+// Told the bytes of each block copied; false stops the copy, which then
+// fails with ECANCELED.
+using Al_copiar_un_bloque = std::function<bool(qint64 bytes)>;
+
 // Copies the plain file `nombre` (never through a link) of one folder to a
 // new file of that name in the other, with its permissions and
 // modification time; `copiado` is what the file was as it was read.
 Fallo_de_copia Copia_archivo(const Carpeta_abierta& origen, const QString& nombre, const Carpeta_abierta& destino,
-                             Archivo_visto* copiado = nullptr);
+                             Archivo_visto* copiado = nullptr, const Al_copiar_un_bloque& al_copiar = {});
 
 // Copies every named file of the data folder into the folder, telling what
 // each was; stops at the first that fails, and tells it.
 Fallo_de_copia Copia_datos(const Carpeta_abierta& carpeta_datos, const Carpeta_abierta& destino,
-                           const QStringList& nombres, std::map<QString, Archivo_visto>* copiados = nullptr);
+                           const QStringList& nombres, std::map<QString, Archivo_visto>* copiados = nullptr,
+                           const Al_copiar_un_bloque& al_copiar = {});
 
 // A consistent copy of a SQLite database that other programs may be writing
 // at that moment, taken through SQLite's online backup. The database is

@@ -169,11 +169,16 @@ void Desempaqueta_aparte(const QString& archivo, const Disco_del_comando& disco,
   Comprueba_el_desempaque(desempaque);
   if (!Desempaque_fiel(nuevos, contenido.Archivos))
     Rechaza(Texto(archivo_no_valido) + Texto("No se obtuvieron los archivos que lista."));
+  // What will take the data's place goes on disk before it can; the
+  // database and its companions give way to the directory written anew.
+  for (const QString& nombre : nuevos.Entradas())
+    if (nombre != base_de_datos && !Acompaniante_de_la_base(nombre))
+      if (const int error = nuevos.Asienta_archivo(nombre)) Falla_el_disco(disco, al_descomprimir, error);
 }
 
 // The archive's database gives way to the directory written anew from its
 // rows; the database's companions have done their part once it was read
-// (a hot journal rolled back), and go too. What stays is put on disk.
+// (a hot journal rolled back), and go too; the folder goes on disk so.
 void Escribe_el_directorio(const Carpeta_abierta& provisional, const Carpeta_abierta& nuevos,
                            const Disco_del_comando& disco) {
   QString rechazo;
@@ -185,14 +190,8 @@ void Escribe_el_directorio(const Carpeta_abierta& provisional, const Carpeta_abi
   if (!rechazo.isEmpty()) Rechaza(rechazo);
   if (::renameat(provisional.Descriptor(), base_de_datos, nuevos.Descriptor(), base_de_datos) != 0)
     Falla_el_disco(disco, al_escribir_el_directorio, errno);
-  // The unpacked files that stay go on disk before they can take the data's
-  // place; the directory is there already.
   for (const QString& nombre : nuevos.Entradas())
-    if (Acompaniante_de_la_base(nombre))
-      ::unlinkat(nuevos.Descriptor(), Nombre_de_sistema(nombre).constData(), 0);
-    else if (nombre != base_de_datos)
-      if (const int error = nuevos.Asienta_archivo(nombre))
-        Falla_el_disco(disco, al_descomprimir, error);
+    if (Acompaniante_de_la_base(nombre)) ::unlinkat(nuevos.Descriptor(), Nombre_de_sistema(nombre).constData(), 0);
   if (const int error = nuevos.Asienta())
     Falla_el_disco(disco, al_escribir_el_directorio, error);
 }
@@ -275,10 +274,10 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   const Disco_del_comando disco{importar, Carpeta_padre_de_los_datos(carpeta_datos), contenido.Necesario};
   Resguardo_de_datos resguardo(datos, provisional, copias, carpeta_datos, disco);
 
-  if (avance.Al_empezar) avance.Al_empezar(Paso::Descomprimiendo);
   const Carpeta_abierta nuevos = provisional.Subcarpeta(subcarpeta_de_nuevos);
   if (const int error = Anota_la_carpeta_desempaquetada(provisional.Carpeta(), nuevos))
     Falla_el_disco(disco, al_descomprimir, error);
+  if (avance.Al_empezar) avance.Al_empezar(Paso::Descomprimiendo);
   Desempaqueta_aparte(archivo, disco, nuevos, contenido, avance);
   const std::map<QString, Archivo_visto> desempaquetados = Vistos(nuevos);
   Pasa_por(Punto_de_importacion::Desempaquetada);
@@ -293,7 +292,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   Mira_si_cancelan(avance);
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Resguardando);
-  const Contenido_del_resguardo resguardado = resguardo.Espera();
+  const Contenido_del_resguardo resguardado = resguardo.Espera(avance);
   Pasa_por(Punto_de_importacion::Resguardada);
   Mira_si_cancelan(avance);
 

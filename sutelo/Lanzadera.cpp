@@ -341,6 +341,8 @@ void Importar_datos(TFormPpal& formulario) {
   } catch (const Fallo_de_sincronizacion& fallo) {
     return Muestra(formulario, fallo);
   } catch (const Sincronizacion_cancelada&) {
+    MessageBoxW(&formulario, QString::fromUtf8("Se canceló la importación: los datos no se han modificado."),
+                "Importar", MB_OK | MB_ICONINFORMATION);
     return;
   }
   MessageBoxW(&formulario, Texto_de_la_importacion(hecha, formulario.Carpeta_datos), "Importar",

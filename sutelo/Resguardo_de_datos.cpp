@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <map>
 
 #include "Copia_de_datos.h"
@@ -34,12 +36,14 @@ Resguardo_de_datos::Resguardo_de_datos(const Carpeta_abierta& datos, const Carpe
   for (const QString& nombre : datos_.Archivos())
     if (const QString motivo = Motivo_de_nombre_no_archivable(nombre); !motivo.isEmpty())
       Rechaza(Texto(nombre_no_archivable).arg(Nombre_en_una_linea(Nombre_para_mostrar(nombre)), motivo));
+  avance_.Al_avanzar = [this](int porcentaje) { Avanza(50 + porcentaje / 2); };
   hilo_ = std::thread([this] {
     try {
       Resguarda();
     } catch (...) {
       fallo_ = std::current_exception();
     }
+    terminado_ = true;
   });
 }
 
@@ -49,17 +53,46 @@ Resguardo_de_datos::~Resguardo_de_datos() {
   hilo_.join();
 }
 
-Contenido_del_resguardo Resguardo_de_datos::Espera() {
+Contenido_del_resguardo Resguardo_de_datos::Espera(Avance& avance) {
+  {
+    const std::lock_guard<std::mutex> bloqueo(mutex_);
+    al_avanzar_ = avance.Al_avanzar;
+  }
+  if (avance.Al_avanzar) avance.Al_avanzar(porcentaje_);
+  while (!terminado_) {
+    if (avance.Cancelar) avance_.Cancelar = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   if (hilo_.joinable()) hilo_.join();
   if (fallo_) std::rethrow_exception(fallo_);
   return *hecho_;
 }
 
+void Resguardo_de_datos::Avanza(int porcentaje) {
+  porcentaje_ = porcentaje;
+  const std::lock_guard<std::mutex> bloqueo(mutex_);
+  if (al_avanzar_) al_avanzar_(porcentaje);
+}
+
 void Resguardo_de_datos::Resguarda() {
   if (Al_pasar_por) Al_pasar_por(Punto_de_importacion::Resguardo_empezado);
+  // The copies are the first half of the work, their packing the second.
+  qint64 total = 0, copiado = 0;
+  for (const QString& nombre : datos_.Archivos()) {
+    struct stat estado {};
+    if (datos_.Estado(nombre, estado) == 0) total += estado.st_size;
+  }
+  const auto al_copiar = [&](qint64 bytes) {
+    copiado += bytes;
+    if (total > 0) Avanza(int(std::min<qint64>(copiado, total) * 50 / total));
+    return !avance_.Cancelar;
+  };
   std::map<QString, Archivo_visto> copiados;
-  if (const Fallo_de_copia fallo = Copia_datos(datos_, copias_, datos_.Archivos(), &copiados); fallo.Error != 0)
+  if (const Fallo_de_copia fallo = Copia_datos(datos_, copias_, datos_.Archivos(), &copiados, al_copiar);
+      fallo.Error != 0) {
+    Mira_si_cancelan(avance_);
     Falla_la_copia(disco_, al_resguardar, fallo, carpeta_datos_, provisional_.Ruta() + subcarpeta_de_copias);
+  }
 
   const auto falla = [&](const QString& motivo) { Rechaza(Texto(sin_resguardo) + motivo); };
   const int carpeta = provisional_.Carpeta().Descriptor();

@@ -7,7 +7,10 @@
 // own while the archive is unpacked and its directory written: it needs
 // nothing of theirs, and only the exchange needs it done.
 #include <QString>
+#include <atomic>
 #include <exception>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -31,12 +34,14 @@ public:
   Resguardo_de_datos(const Resguardo_de_datos&) = delete;
   Resguardo_de_datos& operator=(const Resguardo_de_datos&) = delete;
 
-  // Waits for it to end: what the backup holds. Throws what stopped it, in
-  // the import's boxes.
-  Contenido_del_resguardo Espera();
+  // Waits for it to end, telling its percentage (the copies of the data
+  // files, then their packing) to `avance` and passing it the user's stop:
+  // what the backup holds. Throws what stopped it, in the import's boxes.
+  Contenido_del_resguardo Espera(Avance& avance);
 
 private:
   void Resguarda();
+  void Avanza(int porcentaje);
 
   const Carpeta_abierta& datos_;
   const Carpeta_de_trabajo& provisional_;
@@ -45,6 +50,11 @@ private:
   Disco_del_comando disco_;
   // Its archiver's; Cancelar stops it.
   Avance avance_;
+  // How far it is, and whom to tell once the import waits for it.
+  std::atomic<int> porcentaje_{0};
+  std::mutex mutex_;
+  std::function<void(int)> al_avanzar_;
+  std::atomic<bool> terminado_{false};
   std::optional<Contenido_del_resguardo> hecho_;
   std::exception_ptr fallo_;
   std::thread hilo_;

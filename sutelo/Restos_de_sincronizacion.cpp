@@ -93,9 +93,12 @@ bool Termina_la_interrumpida(const Provisional_abandonada& provisional, const Ca
     // Packed and checked before the exchange, it must still list whole:
     // a damaged one would take the place of the good one.
     const std::optional<Contenido_del_resguardo> suyo = Lista_el_resguardo(provisional.carpeta);
-    if (const int error = suyo ? Pon_el_resguardo(provisional.padre, provisional.carpeta) : EIO) {
+    QString motivo = suyo ? QString() : QString::fromUtf8("la copia que esa importación había preparado está dañada");
+    if (const int error = suyo ? Pon_el_resguardo(provisional.padre, provisional.carpeta) : 0)
+      motivo = Texto_de_error(error);
+    if (!motivo.isEmpty()) {
       texto = QString::fromUtf8(terminada_sin_resguardo)
-                  .arg(en_el_resguardo, Texto_de_error(error), QDir::toNativeSeparators(saca_lo_anterior()));
+                  .arg(en_el_resguardo, motivo, QDir::toNativeSeparators(saca_lo_anterior()));
       return false;
     }
     resguardo.Puesto(*suyo);

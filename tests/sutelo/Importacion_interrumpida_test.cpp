@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
+#include <functional>
 #include <cerrno>
 #include <thread>
 #include <vector>
@@ -235,6 +236,60 @@ TEST_F(Importacion_interrumpida_, KilledAtAnyStepTheNextStartFindsTheOldOrTheNew
       EXPECT_EQ(Lee(velmora + "data_BAK.7z"), "resguardo anterior");
     // Nothing more to do.
     EXPECT_EQ(Siguiente_arranque(&restos), QString());
+  }
+}
+
+// Killed once the data folder was replaced, with its backup packed aside:
+// the next start puts that backup in place only when it still lists whole
+// and its place is free. Otherwise the previous backup stays byte for byte,
+// and the old data folder, which no backup in place holds then, stays
+// whole beside the data folder, where the start's box says it is.
+TEST_F(Importacion_interrumpida_, AStagedBackupThatIsDamagedOrHasNoPlaceLeavesTheOldDataWhole) {
+  const QString terminada_sin_resguardo = QString::fromUtf8(
+      "Una importación de datos se interrumpió después de reemplazar la carpeta de datos: los datos son los del "
+      "archivo importado. La copia de resguardo de los datos anteriores no se pudo poner en \"%1\" (%2): los datos "
+      "anteriores quedaron en \"%3\".");
+  const struct {
+    const char* caso;
+    std::function<void(const QString& preparada)> estorba;
+    QString motivo;
+  } casos[] = {
+      {"damaged",
+       [](const QString& preparada) {
+         QFile copia(preparada);
+         ASSERT_TRUE(copia.open(QIODevice::ReadWrite));
+         ASSERT_TRUE(copia.resize(copia.size() / 2));
+       },
+       QString::fromUtf8("la copia que esa importación había preparado está dañada")},
+      {"a folder at its place",
+       [&](const QString&) {
+         QFile::remove(velmora + "data_BAK.7z");
+         Escribe(velmora + "data_BAK.7z/dentro", "del usuario");
+       },
+       Texto_de_error(EISDIR)},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    Pon_datos_previos();
+    Mata_la_importacion({"punto", Punto_(Punto_de_importacion::Intercambiada)});
+    ASSERT_EQ(Provisionales().size(), 1);
+    caso.estorba(velmora + Provisionales()[0] + "/data_BAK.7z");
+    const std::map<QString, QByteArray> en_su_lugar = Todo_bajo(velmora + "data_BAK.7z");
+
+    QStringList restos;
+    const QString texto = Siguiente_arranque(&restos);
+    const QStringList anteriores = QDir(velmora).entryList(
+        {QString::fromUtf8("Deveraz i Rarovirad - datos anteriores a la importación del *")}, QDir::Dirs);
+    ASSERT_EQ(anteriores.size(), 1);
+    EXPECT_EQ(texto, terminada_sin_resguardo.arg(velmora + "data_BAK.7z", caso.motivo, velmora + anteriores[0]));
+    EXPECT_EQ(restos, QStringList());
+    EXPECT_TRUE(Son_los_datos(nuevos, filas_nuevas));
+    EXPECT_EQ(Todo_bajo(velmora + "data_BAK.7z"), en_su_lugar);
+    EXPECT_EQ(Contenido_de(velmora + anteriores[0] + "/"), previos);
+    EXPECT_EQ(Lee(velmora + anteriores[0] + "/logos/logo.png"), "no es un archivo de datos");
+    EXPECT_EQ(Provisionales(), QStringList());
+    QDir(velmora + anteriores[0]).removeRecursively();
+    QDir(velmora + "data_BAK.7z").removeRecursively();
   }
 }
 

@@ -382,8 +382,10 @@ TEST_F(Lanzadera, TheSuccessBoxNamesWhatStayedAsideReadably) {
 }
 
 // The import runs on a worker under the progress window: the launcher takes
-// no command meanwhile, the window shows the step and the archiver's
-// percentage, and Cancelar leaves everything as it was.
+// no command meanwhile, the window shows the step and its percentage, the
+// backup's too while the import waits for it (its copies are the first half
+// of it, its packing the second), and Cancelar, at either, leaves
+// everything as it was and says so.
 TEST_F(Lanzadera, TheProgressWindowShowsTheStepAndCancelLeavesTheDataAsTheyWere) {
   Abre();
   const Contenido previo = Llena_datos(Ruta_de_datos(), "previo");
@@ -391,42 +393,59 @@ TEST_F(Lanzadera, TheProgressWindowShowsTheStepAndCancelLeavesTheDataAsTheyWere)
   QDir(carpeta.Ruta("otra/logos")).removeRecursively();
   const QString archivo = carpeta.Ruta("Datos.dat");
   Empaqueta(archivo, carpeta.Ruta("otra/"));
-  // The unpacking shows 37% and then takes as long as it is let.
-  Programa_falso archivador(carpeta.Ruta(), "7za",
-                            QString("if [ \"$1\" = x ]; then printf '  37%%\\b\\b\\b\\b'; exec sleep 600; fi\n"
-                                    "exec '%1' \"$@\"\n")
-                                .arg(Archivador_real()));
+  const struct {
+    const char* caso;
+    const char* condicion;  // when the archiver shows 37% and waits
+    QString paso;
+    int porcentaje;
+  } casos[] = {
+      {"unpacking", "[ \"$1\" = x ]", "Descomprimiendo el archivo elegido...", 37},
+      {"packing the backup", "[ \"$1\" = a ] && [ \"$3\" = -mx0 ]",
+       "Haciendo la copia de resguardo de los datos actuales...", 50 + 37 / 2},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    Respondedor::Activa(true);
+    Programa_falso archivador(carpeta.Ruta(), "7za",
+                              QString("if %1; then printf '  37%%\\b\\b\\b\\b'; exec sleep 600; fi\n"
+                                      "exec '%2' \"$@\"\n")
+                                  .arg(caso.condicion, Archivador_real()));
+    bool visto = false;
+    QTimer mirada;
+    QObject::connect(&mirada, &QTimer::timeout, [&] {
+      const auto ventanas = v->findChildren<TFormProgreso*>();
+      if (ventanas.size() != 1 || !ventanas[0]->isVisible()) return;
+      TFormProgreso& progreso = *ventanas[0];
+      if (progreso.Paso1->text() != caso.paso || progreso.Barra->value() != caso.porcentaje) return;
+      mirada.stop();
+      visto = true;
+      EXPECT_EQ(progreso.Caption(), "Importar");
+      EXPECT_TRUE(progreso.isModal());
+      EXPECT_TRUE(progreso.Cancelar1->isEnabled());
+      for (QWidget* comando : {static_cast<QWidget*>(v->MainMenu1), static_cast<QWidget*>(v->Pirandel),
+                               static_cast<QWidget*>(v->Informes)})
+        EXPECT_FALSE(comando->isEnabled());
+      EXPECT_FALSE(v->Salir1->isEnabled());
+      QTest::keyClick(&progreso, Qt::Key_Escape);
+    });
+    mirada.start(10);
+    Respondedor::Elige_archivo(archivo);
+    v->Importar1->trigger();
 
-  bool visto = false;
-  QTimer mirada;
-  QObject::connect(&mirada, &QTimer::timeout, [&] {
-    const auto ventanas = v->findChildren<TFormProgreso*>();
-    if (ventanas.size() != 1 || !ventanas[0]->isVisible()) return;
-    TFormProgreso& progreso = *ventanas[0];
-    if (progreso.Paso1->text() != "Descomprimiendo el archivo elegido..." || progreso.Barra->value() != 37) return;
-    mirada.stop();
-    visto = true;
-    EXPECT_EQ(progreso.Caption(), "Importar");
-    EXPECT_TRUE(progreso.isModal());
-    EXPECT_TRUE(progreso.Cancelar1->isEnabled());
-    for (QWidget* comando : {static_cast<QWidget*>(v->MainMenu1), static_cast<QWidget*>(v->Pirandel),
-                             static_cast<QWidget*>(v->Informes)})
-      EXPECT_FALSE(comando->isEnabled());
-    EXPECT_FALSE(v->Salir1->isEnabled());
-    QTest::keyClick(&progreso, Qt::Key_Escape);
-  });
-  mirada.start(10);
-  Respondedor::Elige_archivo(archivo);
-  v->Importar1->trigger();
-
-  EXPECT_TRUE(visto);
-  EXPECT_TRUE(Respondedor::Cajas().isEmpty());
-  EXPECT_EQ(Contenido_de(Ruta_de_datos()), previo);
-  EXPECT_FALSE(QFileInfo::exists(carpeta.Ruta("PROGRAMDATA/Velmora/data_BAK.7z")));
-  EXPECT_EQ(QDir(carpeta.Ruta("PROGRAMDATA/Velmora")).entryList({"*.provisional-*"}, QDir::AllEntries), QStringList());
-  EXPECT_TRUE(v->MainMenu1->isEnabled());
-  EXPECT_TRUE(v->Pirandel->isEnabled());
-  EXPECT_TRUE(v->Salir1->isEnabled());
+    EXPECT_TRUE(visto);
+    ASSERT_EQ(Respondedor::Cajas().size(), 1);
+    EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Importar");
+    EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+              QString::fromUtf8("Se canceló la importación: los datos no se han modificado."));
+    EXPECT_EQ(Respondedor::Cajas()[0].Tipo, MB_OK | MB_ICONINFORMATION);
+    EXPECT_EQ(Contenido_de(Ruta_de_datos()), previo);
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Ruta("PROGRAMDATA/Velmora/data_BAK.7z")));
+    EXPECT_EQ(QDir(carpeta.Ruta("PROGRAMDATA/Velmora")).entryList({"*.provisional-*"}, QDir::AllEntries),
+              QStringList());
+    EXPECT_TRUE(v->MainMenu1->isEnabled());
+    EXPECT_TRUE(v->Pirandel->isEnabled());
+    EXPECT_TRUE(v->Salir1->isEnabled());
+  }
 }
 
 // Sutelo killed between the two renames that replace the data folder where
