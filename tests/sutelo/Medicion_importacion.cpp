@@ -1,8 +1,10 @@
-// Times the import of an exported data folder of about 15 and 80 MB (a
-// company directory and a file beside it), and of a busy office's (a
-// directory of 10,000 companies with their contacts and addresses), beside
-// one plain "7za x" of the same archive, the least an import must do. Each
-// figure is the best of several runs, both taken in turns.
+// Times the export and the import of a data folder of about 15 and 80 MB
+// (a company directory and a file beside it), and of a busy office's (a
+// directory of 10,000 companies with their contacts and addresses): the
+// export beside one plain "7za a" of the same folder with the same
+// switches, the import beside one plain "7za x" of its archive, the least
+// each must do. Each figure is the best of several runs, both taken in
+// turns.
 #include <sqlite3.h>
 
 #include <QDir>
@@ -141,19 +143,28 @@ void Llena_oficina(const QString& carpeta) {
   sqlite3_close(base);
 }
 
-// Times the import of the folder's export against its plain unpacking, and
-// prints the line.
+// Times the folder's export against one plain packing of the same folder
+// with the same switches, and its import against one plain unpacking of
+// the archive, and prints the line.
 void Mide(const QString& etiqueta, const QString& origen, const QString& datos, const QString& archivo,
           const QString& aparte) {
   Avance avance;
-  Exportacion(origen, avance).Guarda_en(archivo);
+  const QString plano = QFileInfo(archivo).path() + "/plano.7z";
+  const auto [empaque, exportacion] = Mejores_tiempos_en_turnos_ms(
+      repeticiones,
+      [&] {
+        QFile::remove(plano);
+        Exige(Ejecuta_archivador({"a", "-t7z", plano, origen + "*", "-y"}).Exito(), "el empaque");
+      },
+      [&] { Exportacion(origen, avance).Guarda_en(archivo); });
   qint64 tamanio = 0;
   for (const QFileInfo& archivo_de_datos : QDir(origen).entryInfoList(QDir::Files)) tamanio += archivo_de_datos.size();
   const auto [desempaque, importacion] = Mejores_tiempos_en_turnos_ms(
       repeticiones, [&] { Exige(Ejecuta_archivador({"x", archivo, "-o" + aparte, "-y"}).Exito(), "el desempaque"); },
       [&] { Importa_datos(datos, archivo, avance); });
-  std::printf("%-22s %12.1f %12.1f %14.1f %16.1f %8.1f\n", etiqueta.toUtf8().constData(), tamanio / 1e6,
-              QFileInfo(archivo).size() / 1e6, desempaque, importacion, importacion / desempaque);
+  std::printf("%-16s %8.1f %8.1f %10.1f %10.1f %6.2f %10.1f %10.1f %6.2f\n", etiqueta.toUtf8().constData(),
+              tamanio / 1e6, QFileInfo(archivo).size() / 1e6, empaque, exportacion, exportacion / empaque, desempaque,
+              importacion, importacion / desempaque);
 }
 
 }  // namespace
@@ -168,8 +179,8 @@ int main() {
   const QString archivo = carpeta.path() + "/Datos.dat";
   const QString aparte = carpeta.path() + "/aparte/";
 
-  std::printf("%-22s %12s %12s %14s %16s %8s\n", "", "datos (MB)", "archivo (MB)", "7za x (ms)", "importar (ms)",
-              "veces");
+  std::printf("%-16s %8s %8s %10s %10s %6s %10s %10s %6s\n", "", "datos MB", "7z MB", "7za a ms", "exportar",
+              "veces", "7za x ms", "importar", "veces");
   for (const qint64 megabytes : {15, 80}) {
     Llena_datos(origen, megabytes * 1000 * 1000);
     Llena_datos(datos, megabytes * 1000 * 1000);
