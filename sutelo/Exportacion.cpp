@@ -27,7 +27,8 @@ const char* const no_se_guarda = "no se pudo guardar el archivo \"%1\": %2";
 const char* const quedo_como_estaba = "; el archivo quedó como estaba";
 const char* const elija_otro_lugar = "Elija otro lugar o nombre e inténtelo nuevamente.";
 const char* const libere_espacio = "Libere espacio o elija otro lugar, e inténtelo nuevamente.";
-const char* const compresion_fallida = "Se ha producido un error al intentar comprimir los archivos de datos.\n\n";
+const char* const compresion_fallida =
+    "No se ha exportado nada: se ha producido un error al intentar comprimir los archivos de datos.\n\n";
 const char* const sin_carpeta_de_datos = "No se ha exportado nada: no existe la carpeta de datos \"%1\".";
 const char* const sin_base =
     "No se ha exportado nada: en la carpeta de datos \"%1\" no está la base de datos \"orvanta.sqlite\", y un "
@@ -185,7 +186,7 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
   Si_no_arranco(empaque, exportar);
   Si_fallo_el_disco(empaque, Disco_de_trabajo(), al_comprimir);
   if (!empaque.Exito())
-    throw Fallo_de_sincronizacion({{Texto(compresion_fallida) + empaque.Descripcion(), Texto(exportar)}});
+    Rechaza(Texto(compresion_fallida) + empaque.Descripcion(), exportar);
   Comprueba_el_comprimido(trabajo_.Carpeta(), nombre_comprimido_, copias, avance);
 }
 
