@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+#include "base/Codificacion.h"
 #include "formularios/Aplicacion.h"
+#include "formularios/Aviso_de_recorte.h"
 #include "formularios/Formulario.h"
 #include "formularios/Sistema.h"
 
@@ -131,17 +133,34 @@ void TPanel::mousePressEvent(QMouseEvent* evento) {
 // Tab moves to the next control, as in the class library's memo.
 TMemo::TMemo(QWidget* padre) : QPlainTextEdit(padre) { setTabChangesFocus(true); }
 
-QString TMemo::Lo_que_cabe(QString texto) const {
-  texto.replace("\r\n", "\n").replace('\r', '\n');
-  if (max_length_ <= 0) return texto;
-  // The selection's text, as the document holds it: line breaks as U+2029
-  // or U+2028, each two characters of the memo's text.
-  const QString seleccion = textCursor().selectedText();
-  int sitio = max_length_ - int(Text().size()) + int(seleccion.size()) +
-              int(seleccion.count(QChar::ParagraphSeparator) + seleccion.count(QChar::LineSeparator));
-  int cabe = 0;
-  while (cabe < texto.size() && (sitio -= texto[cabe] == '\n' ? 2 : 1) >= 0) ++cabe;
-  return texto.left(cabe);
+namespace {
+
+// Every way a text breaks its lines, as the memo's document takes them
+// (CR LF, CR, LF, the line and paragraph separators, and the two
+// characters that mark a frame), made one line feed: each is a CR LF of
+// Text().
+QString Con_saltos_de_linea(QString texto) {
+  texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  for (QChar salto : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator), QChar(0xFDD0),
+                      QChar(0xFDD1)})
+    texto.replace(salto, u'\n');
+  return texto;
+}
+
+}  // namespace
+
+QString TMemo::Lo_que_cabe(const QString& texto) {
+  const QString con_saltos = Con_saltos_de_linea(texto);
+  if (max_length_ <= 0) return con_saltos;
+  const qsizetype libre = max_length_ - Bytes_en_1252(toPlainText(), true) +
+                          Bytes_en_1252(Con_saltos_de_linea(textCursor().selectedText()), true);
+  const qsizetype cabe = Unidades_en_bytes(con_saltos, libre, true);
+  if (cabe < con_saltos.size()) {
+    const qsizetype del_texto = Bytes_en_1252(con_saltos, true);
+    if (Bytes_en_1252(con_saltos) == 1) MessageBeep();
+    else Avisa_recorte(this, Bytes_en_1252(QStringView(con_saltos).left(cabe), true), del_texto, max_length_, true);
+  }
+  return con_saltos.left(cabe);
 }
 
 void TMemo::keyPressEvent(QKeyEvent* evento) {
@@ -169,9 +188,7 @@ bool TMemo::canInsertFromMimeData(const QMimeData* datos) const {
 // text put in.
 void TMemo::insertFromMimeData(const QMimeData* datos) {
   if (Lleva_archivos(datos) || !datos->hasText()) return;
-  const QString texto = datos->text();
-  const QString cabe = Lo_que_cabe(texto);
-  if (cabe.size() < texto.size()) MessageBeep();
+  const QString cabe = Lo_que_cabe(datos->text());
   if (cabe.isEmpty()) return;
   QMimeData recortado;
   recortado.setText(cabe);

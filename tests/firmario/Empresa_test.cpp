@@ -4,6 +4,7 @@
 
 #include "directorio/Directorio.h"
 #include "Directorio_de_prueba.h"
+#include "Entrada_de_prueba.h"
 #include "Prueba_de_formulario.h"
 #include "UContacto.h"
 #include "UDomicilio.h"
@@ -431,25 +432,39 @@ TEST_F(Dialogos_de_contacto_y_domicilio, AcceptReplacesEveryMemberAndCancelNone)
   EXPECT_EQ(sin_contacto.ShowModal(), mrOk);
 }
 
-// No field takes a text longer than an import takes back from an exported
-// archive, however it enters: pasted here.
+// No field takes more than an import takes back from an exported archive,
+// however it enters: a paste over that is cut, and the box names the field.
 TEST_F(Dialogos_de_contacto_y_domicilio, NoFieldTakesMoreThanAnImportTakesBack) {
-  const QString largo(largo_maximo_de_texto + 10, QChar(0xF1));
+  const QString de_mas(largo_maximo_de_texto + 10, QChar(0xF1));
   Velsqlite sin_abrir;
   TFEmpresa empresa(nullptr, sin_abrir, DatosEmpresa{});
   DatosContacto contacto;
   TFContacto dialogo_de_contacto(nullptr, &contacto);
   DatosDomicilio domicilio;
   TFDomicilio dialogo_de_domicilio(nullptr, &domicilio);
-  for (TEdit* edit : {empresa.Edit1, empresa.Edit2, dialogo_de_contacto.Edit1, dialogo_de_contacto.Edit2,
-                      dialogo_de_domicilio.Edit1, dialogo_de_domicilio.Edit2, dialogo_de_domicilio.Edit3,
-                      dialogo_de_domicilio.Edit4, dialogo_de_domicilio.Edit5}) {
-    Escribe_en(edit, largo);
-    EXPECT_EQ(edit->Text().size(), largo_maximo_de_texto);
+  const std::pair<QWidget*, const char*> campos[] = {
+      {empresa.Edit1, "Nombre"},
+      {empresa.Edit2, "Id. Tributaria (CUIT o NIF o NIT, etc.)"},
+      {dialogo_de_contacto.Edit1, "Nombre"},
+      {dialogo_de_contacto.Edit2, "Apellido"},
+      {dialogo_de_contacto.Memo1, "Notas"},
+      {dialogo_de_domicilio.Edit1, "Calle y N°"},
+      {dialogo_de_domicilio.Edit2, "Ciudad"},
+      {dialogo_de_domicilio.Edit3, "Código postal"},
+      {dialogo_de_domicilio.Edit4, "Provincia"},
+      {dialogo_de_domicilio.Edit5, "País"},
+  };
+  for (const auto& [campo, nombre] : campos) {
+    Respondedor::Activa(true);
+    Entra_texto(campo, de_mas, Via_de_entrada::Ctrl_V);
+    const QString texto = campo == dialogo_de_contacto.Memo1 ? dialogo_de_contacto.Memo1->Text()
+                                                             : dynamic_cast<TEdit*>(campo)->Text();
+    EXPECT_EQ(texto.size(), largo_maximo_de_texto) << nombre;
+    ASSERT_EQ(Respondedor::Cajas().size(), 1) << nombre;
+    EXPECT_TRUE(Respondedor::Cajas()[0].Texto.startsWith(
+        QString::fromUtf8("El campo «%1» guarda a lo sumo 1.000.000 caracteres").arg(QString::fromUtf8(nombre))))
+        << Respondedor::Cajas()[0].Texto.toStdString();
   }
-  QGuiApplication::clipboard()->setText(largo);
-  dialogo_de_contacto.Memo1->paste();
-  EXPECT_EQ(dialogo_de_contacto.Memo1->Text().size(), largo_maximo_de_texto);
 }
 
 TEST_F(Dialogos_de_contacto_y_domicilio, TheAddressDialogShowsAndWritesTheFiveMembers) {
