@@ -21,3 +21,5 @@ QString Texto_de_contactos(const std::vector<DatosContacto>& contactos) {
   for (const DatosContacto& contacto : contactos) texto += Linea_de_contacto(contacto) + "; ";
   return texto;
 }
+
+QString A_la_vista(const QString& texto) { return texto.left(largo_a_la_vista); }

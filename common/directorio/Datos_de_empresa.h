@@ -13,6 +13,12 @@
 // such texts is still read, searched and copied in moments.
 inline constexpr int largo_maximo_de_texto = 1000000;
 
+// The most characters of a text that a window reads to show it in a row
+// or a cell: more than the widest list or grid of the programs shows of
+// its narrowest letters, and as many as the company chooser hands on of an
+// address's locality. A text is read whole only where it is edited.
+inline constexpr int largo_a_la_vista = 1000;
+
 struct DatosContacto {
   QString nombre;
   QString apellido;
@@ -38,6 +44,16 @@ struct DatosEmpresa {
   bool operator==(const DatosEmpresa&) const = default;
 };
 
+// A company as Firmario's list shows it: of each text only its
+// beginning, never to be saved.
+struct Empresa_en_la_lista {
+  QString id;
+  QString nombre;     // its first largo_a_la_vista characters
+  QString rol;        // the stored role number, as text
+  QString contactos;  // Texto_de_contactos, its first largo_a_la_vista characters
+  bool operator==(const Empresa_en_la_lista&) const = default;
+};
+
 // No first name and no surname; the notes do not count.
 bool Contacto_vacio(const DatosContacto& contacto);
 // All five members empty.
@@ -51,3 +67,6 @@ QString Linea_de_domicilio(const DatosDomicilio& domicilio);
 // Each contact's line followed by "; ", all joined: the list window's
 // column of contact persons.
 QString Texto_de_contactos(const std::vector<DatosContacto>& contactos);
+// What a row or a cell shows of a text: its first largo_a_la_vista
+// characters.
+QString A_la_vista(const QString& texto);

@@ -37,8 +37,7 @@ void Pulsa(QWidget* boton) { QTest::mouseClick(boton, Qt::LeftButton); }
 void Elige_linea(TListBox* lista, int linea) { lista->SetItemIndex(linea); }
 
 // A stored company with a contact the list window never shows (notes
-// only) and three addresses; the record handed over carries one contact
-// only, as after a search by that contact's name.
+// only) and three addresses.
 class Dialogo_de_empresa : public Prueba_de_formulario {
 protected:
   void SetUp() override {
@@ -51,11 +50,6 @@ protected:
     Agrega_domicilio(base, id, "Av. O'Higgins 1234", "Córdoba");
     Agrega_domicilio(base, id, "", "Rosario");
     Ejecuta_con(base, "INSERT INTO Domicilios (entidad, codigopostal) VALUES (?, 'X5000');", {id});
-    registro.id = id;
-    registro.nombre = "Ñandú S.A.";
-    registro.CUIT = "30-1";
-    registro.rol = "2";
-    registro.contactos = {{"José", "Pérez", "Interno 12"}};
     filas_iniciales = Tablas();
   }
 
@@ -93,12 +87,11 @@ protected:
 
   Velsqlite base;
   QString id;
-  DatosEmpresa registro;
   Filas filas_iniciales;
 };
 
 TEST_F(Dialogo_de_empresa, AStoredCompanyOpensWithAllItsStoredContactsAndAddresses) {
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   EXPECT_EQ(d.Caption(), "Alta de Empresa");
   EXPECT_EQ(d.Edit1->Text(), "Ñandú S.A.");
   EXPECT_EQ(d.Edit2->Text(), "30-1");
@@ -115,11 +108,11 @@ TEST_F(Dialogo_de_empresa, TheStoredRoleSelectsItsNameOrNone) {
     int indice;
   } casos[] = {{"1", 0}, {"2", 1}, {"3", 2}, {"7", -1}, {"0", -1}, {"", -1}, {"abc", -1}};
   for (const auto& caso : casos) {
-    registro.rol = caso.rol;
-    TFEmpresa d(nullptr, base, registro);
+    Ejecuta_con(base, "UPDATE Entidades SET rol = ? WHERE id = ?;", {caso.rol, id});
+    TFEmpresa d(nullptr, base, id);
     EXPECT_EQ(d.ComboBox1->ItemIndex(), caso.indice) << caso.rol;
   }
-  TFEmpresa nueva(nullptr, base, DatosEmpresa{});
+  TFEmpresa nueva(nullptr, base, "0");
   EXPECT_EQ(nueva.ComboBox1->Text(), "Cliente");
   EXPECT_FALSE(nueva.Es_edicion);
   EXPECT_EQ(nueva.ListBox1->Count() + nueva.ListBox2->Count(), 0);
@@ -128,7 +121,7 @@ TEST_F(Dialogo_de_empresa, TheStoredRoleSelectsItsNameOrNone) {
 // Saving a changed contact list replaces all the company's contacts: the
 // ones the list window's record lacked must be there too.
 TEST_F(Dialogo_de_empresa, SavingAChangedContactListKeepsTheContactsTheRecordLacked) {
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   ASSERT_EQ(Agrega_contacto_y_acepta(d, "O'Neill", {"Guardia", "Noche"}), mrOk);
 
   EXPECT_EQ(Contactos_de(base, id),
@@ -142,7 +135,7 @@ TEST_F(Dialogo_de_empresa, SavingAChangedContactListKeepsTheContactsTheRecordLac
 // What the user types on two lines goes to the directory with CR LF, as
 // the earlier programs store notes, and shows again as it was typed.
 TEST_F(Dialogo_de_empresa, ANoteTypedOnTwoLinesIsStoredWithCrLfAndReadsBackAsTyped) {
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   ASSERT_EQ(Agrega_contacto_y_acepta(d, "", {"Guardia", "Noche"}), mrOk);
   EXPECT_EQ(Consulta(base, "SELECT Notas FROM Personas WHERE nombre = 'Luis';"), (Filas{{"Guardia\r\nNoche"}}));
 
@@ -168,7 +161,7 @@ TEST_F(Dialogo_de_empresa, StoredNotesShowTheirLinesAndGoBackAsTheyCameUnlessCha
       {4, false, "Llamar\r\nantes"},
       {5, true, "Piso 3\r\nOficina B\r\nTimbre 2"},
   };
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   d.show();
   for (const auto& caso : casos) {
     Respondedor::Al_mostrar([&](TForm& f) {
@@ -193,7 +186,7 @@ TEST_F(Dialogo_de_empresa, StoredNotesShowTheirLinesAndGoBackAsTheyCameUnlessCha
 }
 
 TEST_F(Dialogo_de_empresa, AcceptWithoutAChangeWritesNothing) {
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   Respondedor::Al_mostrar([&](TForm&) { Pulsa(d.BAceptar); });
   EXPECT_EQ(d.ShowModal(), mrCancel);
   EXPECT_EQ(Tablas(), filas_iniciales);
@@ -202,7 +195,7 @@ TEST_F(Dialogo_de_empresa, AcceptWithoutAChangeWritesNothing) {
 // Each command counts as a change, even cancelled: the list is rewritten
 // as it stands, and only that table is touched.
 TEST_F(Dialogo_de_empresa, ACancelledCommandStillRewritesItsListUnchanged) {
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   Respondedor::Al_mostrar([&](TForm&) {
     Pulsa(d.BAgregarDomicilio);
     Pulsa(d.BAceptar);
@@ -224,8 +217,8 @@ TEST_F(Dialogo_de_empresa, ACancelledCommandStillRewritesItsListUnchanged) {
 }
 
 TEST_F(Dialogo_de_empresa, ChangingOnlyTheRoleUpdatesOnlyTheCompanysRow) {
-  registro.rol = "7";
-  TFEmpresa d(nullptr, base, registro);
+  Ejecuta_con(base, "UPDATE Entidades SET rol = 7 WHERE id = ?;", {id});
+  TFEmpresa d(nullptr, base, id);
   Respondedor::Al_mostrar([&](TForm&) {
     Elige_rol(d.ComboBox1, 2);
     Pulsa(d.BAceptar);
@@ -238,8 +231,8 @@ TEST_F(Dialogo_de_empresa, ChangingOnlyTheRoleUpdatesOnlyTheCompanysRow) {
 }
 
 TEST_F(Dialogo_de_empresa, ANameWithoutARoleIsSavedWithRoleZero) {
-  registro.rol = "";
-  TFEmpresa d(nullptr, base, registro);
+  Ejecuta_con(base, "UPDATE Entidades SET rol = '' WHERE id = ?;", {id});
+  TFEmpresa d(nullptr, base, id);
   Respondedor::Al_mostrar([&](TForm&) {
     Escribe_en(d.Edit1, "Ñandú S.R.L.");
     Pulsa(d.BAceptar);
@@ -249,7 +242,7 @@ TEST_F(Dialogo_de_empresa, ANameWithoutARoleIsSavedWithRoleZero) {
 }
 
 TEST_F(Dialogo_de_empresa, AnEmptyNameIsAskedForAndTheDialogStaysOpen) {
-  TFEmpresa d(nullptr, base, DatosEmpresa{});
+  TFEmpresa d(nullptr, base, "0");
   Respondedor::Al_mostrar([&](TForm& f) {
     Pulsa(d.BAgregarPersona);
     Pulsa(d.BAceptar);
@@ -275,7 +268,7 @@ TEST_F(Dialogo_de_empresa, AnEmptyNameIsAskedForAndTheDialogStaysOpen) {
 // state also to root, whom file modes do not stop.
 TEST_F(Dialogo_de_empresa, AFailedSaveIsShownAndKeepsWhatWasTyped) {
   Velsqlite solo_lectura(URI_base_de_datos() + "?mode=ro");
-  TFEmpresa d(nullptr, solo_lectura, registro);
+  TFEmpresa d(nullptr, solo_lectura, id);
   Respondedor::Al_mostrar([&](TForm& f) {
     Escribe_en(d.Edit1, "Otro nombre");
     Elige_linea(d.ListBox2, 0);
@@ -300,7 +293,7 @@ TEST_F(Dialogo_de_empresa, AFailedSaveIsShownAndKeepsWhatWasTyped) {
 // rows the dialog never saw.
 TEST_F(Dialogo_de_empresa, AListThatCannotBeReadIsShownAndLeftAlone) {
   base.Ejecuta("ALTER TABLE Domicilios RENAME TO Otros;");
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Error al leer Domicilios");
   EXPECT_EQ(Respondedor::Cajas()[0].Texto, "no such table: Domicilios");
@@ -340,7 +333,7 @@ TEST_F(Dialogo_de_empresa, ContactAndAddressCommandsWithoutALineSaySoOrDoNothing
   };
   for (const auto& caso : casos) {
     Respondedor::Activa(true);
-    TFEmpresa d(nullptr, base, caso.vaciar ? DatosEmpresa{} : registro);
+    TFEmpresa d(nullptr, base, caso.vaciar ? QString("0") : id);
     Pulsa(d.*caso.boton);
     if (caso.titulo) {
       ASSERT_EQ(Respondedor::Cajas().size(), 1) << caso.caso;
@@ -358,7 +351,7 @@ TEST_F(Dialogo_de_empresa, ContactAndAddressCommandsWithoutALineSaySoOrDoNothing
 // Editing works on a copy: "Cancelar" leaves the line as it was, a double
 // click is "Editar", and deleting removes the selected line only.
 TEST_F(Dialogo_de_empresa, EditingAndDeletingLinesChangeOnlyTheChosenEntry) {
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   d.show();
   Respondedor::Al_mostrar([](TForm& f) {
     auto& contacto = dynamic_cast<TFContacto&>(f);
@@ -391,7 +384,7 @@ TEST_F(Dialogo_de_empresa, EditingAndDeletingLinesChangeOnlyTheChosenEntry) {
 }
 
 TEST_F(Dialogo_de_empresa, AnAddedContactOrAddressWithNothingInItIsDropped) {
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   Respondedor::Al_mostrar([](TForm& f) {
     dynamic_cast<TFContacto&>(f).Memo1->SetText("solo notas");
     Pulsa(dynamic_cast<TFContacto&>(f).Button1);
@@ -437,7 +430,7 @@ TEST_F(Dialogos_de_contacto_y_domicilio, AcceptReplacesEveryMemberAndCancelNone)
 TEST_F(Dialogos_de_contacto_y_domicilio, NoFieldTakesMoreThanAnImportTakesBack) {
   const QString de_mas(largo_maximo_de_texto + 10, QChar(0xF1));
   Velsqlite sin_abrir;
-  TFEmpresa empresa(nullptr, sin_abrir, DatosEmpresa{});
+  TFEmpresa empresa(nullptr, sin_abrir, "0");
   DatosContacto contacto;
   TFContacto dialogo_de_contacto(nullptr, &contacto);
   DatosDomicilio domicilio;

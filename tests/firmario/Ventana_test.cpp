@@ -370,7 +370,7 @@ TEST_F(Ventana_de_firmario, NoTextOfTheWindowOrOfItsDialogsIsCut) {
   con_mayusculas_acentuadas.id = Agrega_empresa(base, con_mayusculas_acentuadas.nombre);
   Agrega_persona(base, con_mayusculas_acentuadas.id, "ÁNGEL", "ÑÁÑEZ");
   Agrega_domicilio(base, con_mayusculas_acentuadas.id, "COLÓN 1234", "CÓRDOBA");
-  TFEmpresa empresa(v.get(), base, con_mayusculas_acentuadas);
+  TFEmpresa empresa(v.get(), base, con_mayusculas_acentuadas.id);
   TFContacto dialogo_de_contacto(v.get(), &contacto);
   TFDomicilio dialogo_de_domicilio(v.get(), &domicilio);
   TAboutBox acerca(v.get(), Acerca_de_firmario());
