@@ -130,8 +130,41 @@ void TPanel::mousePressEvent(QMouseEvent* evento) {
   });
 }
 
+namespace {
+
+// Qt breaks a memo's lines at word boundaries, and a word wider than the
+// line anywhere; finding that out takes it a time that grows with the
+// square of the word's length: a note of a megabyte without a blank took
+// most of a minute to show, and as long again at each key. A text with a
+// word longer than this is broken anywhere instead, in a time that grows
+// with its length.
+constexpr int palabra_larga = 2000;
+
+bool Tiene_palabra_larga(QStringView texto) {
+  int seguidos = 0;
+  for (QChar c : texto)
+    if ((seguidos = c.isSpace() ? 0 : seguidos + 1) > palabra_larga) return true;
+  return false;
+}
+
+}  // namespace
+
 // Tab moves to the next control, as in the class library's memo.
-TMemo::TMemo(QWidget* padre) : QPlainTextEdit(padre) { setTabChangesFocus(true); }
+TMemo::TMemo(QWidget* padre) : QPlainTextEdit(padre) {
+  setTabChangesFocus(true);
+  connect(document(), &QTextDocument::contentsChanged, this, [this] { Corta_segun(toPlainText()); });
+}
+
+void TMemo::SetText(const QString& texto) {
+  Corta_segun(texto);
+  setPlainText(texto);
+}
+
+void TMemo::Corta_segun(QStringView texto) {
+  const QTextOption::WrapMode modo =
+      Tiene_palabra_larga(texto) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  if (wordWrapMode() != modo) setWordWrapMode(modo);
+}
 
 namespace {
 
@@ -190,6 +223,8 @@ void TMemo::insertFromMimeData(const QMimeData* datos) {
   if (Lleva_archivos(datos) || !datos->hasText()) return;
   const QString cabe = Lo_que_cabe(datos->text());
   if (cabe.isEmpty()) return;
+  // Laid out as it goes in.
+  if (Tiene_palabra_larga(cabe)) Corta_segun(cabe);
   QMimeData recortado;
   recortado.setText(cabe);
   QPlainTextEdit::insertFromMimeData(&recortado);

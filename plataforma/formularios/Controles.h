@@ -142,7 +142,7 @@ class TMemo : public QPlainTextEdit, public TObject {
 public:
   explicit TMemo(QWidget* padre);
   QString Text() const { return toPlainText().replace('\n', "\r\n"); }
-  void SetText(const QString& texto) { setPlainText(texto); }
+  void SetText(const QString& texto);
   void Clear() { clear(); }
   void SetMaxLength(int largo) { max_length_ = largo; }  // 0: no limit
   int MaxLength() const { return max_length_; }
@@ -158,6 +158,9 @@ private:
   // of the selection; a text cut is told, or beeps when it was one
   // character.
   QString Lo_que_cabe(const QString& texto);
+  // Lines broken at word boundaries, or anywhere for a text with a word
+  // too long for Qt to lay out in time.
+  void Corta_segun(QStringView texto);
   int max_length_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "Uempresa.h"
 #include "datos/Basededatos.h"
 #include "formularios/Dialogos.h"
+#include "textos/Textos.h"
 
 namespace {
 
@@ -394,6 +395,74 @@ TEST_F(Dialogo_de_empresa, AnAddedContactOrAddressWithNothingInItIsDropped) {
   Pulsa(d.BAgregarDomicilio);
   EXPECT_EQ(d.Lista_contactos.size(), 3u);
   EXPECT_EQ(d.Lista_domicilios.size(), 3u);
+}
+
+// Whatever enters a field, line breaks of every kind and characters the
+// code page lacks, is stored in no more bytes than an import takes back,
+// and reads back as it was saved: opened again, it goes back unchanged.
+TEST_F(Dialogo_de_empresa, WhatEntersTheFieldsIsStoredWithinTheBoundAndReadsBackUnchanged) {
+  const QString trozo = QString::fromUtf8("Línea\r\nsola\rotra\nsep\u2028par\u2029Łódź 😀 € ");
+  QString notas;
+  while (notas.size() < largo_maximo_de_texto + 10) notas += trozo;
+  notas.truncate(largo_maximo_de_texto + 10);
+  const QString calle = QString::fromUtf8("Av. Łódź 😀 ") + QString(largo_maximo_de_texto, 'c');
+  TFEmpresa d(nullptr, base, id);
+  Respondedor::Al_mostrar([&](TForm&) {
+    Pulsa(d.BAgregarPersona);
+    Pulsa(d.BAgregarDomicilio);
+    Pulsa(d.BAceptar);
+  });
+  Respondedor::Al_mostrar([&](TForm& f) {
+    auto& contacto = dynamic_cast<TFContacto&>(f);
+    Entra_texto(contacto.Edit1, "Luis", Via_de_entrada::Ctrl_V);
+    Entra_texto(contacto.Memo1, notas, Via_de_entrada::Soltado);
+    Pulsa(contacto.Button1);
+  });
+  Respondedor::Al_mostrar([&](TForm& f) {
+    auto& domicilio = dynamic_cast<TFDomicilio&>(f);
+    Entra_texto(domicilio.Edit1, calle, Via_de_entrada::Ctrl_V);
+    Pulsa(domicilio.BAceptar);
+  });
+  ASSERT_EQ(d.ShowModal(), mrOk);
+  EXPECT_EQ(Respondedor::Cajas().size(), 2) << "each cut is told";
+
+  const Filas guardadas = Consulta(base, "SELECT p.Notas, d.calle FROM Personas p, Domicilios d"
+                                         " WHERE p.nombre = 'Luis' AND length(d.calle) > 1000;");
+  ASSERT_EQ(guardadas.size(), 1u);
+  const std::string& notas_guardadas = guardadas[0][0];
+  const std::string& calle_guardada = guardadas[0][1];
+  EXPECT_LE(notas_guardadas.size(), std::size_t(largo_maximo_de_texto));
+  EXPECT_GT(notas_guardadas.size(), std::size_t(largo_maximo_de_texto) - 2);
+  EXPECT_EQ(calle_guardada.size(), std::size_t(largo_maximo_de_texto));
+  EXPECT_EQ(calle_guardada.substr(0, 11), Ansi("Av. ?ód?  c"));
+
+  DatosContacto contacto = Contactos_de(base, id).back();
+  DatosDomicilio domicilio = Domicilios_de(base, id).back();
+  TFContacto dialogo_de_contacto(nullptr, &contacto);
+  TFDomicilio dialogo_de_domicilio(nullptr, &domicilio);
+  EXPECT_EQ(Convierte_a_string(dialogo_de_contacto.Memo1->Text()), notas_guardadas);
+  EXPECT_EQ(Convierte_a_string(dialogo_de_domicilio.Edit1->Text()), calle_guardada);
+}
+
+// A line of the dialog's lists shows the beginning of a contact or an
+// address at the bound; the save writes the whole of it back.
+TEST_F(Dialogo_de_empresa, ALineShowsTheBeginningOfALongEntryAndTheSaveKeepsItWhole) {
+  const QString largo(largo_maximo_de_texto, 'l');
+  Agrega_persona(base, id, largo, "Gil", largo);
+  Agrega_domicilio(base, id, largo, "Salta");
+  TFEmpresa d(nullptr, base, id);
+  EXPECT_EQ(Lineas(d.ListBox1).last(), A_la_vista(largo));
+  EXPECT_EQ(Lineas(d.ListBox2).last(), A_la_vista(largo));
+  Respondedor::Al_mostrar([&](TForm&) {
+    Elige_linea(d.ListBox1, 0);
+    Pulsa(d.BEliminarPersona);
+    Elige_linea(d.ListBox2, 0);
+    Pulsa(d.BEliminarDomicilio);
+    Pulsa(d.BAceptar);
+  });
+  ASSERT_EQ(d.ShowModal(), mrOk);
+  EXPECT_EQ(Contactos_de(base, id).back(), (DatosContacto{largo, "Gil", largo}));
+  EXPECT_EQ(Domicilios_de(base, id).back(), (DatosDomicilio{largo, "Salta", "", "", ""}));
 }
 
 using Dialogos_de_contacto_y_domicilio = Prueba_de_formulario;

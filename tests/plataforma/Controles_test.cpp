@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTextCursor>
 #include <QTest>
@@ -294,6 +295,24 @@ TEST_F(Controles, AMemosLimitCountsWhatItStoresHoweverTextEntersIt) {
   memo.SetMaxLength(10);
   memo.SetText(QString(12, 'z'));
   EXPECT_EQ(memo.Text().size(), 12) << "the program's text is kept whole";
+}
+
+// A memo lays out a note of a megabyte without a blank, and takes a key
+// in it, in moments: Qt's search for a word boundary in so long a word
+// would take most of a minute each time.
+TEST_F(Controles, AMemoTakesAWordOfAMegabyteInMoments) {
+  TForm ventana(nullptr);
+  TMemo memo(&ventana);
+  memo.resize(257, 96);
+  ventana.show();
+  QElapsedTimer reloj;
+  reloj.start();
+  memo.SetText(QString(1000000, 'x'));
+  memo.repaint();
+  QTest::keyClick(&memo, Qt::Key_Y);
+  memo.repaint();
+  EXPECT_LT(reloj.elapsed(), 10000);
+  EXPECT_EQ(memo.Text().size(), 1000001);
 }
 
 TEST_F(Controles, ADroppedFileIsNoTextForAnEditOrAMemo) {
