@@ -17,8 +17,9 @@ namespace {
 
 constexpr unsigned clMoneyGreen = 0xC0DCC0;
 constexpr int filas_vacias_al_final = 5;
-// A name longer than this would stretch a box past the screen.
-constexpr int largo_de_nombre_en_un_mensaje = 200;
+// As much of a name as a box shows on one line, even of its widest
+// letters without a blank.
+constexpr int largo_de_nombre_en_un_mensaje = 80;
 
 QString Nombre_en_un_mensaje(const QString& nombre) {
   if (nombre.size() <= largo_de_nombre_en_un_mensaje) return nombre;

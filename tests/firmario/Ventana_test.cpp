@@ -501,7 +501,7 @@ TEST_F(Ventana_de_firmario, ACompanyAtTheBoundIsListedByItsBeginningAndSavedWhol
   Respondedor::Responde_mensaje(IDNO);
   v->Eliminar->trigger();
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
-  EXPECT_EQ(Respondedor::Cajas()[0].Texto, "Esta operación eliminará los datos de la empresa\n" + nombre.left(200) +
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto, "Esta operación eliminará los datos de la empresa\n" + nombre.left(80) +
                                                QString::fromUtf8("….\n\n¿Desea continuar?"));
 
   Respondedor::Al_mostrar([&](TForm& f) {
