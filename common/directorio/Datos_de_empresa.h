@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+struct Comienzo;
+
 // The most bytes a text of the directory holds as stored (a name, a tax
 // identification, a contact's notes, a line of an address: Windows-1252,
 // each line break as its CR LF), as Firmario's fields take them and the
@@ -48,9 +50,9 @@ struct DatosEmpresa {
 // beginning, never to be saved.
 struct Empresa_en_la_lista {
   QString id;
-  QString nombre;     // its first largo_a_la_vista characters
+  QString nombre;     // A_la_vista
   QString rol;        // the stored role number, as text
-  QString contactos;  // Texto_de_contactos, its first largo_a_la_vista characters
+  QString contactos;  // Texto_de_contactos, A_la_vista
   bool operator==(const Empresa_en_la_lista&) const = default;
 };
 
@@ -68,5 +70,7 @@ QString Linea_de_domicilio(const DatosDomicilio& domicilio);
 // column of contact persons.
 QString Texto_de_contactos(const std::vector<DatosContacto>& contactos);
 // What a row or a cell shows of a text: its first largo_a_la_vista
-// characters.
+// characters, and "…" after them when the text goes on.
 QString A_la_vista(const QString& texto);
+// The same of a text of which only the beginning was read.
+QString A_la_vista(const Comienzo& comienzo);

@@ -1,6 +1,5 @@
 #include "directorio/Lecturas_del_selector.h"
 
-#include "base/Codificacion.h"
 #include "datos/Comienzos_de_textos.h"
 #include "directorio/Datos_de_empresa.h"
 #include "textos/Textos.h"
@@ -26,7 +25,7 @@ std::vector<Empresa_del_selector> Empresas_del_selector(Velsqlite& base, const s
               : Lee_con_comienzos(base, "SELECT id, typeof(nombre) FROM entidades;", {}, "entidades", {"nombre"},
                                   largo_a_la_vista);
   for (const Fila_con_comienzos& fila : filas)
-    empresas.push_back({QString::number(fila.id), Desde_1252(fila.comienzos[0].bytes)});
+    empresas.push_back({QString::number(fila.id), A_la_vista(fila.comienzos[0])});
   return empresas;
 }
 
@@ -34,7 +33,7 @@ QStringList Domicilios_del_selector(Velsqlite& base, const QString& id) {
   QStringList domicilios;
   for (const Fila_con_comienzos& fila :
        De_la_empresa(base, "domicilios", {"calle", "ciudad", "codigopostal", "provincia", "pais"}, id)) {
-    const auto parte = [&](int i) { return Desde_1252(fila.comienzos[i].bytes); };
+    const auto parte = [&](int i) { return A_la_vista(fila.comienzos[i]); };
     QString domicilio = parte(0) + " \n" + parte(1) + " (" + parte(2) + ") " + " - " + parte(3) + " - " + parte(4);
     domicilio.replace("() ", "");
     domicilio.replace("  -  -", "");
@@ -46,6 +45,6 @@ QStringList Domicilios_del_selector(Velsqlite& base, const QString& id) {
 QStringList Personas_del_selector(Velsqlite& base, const QString& id) {
   QStringList personas;
   for (const Fila_con_comienzos& fila : De_la_empresa(base, "personas", {"nombre", "apellido"}, id))
-    personas << Desde_1252(fila.comienzos[0].bytes) + " " + Desde_1252(fila.comienzos[1].bytes) + " ";
+    personas << A_la_vista(fila.comienzos[0]) + " " + A_la_vista(fila.comienzos[1]) + " ";
   return personas;
 }

@@ -13,7 +13,7 @@ class Velsqlite;
 
 struct Empresa_del_selector {
   QString id;
-  QString nombre;  // its beginning
+  QString nombre;  // A_la_vista
 };
 
 // Every company, or those whose name holds the text by the suite's search

@@ -55,9 +55,9 @@ public:
     for (const Empresa_leida& empresa : empresas_) {
       if (!empresa.encontrada && empresa.contactos_encontrados.empty()) continue;
       const Comienzo nombre = nombres.Lee(empresa.id, empresa.tipo_de_nombre, largo_a_la_vista);
-      Empresa_en_la_lista vista{QString::number(empresa.id), Desde_1252(nombre.bytes), empresa.rol,
-                                Contactos_de(empresa)};
-      orden.push_back({vista.id, vista.nombre, nombre.Entero()});
+      Empresa_en_la_lista vista{QString::number(empresa.id), A_la_vista(nombre),
+                                empresa.rol, Contactos_de(empresa)};
+      orden.push_back({vista.id, Desde_1252(nombre.bytes), nombre.Entero()});
       lista.push_back(std::move(vista));
     }
     return En_orden(std::move(lista), orden);
@@ -103,12 +103,13 @@ private:
   QString Contactos_de(const Empresa_leida& empresa) {
     QString texto;
     for (std::int64_t id : empresa.encontrada ? empresa.contactos : empresa.contactos_encontrados) {
-      if (texto.size() >= largo_a_la_vista) break;
+      if (texto.size() > largo_a_la_vista) break;
       const Contacto_leido& contacto = contactos_[id];
       const Comienzo nombre = nombres_de_contacto_.Lee(id, contacto.tipo_de_nombre, largo_a_la_vista);
       const Comienzo apellido = apellidos_.Lee(id, contacto.tipo_de_apellido, largo_a_la_vista);
       if (nombre.largo == 0 && apellido.largo == 0) continue;
-      texto += Texto_de_contactos({{Desde_1252(nombre.bytes), Desde_1252(apellido.bytes), {}}});
+      texto += Texto_de_contactos({{A_la_vista(nombre),
+                                    A_la_vista(apellido), {}}});
     }
     return A_la_vista(texto);
   }

@@ -274,7 +274,7 @@ TEST_F(Directorio, TheLocalityIsCutAtAThousandCharacters) {
   Respondedor::Al_mostrar([&](TForm&) {
     Elige(d.ListBox1, "Sin_Datos SRL");
     // A row reads of each text as much as the locality hands on.
-    Elige(d.ListBox2, "Larga 1 \n" + QString(1000, 'x') + " Argentina");
+    Elige(d.ListBox2, "Larga 1 \n" + A_la_vista(QString(1200, 'x')) + " Argentina");
     QTest::mouseClick(d.BAceptar, Qt::LeftButton);
   });
   ASSERT_EQ(d.ShowModal(), mrOk);

@@ -364,9 +364,8 @@ protected:
 TEST_F(Textos_al_limite, TheListReadsOfEachTextOnlyWhatItShows) {
   for (const char* prefijo : {"Gigante A ", "Gigante B ", "Gigante C "}) Agrega_gigante(prefijo, 'g');
   Agrega_empresa(base, "Chica S.A.");
-  const QString nombre_visto = QString("Gigante A ") + QString(largo_a_la_vista - 10, 'g');
-  const QString contactos_vistos =
-      A_la_vista("Ana " + QString(largo_a_la_vista - 4, 'n') + " Paz " + QString(largo_a_la_vista - 4, 'p') + "; ");
+  const QString nombre_visto = "Gigante A " + QString(largo_a_la_vista - 10, 'g') + QString::fromUtf8("…");
+  const QString contactos_vistos = "Ana " + QString(largo_a_la_vista - 4, 'n') + QString::fromUtf8("…");
 
   std::vector<Empresa_en_la_lista> lista;
   EXPECT_LT(Mayor_bloque_de_sqlite([&] { lista = Empresas_del_directorio(base); }), 100000);
