@@ -5,7 +5,8 @@
 // some 1.2 GB. For each: the full list and one search, as the directory's
 // reads alone and as the window shows them, and the window's start with
 // its first load, each the best of several runs; and the peak memory each
-// of them took above what the program held before it. Then, on the last
+// of them took above what the program held before it, and what the
+// program holds after them. Then, on the last
 // directory, the dialogs with texts at the bound: the company dialog with
 // its name, the contact dialog with notes, the address dialog with the
 // street of 1,000,000 characters: opening it, a key typed at the end,
@@ -169,8 +170,8 @@ int main(int argc, char** argv) {
       {"10.000, diez nombres y diez notas de 1 MB", 10000, 1000, 1000, 5},
       {"1.200, todos los nombres de 1 MB", 1200, 1, 0, 3},
   };
-  std::printf("%-44s %18s %18s %18s %18s %18s\n", "directorio (ms / MB de pico)", "lista", "busqueda",
-              "ventana: inicio", "ventana: lista", "ventana: busca");
+  std::printf("%-44s %18s %18s %18s %18s %18s %10s\n", "directorio (ms / MB de pico)", "lista", "busqueda",
+              "ventana: inicio", "ventana: lista", "ventana: busca", "MB usados");
   for (const Directorio_de_medida& d : directorios) {
     Llena_directorio(d);
     Velsqlite base(URI_base_de_datos());
@@ -201,7 +202,7 @@ int main(int argc, char** argv) {
     std::printf("%-44s", d.nombre);
     for (const Medida& m : {lista, busqueda, inicio, ventana_lista, ventana_busqueda})
       std::printf(" %9.1f / %6.1f", m.ms, m.mb);
-    std::printf("\n");
+    std::printf(" %10.1f\n", Kilobytes("VmRSS:") / 1024.0);
     std::fflush(stdout);
   }
 
