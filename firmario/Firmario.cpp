@@ -17,6 +17,14 @@ namespace {
 
 constexpr unsigned clMoneyGreen = 0xC0DCC0;
 constexpr int filas_vacias_al_final = 5;
+// As much of a name as a box shows on one line, even of its widest
+// letters without a blank.
+constexpr int largo_de_nombre_en_un_mensaje = 80;
+
+QString Nombre_en_un_mensaje(const QString& nombre) {
+  if (nombre.size() <= largo_de_nombre_en_un_mensaje) return nombre;
+  return nombre.left(largo_de_nombre_en_un_mensaje) + QString::fromUtf8("…");
+}
 
 }  // namespace
 
@@ -141,7 +149,7 @@ void TFMain::Carga_lista(const std::optional<QString>& buscado) {
   if (!buscado) Edit1->SetText({});
   // Whatever happens below, the rows on show stand for no record any more.
   Empresas_por_fila.clear();
-  std::vector<DatosEmpresa> empresas;
+  std::vector<Empresa_en_la_lista> empresas;
   try {
     empresas = buscado ? Empresas_que_contienen(Base_de_datos, *buscado) : Empresas_del_directorio(Base_de_datos);
   } catch (const std::exception& e) {
@@ -152,16 +160,16 @@ void TFMain::Carga_lista(const std::optional<QString>& buscado) {
   Muestra_empresas(empresas);
 }
 
-void TFMain::Muestra_empresas(const std::vector<DatosEmpresa>& empresas) {
+void TFMain::Muestra_empresas(const std::vector<Empresa_en_la_lista>& empresas) {
   StringGrid1->setUpdatesEnabled(false);
   Limpia_grilla();
   StringGrid1->SetRowCount(int(empresas.size()) + 1 + filas_vacias_al_final);
   int fila = 1;
-  for (const DatosEmpresa& empresa : empresas) {
+  for (const Empresa_en_la_lista& empresa : empresas) {
     Empresas_por_fila[fila] = empresa;
     StringGrid1->SetCells(0, fila, empresa.nombre);
     StringGrid1->SetCells(1, fila, Nombre_de_rol(empresa.rol));
-    StringGrid1->SetCells(2, fila, Texto_de_contactos(empresa.contactos));
+    StringGrid1->SetCells(2, fila, empresa.contactos);
     ++fila;
   }
   StringGrid1->setUpdatesEnabled(true);
@@ -181,15 +189,14 @@ void TFMain::Busca_empresas() {
   Carga_lista(Trim(Edit1->Text()));
 }
 
-std::optional<DatosEmpresa> TFMain::Empresa_elegida() const {
+std::optional<Empresa_en_la_lista> TFMain::Empresa_elegida() const {
   const auto elegida = Empresas_por_fila.find(StringGrid1->Row());
   if (elegida == Empresas_por_fila.end()) return std::nullopt;
   return elegida->second;
 }
 
 void TFMain::NuevaExecute(TObject*) {
-  const DatosEmpresa nueva;
-  TFEmpresa dialogo(this, Base_de_datos, nueva);
+  TFEmpresa dialogo(this, Base_de_datos, "0");
   dialogo.SetCaption("Alta de Empresa");
   if (dialogo.ShowModal() != mrOk) return;
   Limpia_grilla();
@@ -199,9 +206,9 @@ void TFMain::NuevaExecute(TObject*) {
 void TFMain::EditarExecute(TObject* Sender) {
   // A double click counts only on a row below the header.
   if (Sender == StringGrid1 && Fila_pulsada <= 0) return;
-  const std::optional<DatosEmpresa> empresa = Empresa_elegida();
+  const std::optional<Empresa_en_la_lista> empresa = Empresa_elegida();
   if (!empresa) return;
-  TFEmpresa dialogo(this, Base_de_datos, *empresa);
+  TFEmpresa dialogo(this, Base_de_datos, empresa->id);
   dialogo.SetCaption("Edición");
   if (dialogo.ShowModal() != mrOk) return;
   Limpia_grilla();
@@ -209,11 +216,12 @@ void TFMain::EditarExecute(TObject* Sender) {
 }
 
 void TFMain::EliminarExecute(TObject*) {
-  const std::optional<DatosEmpresa> empresa = Empresa_elegida();
+  const std::optional<Empresa_en_la_lista> empresa = Empresa_elegida();
   if (!empresa) return;
-  const int respuesta =
-      MessageBoxW(this, "Esta operación eliminará los datos de la empresa\n" + empresa->nombre + ".\n\n¿Desea continuar?",
-                  "Eliminar.", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+  const int respuesta = MessageBoxW(this,
+                                    "Esta operación eliminará los datos de la empresa\n" +
+                                        Nombre_en_un_mensaje(empresa->nombre) + ".\n\n¿Desea continuar?",
+                                    "Eliminar.", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
   if (respuesta != IDYES) return;
   try {
     Elimina_empresa(Base_de_datos, empresa->id);

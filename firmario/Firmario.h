@@ -44,7 +44,7 @@ public:
   Velsqlite Base_de_datos;
   QString Carpeta_datos;
   std::map<int, QString> Nombres_de_rol;
-  std::map<int, DatosEmpresa> Empresas_por_fila;  // key 1: the first row below the header
+  std::map<int, Empresa_en_la_lista> Empresas_por_fila;  // key 1: the first row below the header
   int Fila_pulsada = 0;  // the row of the last mouse-up on the grid; -1 outside the cells
 
   void NuevaExecute(TObject* Sender);
@@ -67,8 +67,8 @@ private:
   void Carga_lista(const std::optional<QString>& buscado = std::nullopt);
   void Busca_empresas();
   void Limpia_grilla();
-  void Muestra_empresas(const std::vector<DatosEmpresa>& empresas);
+  void Muestra_empresas(const std::vector<Empresa_en_la_lista>& empresas);
   QString Nombre_de_rol(const QString& rol) const;
   // The company of the grid's selected row; none for a row without one.
-  std::optional<DatosEmpresa> Empresa_elegida() const;
+  std::optional<Empresa_en_la_lista> Empresa_elegida() const;
 };

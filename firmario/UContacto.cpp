@@ -15,6 +15,7 @@ TFContacto::TFContacto(QWidget* propietario, DatosContacto* contacto)
   Label3 = new TLabel(this, "Notas:");
   Label3->move(12, 96);
   Memo1 = new TMemo(this);
+  Memo1->setAccessibleName("Notas");
   Memo1->setGeometry(12, 112, 257, 96);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Bevel1 = new TBevel(this);

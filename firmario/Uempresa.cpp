@@ -1,11 +1,14 @@
 #include "Uempresa.h"
 
+#include <stdexcept>
+
 #include "directorio/Directorio.h"
 #include "UContacto.h"
 #include "UDomicilio.h"
 #include "formularios/Aplicacion.h"
 #include "formularios/Dialogos.h"
 #include "formularios/Rotulos.h"
+#include "textos/Textos.h"
 
 namespace {
 
@@ -30,16 +33,17 @@ void Avisa(QWidget* propietario, const QString& texto, const QString& titulo) {
 
 }  // namespace
 
-TFEmpresa::TFEmpresa(QWidget* propietario, Velsqlite& base, const DatosEmpresa& empresa)
-    : TForm(propietario), Base_de_datos(base), Datos_empresa(empresa) {
+TFEmpresa::TFEmpresa(QWidget* propietario, Velsqlite& base, const QString& id)
+    : TForm(propietario), Base_de_datos(base) {
   Construye_controles();
-  if (Datos_empresa.id != "0") {
+  if (id != "0") {
     Es_edicion = true;
+    const std::optional<DatosEmpresa> guardada = Empresa_de(Base_de_datos, id);
+    if (!guardada) throw std::runtime_error(Convierte_a_string("La empresa ya no está en el directorio."));
+    Datos_empresa = *guardada;
     Edit1->SetText(Datos_empresa.nombre);
     Edit2->SetText(Datos_empresa.CUIT);
     ComboBox1->SetItemIndex(Indice_de_rol(Datos_empresa.rol));
-    // The list window's record may hold only the contacts a search
-    // matched: the dialog starts from all of them.
     GroupBox2->setEnabled(Lee_lista(
         Lista_contactos, [this] { return Contactos_de(Base_de_datos, Datos_empresa.id); }, "Error al leer Personas"));
     GroupBox3->setEnabled(Lee_lista(
@@ -130,12 +134,12 @@ bool TFEmpresa::Lee_lista(std::vector<Datos>& lista, Lectura lectura, const QStr
 
 void TFEmpresa::Muestra_contactos() {
   ListBox1->Clear();
-  for (const DatosContacto& contacto : Lista_contactos) ListBox1->Add(Linea_de_contacto(contacto));
+  for (const DatosContacto& contacto : Lista_contactos) ListBox1->Add(A_la_vista(Linea_de_contacto(contacto)));
 }
 
 void TFEmpresa::Muestra_domicilios() {
   ListBox2->Clear();
-  for (const DatosDomicilio& domicilio : Lista_domicilios) ListBox2->Add(Linea_de_domicilio(domicilio));
+  for (const DatosDomicilio& domicilio : Lista_domicilios) ListBox2->Add(A_la_vista(Linea_de_domicilio(domicilio)));
 }
 
 void TFEmpresa::Edit1Change(TObject*) { Datos_modificados = true; }
@@ -147,7 +151,7 @@ void TFEmpresa::BAgregarPersonaClick(TObject*) {
   Contacto_en_edicion = {};
   if (!Abre_dialogo<TFContacto>(this, Contacto_en_edicion) || Contacto_vacio(Contacto_en_edicion)) return;
   Lista_contactos.push_back(Contacto_en_edicion);
-  ListBox1->Add(Linea_de_contacto(Contacto_en_edicion));
+  ListBox1->Add(A_la_vista(Linea_de_contacto(Contacto_en_edicion)));
 }
 
 void TFEmpresa::BEditarPersonaClick(TObject*) {
@@ -176,7 +180,7 @@ void TFEmpresa::BAgregarDomicilioClick(TObject*) {
   Domicilio_en_edicion = {};
   if (!Abre_dialogo<TFDomicilio>(this, Domicilio_en_edicion) || Domicilio_vacio(Domicilio_en_edicion)) return;
   Lista_domicilios.push_back(Domicilio_en_edicion);
-  ListBox2->Add(Linea_de_domicilio(Domicilio_en_edicion));
+  ListBox2->Add(A_la_vista(Linea_de_domicilio(Domicilio_en_edicion)));
 }
 
 void TFEmpresa::BEditarDomicilioClick(TObject*) {

@@ -14,11 +14,13 @@
 
 class TFEmpresa : public TForm {
 public:
-  // The connection is the list window's, open; the record is read only.
-  // A stored company's contacts and addresses are read whole from the
-  // database; a list that cannot be read is shown in a box and cannot be
-  // changed, so a save never replaces rows it did not read.
-  TFEmpresa(QWidget* propietario, Velsqlite& base, const DatosEmpresa& empresa);
+  // The connection is the list window's, open; the id is "0" for a new
+  // company. A stored company is read whole from the database, its
+  // contacts and addresses too, whatever the list showed of it, so that a
+  // save writes its real texts. One no longer stored, or whose row cannot
+  // be read, throws; a list that cannot be read is shown in a box and
+  // cannot be changed, so a save never replaces rows it did not read.
+  TFEmpresa(QWidget* propietario, Velsqlite& base, const QString& id);
 
   TGroupBox* GroupBox1;
   TLabel* Label1;
@@ -42,7 +44,7 @@ public:
   TButton* BCancelar;
 
   Velsqlite& Base_de_datos;
-  const DatosEmpresa& Datos_empresa;
+  DatosEmpresa Datos_empresa;  // as stored; blank for a new company
   DatosContacto Contacto_en_edicion;
   DatosDomicilio Domicilio_en_edicion;
   std::vector<DatosContacto> Lista_contactos;  // entry i is line i of ListBox1

@@ -203,6 +203,11 @@ void Velsqlite::Ejecuta(const std::string& sql, const std::vector<std::string>& 
   }
 }
 
+sqlite3* Velsqlite::Abierta() const {
+  Exige_conexion(*this);
+  return Conexion;
+}
+
 bool Velsqlite::En_transaccion() const { return Conexion && sqlite3_get_autocommit(Conexion) == 0; }
 
 std::int64_t Velsqlite::Ultimo_id() const { return Conexion ? sqlite3_last_insert_rowid(Conexion) : 0; }

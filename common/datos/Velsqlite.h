@@ -58,6 +58,9 @@ public:
   // count of values is not the count of placeholders or a second statement
   // follows; then nothing has run.
   void Ejecuta(const std::string& sql, const std::vector<std::string>& valores);
+  // The open connection, for code that steps statements of its own
+  // (Sentencias.h); throws as a statement does when there is none.
+  sqlite3* Abierta() const;
   // Whether a transaction is open: ROLLBACK is only for then.
   bool En_transaccion() const;
   // Row id of the newest successful INSERT on this connection, 0 when none.

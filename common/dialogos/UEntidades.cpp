@@ -3,27 +3,15 @@
 #include "arranque/Directorioempresas.h"
 #include "base/Codificacion.h"
 #include "base/Conversiones.h"
-#include "directorio/Consultas_del_selector.h"
+#include "directorio/Directorio.h"
 #include "formularios/Aplicacion.h"
 #include "formularios/Dialogos.h"
 #include "textos/Textos.h"
 
-namespace {
-
-QString Une(const std::vector<std::string>& celdas, const QString& tras_cada_una = {}) {
-  QString texto;
-  for (const std::string& celda : celdas) texto += Desde_1252(celda) + tras_cada_una;
-  return texto;
-}
-
-}  // namespace
-
 TFormEntidades::TFormEntidades(Velsqlite& base, QWidget* propietario)
     : TForm(propietario), Base_de_datos(base), Carpeta_de_programas(Carpeta_del_programa()) {
   Construye_controles();
-  Base_de_datos.Ejecuta(consulta_de_empresas);
-  Filas_leidas = Base_de_datos.Filas;
-  Llena_empresas();
+  Llena_empresas(Empresas_del_selector(Base_de_datos, std::nullopt));
 }
 
 void TFormEntidades::Construye_controles() {
@@ -100,34 +88,28 @@ void TFormEntidades::Construye_controles() {
   OnShow = [this](TObject*) { BAceptar->setFocus(); };
 }
 
-// The rows of the last company query, in its order: the maps are keyed by
+// The rows of the last company query, in its order: the map is keyed by
 // the row number that each sorted item carries, never by its position.
-void TFormEntidades::Llena_empresas() {
+void TFormEntidades::Llena_empresas(const std::vector<Empresa_del_selector>& empresas) {
   ListBox1->Clear();
   Ids_de_empresas.clear();
-  Ids_tributarias.clear();
   ListBox1->BeginUpdate();
-  for (int fila = 0; fila < int(Filas_leidas.size()); ++fila) {
-    const std::vector<std::string>& celdas = Filas_leidas[fila];
-    ListBox1->Add(Desde_1252(celdas[1]), fila);
-    Ids_de_empresas[fila] = Desde_1252(celdas[0]);
-    Ids_tributarias[fila] = Desde_1252(celdas[2]);
+  for (int fila = 0; fila < int(empresas.size()); ++fila) {
+    ListBox1->Add(empresas[fila].nombre, fila);
+    Ids_de_empresas[fila] = empresas[fila].id;
   }
   ListBox1->EndUpdate();
 }
 
-void TFormEntidades::BBuscarClick(TObject*) {
-  Base_de_datos.Ejecuta(busqueda_de_empresas, {Convierte_a_string(Edit2->Text())});
-  Filas_leidas = Base_de_datos.Filas;
-  Llena_empresas();
-}
+void TFormEntidades::BBuscarClick(TObject*) { Llena_empresas(Empresas_del_selector(Base_de_datos, Edit2->Text())); }
 
 void TFormEntidades::ListBox1Click(TObject* Sender) {
   if (Sender == ListBox1) {
     if (ListBox1->ItemIndex() < 0) return;
     const int fila = ListBox1->Dato(ListBox1->ItemIndex());
-    Edit1->SetText(ListBox1->Item(ListBox1->ItemIndex()));
-    Edit5->SetText(Ids_tributarias[fila]);
+    Empresa_mostrada = Empresa_de(Base_de_datos, Ids_de_empresas[fila]).value_or(DatosEmpresa{});
+    Edit1->SetText(A_la_vista(Empresa_mostrada.nombre));
+    Edit5->SetText(A_la_vista(Empresa_mostrada.CUIT));
     Muestra_domicilios(fila);
     Muestra_personas(fila);
     Memo1->Clear();
@@ -143,28 +125,17 @@ void TFormEntidades::ListBox1Click(TObject* Sender) {
 
 void TFormEntidades::Muestra_domicilios(int fila) {
   ListBox2->Clear();
-  Base_de_datos.Ejecuta(consulta_de_domicilios, {Convierte_a_string(Ids_de_empresas[fila])});
-  Filas_leidas = Base_de_datos.Filas;
-  for (const std::vector<std::string>& celdas : Filas_leidas) {
-    // An empty postal code leaves "() " and an empty province "  -  -":
-    // both go, so the locality reads without empty brackets or dashes.
-    QString domicilio = Une(celdas);
-    domicilio.replace("() ", "");
-    domicilio.replace("  -  -", "");
-    ListBox2->Add(domicilio);
-  }
+  for (const QString& domicilio : Domicilios_del_selector(Base_de_datos, Ids_de_empresas[fila])) ListBox2->Add(domicilio);
 }
 
 void TFormEntidades::Muestra_personas(int fila) {
   ListBox3->Clear();
-  Base_de_datos.Ejecuta(consulta_de_personas, {Convierte_a_string(Ids_de_empresas[fila])});
-  Filas_leidas = Base_de_datos.Filas;
-  for (const std::vector<std::string>& celdas : Filas_leidas) ListBox3->Add(Une(celdas, " "));
+  for (const QString& persona : Personas_del_selector(Base_de_datos, Ids_de_empresas[fila])) ListBox3->Add(persona);
 }
 
 void TFormEntidades::BAceptarClick(TObject*) {
-  Empresa_elegida = Trim(Edit1->Text());
-  Id_tributaria_elegida = Trim(Edit5->Text());
+  Empresa_elegida = Trim(Empresa_mostrada.nombre);
+  Id_tributaria_elegida = Trim(Empresa_mostrada.CUIT);
   // The memo shows the address's line feed as a line break and hands it
   // back as CR LF: the street is what comes before it.
   const QString domicilio = Memo1->Text();

@@ -5,11 +5,12 @@
 // identification and the street and locality of the address. It only reads
 // the directory, through a connection that stays the caller's.
 #include <map>
-#include <string>
 #include <vector>
 
 #include "arranque/Directorioempresas.h"
 #include "datos/Velsqlite.h"
+#include "directorio/Datos_de_empresa.h"
+#include "directorio/Lecturas_del_selector.h"
 #include "formularios/Formulario.h"
 #include "formularios/Grupo.h"
 #include "formularios/Lista_ordenada.h"
@@ -43,10 +44,12 @@ public:
   TButton* Button2;
 
   Velsqlite& Base_de_datos;
-  std::vector<std::vector<std::string>> Filas_leidas;
-  // Row number of the last company query -> the company's id, its CUIT.
+  // Row number of the last company query -> the company's id.
   std::map<int, QString> Ids_de_empresas;
-  std::map<int, QString> Ids_tributarias;
+  // The picked company as stored, read whole when picked: Edit1 and Edit5
+  // show the beginning of its name and tax identification, "Aceptar"
+  // hands on the whole of them.
+  DatosEmpresa Empresa_mostrada;
 
   // The choice, written by "Aceptar" only.
   QString Empresa_elegida;
@@ -70,5 +73,5 @@ public:
 
 private:
   void Construye_controles();
-  void Llena_empresas();
+  void Llena_empresas(const std::vector<Empresa_del_selector>& empresas);
 };

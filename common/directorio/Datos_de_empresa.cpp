@@ -1,5 +1,8 @@
 #include "directorio/Datos_de_empresa.h"
 
+#include "base/Codificacion.h"
+#include "datos/Comienzos_de_textos.h"
+
 bool Contacto_vacio(const DatosContacto& contacto) { return contacto.nombre.isEmpty() && contacto.apellido.isEmpty(); }
 
 bool Domicilio_vacio(const DatosDomicilio& domicilio) {
@@ -20,4 +23,20 @@ QString Texto_de_contactos(const std::vector<DatosContacto>& contactos) {
   QString texto;
   for (const DatosContacto& contacto : contactos) texto += Linea_de_contacto(contacto) + "; ";
   return texto;
+}
+
+namespace {
+
+QString Con_puntos_si_sigue(const QString& comienzo, bool sigue) {
+  return sigue ? comienzo + QString::fromUtf8("…") : comienzo;
+}
+
+}  // namespace
+
+QString A_la_vista(const QString& texto) {
+  return Con_puntos_si_sigue(texto.left(largo_a_la_vista), texto.size() > largo_a_la_vista);
+}
+
+QString A_la_vista(const Comienzo& comienzo) {
+  return Con_puntos_si_sigue(Desde_1252(comienzo.bytes).left(largo_a_la_vista), !comienzo.Entero());
 }

@@ -4,12 +4,22 @@
 #include <QString>
 #include <vector>
 
-// The most characters a text of the directory holds (a name, a tax
-// identification, a contact's notes, a line of an address), as Firmario's
-// fields take them and the import takes them from an archive: as many as
-// the edit boxes of the earlier programs took unless told otherwise, and
-// few enough that a window lays out and a search reads any of them at once.
-inline constexpr int largo_maximo_de_texto = 32767;
+struct Comienzo;
+
+// The most bytes a text of the directory holds as stored (a name, a tax
+// identification, a contact's notes, a line of an address: Windows-1252,
+// each line break as its CR LF), as Firmario's fields take them and the
+// import takes them from an archive. Far above anything a user types or
+// pastes, and above what the earlier programs, whose fields had no limit,
+// can have left in a directory in use; low enough that a directory full of
+// such texts is still read, searched and copied in moments.
+inline constexpr int largo_maximo_de_texto = 1000000;
+
+// The most characters of a text that a window reads to show it in a row
+// or a cell: more than the widest list or grid of the programs shows of
+// its narrowest letters, and as many as the company chooser hands on of an
+// address's locality. A text is read whole only where it is edited.
+inline constexpr int largo_a_la_vista = 1000;
 
 struct DatosContacto {
   QString nombre;
@@ -36,6 +46,16 @@ struct DatosEmpresa {
   bool operator==(const DatosEmpresa&) const = default;
 };
 
+// A company as Firmario's list shows it: of each text only its
+// beginning, never to be saved.
+struct Empresa_en_la_lista {
+  QString id;
+  QString nombre;     // A_la_vista
+  QString rol;        // the stored role number, as text
+  QString contactos;  // Texto_de_contactos, A_la_vista
+  bool operator==(const Empresa_en_la_lista&) const = default;
+};
+
 // No first name and no surname; the notes do not count.
 bool Contacto_vacio(const DatosContacto& contacto);
 // All five members empty.
@@ -49,3 +69,8 @@ QString Linea_de_domicilio(const DatosDomicilio& domicilio);
 // Each contact's line followed by "; ", all joined: the list window's
 // column of contact persons.
 QString Texto_de_contactos(const std::vector<DatosContacto>& contactos);
+// What a row or a cell shows of a text: its first largo_a_la_vista
+// characters, and "…" after them when the text goes on.
+QString A_la_vista(const QString& texto);
+// The same of a text of which only the beginning was read.
+QString A_la_vista(const Comienzo& comienzo);

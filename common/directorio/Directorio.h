@@ -12,17 +12,21 @@
 
 class Velsqlite;
 
-// Every company with the contacts that have a first name or a surname, in
-// the order they were stored. Companies are ordered by name, then by id,
-// both compared as texts character by character: capitals before small
-// letters, accented letters after "z", the id "10" before "9".
-std::vector<DatosEmpresa> Empresas_del_directorio(Velsqlite& base);
+// Every company, with the contacts that have a first name or a surname in
+// the order they were stored, as the list shows it: of each text only its
+// beginning is read, however long the text. Companies are ordered by name,
+// then by id, both compared as texts character by character: capitals
+// before small letters, accented letters after "z", the id "10" before "9".
+std::vector<Empresa_en_la_lista> Empresas_del_directorio(Velsqlite& base);
 // As Empresas_del_directorio, only the companies where the suite's search
 // rule (Busqueda.h) finds the text: in its name or tax identification,
 // with all its contacts, or in a contact's first name or surname, with
-// those contacts only.
-std::vector<DatosEmpresa> Empresas_que_contienen(Velsqlite& base, const QString& texto);
+// those contacts only. The texts searched are read whole.
+std::vector<Empresa_en_la_lista> Empresas_que_contienen(Velsqlite& base, const QString& texto);
 
+// A stored company's own row, whole: id, name, tax identification and role
+// (Contactos_de reads its contacts); none when no company has the id.
+std::optional<DatosEmpresa> Empresa_de(Velsqlite& base, const QString& id);
 // All the stored contacts of a company, those with notes alone too, and its
 // addresses, in the order they were stored. An id that is no positive
 // integer has none, and the database is not asked.

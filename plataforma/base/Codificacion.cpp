@@ -1,5 +1,6 @@
 #include "base/Codificacion.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -23,6 +24,27 @@ std::optional<char> Byte_1252(char16_t unidad) {
   for (std::size_t i = 0; i < tabla_80_a_9F.size(); ++i)
     if (tabla_80_a_9F[i] == unidad) return static_cast<char>(0x80 + i);
   return std::nullopt;
+}
+
+struct Medida {
+  qsizetype unidades = 0;
+  qsizetype bytes = 0;
+};
+
+// The text's beginning that makes at most `tope` bytes (all of it when
+// `tope` is negative), character by character.
+Medida Mide(QStringView texto, qsizetype tope, bool saltos_en_crlf) {
+  Medida medida;
+  while (medida.unidades < texto.size()) {
+    const qsizetype i = medida.unidades;
+    const bool par = QChar::isHighSurrogate(texto[i].unicode()) && i + 1 < texto.size() &&
+                     QChar::isLowSurrogate(texto[i + 1].unicode());
+    const qsizetype bytes = saltos_en_crlf && texto[i] == u'\n' ? 2 : 1;
+    if (tope >= 0 && medida.bytes + bytes > tope) break;
+    medida.bytes += bytes;
+    medida.unidades += par ? 2 : 1;
+  }
+  return medida;
 }
 
 }  // namespace
@@ -55,4 +77,10 @@ char* Escribe_1252(QStringView texto, char* destino, bool& completo) {
     *destino++ = byte.value_or('?');
   }
   return destino;
+}
+
+qsizetype Bytes_en_1252(QStringView texto, bool saltos_en_crlf) { return Mide(texto, -1, saltos_en_crlf).bytes; }
+
+qsizetype Unidades_en_bytes(QStringView texto, qsizetype bytes, bool saltos_en_crlf) {
+  return Mide(texto, std::max<qsizetype>(bytes, 0), saltos_en_crlf).unidades;
 }

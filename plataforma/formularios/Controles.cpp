@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+#include "base/Codificacion.h"
 #include "formularios/Aplicacion.h"
+#include "formularios/Aviso_de_recorte.h"
 #include "formularios/Formulario.h"
 #include "formularios/Sistema.h"
 
@@ -128,20 +130,70 @@ void TPanel::mousePressEvent(QMouseEvent* evento) {
   });
 }
 
-// Tab moves to the next control, as in the class library's memo.
-TMemo::TMemo(QWidget* padre) : QPlainTextEdit(padre) { setTabChangesFocus(true); }
+namespace {
 
-QString TMemo::Lo_que_cabe(QString texto) const {
-  texto.replace("\r\n", "\n").replace('\r', '\n');
-  if (max_length_ <= 0) return texto;
-  // The selection's text, as the document holds it: line breaks as U+2029
-  // or U+2028, each two characters of the memo's text.
-  const QString seleccion = textCursor().selectedText();
-  int sitio = max_length_ - int(Text().size()) + int(seleccion.size()) +
-              int(seleccion.count(QChar::ParagraphSeparator) + seleccion.count(QChar::LineSeparator));
-  int cabe = 0;
-  while (cabe < texto.size() && (sitio -= texto[cabe] == '\n' ? 2 : 1) >= 0) ++cabe;
-  return texto.left(cabe);
+// Qt breaks a memo's lines at word boundaries, and a word wider than the
+// line anywhere; finding that out takes it a time that grows with the
+// square of the word's length: a note of a megabyte without a blank took
+// most of a minute to show, and as long again at each key. A text with a
+// word longer than this is broken anywhere instead, in a time that grows
+// with its length.
+constexpr int palabra_larga = 2000;
+
+bool Tiene_palabra_larga(QStringView texto) {
+  int seguidos = 0;
+  for (QChar c : texto)
+    if ((seguidos = c.isSpace() ? 0 : seguidos + 1) > palabra_larga) return true;
+  return false;
+}
+
+}  // namespace
+
+// Tab moves to the next control, as in the class library's memo.
+TMemo::TMemo(QWidget* padre) : QPlainTextEdit(padre) {
+  setTabChangesFocus(true);
+  connect(document(), &QTextDocument::contentsChanged, this, [this] { Corta_segun(toPlainText()); });
+}
+
+void TMemo::SetText(const QString& texto) {
+  Corta_segun(texto);
+  setPlainText(texto);
+}
+
+void TMemo::Corta_segun(QStringView texto) {
+  const QTextOption::WrapMode modo =
+      Tiene_palabra_larga(texto) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  if (wordWrapMode() != modo) setWordWrapMode(modo);
+}
+
+namespace {
+
+// Every way a text breaks its lines, as the memo's document takes them
+// (CR LF, CR, LF, the line and paragraph separators, and the two
+// characters that mark a frame), made one line feed: each is a CR LF of
+// Text().
+QString Con_saltos_de_linea(QString texto) {
+  texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  for (QChar salto : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator), QChar(0xFDD0),
+                      QChar(0xFDD1)})
+    texto.replace(salto, u'\n');
+  return texto;
+}
+
+}  // namespace
+
+QString TMemo::Lo_que_cabe(const QString& texto) {
+  const QString con_saltos = Con_saltos_de_linea(texto);
+  if (max_length_ <= 0) return con_saltos;
+  const qsizetype libre = max_length_ - Bytes_en_1252(toPlainText(), true) +
+                          Bytes_en_1252(Con_saltos_de_linea(textCursor().selectedText()), true);
+  const qsizetype cabe = Unidades_en_bytes(con_saltos, libre, true);
+  if (cabe < con_saltos.size()) {
+    const qsizetype del_texto = Bytes_en_1252(con_saltos, true);
+    if (Bytes_en_1252(con_saltos) == 1) MessageBeep();
+    else Avisa_recorte(this, Bytes_en_1252(QStringView(con_saltos).left(cabe), true), del_texto, max_length_, true);
+  }
+  return con_saltos.left(cabe);
 }
 
 void TMemo::keyPressEvent(QKeyEvent* evento) {
@@ -169,10 +221,10 @@ bool TMemo::canInsertFromMimeData(const QMimeData* datos) const {
 // text put in.
 void TMemo::insertFromMimeData(const QMimeData* datos) {
   if (Lleva_archivos(datos) || !datos->hasText()) return;
-  const QString texto = datos->text();
-  const QString cabe = Lo_que_cabe(texto);
-  if (cabe.size() < texto.size()) MessageBeep();
+  const QString cabe = Lo_que_cabe(datos->text());
   if (cabe.isEmpty()) return;
+  // Laid out as it goes in.
+  if (Tiene_palabra_larga(cabe)) Corta_segun(cabe);
   QMimeData recortado;
   recortado.setText(cabe);
   QPlainTextEdit::insertFromMimeData(&recortado);

@@ -131,14 +131,18 @@ QColor Color_de(unsigned color);
 // As the class library's memo, it breaks lines with CR LF: its Text gives
 // each line break as CR LF, and a text set by the program breaks its lines
 // at each CR LF, LF or CR. Its MaxLength holds for text however the user
-// puts it in (typed, pasted, dropped, composed), counting each line break
-// as its two characters; text set by the program is kept whole. A dropped
-// file is no text: its drop goes on to the window.
+// puts it in (typed, pasted, dropped, composed), counted as the directory
+// stores Text(): the bytes of its Windows-1252, each line break two (a
+// pasted line or paragraph separator, U+2028 or U+2029, is a line break
+// too); text set by the program is kept whole. A text put in at once that
+// does not fit is cut and the memo says so (Aviso_de_recorte.h); one
+// character or line break that does not fit is refused with a beep. A
+// dropped file is no text: its drop goes on to the window.
 class TMemo : public QPlainTextEdit, public TObject {
 public:
   explicit TMemo(QWidget* padre);
   QString Text() const { return toPlainText().replace('\n', "\r\n"); }
-  void SetText(const QString& texto) { setPlainText(texto); }
+  void SetText(const QString& texto);
   void Clear() { clear(); }
   void SetMaxLength(int largo) { max_length_ = largo; }  // 0: no limit
   int MaxLength() const { return max_length_; }
@@ -150,8 +154,13 @@ protected:
   void insertFromMimeData(const QMimeData* datos) override;
 
 private:
-  // As much of the text as fits in place of the selection.
-  QString Lo_que_cabe(QString texto) const;
+  // As much of the text, its line breaks made line feeds, as fits in place
+  // of the selection; a text cut is told, or beeps when it was one
+  // character.
+  QString Lo_que_cabe(const QString& texto);
+  // Lines broken at word boundaries, or anywhere for a text with a word
+  // too long for Qt to lay out in time.
+  void Corta_segun(QStringView texto);
   int max_length_ = 0;
 };
 

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "base/Codificacion.h"
+#include "formularios/Aviso_de_recorte.h"
 #include "formularios/Formulario.h"
 #include "formularios/Sistema.h"
 #include "formularios/Teclado.h"
@@ -41,37 +43,49 @@ bool Lleva_archivos(const QMimeData* datos) {
 Linea_de_texto::Linea_de_texto(QWidget* padre) : QLineEdit(padre) {}
 
 QString Linea_de_texto::Texto_con_tecla(QChar tecla) const {
-  if (en_juicio_) return QString(en_juicio_->texto).replace(en_juicio_->inicio, en_juicio_->largo, tecla);
   QString texto = text();
+  if (en_juicio_) return texto.replace(en_juicio_->inicio, en_juicio_->largo, en_juicio_->tomado + tecla);
   const int inicio = hasSelectedText() ? selectionStart() : cursorPosition();
   return texto.replace(inicio, selectedText().size(), tecla);
 }
 
 std::optional<QString> Linea_de_texto::Juzga(const QString& texto) {
   if (isReadOnly()) return std::nullopt;
-  en_juicio_ = Texto_en_juicio{text(), hasSelectedText() ? selectionStart() : cursorPosition(),
-                               int(selectedText().size())};
-  QString tomado;
+  en_juicio_ = Texto_en_juicio{hasSelectedText() ? selectionStart() : cursorPosition(), int(selectedText().size()), {}};
+  en_juicio_->tomado.reserve(texto.size());
   for (QChar c : texto) {
     const QChar tecla = Filtra(c);
     if (tecla.isNull() || !tecla.isPrint()) {
       en_juicio_.reset();
       return std::nullopt;
     }
-    tomado += tecla;
-    en_juicio_->texto.replace(en_juicio_->inicio, en_juicio_->largo, tecla);
-    ++en_juicio_->inicio;
-    en_juicio_->largo = 0;
+    en_juicio_->tomado += tecla;
   }
+  QString tomado = std::move(en_juicio_->tomado);
   en_juicio_.reset();
-  if (max_length_ > 0) tomado.truncate(std::max(0, max_length_ - int(text().size() - selectedText().size())));
   return tomado;
+}
+
+qsizetype Linea_de_texto::Cabe(const QString& texto) const {
+  if (max_length_ <= 0) return texto.size();
+  return Unidades_en_bytes(texto, max_length_ - Bytes_en_1252(text()) + Bytes_en_1252(selectedText()));
+}
+
+void Linea_de_texto::Dice_que_no_cupo(const QString& tomado, qsizetype cabe) {
+  const qsizetype del_texto = Bytes_en_1252(tomado);
+  if (del_texto == 1) return MessageBeep();
+  Avisa_recorte(this, Bytes_en_1252(QStringView(tomado).left(cabe)), del_texto, max_length_, false);
 }
 
 void Linea_de_texto::Escribe(const QString& texto, bool una_tecla) {
   const std::optional<QString> tomado = Juzga(texto);
-  if (tomado && !tomado->isEmpty()) return insert(*tomado);  // reported as the user's edit
-  if (!una_tecla && !texto.isEmpty() && !isReadOnly()) MessageBeep();
+  if (!tomado) {
+    if (!una_tecla && !texto.isEmpty() && !isReadOnly()) MessageBeep();
+    return;
+  }
+  const qsizetype cabe = Cabe(*tomado);
+  if (cabe > 0) insert(tomado->left(cabe));  // reported as the user's edit
+  if (cabe < tomado->size()) Dice_que_no_cupo(*tomado, cabe);
 }
 
 void Linea_de_texto::Pega(const QString& texto) { Escribe(Una_linea(texto), false); }
@@ -133,8 +147,11 @@ void Linea_de_texto::dropEvent(QDropEvent* evento) {
 void Linea_de_texto::inputMethodEvent(QInputMethodEvent* evento) {
   if (evento->commitString().isEmpty()) return QLineEdit::inputMethodEvent(evento);
   const std::optional<QString> tomado = Juzga(Una_linea(evento->commitString()));
+  const qsizetype cabe = tomado ? Cabe(*tomado) : 0;
   QInputMethodEvent tomada(evento->preeditString(), evento->attributes());
-  tomada.setCommitString(tomado.value_or(QString()), evento->replacementStart(), evento->replacementLength());
-  if (tomado.value_or(QString()).isEmpty()) MessageBeep();
+  tomada.setCommitString(tomado ? tomado->left(cabe) : QString(), evento->replacementStart(),
+                         evento->replacementLength());
   QLineEdit::inputMethodEvent(&tomada);
+  if (!tomado || tomado->isEmpty()) MessageBeep();
+  else if (cabe < tomado->size()) Dice_que_no_cupo(*tomado, cabe);
 }

@@ -7,7 +7,8 @@
 // refused whole, with a beep, so that nothing half-pasted is taken for
 // what the user meant. Line breaks and tabs at the end of the text are
 // dropped first, as a spreadsheet's cell gives them. What does not fit the
-// maximum length is cut.
+// maximum length is cut, and the field says so (Aviso_de_recorte.h); one
+// character that does not fit is refused with a beep, as a typed key is.
 // A dropped file is no text: its drop goes on to the window.
 #include <QLineEdit>
 #include <optional>
@@ -21,9 +22,14 @@ class Linea_de_texto : public QLineEdit {
 public:
   explicit Linea_de_texto(QWidget* padre);
 
-  // 0: no limit. Limits what the user puts in; text set by the program is
-  // kept whole.
-  void SetMaxLength(int largo) { max_length_ = largo; }
+  // 0: no limit. Limits what the user puts in, counted as the directory
+  // stores it: the bytes of its Windows-1252 (Bytes_en_1252); text set by
+  // the program is kept whole. A limit above the line's own (32,767 unless
+  // told otherwise) raises that one too.
+  void SetMaxLength(int largo) {
+    max_length_ = largo;
+    if (largo > maxLength()) setMaxLength(largo);
+  }
   int MaxLength() const { return max_length_; }
 
   // The text the control would hold if the key were typed now: the key at
@@ -44,16 +50,22 @@ protected:
   void inputMethodEvent(QInputMethodEvent* evento) override;
 
 private:
+  // What is being put in place of the selection: judged character by
+  // character, the text itself is built only when a filter asks for it.
   struct Texto_en_juicio {
-    QString texto;
     int inicio;
     int largo;
+    QString tomado;  // the characters taken so far
   };
-  // The text as the control takes it in place of the selection, or nothing
-  // when refused.
+  // The text as the key filter takes it, or nothing when refused.
   std::optional<QString> Juzga(const QString& texto);
-  // Puts the text in at the caret, as Juzga takes it; a refused text beeps
-  // unless it is one typed key (the filter decides about those).
+  // How many units of the text fit in place of the selection.
+  qsizetype Cabe(const QString& texto) const;
+  // A text cut to fit beeps when it was one character, else is told.
+  void Dice_que_no_cupo(const QString& tomado, qsizetype cabe);
+  // Puts the text in at the caret, as Juzga takes it; a text the filter
+  // refuses beeps unless it is one typed key (the filter decides about
+  // those).
   void Escribe(const QString& texto, bool una_tecla);
   void Pega(const QString& texto);
 

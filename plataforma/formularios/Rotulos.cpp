@@ -5,5 +5,8 @@ TEdit* Edit_con_rotulo(QWidget* padre, const QString& rotulo, const QRect& lugar
   etiqueta->move(lugar.left(), lugar.top() - 16);
   auto edit = new TEdit(padre);
   edit->setGeometry(lugar);
+  QString nombre = rotulo.trimmed();
+  if (nombre.endsWith(':')) nombre.chop(1);
+  edit->setAccessibleName(nombre);
   return edit;
 }

@@ -13,6 +13,7 @@
 #include "datos/Basededatos.h"
 #include "datos/Velsqlite.h"
 #include "dialogos/UEntidades.h"
+#include "directorio/Datos_de_empresa.h"
 #include "formularios/Dialogos.h"
 #include "textos/Textos.h"
 
@@ -115,10 +116,6 @@ TEST_F(Directorio, ListsEveryCompanyAlphabeticallyAndWritesNothing) {
     TFormEntidades d(base, nullptr);
     EXPECT_EQ(d.Caption(), "Directorio de Empresas");
     EXPECT_EQ(Elementos(d.ListBox1), todas_en_orden);
-    // The query's own order is by byte value.
-    ASSERT_EQ(d.Filas_leidas.size(), 8u);
-    EXPECT_EQ(Desde_1252(d.Filas_leidas[0][1]), "100% Protección");
-    EXPECT_EQ(Desde_1252(d.Filas_leidas[7][1]), "Ñandú Seguridad");
     Respondedor::Al_mostrar([&](TForm&) {
       Elige(d.ListBox1, "Ñandú Seguridad");
       Elige(d.ListBox2, "Ruta 9 km 5 \nRío Cuarto  - Córdoba - Argentina");
@@ -276,12 +273,41 @@ TEST_F(Directorio, TheLocalityIsCutAtAThousandCharacters) {
   TFormEntidades d(base, nullptr);
   Respondedor::Al_mostrar([&](TForm&) {
     Elige(d.ListBox1, "Sin_Datos SRL");
-    Elige(d.ListBox2, "Larga 1 \n" + QString(1200, 'x') + " Argentina");
+    // A row reads of each text as much as the locality hands on.
+    Elige(d.ListBox2, "Larga 1 \n" + A_la_vista(QString(1200, 'x')) + " Argentina");
     QTest::mouseClick(d.BAceptar, Qt::LeftButton);
   });
   ASSERT_EQ(d.ShowModal(), mrOk);
   EXPECT_EQ(d.Domicilio_elegido, "Larga 1");
   EXPECT_EQ(d.Localidad_elegida, QString(1000, 'x'));
+}
+
+// Texts at the bound: a row reads and shows only the beginning of each,
+// the pick hands on the whole name and tax identification, for the study
+// to cut to its fields.
+TEST_F(Directorio, ARowShowsTheBeginningOfATextAndAPickHandsOnTheWhole) {
+  const QString nombre = "  Gigante " + QString(largo_maximo_de_texto - 12, 'g') + "  ";
+  const QString cuit(largo_maximo_de_texto, '3');
+  const QString largo(largo_maximo_de_texto, 'l');
+  Inserta("INSERT INTO Entidades (id, nombre, rol, CUIT) VALUES (9, ?, 1, ?);", {nombre, cuit});
+  Domicilio(9, largo, "Salta", "", "", largo);
+  Persona(9, largo, "Paz");
+  int usado = 0, mayor = 0;
+  sqlite3_status(SQLITE_STATUS_MALLOC_SIZE, &usado, &mayor, 1);
+  TFormEntidades d(base, nullptr);
+  sqlite3_status(SQLITE_STATUS_MALLOC_SIZE, &usado, &mayor, 0);
+  EXPECT_LT(mayor, 100000) << "no text is read whole to list it";
+  Respondedor::Al_mostrar([&](TForm&) {
+    Elige(d.ListBox1, A_la_vista(nombre));
+    EXPECT_EQ(d.Edit1->Text(), A_la_vista(nombre));
+    EXPECT_EQ(d.Edit5->Text(), A_la_vista(cuit));
+    EXPECT_EQ(Elementos(d.ListBox2), QStringList({A_la_vista(largo) + " \nSalta " + A_la_vista(largo)}));
+    EXPECT_EQ(Elementos(d.ListBox3), QStringList({A_la_vista(largo) + " Paz "}));
+    Elige(d.ListBox2, A_la_vista(largo) + " \nSalta " + A_la_vista(largo));
+    QTest::mouseClick(d.BAceptar, Qt::LeftButton);
+  });
+  ASSERT_EQ(d.ShowModal(), mrOk);
+  EXPECT_EQ(Resultados(d), QStringList({nombre.trimmed(), cuit, A_la_vista(largo), "Salta " + QString(994, 'l')}));
 }
 
 // The search text is bound, not pasted into the SQL: quotes, wildcards and

@@ -242,10 +242,10 @@ TEST_F(DirectorioTest, TextsGoBothWaysInTheWindowsCodePage) {
               (Filas{{caso.bytes, caso.bytes, caso.bytes}}));
 
     const QString leido = QString::fromUtf8(caso.leido);
-    const std::vector<DatosEmpresa> encontradas = Empresas_que_contienen(base, leido.toLower());
+    const std::vector<Empresa_en_la_lista> encontradas = Empresas_que_contienen(base, leido.toLower());
     ASSERT_EQ(encontradas.size(), 1u);
     EXPECT_EQ(encontradas[0].nombre, leido);
-    EXPECT_EQ(encontradas[0].contactos, (std::vector<DatosContacto>{{leido, leido, leido}}));
+    EXPECT_EQ(encontradas[0].contactos, leido + " " + leido + "; ");
     EXPECT_EQ(Contactos_de(base, id), (std::vector<DatosContacto>{{leido, leido, leido}}));
     EXPECT_EQ(Domicilios_de(base, id), (std::vector<DatosDomicilio>{{leido, leido, "", "", ""}}));
     Elimina_empresa(base, id);
@@ -268,9 +268,9 @@ protected:
     Agrega_domicilio(base, beta, "Av. O'Higgins 1234");
   }
 
-  QStringList Nombres(const std::vector<DatosEmpresa>& empresas) {
+  QStringList Nombres(const std::vector<Empresa_en_la_lista>& empresas) {
     QStringList nombres;
-    for (const DatosEmpresa& e : empresas) nombres << e.nombre + " [" + Texto_de_contactos(e.contactos) + "]";
+    for (const Empresa_en_la_lista& e : empresas) nombres << e.nombre + " [" + e.contactos + "]";
     return nombres;
   }
 
@@ -281,15 +281,14 @@ TEST_F(ListaTest, TheListHoldsEveryCompanyByNameAsTextWithItsNamedContacts) {
   ASSERT_EQ(Agrega_empresa(base, "Beta", "", "1"), "10");
   Agrega_empresa(base, "Ñandú");
 
-  const std::vector<DatosEmpresa> empresas = Empresas_del_directorio(base);
+  const std::vector<Empresa_en_la_lista> empresas = Empresas_del_directorio(base);
 
   // Capitals before small letters, accented ones last; the ids as texts.
   EXPECT_EQ(Nombres(empresas), QStringList({"Beta []", "Beta [Luis Párez; ]",
                                             "Frigorífico Ñandú S.A. [José Pérez; Ana ;  PÉREZ; ]", "alfa []",
                                             "Ñandú []"}));
-  const DatosEmpresa& frigorifico = empresas[2];
+  const Empresa_en_la_lista& frigorifico = empresas[2];
   EXPECT_EQ(frigorifico.id, nandu);
-  EXPECT_EQ(frigorifico.CUIT, "30-71234567-9");
   EXPECT_EQ(frigorifico.rol, "2");
   EXPECT_EQ(empresas[3].rol, "7");
   EXPECT_EQ(empresas[1].rol, "abc");
@@ -329,6 +328,73 @@ TEST_F(ListaTest, ASearchFindsNamesTaxIdsAndContactsByTheSuitesRule) {
         << texto;
   EXPECT_EQ(Consulta(base, "SELECT count(*) FROM Entidades;"), (Filas{{"4"}}));
   EXPECT_EQ(Consulta(base, "SELECT count(*) FROM Personas;"), (Filas{{"5"}}));
+}
+
+// Texts at the bound, in every column the list could read: each
+// `prefijo` followed by as many copies of `relleno` as make the bound.
+class Textos_al_limite : public DirectorioTest {
+protected:
+  static std::string Al_limite(const std::string& prefijo, char relleno) {
+    return "'" + prefijo + "' || printf('%.*c', " + std::to_string(largo_maximo_de_texto - int(prefijo.size())) +
+           ", '" + relleno + "')";
+  }
+  QString Agrega_gigante(const std::string& prefijo, char relleno) {
+    base.Ejecuta("INSERT INTO Entidades (nombre, CUIT, rol) VALUES (" + Al_limite(prefijo, relleno) + ", " +
+                 Al_limite("", '9') + ", 1);");
+    const std::string id = std::to_string(base.Ultimo_id());
+    base.Ejecuta("INSERT INTO Personas (entidad, nombre, apellido, Notas) VALUES (" + id + ", " +
+                 Al_limite("Ana ", 'n') + ", " + Al_limite("Paz ", 'p') + ", " + Al_limite("", 'z') + ");");
+    base.Ejecuta("INSERT INTO Domicilios (entidad, calle) VALUES (" + id + ", " + Al_limite("Mitre ", 'm') + ");");
+    return QString::fromStdString(id);
+  }
+  // The largest block of memory SQLite was asked for while reading: a
+  // value handed over whole takes one of its size.
+  template <class Lectura>
+  int Mayor_bloque_de_sqlite(Lectura lectura) {
+    int usado = 0, mayor = 0;
+    sqlite3_status(SQLITE_STATUS_MALLOC_SIZE, &usado, &mayor, 1);
+    lectura();
+    sqlite3_status(SQLITE_STATUS_MALLOC_SIZE, &usado, &mayor, 0);
+    return mayor;
+  }
+};
+
+// The list reads of each text the beginning that a cell shows, and the
+// search reads whole only what it searches, keeping the beginnings too.
+TEST_F(Textos_al_limite, TheListReadsOfEachTextOnlyWhatItShows) {
+  for (const char* prefijo : {"Gigante A ", "Gigante B ", "Gigante C "}) Agrega_gigante(prefijo, 'g');
+  Agrega_empresa(base, "Chica S.A.");
+  const QString nombre_visto = "Gigante A " + QString(largo_a_la_vista - 10, 'g') + QString::fromUtf8("…");
+  const QString contactos_vistos = "Ana " + QString(largo_a_la_vista - 4, 'n') + QString::fromUtf8("…");
+
+  std::vector<Empresa_en_la_lista> lista;
+  EXPECT_LT(Mayor_bloque_de_sqlite([&] { lista = Empresas_del_directorio(base); }), 100000);
+  ASSERT_EQ(lista.size(), 4u);
+  EXPECT_EQ(lista[0], (Empresa_en_la_lista{lista[0].id, "Chica S.A.", "1", ""}));
+  EXPECT_EQ(lista[1], (Empresa_en_la_lista{lista[1].id, nombre_visto, "1", contactos_vistos}));
+
+  EXPECT_GT(Mayor_bloque_de_sqlite([&] { lista = Empresas_que_contienen(base, "ana nnnn"); }), largo_maximo_de_texto)
+      << "the names are searched whole";
+  ASSERT_EQ(lista.size(), 3u);
+  EXPECT_EQ(lista[0], (Empresa_en_la_lista{lista[0].id, nombre_visto, "1", contactos_vistos}));
+  // Found by what lies at the end of a name or a tax identification.
+  for (const QString& al_final : {"Gigante B " + QString(largo_maximo_de_texto - 10, 'g'), QString(30, '9')})
+    EXPECT_EQ(Empresas_que_contienen(base, al_final).size(), al_final.startsWith("G") ? 1u : 3u);
+}
+
+// Names that read alike for all a cell shows are still ordered by the
+// whole of them: a shorter one first, then by what tells them apart,
+// wherever it is.
+TEST_F(Textos_al_limite, NamesAlikeForAllACellShowsAreOrderedByTheWholeOfThem) {
+  const std::string comun = "Igual ";
+  base.Ejecuta("INSERT INTO Entidades (id, nombre, rol) VALUES (20, " + Al_limite(comun, 'i') + " || 'b', 1);");
+  base.Ejecuta("INSERT INTO Entidades (id, nombre, rol) VALUES (21, " + Al_limite(comun, 'i') + " || 'a', 1);");
+  base.Ejecuta("INSERT INTO Entidades (id, nombre, rol) VALUES (22, substr(" + Al_limite(comun, 'i') + ", 1, " +
+               std::to_string(largo_a_la_vista) + "), 1);");
+  base.Ejecuta("INSERT INTO Entidades (id, nombre, rol) VALUES (23, " + Al_limite(comun, 'i') + " || 'a', 1);");
+  QStringList ids;
+  for (const Empresa_en_la_lista& empresa : Empresas_del_directorio(base)) ids << empresa.id;
+  EXPECT_EQ(ids, QStringList({"22", "21", "23", "20"}));
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include "directorio/Directorio.h"
 #include "Directorio_de_prueba.h"
+#include "Entrada_de_prueba.h"
 #include "Prueba_de_formulario.h"
 #include "UContacto.h"
 #include "UDomicilio.h"
 #include "Uempresa.h"
 #include "datos/Basededatos.h"
 #include "formularios/Dialogos.h"
+#include "textos/Textos.h"
 
 namespace {
 
@@ -36,8 +38,7 @@ void Pulsa(QWidget* boton) { QTest::mouseClick(boton, Qt::LeftButton); }
 void Elige_linea(TListBox* lista, int linea) { lista->SetItemIndex(linea); }
 
 // A stored company with a contact the list window never shows (notes
-// only) and three addresses; the record handed over carries one contact
-// only, as after a search by that contact's name.
+// only) and three addresses.
 class Dialogo_de_empresa : public Prueba_de_formulario {
 protected:
   void SetUp() override {
@@ -50,11 +51,6 @@ protected:
     Agrega_domicilio(base, id, "Av. O'Higgins 1234", "Córdoba");
     Agrega_domicilio(base, id, "", "Rosario");
     Ejecuta_con(base, "INSERT INTO Domicilios (entidad, codigopostal) VALUES (?, 'X5000');", {id});
-    registro.id = id;
-    registro.nombre = "Ñandú S.A.";
-    registro.CUIT = "30-1";
-    registro.rol = "2";
-    registro.contactos = {{"José", "Pérez", "Interno 12"}};
     filas_iniciales = Tablas();
   }
 
@@ -92,12 +88,11 @@ protected:
 
   Velsqlite base;
   QString id;
-  DatosEmpresa registro;
   Filas filas_iniciales;
 };
 
 TEST_F(Dialogo_de_empresa, AStoredCompanyOpensWithAllItsStoredContactsAndAddresses) {
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   EXPECT_EQ(d.Caption(), "Alta de Empresa");
   EXPECT_EQ(d.Edit1->Text(), "Ñandú S.A.");
   EXPECT_EQ(d.Edit2->Text(), "30-1");
@@ -114,11 +109,11 @@ TEST_F(Dialogo_de_empresa, TheStoredRoleSelectsItsNameOrNone) {
     int indice;
   } casos[] = {{"1", 0}, {"2", 1}, {"3", 2}, {"7", -1}, {"0", -1}, {"", -1}, {"abc", -1}};
   for (const auto& caso : casos) {
-    registro.rol = caso.rol;
-    TFEmpresa d(nullptr, base, registro);
+    Ejecuta_con(base, "UPDATE Entidades SET rol = ? WHERE id = ?;", {caso.rol, id});
+    TFEmpresa d(nullptr, base, id);
     EXPECT_EQ(d.ComboBox1->ItemIndex(), caso.indice) << caso.rol;
   }
-  TFEmpresa nueva(nullptr, base, DatosEmpresa{});
+  TFEmpresa nueva(nullptr, base, "0");
   EXPECT_EQ(nueva.ComboBox1->Text(), "Cliente");
   EXPECT_FALSE(nueva.Es_edicion);
   EXPECT_EQ(nueva.ListBox1->Count() + nueva.ListBox2->Count(), 0);
@@ -127,7 +122,7 @@ TEST_F(Dialogo_de_empresa, TheStoredRoleSelectsItsNameOrNone) {
 // Saving a changed contact list replaces all the company's contacts: the
 // ones the list window's record lacked must be there too.
 TEST_F(Dialogo_de_empresa, SavingAChangedContactListKeepsTheContactsTheRecordLacked) {
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   ASSERT_EQ(Agrega_contacto_y_acepta(d, "O'Neill", {"Guardia", "Noche"}), mrOk);
 
   EXPECT_EQ(Contactos_de(base, id),
@@ -141,7 +136,7 @@ TEST_F(Dialogo_de_empresa, SavingAChangedContactListKeepsTheContactsTheRecordLac
 // What the user types on two lines goes to the directory with CR LF, as
 // the earlier programs store notes, and shows again as it was typed.
 TEST_F(Dialogo_de_empresa, ANoteTypedOnTwoLinesIsStoredWithCrLfAndReadsBackAsTyped) {
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   ASSERT_EQ(Agrega_contacto_y_acepta(d, "", {"Guardia", "Noche"}), mrOk);
   EXPECT_EQ(Consulta(base, "SELECT Notas FROM Personas WHERE nombre = 'Luis';"), (Filas{{"Guardia\r\nNoche"}}));
 
@@ -167,7 +162,7 @@ TEST_F(Dialogo_de_empresa, StoredNotesShowTheirLinesAndGoBackAsTheyCameUnlessCha
       {4, false, "Llamar\r\nantes"},
       {5, true, "Piso 3\r\nOficina B\r\nTimbre 2"},
   };
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   d.show();
   for (const auto& caso : casos) {
     Respondedor::Al_mostrar([&](TForm& f) {
@@ -192,7 +187,7 @@ TEST_F(Dialogo_de_empresa, StoredNotesShowTheirLinesAndGoBackAsTheyCameUnlessCha
 }
 
 TEST_F(Dialogo_de_empresa, AcceptWithoutAChangeWritesNothing) {
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   Respondedor::Al_mostrar([&](TForm&) { Pulsa(d.BAceptar); });
   EXPECT_EQ(d.ShowModal(), mrCancel);
   EXPECT_EQ(Tablas(), filas_iniciales);
@@ -201,7 +196,7 @@ TEST_F(Dialogo_de_empresa, AcceptWithoutAChangeWritesNothing) {
 // Each command counts as a change, even cancelled: the list is rewritten
 // as it stands, and only that table is touched.
 TEST_F(Dialogo_de_empresa, ACancelledCommandStillRewritesItsListUnchanged) {
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   Respondedor::Al_mostrar([&](TForm&) {
     Pulsa(d.BAgregarDomicilio);
     Pulsa(d.BAceptar);
@@ -223,8 +218,8 @@ TEST_F(Dialogo_de_empresa, ACancelledCommandStillRewritesItsListUnchanged) {
 }
 
 TEST_F(Dialogo_de_empresa, ChangingOnlyTheRoleUpdatesOnlyTheCompanysRow) {
-  registro.rol = "7";
-  TFEmpresa d(nullptr, base, registro);
+  Ejecuta_con(base, "UPDATE Entidades SET rol = 7 WHERE id = ?;", {id});
+  TFEmpresa d(nullptr, base, id);
   Respondedor::Al_mostrar([&](TForm&) {
     Elige_rol(d.ComboBox1, 2);
     Pulsa(d.BAceptar);
@@ -237,8 +232,8 @@ TEST_F(Dialogo_de_empresa, ChangingOnlyTheRoleUpdatesOnlyTheCompanysRow) {
 }
 
 TEST_F(Dialogo_de_empresa, ANameWithoutARoleIsSavedWithRoleZero) {
-  registro.rol = "";
-  TFEmpresa d(nullptr, base, registro);
+  Ejecuta_con(base, "UPDATE Entidades SET rol = '' WHERE id = ?;", {id});
+  TFEmpresa d(nullptr, base, id);
   Respondedor::Al_mostrar([&](TForm&) {
     Escribe_en(d.Edit1, "Ñandú S.R.L.");
     Pulsa(d.BAceptar);
@@ -248,7 +243,7 @@ TEST_F(Dialogo_de_empresa, ANameWithoutARoleIsSavedWithRoleZero) {
 }
 
 TEST_F(Dialogo_de_empresa, AnEmptyNameIsAskedForAndTheDialogStaysOpen) {
-  TFEmpresa d(nullptr, base, DatosEmpresa{});
+  TFEmpresa d(nullptr, base, "0");
   Respondedor::Al_mostrar([&](TForm& f) {
     Pulsa(d.BAgregarPersona);
     Pulsa(d.BAceptar);
@@ -274,7 +269,7 @@ TEST_F(Dialogo_de_empresa, AnEmptyNameIsAskedForAndTheDialogStaysOpen) {
 // state also to root, whom file modes do not stop.
 TEST_F(Dialogo_de_empresa, AFailedSaveIsShownAndKeepsWhatWasTyped) {
   Velsqlite solo_lectura(URI_base_de_datos() + "?mode=ro");
-  TFEmpresa d(nullptr, solo_lectura, registro);
+  TFEmpresa d(nullptr, solo_lectura, id);
   Respondedor::Al_mostrar([&](TForm& f) {
     Escribe_en(d.Edit1, "Otro nombre");
     Elige_linea(d.ListBox2, 0);
@@ -299,7 +294,7 @@ TEST_F(Dialogo_de_empresa, AFailedSaveIsShownAndKeepsWhatWasTyped) {
 // rows the dialog never saw.
 TEST_F(Dialogo_de_empresa, AListThatCannotBeReadIsShownAndLeftAlone) {
   base.Ejecuta("ALTER TABLE Domicilios RENAME TO Otros;");
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Error al leer Domicilios");
   EXPECT_EQ(Respondedor::Cajas()[0].Texto, "no such table: Domicilios");
@@ -339,7 +334,7 @@ TEST_F(Dialogo_de_empresa, ContactAndAddressCommandsWithoutALineSaySoOrDoNothing
   };
   for (const auto& caso : casos) {
     Respondedor::Activa(true);
-    TFEmpresa d(nullptr, base, caso.vaciar ? DatosEmpresa{} : registro);
+    TFEmpresa d(nullptr, base, caso.vaciar ? QString("0") : id);
     Pulsa(d.*caso.boton);
     if (caso.titulo) {
       ASSERT_EQ(Respondedor::Cajas().size(), 1) << caso.caso;
@@ -357,7 +352,7 @@ TEST_F(Dialogo_de_empresa, ContactAndAddressCommandsWithoutALineSaySoOrDoNothing
 // Editing works on a copy: "Cancelar" leaves the line as it was, a double
 // click is "Editar", and deleting removes the selected line only.
 TEST_F(Dialogo_de_empresa, EditingAndDeletingLinesChangeOnlyTheChosenEntry) {
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   d.show();
   Respondedor::Al_mostrar([](TForm& f) {
     auto& contacto = dynamic_cast<TFContacto&>(f);
@@ -390,7 +385,7 @@ TEST_F(Dialogo_de_empresa, EditingAndDeletingLinesChangeOnlyTheChosenEntry) {
 }
 
 TEST_F(Dialogo_de_empresa, AnAddedContactOrAddressWithNothingInItIsDropped) {
-  TFEmpresa d(nullptr, base, registro);
+  TFEmpresa d(nullptr, base, id);
   Respondedor::Al_mostrar([](TForm& f) {
     dynamic_cast<TFContacto&>(f).Memo1->SetText("solo notas");
     Pulsa(dynamic_cast<TFContacto&>(f).Button1);
@@ -400,6 +395,74 @@ TEST_F(Dialogo_de_empresa, AnAddedContactOrAddressWithNothingInItIsDropped) {
   Pulsa(d.BAgregarDomicilio);
   EXPECT_EQ(d.Lista_contactos.size(), 3u);
   EXPECT_EQ(d.Lista_domicilios.size(), 3u);
+}
+
+// Whatever enters a field, line breaks of every kind and characters the
+// code page lacks, is stored in no more bytes than an import takes back,
+// and reads back as it was saved: opened again, it goes back unchanged.
+TEST_F(Dialogo_de_empresa, WhatEntersTheFieldsIsStoredWithinTheBoundAndReadsBackUnchanged) {
+  const QString trozo = QString::fromUtf8("Línea\r\nsola\rotra\nsep\u2028par\u2029Łódź 😀 € ");
+  QString notas;
+  while (notas.size() < largo_maximo_de_texto + 10) notas += trozo;
+  notas.truncate(largo_maximo_de_texto + 10);
+  const QString calle = QString::fromUtf8("Av. Łódź 😀 ") + QString(largo_maximo_de_texto, 'c');
+  TFEmpresa d(nullptr, base, id);
+  Respondedor::Al_mostrar([&](TForm&) {
+    Pulsa(d.BAgregarPersona);
+    Pulsa(d.BAgregarDomicilio);
+    Pulsa(d.BAceptar);
+  });
+  Respondedor::Al_mostrar([&](TForm& f) {
+    auto& contacto = dynamic_cast<TFContacto&>(f);
+    Entra_texto(contacto.Edit1, "Luis", Via_de_entrada::Ctrl_V);
+    Entra_texto(contacto.Memo1, notas, Via_de_entrada::Soltado);
+    Pulsa(contacto.Button1);
+  });
+  Respondedor::Al_mostrar([&](TForm& f) {
+    auto& domicilio = dynamic_cast<TFDomicilio&>(f);
+    Entra_texto(domicilio.Edit1, calle, Via_de_entrada::Ctrl_V);
+    Pulsa(domicilio.BAceptar);
+  });
+  ASSERT_EQ(d.ShowModal(), mrOk);
+  EXPECT_EQ(Respondedor::Cajas().size(), 2) << "each cut is told";
+
+  const Filas guardadas = Consulta(base, "SELECT p.Notas, d.calle FROM Personas p, Domicilios d"
+                                         " WHERE p.nombre = 'Luis' AND length(d.calle) > 1000;");
+  ASSERT_EQ(guardadas.size(), 1u);
+  const std::string& notas_guardadas = guardadas[0][0];
+  const std::string& calle_guardada = guardadas[0][1];
+  EXPECT_LE(notas_guardadas.size(), std::size_t(largo_maximo_de_texto));
+  EXPECT_GT(notas_guardadas.size(), std::size_t(largo_maximo_de_texto) - 2);
+  EXPECT_EQ(calle_guardada.size(), std::size_t(largo_maximo_de_texto));
+  EXPECT_EQ(calle_guardada.substr(0, 11), Ansi("Av. ?ód?  c"));
+
+  DatosContacto contacto = Contactos_de(base, id).back();
+  DatosDomicilio domicilio = Domicilios_de(base, id).back();
+  TFContacto dialogo_de_contacto(nullptr, &contacto);
+  TFDomicilio dialogo_de_domicilio(nullptr, &domicilio);
+  EXPECT_EQ(Convierte_a_string(dialogo_de_contacto.Memo1->Text()), notas_guardadas);
+  EXPECT_EQ(Convierte_a_string(dialogo_de_domicilio.Edit1->Text()), calle_guardada);
+}
+
+// A line of the dialog's lists shows the beginning of a contact or an
+// address at the bound; the save writes the whole of it back.
+TEST_F(Dialogo_de_empresa, ALineShowsTheBeginningOfALongEntryAndTheSaveKeepsItWhole) {
+  const QString largo(largo_maximo_de_texto, 'l');
+  Agrega_persona(base, id, largo, "Gil", largo);
+  Agrega_domicilio(base, id, largo, "Salta");
+  TFEmpresa d(nullptr, base, id);
+  EXPECT_EQ(Lineas(d.ListBox1).last(), A_la_vista(largo));
+  EXPECT_EQ(Lineas(d.ListBox2).last(), A_la_vista(largo));
+  Respondedor::Al_mostrar([&](TForm&) {
+    Elige_linea(d.ListBox1, 0);
+    Pulsa(d.BEliminarPersona);
+    Elige_linea(d.ListBox2, 0);
+    Pulsa(d.BEliminarDomicilio);
+    Pulsa(d.BAceptar);
+  });
+  ASSERT_EQ(d.ShowModal(), mrOk);
+  EXPECT_EQ(Contactos_de(base, id).back(), (DatosContacto{largo, "Gil", largo}));
+  EXPECT_EQ(Domicilios_de(base, id).back(), (DatosDomicilio{largo, "Salta", "", "", ""}));
 }
 
 using Dialogos_de_contacto_y_domicilio = Prueba_de_formulario;
@@ -431,25 +494,39 @@ TEST_F(Dialogos_de_contacto_y_domicilio, AcceptReplacesEveryMemberAndCancelNone)
   EXPECT_EQ(sin_contacto.ShowModal(), mrOk);
 }
 
-// No field takes a text longer than an import takes back from an exported
-// archive, however it enters: pasted here.
+// No field takes more than an import takes back from an exported archive,
+// however it enters: a paste over that is cut, and the box names the field.
 TEST_F(Dialogos_de_contacto_y_domicilio, NoFieldTakesMoreThanAnImportTakesBack) {
-  const QString largo(largo_maximo_de_texto + 10, QChar(0xF1));
+  const QString de_mas(largo_maximo_de_texto + 10, QChar(0xF1));
   Velsqlite sin_abrir;
-  TFEmpresa empresa(nullptr, sin_abrir, DatosEmpresa{});
+  TFEmpresa empresa(nullptr, sin_abrir, "0");
   DatosContacto contacto;
   TFContacto dialogo_de_contacto(nullptr, &contacto);
   DatosDomicilio domicilio;
   TFDomicilio dialogo_de_domicilio(nullptr, &domicilio);
-  for (TEdit* edit : {empresa.Edit1, empresa.Edit2, dialogo_de_contacto.Edit1, dialogo_de_contacto.Edit2,
-                      dialogo_de_domicilio.Edit1, dialogo_de_domicilio.Edit2, dialogo_de_domicilio.Edit3,
-                      dialogo_de_domicilio.Edit4, dialogo_de_domicilio.Edit5}) {
-    Escribe_en(edit, largo);
-    EXPECT_EQ(edit->Text().size(), largo_maximo_de_texto);
+  const std::pair<QWidget*, const char*> campos[] = {
+      {empresa.Edit1, "Nombre"},
+      {empresa.Edit2, "Id. Tributaria (CUIT o NIF o NIT, etc.)"},
+      {dialogo_de_contacto.Edit1, "Nombre"},
+      {dialogo_de_contacto.Edit2, "Apellido"},
+      {dialogo_de_contacto.Memo1, "Notas"},
+      {dialogo_de_domicilio.Edit1, "Calle y N°"},
+      {dialogo_de_domicilio.Edit2, "Ciudad"},
+      {dialogo_de_domicilio.Edit3, "Código postal"},
+      {dialogo_de_domicilio.Edit4, "Provincia"},
+      {dialogo_de_domicilio.Edit5, "País"},
+  };
+  for (const auto& [campo, nombre] : campos) {
+    Respondedor::Activa(true);
+    Entra_texto(campo, de_mas, Via_de_entrada::Ctrl_V);
+    const QString texto = campo == dialogo_de_contacto.Memo1 ? dialogo_de_contacto.Memo1->Text()
+                                                             : dynamic_cast<TEdit*>(campo)->Text();
+    EXPECT_EQ(texto.size(), largo_maximo_de_texto) << nombre;
+    ASSERT_EQ(Respondedor::Cajas().size(), 1) << nombre;
+    EXPECT_TRUE(Respondedor::Cajas()[0].Texto.startsWith(
+        QString::fromUtf8("El campo «%1» guarda a lo sumo 1.000.000 caracteres").arg(QString::fromUtf8(nombre))))
+        << Respondedor::Cajas()[0].Texto.toStdString();
   }
-  QGuiApplication::clipboard()->setText(largo);
-  dialogo_de_contacto.Memo1->paste();
-  EXPECT_EQ(dialogo_de_contacto.Memo1->Text().size(), largo_maximo_de_texto);
 }
 
 TEST_F(Dialogos_de_contacto_y_domicilio, TheAddressDialogShowsAndWritesTheFiveMembers) {

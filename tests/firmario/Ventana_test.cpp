@@ -21,6 +21,7 @@
 #include "base/Carpetas.h"
 #include "formularios/Aplicacion.h"
 #include "formularios/Dialogos.h"
+#include "textos/Textos.h"
 
 namespace {
 
@@ -370,7 +371,7 @@ TEST_F(Ventana_de_firmario, NoTextOfTheWindowOrOfItsDialogsIsCut) {
   con_mayusculas_acentuadas.id = Agrega_empresa(base, con_mayusculas_acentuadas.nombre);
   Agrega_persona(base, con_mayusculas_acentuadas.id, "ÁNGEL", "ÑÁÑEZ");
   Agrega_domicilio(base, con_mayusculas_acentuadas.id, "COLÓN 1234", "CÓRDOBA");
-  TFEmpresa empresa(v.get(), base, con_mayusculas_acentuadas);
+  TFEmpresa empresa(v.get(), base, con_mayusculas_acentuadas.id);
   TFContacto dialogo_de_contacto(v.get(), &contacto);
   TFDomicilio dialogo_de_domicilio(v.get(), &domicilio);
   TAboutBox acerca(v.get(), Acerca_de_firmario());
@@ -482,6 +483,37 @@ TEST_F(Ventana_de_firmario, AnOlderDatabaseInAFolderWithAccentsOpensUpgraded) {
   EXPECT_EQ(Filas_de(*v), QStringList({"Antigua S.A. | Cliente | Eva Gil; "}));
   Velsqlite actualizada(URI_base_de_datos());
   EXPECT_EQ(Consulta(actualizada, "PRAGMA user_version;"), (Filas{{"2"}}));
+}
+
+// A company whose texts are at the bound: the row shows the beginning of
+// its name, the dialog the whole of it, and a save writes the whole name
+// back; the delete confirmation names it cut to what a box can show.
+TEST_F(Ventana_de_firmario, ACompanyAtTheBoundIsListedByItsBeginningAndSavedWhole) {
+  const QString nombre = "Gigante " + QString(largo_maximo_de_texto - 8, QChar(0xF1));
+  const QString gigante = Agrega_empresa(base, nombre, "30-1", "1");
+  Agrega_persona(base, gigante, "Ana", "Paz", QString(largo_maximo_de_texto, 'n'));
+  Abre_ventana();
+  ASSERT_EQ(v->Empresas_por_fila.size(), 1u);
+  EXPECT_EQ(v->StringGrid1->Cells(0, 1), A_la_vista(nombre));
+  EXPECT_EQ(v->Empresas_por_fila[1].nombre, A_la_vista(nombre));
+
+  Elige_fila(1);
+  Respondedor::Responde_mensaje(IDNO);
+  v->Eliminar->trigger();
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto, "Esta operación eliminará los datos de la empresa\n" + nombre.left(80) +
+                                               QString::fromUtf8("….\n\n¿Desea continuar?"));
+
+  Respondedor::Al_mostrar([&](TForm& f) {
+    auto& d = dynamic_cast<TFEmpresa&>(f);
+    EXPECT_EQ(d.Edit1->Text(), nombre);
+    d.ComboBox1->setCurrentIndex(2);
+    emit d.ComboBox1->activated(2);
+    Pulsa(d.BAceptar);
+  });
+  v->Editar->trigger();
+  EXPECT_EQ(Consulta(base, "SELECT nombre, rol FROM Entidades;"), (Filas{{Convierte_a_string(nombre), "3"}}));
+  EXPECT_EQ(v->StringGrid1->Cells(1, 1), "Otro");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTextCursor>
 #include <QTest>
@@ -5,6 +6,7 @@
 #include "Entrada_de_prueba.h"
 #include "Prueba_de_formulario.h"
 #include "Teclado_de_prueba.h"
+#include "formularios/Dialogos.h"
 #include "formularios/Formulario.h"
 #include "formularios/Grupo.h"
 #include "formularios/Listas.h"
@@ -165,7 +167,8 @@ TEST_F(Controles, ATypedTextInADropDownIsNoItemAndIsNeverAddedOrCompleted) {
 }
 
 // Pasted, dropped or composed text passes the key filter character by
-// character, as typed, and is cut at the maximum length.
+// character, as typed, and is cut at the maximum length: a cut text is
+// told in a box, one character that does not fit beeps.
 TEST_F(Controles, AnEditsRulesHoldHoweverTextEntersIt) {
   const struct {
     const char* que;
@@ -173,16 +176,18 @@ TEST_F(Controles, AnEditsRulesHoldHoweverTextEntersIt) {
     const char* antes;
     const char* despues;
     int pitidos;
+    int cajas;
   } casos[] = {
-      {"taken as its keys would be", "1.5", "", "1,5", 0},
-      {"a refused character refuses it whole", "1x5", "", "", 1},
-      {"judged against the text as it grows", "1.5.2", "", "", 1},
-      {"cut at the maximum length", "12345678", "", "123456", 0},
-      {"one line: breaks and tabs become blanks", "a\r\nb\tc", "", "a b c", 0},
-      {"a spreadsheet cell's line break is no blank", "301\n", "", "301", 0},
-      {"nor its Windows line break", "301\r\n", "", "301", 0},
-      {"nor a tab after the text", "a\tb\t", "", "a b", 0},
-      {"nothing fits, nothing goes in", "9", "123456", "123456", 1},
+      {"taken as its keys would be", "1.5", "", "1,5", 0, 0},
+      {"a refused character refuses it whole", "1x5", "", "", 1, 0},
+      {"judged against the text as it grows", "1.5.2", "", "", 1, 0},
+      {"cut at the maximum length, and told", "12345678", "", "123456", 0, 1},
+      {"one line: breaks and tabs become blanks", "a\r\nb\tc", "", "a b c", 0, 0},
+      {"a spreadsheet cell's line break is no blank", "301\n", "", "301", 0, 0},
+      {"nor its Windows line break", "301\r\n", "", "301", 0, 0},
+      {"nor a tab after the text", "a\tb\t", "", "a b", 0, 0},
+      {"one character that does not fit beeps", "9", "123456", "123456", 1, 0},
+      {"nothing of a longer text fits, and it is told", "98", "123456", "123456", 0, 1},
   };
   for (Via_de_entrada via : Vias_de_entrada)
     for (const auto& caso : casos) {
@@ -198,10 +203,38 @@ TEST_F(Controles, AnEditsRulesHoldHoweverTextEntersIt) {
       edit.SetText(caso.antes);
       edit.setCursorPosition(edit.Text().size());
       const int pitidos = Respondedor::Pitidos();
+      const qsizetype cajas = Respondedor::Cajas().size();
       Entra_texto(&edit, caso.texto, via);
       EXPECT_EQ(edit.Text(), caso.despues) << Nombre_de(via) << ": " << caso.que;
       EXPECT_EQ(Respondedor::Pitidos() - pitidos, caso.pitidos) << Nombre_de(via) << ": " << caso.que;
+      EXPECT_EQ(Respondedor::Cajas().size() - cajas, caso.cajas) << Nombre_de(via) << ": " << caso.que;
     }
+}
+
+// The limit counts what the directory stores: a key typed at it beeps,
+// a text pasted over it is cut and the box says how much went in, of
+// how much, and the most the field keeps, naming the field.
+TEST_F(Controles, AnEditAtItsLimitRefusesAKeyAndTellsACut) {
+  TForm ventana(nullptr);
+  TEdit edit(&ventana);
+  edit.setAccessibleName("Nombre");
+  edit.SetMaxLength(1000000);
+  ventana.show();
+  // Before a long text: each character pasted is judged, never the whole
+  // text made anew for it.
+  edit.SetText(QString(400000, 'a'));
+  Entra_texto(&edit, QString(600010, 'n'), Via_de_entrada::Ctrl_V);
+  EXPECT_EQ(edit.Text(), QString(600000, 'n') + QString(400000, 'a'));
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Texto recortado");
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+            QString::fromUtf8("El campo «Nombre» guarda a lo sumo 1.000.000 caracteres.\n\nDe los 600.010 caracteres "
+                              "del texto entraron los primeros 600.000; el resto quedó afuera."));
+  EXPECT_EQ(Respondedor::Cajas()[0].Tipo, unsigned(MB_OK | MB_ICONINFORMATION));
+  QTest::keyClick(&edit, Qt::Key_A);
+  EXPECT_EQ(edit.Text().size(), 1000000);
+  EXPECT_EQ(Respondedor::Pitidos(), 1);
+  EXPECT_EQ(Respondedor::Cajas().size(), 1);
 }
 
 // A line break comes in as LF, CR LF or CR and always goes out as CR LF,
@@ -220,20 +253,66 @@ TEST_F(Controles, AMemoShowsEveryKindOfLineBreakAndGivesItBackAsCrLf) {
   EXPECT_EQ(memo.Text(), "tres\r\ncuatro");
 }
 
-TEST_F(Controles, AMemosLimitCountsLineBreaksAsTwoHoweverTextEntersIt) {
-  for (Via_de_entrada via : Vias_de_entrada) {
-    TForm ventana(nullptr);
-    TMemo memo(&ventana);
-    memo.resize(200, 100);
-    ventana.show();
-    memo.SetMaxLength(10);
-    memo.SetText("ab\n");
-    memo.moveCursor(QTextCursor::Start);
-    Entra_texto(&memo, "cd\r\nefghij", via);
-    EXPECT_EQ(memo.Text(), "cd\r\nefab\r\n") << Nombre_de(via);
-    memo.SetText(QString(12, 'z'));
-    EXPECT_EQ(memo.Text().size(), 12) << "the program's text is kept whole";
-  }
+// The limit counts Text() as the directory stores it: each line break
+// two bytes however it came (CR LF, CR, LF, a line or paragraph
+// separator), a character outside the BMP one "?". A cut text is told,
+// one more key beeps.
+TEST_F(Controles, AMemosLimitCountsWhatItStoresHoweverTextEntersIt) {
+  const struct {
+    const char* que;
+    QString texto;
+    QString despues;
+  } casos[] = {
+      {"CR LF", "cd\r\nefghij", "cd\r\nefab\r\n"},
+      {"a lone CR", "cd\refghij", "cd\r\nefab\r\n"},
+      {"a line separator", QString::fromUtf8("cd\u2028efghij"), "cd\r\nefab\r\n"},
+      {"a paragraph separator", QString::fromUtf8("cd\u2029efghij"), "cd\r\nefab\r\n"},
+      {"a line break that needs the last byte", "abcde\nx", "abcdeab\r\n"},
+      {"characters outside the BMP", QString::fromUtf8("😀😀😀😀😀😀😀"), QString::fromUtf8("😀😀😀😀😀😀ab\r\n")},
+  };
+  for (Via_de_entrada via : Vias_de_entrada)
+    for (const auto& caso : casos) {
+      Respondedor::Activa(true);
+      TForm ventana(nullptr);
+      TMemo memo(&ventana);
+      memo.setAccessibleName("Notas");
+      memo.resize(200, 100);
+      ventana.show();
+      memo.SetMaxLength(10);
+      memo.SetText("ab\n");
+      memo.moveCursor(QTextCursor::Start);
+      Entra_texto(&memo, caso.texto, via);
+      EXPECT_EQ(memo.Text(), caso.despues) << Nombre_de(via) << ": " << caso.que;
+      ASSERT_EQ(Respondedor::Cajas().size(), 1) << Nombre_de(via) << ": " << caso.que;
+      EXPECT_TRUE(Respondedor::Cajas()[0].Texto.startsWith(QString::fromUtf8(
+          "El campo «Notas» guarda a lo sumo 10 caracteres, y cada salto de línea cuenta por dos.")));
+      memo.moveCursor(QTextCursor::End);
+      QTest::keyClick(&memo, Qt::Key_Return);
+      EXPECT_EQ(memo.Text(), caso.despues) << Nombre_de(via) << ": " << caso.que;
+      EXPECT_EQ(Respondedor::Pitidos(), 1) << Nombre_de(via) << ": " << caso.que;
+    }
+  TMemo memo(nullptr);
+  memo.SetMaxLength(10);
+  memo.SetText(QString(12, 'z'));
+  EXPECT_EQ(memo.Text().size(), 12) << "the program's text is kept whole";
+}
+
+// A memo lays out a note of a megabyte without a blank, and takes a key
+// in it, in moments: Qt's search for a word boundary in so long a word
+// would take most of a minute each time.
+TEST_F(Controles, AMemoTakesAWordOfAMegabyteInMoments) {
+  TForm ventana(nullptr);
+  TMemo memo(&ventana);
+  memo.resize(257, 96);
+  ventana.show();
+  QElapsedTimer reloj;
+  reloj.start();
+  memo.SetText(QString(1000000, 'x'));
+  memo.repaint();
+  QTest::keyClick(&memo, Qt::Key_Y);
+  memo.repaint();
+  EXPECT_LT(reloj.elapsed(), 10000);
+  EXPECT_EQ(memo.Text().size(), 1000001);
 }
 
 TEST_F(Controles, ADroppedFileIsNoTextForAnEditOrAMemo) {

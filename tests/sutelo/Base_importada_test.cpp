@@ -17,6 +17,7 @@
 
 #include "Copia_de_datos.h"
 #include "Datos_de_prueba.h"
+#include "Filas_importadas.h"
 #include "apoyo/Diario_a_medias.h"
 #include "apoyo/Entorno_de_prueba.h"
 #include "apoyo/Fallos_de_este_hilo.h"
@@ -337,6 +338,13 @@ TEST(Base_importada, ARowTheProgramsCannotHaveWrittenIsRefusedNamingItsTableAndI
     return Filas_no_validas(QString::fromUtf8("en la tabla sqlite_sequence, el contador de Entidades %1").arg(defecto));
   };
   const QString id_fuera = QString::fromUtf8("su id no es un número entero del 1 al 9.007.199.254.740.991");
+  // Two hex digits for each byte of the blob: two characters more than the
+  // programs keep.
+  const std::string un_texto_de_mas = "hex(zeroblob(" + std::to_string(largo_maximo_de_texto / 2 + 1) + "))";
+  const auto de_mas = [](const char* columna) {
+    return QString::fromUtf8("la columna %1 tiene un texto de %2 caracteres, y los programas guardan a lo sumo %3")
+        .arg(columna, Numero_a_la_vista(largo_maximo_de_texto + 2), Numero_a_la_vista(largo_maximo_de_texto));
+  };
   // A table whose column has no type, so that SQLite keeps a number as a
   // number there.
   const auto sin_tipo = [](const std::string& tabla, const std::string& columna) {
@@ -352,15 +360,12 @@ TEST(Base_importada, ARowTheProgramsCannotHaveWrittenIsRefusedNamingItsTableAndI
        fila("Personas", "-1", id_fuera)},
       {"a name as binary data", "UPDATE Entidades SET nombre = X'41004200' WHERE id = 8;",
        fila("Entidades", "8", QString::fromUtf8("la columna nombre no tiene un texto sino datos binarios"))},
-      {"a name just over what the programs keep", "UPDATE Entidades SET nombre = hex(zeroblob(16384)) WHERE id = 8;",
-       fila("Entidades", "8",
-            QString::fromUtf8("la columna nombre tiene un texto de 32.768 caracteres, y los programas guardan a lo "
-                              "sumo 32.767"))},
+      {"a name just over what the programs keep",
+       "UPDATE Entidades SET nombre = " + un_texto_de_mas + " WHERE id = 8;",
+       fila("Entidades", "8", de_mas("nombre"))},
       {"notes just over what the programs keep",
-       "INSERT INTO Personas (id, entidad, Notas) VALUES (12, 7, hex(zeroblob(16384)));",
-       fila("Personas", "12",
-            QString::fromUtf8("la columna Notas tiene un texto de 32.768 caracteres, y los programas guardan a lo "
-                              "sumo 32.767"))},
+       "INSERT INTO Personas (id, entidad, Notas) VALUES (12, 7, " + un_texto_de_mas + ");",
+       fila("Personas", "12", de_mas("Notas"))},
       {"a text with a NUL", "UPDATE Entidades SET CUIT = CAST(X'3230002D31' AS TEXT) WHERE id = 9;",
        fila("Entidades", "9",
             QString::fromUtf8("la columna CUIT tiene un texto con un carácter nulo, que los programas no guardan"))},
