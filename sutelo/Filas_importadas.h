@@ -38,5 +38,5 @@ QString Defecto_del_valor(sqlite3_value* valor, Clase_de_columna clase, const st
 // A value (a row's id, a counter) as the user reads it in a refusal.
 QString Valor_a_la_vista(sqlite3_value* valor);
 
-// A number as the boxes write it, in groups of three: 32.767.
+// A number as the boxes write it, in groups of three: 1.000.000.
 QString Numero_a_la_vista(std::int64_t numero);

@@ -4,12 +4,14 @@
 #include <QString>
 #include <vector>
 
-// The most characters a text of the directory holds (a name, a tax
-// identification, a contact's notes, a line of an address), as Firmario's
-// fields take them and the import takes them from an archive: as many as
-// the edit boxes of the earlier programs took unless told otherwise, and
-// few enough that a window lays out and a search reads any of them at once.
-inline constexpr int largo_maximo_de_texto = 32767;
+// The most bytes a text of the directory holds as stored (a name, a tax
+// identification, a contact's notes, a line of an address: Windows-1252,
+// each line break as its CR LF), as Firmario's fields take them and the
+// import takes them from an archive. Far above anything a user types or
+// pastes, and above what the earlier programs, whose fields had no limit,
+// can have left in a directory in use; low enough that a directory full of
+// such texts is still read, searched and copied in moments.
+inline constexpr int largo_maximo_de_texto = 1000000;
 
 struct DatosContacto {
   QString nombre;

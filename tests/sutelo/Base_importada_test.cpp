@@ -226,7 +226,7 @@ TEST(Base_importada, ADirectoryAfterManyOfFirmariosSavesAndDeletesComesWhole) {
         empresa.datos_cambiados = true;
       }
       empresa.nombre = QString::fromUtf8("Matafuegos Ñandú %1").arg(vez);
-      if (vez == 17) empresa.nombre = QString(32767, QChar(0xE9));
+      if (vez == 17) empresa.nombre = QString(largo_maximo_de_texto, QChar(0xE9));
       empresa.CUIT = QString("30-%1-9").arg(vez);
       empresa.rol = int(azar.bounded(4));
       empresa.contactos = std::vector<DatosContacto>(azar.bounded(3), {"Ana", QString::fromUtf8("Pérez"), "Notas\r\n"});
@@ -247,7 +247,9 @@ TEST(Base_importada, ADirectoryAfterManyOfFirmariosSavesAndDeletesComesWhole) {
 
 // An index that does not agree with its table, one of the archive's own or
 // SQLite's own for a UNIQUE column, is neither read nor carried: every
-// row comes, and the new directory's indexes hold them all.
+// row comes, and the new directory's indexes hold them all; also when the
+// archive's statistics make SQLite prefer the index for reading the whole
+// table, and the quick check finds nothing wrong with it.
 TEST(Base_importada, AStaleIndexHidesNoRowAndStaysBehind) {
   Carpeta_de_prueba carpeta;
   // Each index made stale by exchanging its pages with those of an index of
@@ -258,25 +260,43 @@ TEST(Base_importada, AStaleIndexHidesNoRowAndStaysBehind) {
            "') WHERE name = '" + uno + "'; UPDATE main.sqlite_schema SET rootpage = (SELECT rootpage FROM Raices "
            "WHERE name = '" + uno + "') WHERE name = '" + otro + "';";
   };
+  const std::string contactos =
+      "INSERT INTO Personas (entidad, apellido, nombre, Notas) VALUES (7, 'Perez', 'Ana', 'x'), (8, 'Gomez', '', '');";
   const struct {
     const char* caso;
-    std::string sql;
+    std::string filas;
+    std::string estropea;
+    // A plain read of the table, which the stale index answers: none.
+    const char* lectura_oculta;
   } casos[] = {
-      {"an index of its own on the contacts' company",
-       "INSERT INTO Personas (entidad, apellido) VALUES (7, 'Pérez'), (8, 'Gómez');"
+      {"an index of its own on the contacts' company", contactos,
        "CREATE INDEX por_empresa ON Personas (entidad); CREATE INDEX vacio ON Informes (id_membrete);" +
-           intercambia("por_empresa", "vacio")},
-      {"SQLite's own index of the companies' ids",
-       "DELETE FROM Roles;" + intercambia("sqlite_autoindex_Entidades_1", "sqlite_autoindex_Roles_1")},
+           intercambia("por_empresa", "vacio"),
+       nullptr},
+      {"SQLite's own index of the companies' ids", "DELETE FROM Roles;",
+       intercambia("sqlite_autoindex_Entidades_1", "sqlite_autoindex_Roles_1"), nullptr},
+      {"an index holding every column of the contacts, which the statistics make cheaper than the table",
+       contactos,
+       "CREATE INDEX cubre ON Personas (entidad, apellido, nombre, Notas, id); CREATE INDEX vacio ON Informes "
+       "(id_membrete); ANALYZE sqlite_schema; INSERT INTO sqlite_stat1 VALUES ('Personas', 'cubre', '1000000 1 1 1 1 "
+       "1 sz=2'), ('Personas', NULL, '1000000 sz=500');" +
+           intercambia("cubre", "vacio"),
+       "SELECT apellido FROM Personas;"},
   };
   int vuelta = 0;
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
     const QString datos = carpeta.Ruta(QString::number(++vuelta) + "/");
-    Base_hecha_con(datos, caso.sql);
+    Base_hecha_con(datos, caso.filas);
     const std::map<QString, QStringList> filas = Filas_del_directorio(datos + "orvanta.sqlite");
+    Ejecuta(datos + "orvanta.sqlite", caso.estropea);
     ASSERT_NE(Consulta_en(datos + "orvanta.sqlite", "PRAGMA integrity_check;"), QStringList{"ok"})
         << "the index is not stale";
+    ASSERT_EQ(Consulta_en(datos + "orvanta.sqlite", "PRAGMA quick_check;"), QStringList{"ok"});
+    if (caso.lectura_oculta) {
+      ASSERT_EQ(Consulta_en(datos + "orvanta.sqlite", caso.lectura_oculta), QStringList())
+          << "SQLite does not read the table through the stale index";
+    }
 
     EXPECT_EQ(Escribe_para(datos), QString());
     Es_la_plantilla_con(datos + "nueva/orvanta.sqlite", filas);
@@ -352,15 +372,16 @@ TEST(Base_importada, ARowTheProgramsCannotHaveWrittenIsRefusedNamingItsTableAndI
        fila("Personas", "-1", id_fuera)},
       {"a name as binary data", "UPDATE Entidades SET nombre = X'41004200' WHERE id = 8;",
        fila("Entidades", "8", QString::fromUtf8("la columna nombre no tiene un texto sino datos binarios"))},
-      {"a name just over what the programs keep", "UPDATE Entidades SET nombre = hex(zeroblob(16384)) WHERE id = 8;",
+      {"a name just over what the programs keep",
+       "UPDATE Entidades SET nombre = hex(zeroblob(500000)) || 'x' WHERE id = 8;",
        fila("Entidades", "8",
-            QString::fromUtf8("la columna nombre tiene un texto de 32.768 caracteres, y los programas guardan a lo "
-                              "sumo 32.767"))},
+            QString::fromUtf8("la columna nombre tiene un texto de 1.000.001 caracteres, y los programas guardan a "
+                              "lo sumo 1.000.000"))},
       {"notes just over what the programs keep",
-       "INSERT INTO Personas (id, entidad, Notas) VALUES (12, 7, hex(zeroblob(16384)));",
+       "INSERT INTO Personas (id, entidad, Notas) VALUES (12, 7, hex(zeroblob(500000)) || 'x');",
        fila("Personas", "12",
-            QString::fromUtf8("la columna Notas tiene un texto de 32.768 caracteres, y los programas guardan a lo "
-                              "sumo 32.767"))},
+            QString::fromUtf8("la columna Notas tiene un texto de 1.000.001 caracteres, y los programas guardan a "
+                              "lo sumo 1.000.000"))},
       {"a text with a NUL", "UPDATE Entidades SET CUIT = CAST(X'3230002D31' AS TEXT) WHERE id = 9;",
        fila("Entidades", "9",
             QString::fromUtf8("la columna CUIT tiene un texto con un carácter nulo, que los programas no guardan"))},
@@ -410,17 +431,26 @@ TEST(Base_importada, ARowTheProgramsCannotHaveWrittenIsRefusedNamingItsTableAndI
 
 // What an earlier program could have left behind comes along, as long as
 // no later save can give it to a company the user makes: a contact and an
-// address of companies deleted long ago, of no company, texts with nothing
-// in them, the longest texts the programs keep; another program's rows come
-// with any value; counters below the template's stay, and one of a table
-// the template does not count stays behind.
+// address of companies deleted long ago, of the company deleted last (its
+// id above every company's left, and no higher than the counter), of no
+// company, texts with nothing in them, the longest texts the programs keep
+// (counted in bytes as stored: Windows-1252 letters, line breaks of two);
+// another program's rows come with any value; counters below the
+// template's stay, and one of a table the template does not count stays
+// behind.
 TEST(Base_importada, WhatAnEarlierProgramCouldLeaveComesAlong) {
   Carpeta_de_prueba carpeta;
   const QString datos = carpeta.Ruta("anterior/");
   Base_hecha_con(datos,
                  "INSERT INTO Personas (entidad, apellido, nombre, Notas) VALUES (3, 'De una empresa borrada', NULL, "
-                 "NULL), (0, 'De ninguna', '', ''), (-4, NULL, NULL, NULL), (9, substr(hex(zeroblob(16384)), 2), '', '');"
-                 "INSERT INTO Domicilios (entidad, calle) VALUES (5, 'De una empresa borrada'), (9, NULL);"
+                 "NULL), (0, 'De ninguna', '', ''), (-4, NULL, NULL, NULL), (9, hex(zeroblob(500000)), '', "
+                 "replace(hex(zeroblob(500000)), '00', char(13, 10)));"
+                 "INSERT INTO Entidades (nombre, rol) VALUES ('Borrada al final', 1);"
+                 "INSERT INTO Personas (entidad, apellido) VALUES (10, 'De la empresa borrada al final');"
+                 "INSERT INTO Domicilios (entidad, calle) VALUES (10, 'De la empresa borrada al final');"
+                 "DELETE FROM Entidades WHERE id = 10;"
+                 "INSERT INTO Domicilios (entidad, calle, ciudad) VALUES (5, 'De una empresa borrada', NULL), "
+                 "(9, NULL, replace(hex(zeroblob(500000)), '0', X'E9'));"
                  "UPDATE Entidades SET nombre = '' WHERE id = 8;"
                  "INSERT INTO Bandas (id, tipo, titulo, contenido) VALUES (3, 2, X'00FF', 3.5);"
                  "INSERT INTO Logotipo (nombre) VALUES (hex(zeroblob(50000)));"
