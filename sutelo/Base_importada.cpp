@@ -1,15 +1,13 @@
 #include "Base_importada.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <limits>
 #include <exception>
+#include <limits>
+#include <new>
 #include <thread>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "Copia_de_filas.h"
 #include "Pasos_de_sincronizacion.h"
 #include "Plantilla_del_directorio.h"
+#include "Rechazos_de_importacion.h"
 #include "base/Codificacion.h"
 #include "datos/Carpeta_abierta.h"
 #include "datos/Conexion_protegida.h"
@@ -27,12 +26,12 @@
 
 namespace {
 
-const char* const base_no_valida =
-    "El archivo elegido no se puede importar: su \"orvanta.sqlite\" no es la base de datos de un directorio de "
-    "empresas (%1).\nLos datos no se han modificado.";
-const char* const filas_no_validas =
-    "El archivo elegido no se puede importar: su \"orvanta.sqlite\" tiene datos que los programas no pueden haber "
-    "escrito: %1.\nLos datos no se han modificado.";
+const char* const base_no_valida = "su \"orvanta.sqlite\" no es la base de datos de un directorio de empresas (%1)";
+const char* const no_se_importa = "El archivo elegido no se puede importar: %1.%2";
+const char* const corrija_la_fila =
+    " Corrija esa entrada con Firmario en la computadora desde la que se exportó el archivo, y expórtelo de nuevo.";
+
+Rechazo_de_directorio No_es_un_directorio(const QString& motivo) { return {Texto(base_no_valida).arg(motivo)}; }
 
 using Filas = std::vector<std::vector<std::string>>;
 
@@ -207,8 +206,9 @@ Conexion Plantilla_en_memoria() {
 }
 
 // The archive's rows into the new directory, all committed or none. The
-// reason a row is refused, empty when all came.
-QString Copia_sus_filas(sqlite3* nueva, const std::string& importada, const Columnas_importadas& columnas) {
+// refusal of a row, empty when all came.
+Rechazo_de_directorio Copia_sus_filas(sqlite3* nueva, const std::string& importada,
+                                      const Columnas_importadas& columnas) {
   // Read through this connection too, with the same protections.
   const Sentencia une = Prepara(nueva, "ATTACH ? AS archivo;");
   sqlite3_bind_text(une.get(), 1, importada.c_str(), int(importada.size()), SQLITE_STATIC);
@@ -220,7 +220,7 @@ QString Copia_sus_filas(sqlite3* nueva, const std::string& importada, const Colu
   // The template's own rows give way to the archive's.
   for (const Tabla_de_la_plantilla& tabla : Tablas_de_la_plantilla())
     Ejecuta_en(nueva, "DELETE FROM main.\"" + tabla.Nombre + "\";");
-  if (const QString defecto = Copia_las_filas(nueva, columnas); !defecto.isEmpty()) return defecto;
+  if (Rechazo_de_directorio rechazo = Copia_las_filas(nueva, columnas); !rechazo.Motivo.isEmpty()) return rechazo;
   Ejecuta_en(nueva, "COMMIT;");
   return {};
 }
@@ -243,47 +243,62 @@ QString Superdiario_de_la_importada(const QString& ruta) {
   return Motivo_del_superdiario(QFileInfo(ruta).fileName() + "-journal", QFile::decodeName(superdiario->c_str()));
 }
 
-}  // namespace
-
-QString Escribe_el_directorio_importado(const QString& ruta, const Carpeta_abierta& carpeta, const QString& nombre) {
+// The import's judgement of the archive's database at `ruta`, the new
+// directory built for it in memory, and written as the file `nombre` of
+// `carpeta`, on disk, when `guarda` and it is taken.
+Rechazo_de_directorio Construye(const QString& ruta, const Carpeta_abierta& carpeta, const QString& nombre,
+                                bool guarda) {
   // Before SQLite reads the journal, which it would roll back here.
-  if (const QString rechazo = Rechazo_por_superdiario(ruta); !rechazo.isEmpty()) return rechazo;
+  if (const QString motivo = Superdiario_de_la_importada(ruta); !motivo.isEmpty()) return {motivo};
+  // Opened as the programs open it, read-write and never created: a hot
+  // journal that came with it is rolled back here, in the staging folder,
+  // as SQLite would at the first open in the data folder.
+  const std::string importada = QFile::encodeName(ruta).toStdString();
   try {
-    // Opened as the programs open it, read-write and never created: a hot
-    // journal that came with it is rolled back here, in the staging folder,
-    // as SQLite would at the first open in the data folder.
-    const std::string importada = QFile::encodeName(ruta).toStdString();
     Columnas_importadas columnas;
     {
       Velsqlite base;
       base.Abre(importada);
       if (const QString defecto = Defecto_de_la_base(base, columnas); !defecto.isEmpty())
-        return Texto(base_no_valida).arg(defecto);
+        return No_es_un_directorio(defecto);
     }
     Comprobacion_rapida comprobacion(importada);
     const Conexion nueva = Plantilla_en_memoria();
-    QString defecto_de_las_filas;
+    Rechazo_de_directorio de_las_filas;
     try {
-      defecto_de_las_filas = Copia_sus_filas(nueva.get(), importada, columnas);
+      de_las_filas = Copia_sus_filas(nueva.get(), importada, columnas);
     } catch (...) {
       // Damage explains a failed read best.
-      if (const QString danio = comprobacion.Defecto(); !danio.isEmpty()) return Texto(base_no_valida).arg(danio);
+      if (const QString danio = comprobacion.Defecto(); !danio.isEmpty()) return No_es_un_directorio(danio);
       throw;
     }
-    if (const QString danio = comprobacion.Defecto(); !danio.isEmpty()) return Texto(base_no_valida).arg(danio);
-    if (!defecto_de_las_filas.isEmpty()) return Texto(filas_no_validas).arg(defecto_de_las_filas);
-    Escribe_en(nueva.get(), carpeta, nombre);
+    if (const QString danio = comprobacion.Defecto(); !danio.isEmpty()) return No_es_un_directorio(danio);
+    if (!de_las_filas.Motivo.isEmpty()) return de_las_filas;
+    if (guarda) Escribe_en(nueva.get(), carpeta, nombre);
     return {};
   } catch (const Fallo_de_sqlite& fallo) {
     Si_es_del_disco(fallo.Resultado, fallo.Error_del_sistema);
-    return Texto(base_no_valida).arg(En_la_frase(Desde_1252(fallo.what())));
+    return No_es_un_directorio(En_la_frase(Desde_1252(fallo.what())));
   } catch (const std::runtime_error& fallo) {
-    return Texto(base_no_valida).arg(En_la_frase(Desde_1252(fallo.what())));
+    return No_es_un_directorio(En_la_frase(Desde_1252(fallo.what())));
   }
+}
+
+}  // namespace
+
+Rechazo_de_directorio Juzga_el_directorio(const QString& ruta, const Carpeta_abierta& trabajo) {
+  return Construye(ruta, trabajo, QString(), false);
+}
+
+QString Escribe_el_directorio_importado(const QString& ruta, const Carpeta_abierta& carpeta, const QString& nombre) {
+  const Rechazo_de_directorio rechazo = Construye(ruta, carpeta, nombre, true);
+  if (rechazo.Motivo.isEmpty()) return {};
+  return Texto(no_se_importa).arg(rechazo.Motivo, rechazo.De_una_fila ? Texto(corrija_la_fila) : QString()) +
+         Texto(sin_cambios);
 }
 
 QString Rechazo_por_superdiario(const QString& ruta) {
   const QString motivo = Superdiario_de_la_importada(ruta);
   if (motivo.isEmpty()) return {};
-  return QString::fromUtf8("El archivo elegido no se puede importar: %1.\nLos datos no se han modificado.").arg(motivo);
+  return Texto(no_se_importa).arg(motivo, QString()) + Texto(sin_cambios);
 }
