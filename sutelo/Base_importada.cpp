@@ -1,18 +1,20 @@
 #include "Base_importada.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <exception>
-#include <limits>
 #include <new>
 #include <thread>
 #include <string>
 #include <vector>
 
 #include "Copia_de_filas.h"
+#include "Directorio_nuevo.h"
 #include "Pasos_de_sincronizacion.h"
 #include "Plantilla_del_directorio.h"
 #include "Rechazos_de_importacion.h"
@@ -27,6 +29,8 @@
 namespace {
 
 const char* const base_no_valida = "su \"orvanta.sqlite\" no es la base de datos de un directorio de empresas (%1)";
+const char* const demasiado_grande =
+    "su directorio de empresas, de %1 MB, es demasiado grande para la memoria de esta computadora";
 const char* const no_se_importa = "El archivo elegido no se puede importar: %1.%2";
 const char* const corrija_la_fila =
     " Corrija esa entrada con Firmario en la computadora desde la que se exportó el archivo, y expórtelo de nuevo.";
@@ -184,27 +188,6 @@ void Si_es_del_disco(int resultado, int error_del_sistema) {
   if (primario == SQLITE_IOERR) throw Error_de_disco(EIO);
 }
 
-// The new directory, in memory until it is whole: the template's bytes,
-// as the set-up writes them. Built there, no page of it reaches the disk
-// but once, whole, at the end, and a failure leaves no file behind.
-Conexion Plantilla_en_memoria() {
-  sqlite3* abierta = nullptr;
-  const QString motivo = Abre_conexion_protegida(":memory:", SQLITE_OPEN_READWRITE, &abierta);
-  Conexion nueva(abierta);
-  if (!motivo.isEmpty()) throw std::bad_alloc();
-  Carga_la_plantilla(abierta, SQLITE_DESERIALIZE_RESIZEABLE);
-  // As large as the archive's rows make it: memory, not a set size, is the
-  // bound.
-  sqlite3_int64 sin_tope = std::numeric_limits<sqlite3_int64>::max();
-  sqlite3_file_control(abierta, "main", SQLITE_FCNTL_SIZE_LIMIT, &sin_tope);
-  // Its pages read in place rather than copied into SQLite's cache: they
-  // lie in memory already. Only this database's: an attached file is
-  // never mapped, where a failing disk would end the program instead of a
-  // read.
-  Ejecuta_en(abierta, "PRAGMA main.mmap_size = 2147418112;");
-  return nueva;
-}
-
 // The archive's rows into the new directory, all committed or none. The
 // refusal of a row, empty when all came.
 Rechazo_de_directorio Copia_sus_filas(sqlite3* nueva, const std::string& importada,
@@ -225,16 +208,6 @@ Rechazo_de_directorio Copia_sus_filas(sqlite3* nueva, const std::string& importa
   return {};
 }
 
-// The directory whole, as the new file `nombre` of `carpeta`, on disk.
-void Escribe_en(sqlite3* nueva, const Carpeta_abierta& carpeta, const QString& nombre) {
-  sqlite3_int64 tamanio = 0;
-  const unsigned char* bytes = sqlite3_serialize(nueva, "main", &tamanio, SQLITE_SERIALIZE_NOCOPY);
-  if (!bytes) throw std::bad_alloc();
-  if (const int error = carpeta.Crea_archivo(
-          nombre, QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(tamanio))))
-    throw Error_de_disco(error);
-}
-
 // The journal as the import names it: by the database's file name, since
 // the staging folder is the import's own.
 QString Superdiario_de_la_importada(const QString& ruta) {
@@ -243,9 +216,21 @@ QString Superdiario_de_la_importada(const QString& ruta) {
   return Motivo_del_superdiario(QFileInfo(ruta).fileName() + "-journal", QFile::decodeName(superdiario->c_str()));
 }
 
+// SQLite, or the memory behind it, ran out of memory.
+bool Sin_memoria(int resultado) { return (resultado & 0xff) == SQLITE_NOMEM || resultado == SQLITE_IOERR_NOMEM; }
+
+Rechazo_de_directorio Demasiado_grande(qint64 tamanio) { return {Texto(demasiado_grande).arg(Megabytes(tamanio))}; }
+
+// The size of the file at the path, 0 when it cannot be told: SQLite then
+// says why it cannot read it.
+qint64 Tamanio_de(const std::string& ruta) {
+  struct stat datos {};
+  return ::stat(ruta.c_str(), &datos) == 0 ? qint64(datos.st_size) : 0;
+}
+
 // The import's judgement of the archive's database at `ruta`, the new
-// directory built for it in memory, and written as the file `nombre` of
-// `carpeta`, on disk, when `guarda` and it is taken.
+// directory built for it as the file `nombre` of `carpeta`, and left there
+// on disk when `guarda` and it is taken.
 Rechazo_de_directorio Construye(const QString& ruta, const Carpeta_abierta& carpeta, const QString& nombre,
                                 bool guarda) {
   // Before SQLite reads the journal, which it would roll back here.
@@ -254,6 +239,7 @@ Rechazo_de_directorio Construye(const QString& ruta, const Carpeta_abierta& carp
   // journal that came with it is rolled back here, in the staging folder,
   // as SQLite would at the first open in the data folder.
   const std::string importada = QFile::encodeName(ruta).toStdString();
+  const qint64 tamanio = Tamanio_de(importada);
   try {
     Columnas_importadas columnas;
     {
@@ -263,22 +249,28 @@ Rechazo_de_directorio Construye(const QString& ruta, const Carpeta_abierta& carp
         return No_es_un_directorio(defecto);
     }
     Comprobacion_rapida comprobacion(importada);
-    const Conexion nueva = Plantilla_en_memoria();
+    Directorio_nuevo nuevo(carpeta, nombre, tamanio > Directorio_nuevo::tamanio_en_memoria);
     Rechazo_de_directorio de_las_filas;
     try {
-      de_las_filas = Copia_sus_filas(nueva.get(), importada, columnas);
-    } catch (...) {
-      // Damage explains a failed read best.
+      de_las_filas = Copia_sus_filas(nuevo.Conexion(), importada, columnas);
+    } catch (const Fallo_de_sqlite& fallo) {
+      // Damage explains a failed read best; memory that ran out is no
+      // read, and fails the quick check too, which then tells pages it could
+      // not read.
+      if (Sin_memoria(fallo.Resultado)) throw;
       if (const QString danio = comprobacion.Defecto(); !danio.isEmpty()) return No_es_un_directorio(danio);
       throw;
     }
     if (const QString danio = comprobacion.Defecto(); !danio.isEmpty()) return No_es_un_directorio(danio);
     if (!de_las_filas.Motivo.isEmpty()) return de_las_filas;
-    if (guarda) Escribe_en(nueva.get(), carpeta, nombre);
+    if (guarda) nuevo.Guarda();
     return {};
   } catch (const Fallo_de_sqlite& fallo) {
+    if (Sin_memoria(fallo.Resultado)) return Demasiado_grande(tamanio);
     Si_es_del_disco(fallo.Resultado, fallo.Error_del_sistema);
     return No_es_un_directorio(En_la_frase(Desde_1252(fallo.what())));
+  } catch (const std::bad_alloc&) {
+    return Demasiado_grande(tamanio);
   } catch (const std::runtime_error& fallo) {
     return No_es_un_directorio(En_la_frase(Desde_1252(fallo.what())));
   }
@@ -287,7 +279,10 @@ Rechazo_de_directorio Construye(const QString& ruta, const Carpeta_abierta& carp
 }  // namespace
 
 Rechazo_de_directorio Juzga_el_directorio(const QString& ruta, const Carpeta_abierta& trabajo) {
-  return Construye(ruta, trabajo, QString(), false);
+  // Its own name, beside whatever else the caller writes there.
+  const QString aparte =
+      QString("directorio-juzgado-%1.sqlite").arg(QRandomGenerator::global()->generate64(), 16, 16, QChar('0'));
+  return Construye(ruta, trabajo, aparte, false);
 }
 
 QString Escribe_el_directorio_importado(const QString& ruta, const Carpeta_abierta& carpeta, const QString& nombre) {

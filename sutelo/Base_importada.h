@@ -16,6 +16,10 @@
 // Notas in Personas, which take the template's default) and no other
 // table: a table the template does not have would have to come with SQL of
 // the archive's, and is refused by name.
+//
+// A directory too large for memory is built in a file beside where it goes
+// (Directorio_nuevo.h); one that the machine's memory cannot take even so
+// is refused as too large, with its size.
 #include <QString>
 #include <exception>
 

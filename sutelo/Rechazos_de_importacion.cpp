@@ -1,7 +1,6 @@
 #include "Rechazos_de_importacion.h"
 
 #include <QDir>
-#include <QLocale>
 #include <algorithm>
 #include <cerrno>
 
@@ -15,8 +14,6 @@ const char* const sin_espacio =
     "El archivo elegido no se puede importar: sus archivos, con la copia de resguardo de los datos actuales, "
     "necesitan %1 MB en \"%2\", donde quedan libres %3 MB.\nLos datos no se han modificado.";
 const char* const error_de_disco = "Los datos no se importan: al %1, %2.\nLos datos no se han modificado.";
-
-QString Megabytes(qint64 bytes) { return QLocale(QLocale::Spanish, QLocale::Argentina).toString(bytes / 1e6, 'f', 1); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QLocale>
 #include <cerrno>
 
 #include "Pasos_de_sincronizacion.h"
@@ -27,6 +28,8 @@ qint64 (*Espacio_libre)(const QString& carpeta) = Espacio_libre_del_sistema;
 
 QString Texto(const char* texto) { return QString::fromUtf8(texto); }
 QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
+
+QString Megabytes(qint64 bytes) { return QLocale(QLocale::Spanish, QLocale::Argentina).toString(bytes / 1e6, 'f', 1); }
 
 void Mira_si_cancelan(const Avance& avance) {
   if (avance.Cancelar) throw Sincronizacion_cancelada();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <functional>
@@ -581,6 +582,90 @@ TEST(Base_importada, ADirectoryThatDoesNotKeepTheProgramsTextsIsRefused) {
   EXPECT_EQ(Escribe_para(datos),
             Base_no_valida("guarda sus textos en UTF-16le, y los programas los guardan en UTF-8"));
   EXPECT_EQ(Contenido_de(datos), antes);
+}
+
+// A directory larger than SQLite's databases in memory can grow (another
+// program's table holds pictures in it) is built in a file beside where it
+// goes, and comes whole, in the template's shape. That file is removed when
+// the disk fails while it is written, and when a row is refused, also when
+// the directory is only judged.
+TEST(Base_importada, ADirectoryLargerThanMemoryTakesIsWrittenThroughAFile) {
+  Carpeta_de_prueba carpeta;
+  // 1.75 GiB: SQLite's databases in memory double their buffer up to some
+  // 1.6 GiB, and allocate no block of 2 GiB.
+  constexpr qint64 imagen = 64 << 20;
+  constexpr int imagenes = 28;
+  // The archive's database and the directory written anew, with room to
+  // spare.
+  if (const qint64 libre = Espacio_libre(carpeta.Ruta()); libre < 2 * imagenes * imagen + (512 << 20))
+    GTEST_SKIP() << "the temporary folder has " << libre / (1 << 20) << " MiB free, and the test needs "
+                 << (2 * imagenes * imagen + (512 << 20)) / (1 << 20);
+  const QString datos = carpeta.Ruta("grande/");
+  // Large pages, so that the pictures are written at once.
+  Base_hecha_con(datos, "PRAGMA page_size = 65536; VACUUM; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                        "FROM n WHERE i < " + std::to_string(imagenes) +
+                            ") INSERT INTO Logotipo (nombre) SELECT zeroblob(" + std::to_string(imagen) + ") FROM n;");
+  const auto vacia = [](const QString& carpeta) {
+    return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  };
+
+  EXPECT_EQ(Escribe_para(datos), QString());
+  const QString nueva = datos + "nueva/orvanta.sqlite";
+  EXPECT_EQ(vacia(datos + "nueva"), QStringList{"orvanta.sqlite"});
+  EXPECT_EQ(Consulta_en(nueva, "SELECT count(*) || ' ' || sum(length(nombre)) FROM Logotipo;"),
+            QStringList{QString("%1 %2").arg(imagenes).arg(imagenes * imagen)});
+  EXPECT_EQ(Empresas_en(nueva), Empresas_en(datos + "orvanta.sqlite"));
+  const QString plantilla = datos + "plantilla.sqlite";
+  Escribe_plantilla(plantilla);
+  EXPECT_EQ(Esquema_de(nueva), Esquema_de(plantilla));
+  EXPECT_EQ(Consulta_en(nueva, "PRAGMA page_size;"), QStringList{"1024"});
+  QFile::remove(nueva);
+
+  {
+    const Limite_de_archivos limite(imagenes * imagen / 4);
+    int dicho = 0;
+    try {
+      Escribe_para(datos);
+    } catch (const Error_de_disco& fallo) {
+      dicho = fallo.Error;
+    }
+    EXPECT_EQ(dicho, EFBIG);
+    EXPECT_EQ(vacia(datos + "nueva"), QStringList());
+  }
+
+  Ejecuta(datos + "orvanta.sqlite", "UPDATE Entidades SET rol = 7 WHERE id = 9;");
+  const Rechazo_de_directorio rechazo{
+      QString::fromUtf8("la empresa \"Empresa importada 2\" tiene como rol el número 7, que Firmario no guarda (tabla "
+                        "Entidades, id 9)"),
+      true};
+  EXPECT_EQ(Escribe_para(datos), No_se_importa(rechazo));
+  EXPECT_EQ(vacia(datos + "nueva"), QStringList());
+  QDir().mkpath(datos + "trabajo");
+  const Rechazo_de_directorio juzgado =
+      Juzga_el_directorio(datos + "orvanta.sqlite", Carpeta_abierta::Abre(datos + "trabajo"));
+  EXPECT_EQ(juzgado.Motivo, rechazo.Motivo);
+  EXPECT_TRUE(juzgado.De_una_fila);
+  EXPECT_EQ(vacia(datos + "trabajo"), QStringList());
+}
+
+// A directory the machine's memory cannot take is refused as too large,
+// with its size, never as a database that is no directory.
+TEST(Base_importada, ADirectoryTheMemoryCannotTakeIsRefusedAsTooLarge) {
+  Carpeta_de_prueba carpeta;
+  const QString datos = carpeta.Ruta("grande/");
+  Base_hecha_con(datos, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 16) INSERT INTO "
+                        "Logotipo (nombre) SELECT zeroblob(1000000) FROM n;");
+  const QString megabytes =
+      QLocale(QLocale::Spanish, QLocale::Argentina).toString(QFileInfo(datos + "orvanta.sqlite").size() / 1e6, 'f', 1);
+  const sqlite3_int64 previo = sqlite3_hard_heap_limit64(-1);
+  sqlite3_hard_heap_limit64(8 << 20);
+  const QString rechazo = Escribe_para(datos);
+  sqlite3_hard_heap_limit64(previo);
+
+  EXPECT_EQ(rechazo, No_se_importa({QString::fromUtf8("su directorio de empresas, de %1 MB, es demasiado grande "
+                                                      "para la memoria de esta computadora")
+                                        .arg(megabytes)}));
+  EXPECT_EQ(QDir(datos + "nueva").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // The disk fails while the new directory is written: full, or a device
