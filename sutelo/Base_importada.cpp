@@ -1,20 +1,20 @@
 #include "Base_importada.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
-#include <limits>
 #include <exception>
+#include <new>
 #include <thread>
 #include <string>
 #include <vector>
 
 #include "Copia_de_filas.h"
+#include "Directorio_nuevo.h"
 #include "Pasos_de_sincronizacion.h"
 #include "Plantilla_del_directorio.h"
 #include "base/Codificacion.h"
@@ -27,12 +27,14 @@
 
 namespace {
 
-const char* const base_no_valida =
-    "El archivo elegido no se puede importar: su \"orvanta.sqlite\" no es la base de datos de un directorio de "
-    "empresas (%1).\nLos datos no se han modificado.";
-const char* const filas_no_validas =
-    "El archivo elegido no se puede importar: su \"orvanta.sqlite\" tiene datos que los programas no pueden haber "
-    "escrito: %1.\nLos datos no se han modificado.";
+const char* const base_no_valida = "su \"orvanta.sqlite\" no es la base de datos de un directorio de empresas (%1)";
+const char* const demasiado_grande =
+    "su directorio de empresas, de %1 MB, es demasiado grande para la memoria de esta computadora";
+const char* const no_se_importa = "El archivo elegido no se puede importar: %1.%2";
+const char* const corrija_la_fila =
+    " Corrija esa entrada con Firmario en la computadora desde la que se exportó el archivo, y expórtelo de nuevo.";
+
+Rechazo_de_directorio No_es_un_directorio(const QString& motivo) { return {Texto(base_no_valida).arg(motivo)}; }
 
 using Filas = std::vector<std::vector<std::string>>;
 
@@ -185,30 +187,10 @@ void Si_es_del_disco(int resultado, int error_del_sistema) {
   if (primario == SQLITE_IOERR) throw Error_de_disco(EIO);
 }
 
-// The new directory, in memory until it is whole: the template's bytes,
-// as the set-up writes them. Built there, no page of it reaches the disk
-// but once, whole, at the end, and a failure leaves no file behind.
-Conexion Plantilla_en_memoria() {
-  sqlite3* abierta = nullptr;
-  const QString motivo = Abre_conexion_protegida(":memory:", SQLITE_OPEN_READWRITE, &abierta);
-  Conexion nueva(abierta);
-  if (!motivo.isEmpty()) throw std::bad_alloc();
-  Carga_la_plantilla(abierta, SQLITE_DESERIALIZE_RESIZEABLE);
-  // As large as the archive's rows make it: memory, not a set size, is the
-  // bound.
-  sqlite3_int64 sin_tope = std::numeric_limits<sqlite3_int64>::max();
-  sqlite3_file_control(abierta, "main", SQLITE_FCNTL_SIZE_LIMIT, &sin_tope);
-  // Its pages read in place rather than copied into SQLite's cache: they
-  // lie in memory already. Only this database's: an attached file is
-  // never mapped, where a failing disk would end the program instead of a
-  // read.
-  Ejecuta_en(abierta, "PRAGMA main.mmap_size = 2147418112;");
-  return nueva;
-}
-
 // The archive's rows into the new directory, all committed or none. The
-// reason a row is refused, empty when all came.
-QString Copia_sus_filas(sqlite3* nueva, const std::string& importada, const Columnas_importadas& columnas) {
+// refusal of a row, empty when all came.
+Rechazo_de_directorio Copia_sus_filas(sqlite3* nueva, const std::string& importada,
+                                      const Columnas_importadas& columnas) {
   // Read through this connection too, with the same protections.
   const Sentencia une = Prepara(nueva, "ATTACH ? AS archivo;");
   sqlite3_bind_text(une.get(), 1, importada.c_str(), int(importada.size()), SQLITE_STATIC);
@@ -220,19 +202,9 @@ QString Copia_sus_filas(sqlite3* nueva, const std::string& importada, const Colu
   // The template's own rows give way to the archive's.
   for (const Tabla_de_la_plantilla& tabla : Tablas_de_la_plantilla())
     Ejecuta_en(nueva, "DELETE FROM main.\"" + tabla.Nombre + "\";");
-  if (const QString defecto = Copia_las_filas(nueva, columnas); !defecto.isEmpty()) return defecto;
+  if (Rechazo_de_directorio rechazo = Copia_las_filas(nueva, columnas); !rechazo.Motivo.isEmpty()) return rechazo;
   Ejecuta_en(nueva, "COMMIT;");
   return {};
-}
-
-// The directory whole, as the new file `nombre` of `carpeta`, on disk.
-void Escribe_en(sqlite3* nueva, const Carpeta_abierta& carpeta, const QString& nombre) {
-  sqlite3_int64 tamanio = 0;
-  const unsigned char* bytes = sqlite3_serialize(nueva, "main", &tamanio, SQLITE_SERIALIZE_NOCOPY);
-  if (!bytes) throw std::bad_alloc();
-  if (const int error = carpeta.Crea_archivo(
-          nombre, QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(tamanio))))
-    throw Error_de_disco(error);
 }
 
 // The journal as the import names it: by the database's file name, since
@@ -243,47 +215,84 @@ QString Superdiario_de_la_importada(const QString& ruta) {
   return Motivo_del_superdiario(QFileInfo(ruta).fileName() + "-journal", QFile::decodeName(superdiario->c_str()));
 }
 
-}  // namespace
+// SQLite, or the memory behind it, ran out of memory.
+bool Sin_memoria(int resultado) { return (resultado & 0xff) == SQLITE_NOMEM || resultado == SQLITE_IOERR_NOMEM; }
 
-QString Escribe_el_directorio_importado(const QString& ruta, const Carpeta_abierta& carpeta, const QString& nombre) {
+Rechazo_de_directorio Demasiado_grande(qint64 tamanio) { return {Texto(demasiado_grande).arg(Megabytes(tamanio))}; }
+
+// The size of the file at the path, 0 when it cannot be told: SQLite then
+// says why it cannot read it.
+qint64 Tamanio_de(const std::string& ruta) {
+  struct stat datos {};
+  return ::stat(ruta.c_str(), &datos) == 0 ? qint64(datos.st_size) : 0;
+}
+
+// The import's judgement of the archive's database at `ruta`, the new
+// directory built for it as the file `nombre` of `carpeta`, and left there
+// on disk when `guarda` and it is taken.
+Rechazo_de_directorio Construye(const QString& ruta, const Carpeta_abierta& carpeta, const QString& nombre,
+                                bool guarda) {
   // Before SQLite reads the journal, which it would roll back here.
-  if (const QString rechazo = Rechazo_por_superdiario(ruta); !rechazo.isEmpty()) return rechazo;
+  if (const QString motivo = Superdiario_de_la_importada(ruta); !motivo.isEmpty()) return {motivo};
+  // Opened as the programs open it, read-write and never created: a hot
+  // journal that came with it is rolled back here, in the staging folder,
+  // as SQLite would at the first open in the data folder.
+  const std::string importada = QFile::encodeName(ruta).toStdString();
+  const qint64 tamanio = Tamanio_de(importada);
   try {
-    // Opened as the programs open it, read-write and never created: a hot
-    // journal that came with it is rolled back here, in the staging folder,
-    // as SQLite would at the first open in the data folder.
-    const std::string importada = QFile::encodeName(ruta).toStdString();
     Columnas_importadas columnas;
     {
       Velsqlite base;
       base.Abre(importada);
       if (const QString defecto = Defecto_de_la_base(base, columnas); !defecto.isEmpty())
-        return Texto(base_no_valida).arg(defecto);
+        return No_es_un_directorio(defecto);
     }
     Comprobacion_rapida comprobacion(importada);
-    const Conexion nueva = Plantilla_en_memoria();
-    QString defecto_de_las_filas;
+    Directorio_nuevo nuevo(carpeta, nombre, tamanio > Directorio_nuevo::tamanio_en_memoria);
+    Rechazo_de_directorio de_las_filas;
     try {
-      defecto_de_las_filas = Copia_sus_filas(nueva.get(), importada, columnas);
-    } catch (...) {
-      // Damage explains a failed read best.
-      if (const QString danio = comprobacion.Defecto(); !danio.isEmpty()) return Texto(base_no_valida).arg(danio);
+      de_las_filas = Copia_sus_filas(nuevo.Conexion(), importada, columnas);
+    } catch (const Fallo_de_sqlite& fallo) {
+      // Damage explains a failed read best; memory that ran out is no
+      // read, and fails the quick check too, which then tells pages it could
+      // not read.
+      if (Sin_memoria(fallo.Resultado)) throw;
+      if (const QString danio = comprobacion.Defecto(); !danio.isEmpty()) return No_es_un_directorio(danio);
       throw;
     }
-    if (const QString danio = comprobacion.Defecto(); !danio.isEmpty()) return Texto(base_no_valida).arg(danio);
-    if (!defecto_de_las_filas.isEmpty()) return Texto(filas_no_validas).arg(defecto_de_las_filas);
-    Escribe_en(nueva.get(), carpeta, nombre);
+    if (const QString danio = comprobacion.Defecto(); !danio.isEmpty()) return No_es_un_directorio(danio);
+    if (!de_las_filas.Motivo.isEmpty()) return de_las_filas;
+    if (guarda) nuevo.Guarda();
     return {};
   } catch (const Fallo_de_sqlite& fallo) {
+    if (Sin_memoria(fallo.Resultado)) return Demasiado_grande(tamanio);
     Si_es_del_disco(fallo.Resultado, fallo.Error_del_sistema);
-    return Texto(base_no_valida).arg(En_la_frase(Desde_1252(fallo.what())));
+    return No_es_un_directorio(En_la_frase(Desde_1252(fallo.what())));
+  } catch (const std::bad_alloc&) {
+    return Demasiado_grande(tamanio);
   } catch (const std::runtime_error& fallo) {
-    return Texto(base_no_valida).arg(En_la_frase(Desde_1252(fallo.what())));
+    return No_es_un_directorio(En_la_frase(Desde_1252(fallo.what())));
   }
+}
+
+}  // namespace
+
+Rechazo_de_directorio Juzga_el_directorio(const QString& ruta, const Carpeta_abierta& trabajo) {
+  // Its own name, beside whatever else the caller writes there.
+  const QString aparte =
+      QString("directorio-juzgado-%1.sqlite").arg(QRandomGenerator::global()->generate64(), 16, 16, QChar('0'));
+  return Construye(ruta, trabajo, aparte, false);
+}
+
+QString Escribe_el_directorio_importado(const QString& ruta, const Carpeta_abierta& carpeta, const QString& nombre) {
+  const Rechazo_de_directorio rechazo = Construye(ruta, carpeta, nombre, true);
+  if (rechazo.Motivo.isEmpty()) return {};
+  return Texto(no_se_importa).arg(rechazo.Motivo, rechazo.De_una_fila ? Texto(corrija_la_fila) : QString()) +
+         Texto(sin_cambios);
 }
 
 QString Rechazo_por_superdiario(const QString& ruta) {
   const QString motivo = Superdiario_de_la_importada(ruta);
   if (motivo.isEmpty()) return {};
-  return QString::fromUtf8("El archivo elegido no se puede importar: %1.\nLos datos no se han modificado.").arg(motivo);
+  return Texto(no_se_importa).arg(motivo, QString()) + Texto(sin_cambios);
 }

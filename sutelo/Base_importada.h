@@ -16,16 +16,35 @@
 // Notas in Personas, which take the template's default) and no other
 // table: a table the template does not have would have to come with SQL of
 // the archive's, and is refused by name.
+//
+// A directory too large for memory is built in a file beside where it goes
+// (Directorio_nuevo.h); one that the machine's memory cannot take even so
+// is refused as too large, with its size.
 #include <QString>
 #include <exception>
 
 class Carpeta_abierta;
 
+// Why the import would not take a directory's database, in the user's
+// words: a clause that names what is wrong, and, when it is one row, the
+// company, contact or address concerned with its table and id in
+// brackets. Empty when the import takes it.
+struct Rechazo_de_directorio {
+  QString Motivo;
+  bool De_una_fila = false;  // one row, which the user could correct; else the database as a whole
+};
+
+// Judges the database at `ruta` (a path SQLite opens read-write: a hot
+// journal is rolled back, so give it a copy, never the user's file) by
+// the import's own rules, without writing it anywhere but, when it is
+// large, in a file of `trabajo` that it removes. Throws Error_de_disco.
+Rechazo_de_directorio Juzga_el_directorio(const QString& ruta, const Carpeta_abierta& trabajo);
+
 // Writes the directory for the archive's database at `importada` (a path
 // SQLite opens) as the new file `nombre` of `carpeta`, on disk. The
 // import's whole message when the archive cannot be imported for what its
-// database holds; empty when the file is written. Throws Error_de_disco,
-// and then no file is left.
+// database holds (a row: what to do about it too); empty when the file is
+// written. Throws Error_de_disco, and then no file is left.
 QString Escribe_el_directorio_importado(const QString& importada, const Carpeta_abierta& carpeta,
                                         const QString& nombre);
 

@@ -4,10 +4,11 @@
 // archive's file but its rows reaches the data folder (not its indexes,
 // its page layout, its free pages, its statistics), and of its rows only
 // those the programs can have written (Filas_importadas.h).
-#include <QString>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "Base_importada.h"
 
 struct sqlite3;
 
@@ -20,7 +21,7 @@ using Columnas_importadas = std::map<std::string, std::vector<std::string>>;
 // `nueva` as "archivo", into the same tables of `nueva`, a copy of the
 // template emptied of its rows, in a transaction the caller commits; then
 // the counters (sqlite_sequence) of the archive, which must agree with the
-// rows. The reason a row or a counter is refused, naming its table and the
-// row's id; empty when everything came. Throws Fallo_de_sqlite when either
-// database fails.
-QString Copia_las_filas(sqlite3* nueva, const Columnas_importadas& columnas);
+// rows. The refusal of the first row or counter the programs cannot have
+// written (Fila_rechazada.h); empty when everything came. Throws
+// Fallo_de_sqlite when either database fails.
+Rechazo_de_directorio Copia_las_filas(sqlite3* nueva, const Columnas_importadas& columnas);

@@ -12,33 +12,30 @@
 
 namespace {
 
-struct Columna_escrita {
-  const char* tabla;
-  const char* columna;
-  Clase_de_columna clase;
-};
-
 // Every column of the tables Firmario writes, as it writes it.
 constexpr Columna_escrita columnas_escritas[] = {
     {"Entidades", "id", Clase_de_columna::id},
-    {"Entidades", "nombre", Clase_de_columna::texto_obligatorio},
+    {"Entidades", "nombre", Clase_de_columna::texto_obligatorio, "nombre", "un nombre", "su nombre"},
     {"Entidades", "rol", Clase_de_columna::rol},
-    {"Entidades", "CUIT", Clase_de_columna::texto},
+    {"Entidades", "CUIT", Clase_de_columna::texto, "CUIT", "un CUIT", "su CUIT"},
     {"Personas", "id", Clase_de_columna::id},
     {"Personas", "entidad", Clase_de_columna::empresa},
-    {"Personas", "apellido", Clase_de_columna::texto},
-    {"Personas", "nombre", Clase_de_columna::texto},
-    {"Personas", "Notas", Clase_de_columna::texto},
+    {"Personas", "apellido", Clase_de_columna::texto, "apellido", "un apellido", "su apellido"},
+    {"Personas", "nombre", Clase_de_columna::texto, "nombre", "un nombre", "su nombre"},
+    {"Personas", "Notas", Clase_de_columna::texto, "notas", "unas notas", "sus notas"},
     {"Domicilios", "id", Clase_de_columna::id},
-    {"Domicilios", "pais", Clase_de_columna::texto},
-    {"Domicilios", "provincia", Clase_de_columna::texto},
-    {"Domicilios", "codigopostal", Clase_de_columna::texto},
-    {"Domicilios", "calle", Clase_de_columna::texto},
+    {"Domicilios", "pais", Clase_de_columna::texto, "país", "un país", "su país"},
+    {"Domicilios", "provincia", Clase_de_columna::texto, "provincia", "una provincia", "su provincia"},
+    {"Domicilios", "codigopostal", Clase_de_columna::texto, "código postal", "un código postal",
+     "su código postal"},
+    {"Domicilios", "calle", Clase_de_columna::texto, "calle", "una calle", "su calle"},
     {"Domicilios", "entidad", Clase_de_columna::empresa},
-    {"Domicilios", "ciudad", Clase_de_columna::texto},
+    {"Domicilios", "ciudad", Clase_de_columna::texto, "ciudad", "una ciudad", "su ciudad"},
 };
 
 constexpr int rol_maximo = 3;
+
+QLocale Locale_de_las_cajas() { return QLocale(QLocale::Spanish, QLocale::Argentina); }
 
 // What a value holds instead of what the column needs.
 QString Que_tiene(sqlite3_value* valor) {
@@ -55,20 +52,28 @@ QString Que_tiene(sqlite3_value* valor) {
   }
 }
 
-QString Defecto_del_texto(sqlite3_value* valor, bool obligatorio, const QString& columna) {
+Defecto_de_valor Corregible(const QString& clausula) { return {clausula, true}; }
+
+Defecto_de_valor Defecto_del_texto(sqlite3_value* valor, const Columna_escrita& columna) {
   const int tipo = sqlite3_value_type(valor);
+  const bool obligatorio = columna.Clase == Clase_de_columna::texto_obligatorio;
   if (tipo == SQLITE_NULL && !obligatorio) return {};
-  if (tipo != SQLITE_TEXT) return Texto("la columna %1 no tiene un texto sino %2").arg(columna, Que_tiene(valor));
-  // As the bytes they are: asking for the text would make SQLite end each
-  // value with a NUL of its own, copying it.
+  if (tipo == SQLITE_NULL) return Corregible(Texto("no tiene %1").arg(Texto(columna.Palabra)));
+  if (tipo != SQLITE_TEXT)
+    return Corregible(Texto("tiene como %1 %2, no un texto").arg(Texto(columna.Palabra), Que_tiene(valor)));
+  // As the bytes they are, Windows-1252 and each line break its CR LF:
+  // asking for the text would make SQLite end each value with a NUL of its
+  // own, copying it.
   const void* bytes = sqlite3_value_blob(valor);
   const int largo = sqlite3_value_bytes(valor);
   if (largo > largo_maximo_de_texto)
-    return Texto("la columna %1 tiene un texto de %2 caracteres, y los programas guardan a lo sumo %3")
-        .arg(columna, Numero_a_la_vista(largo), Numero_a_la_vista(largo_maximo_de_texto));
+    return Corregible(Texto("tiene %1 de %2 caracteres, y los programas guardan a lo sumo %3")
+                          .arg(Texto(columna.Con_articulo), Numero_a_la_vista(largo),
+                               Numero_a_la_vista(largo_maximo_de_texto)));
   // An empty value gives no bytes at all.
   if (largo > 0 && std::memchr(bytes, '\0', std::size_t(largo)))
-    return Texto("la columna %1 tiene un texto con un carácter nulo, que los programas no guardan").arg(columna);
+    return Corregible(
+        Texto("tiene un carácter nulo en %1, que los programas no guardan").arg(Texto(columna.Con_posesivo)));
   return {};
 }
 
@@ -78,38 +83,41 @@ bool Entero_entre(sqlite3_value* valor, std::int64_t desde, std::int64_t hasta) 
   return numero >= desde && numero <= hasta;
 }
 
-}  // namespace
-
-Clase_de_columna Clase_de(const std::string& tabla, const std::string& columna) {
-  for (const Columna_escrita& escrita : columnas_escritas)
-    if (Mismo_nombre(tabla, escrita.tabla) && Mismo_nombre(columna, escrita.columna)) return escrita.clase;
-  return Clase_de_columna::libre;
+Defecto_de_valor Defecto_de_la_empresa(sqlite3_value* valor, std::int64_t tope_de_empresas) {
+  if (sqlite3_value_type(valor) == SQLITE_NULL) return {Texto("no dice de qué empresa es")};
+  if (sqlite3_value_type(valor) != SQLITE_INTEGER)
+    return {Texto("tiene como empresa %1, no el número de una").arg(Que_tiene(valor))};
+  if (sqlite3_value_int64(valor) <= tope_de_empresas) return {};
+  return {Texto("pertenece a una empresa que todavía no existe, la número %1, y pasaría a la primera empresa nueva "
+                "que se guarde")
+              .arg(Valor_a_la_vista(valor))};
 }
 
-QString Defecto_del_valor(sqlite3_value* valor, Clase_de_columna clase, const std::string& nombre,
-                          std::int64_t tope_de_empresas) {
-  if (clase == Clase_de_columna::libre) return {};
-  const QString columna = Texto(nombre);
-  switch (clase) {
-    case Clase_de_columna::libre:
-      return {};
+}  // namespace
+
+const Columna_escrita* Columna_escrita_de(const std::string& tabla, const std::string& columna) {
+  for (const Columna_escrita& escrita : columnas_escritas)
+    if (Mismo_nombre(tabla, escrita.Tabla) && Mismo_nombre(columna, escrita.Nombre)) return &escrita;
+  return nullptr;
+}
+
+Defecto_de_valor Defecto_del_valor(sqlite3_value* valor, const Columna_escrita& columna,
+                                   std::int64_t tope_de_empresas) {
+  switch (columna.Clase) {
     case Clase_de_columna::id:
       if (Entero_entre(valor, 1, id_maximo)) return {};
-      return Texto("su id no es un número entero del 1 al %1").arg(Numero_a_la_vista(id_maximo));
+      return {Texto("tiene un id que los programas no dan: los suyos son números enteros del 1 al %1")
+                  .arg(Numero_a_la_vista(id_maximo))};
     case Clase_de_columna::texto:
     case Clase_de_columna::texto_obligatorio:
-      return Defecto_del_texto(valor, clase == Clase_de_columna::texto_obligatorio, columna);
+      return Defecto_del_texto(valor, columna);
     case Clase_de_columna::rol:
       if (Entero_entre(valor, 0, rol_maximo)) return {};
-      return Texto("la columna rol no tiene 0, 1, 2 ni 3, los únicos roles que guardan los programas, sino %1")
-          .arg(Que_tiene(valor));
+      if (sqlite3_value_type(valor) == SQLITE_NULL)
+        return Corregible(Texto("no tiene rol, y Firmario da uno a cada empresa (el 0 cuando no se elige ninguno)"));
+      return Corregible(Texto("tiene como rol %1, que Firmario no guarda").arg(Que_tiene(valor)));
     case Clase_de_columna::empresa:
-      if (sqlite3_value_type(valor) != SQLITE_INTEGER)
-        return Texto("la columna %1 no tiene el número de una empresa sino %2").arg(columna, Que_tiene(valor));
-      if (sqlite3_value_int64(valor) <= tope_de_empresas) return {};
-      return Texto("la columna %1 tiene la empresa %2, un número que los programas todavía no dieron a ninguna: la "
-                   "primera empresa nueva que se guarde lo recibiría, y con él esta fila")
-          .arg(columna, Valor_a_la_vista(valor));
+      return Defecto_de_la_empresa(valor, tope_de_empresas);
   }
   return {};
 }
@@ -120,7 +128,7 @@ QString Valor_a_la_vista(sqlite3_value* valor) {
     case SQLITE_INTEGER:
       return QString::number(sqlite3_value_int64(valor));
     case SQLITE_FLOAT:
-      return QString::number(sqlite3_value_double(valor));
+      return Locale_de_las_cajas().toString(sqlite3_value_double(valor), 'g', QLocale::FloatingPointShortest);
     case SQLITE_BLOB:
       return Texto("(datos binarios)");
     case SQLITE_NULL:
@@ -134,6 +142,4 @@ QString Valor_a_la_vista(sqlite3_value* valor) {
   }
 }
 
-QString Numero_a_la_vista(std::int64_t numero) {
-  return QLocale(QLocale::Spanish, QLocale::Argentina).toString(qlonglong(numero));
-}
+QString Numero_a_la_vista(std::int64_t numero) { return Locale_de_las_cajas().toString(qlonglong(numero)); }

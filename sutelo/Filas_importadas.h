@@ -19,24 +19,44 @@ inline constexpr std::int64_t id_maximo = (std::int64_t(1) << 53) - 1;
 
 // How the programs write a column.
 enum class Clase_de_columna {
-  libre,              // of another program's table: carried as it comes
   id,                 // an integer from 1 to id_maximo
   texto,              // a text (Windows-1252 bytes), or none
   texto_obligatorio,  // a text
   rol,                // 0 (none), 1, 2 or 3
   empresa,            // a company's id: an integer, never one not given yet
 };
-Clase_de_columna Clase_de(const std::string& tabla, const std::string& columna);
 
-// What is wrong with the value of the column, as a clause that names the
-// column ("la columna Notas tiene un texto con un carácter nulo..."); empty
-// when the programs can have written it. `tope_de_empresas` is the highest
-// company id given so far, by the rows or by the counter.
-QString Defecto_del_valor(sqlite3_value* valor, Clase_de_columna clase, const std::string& columna,
-                          std::int64_t tope_de_empresas);
+// A column of the tables Firmario writes, and how a refusal speaks of it
+// when it holds a text: bare, with its article and with its possessive
+// ("nombre", "un nombre", "su nombre").
+struct Columna_escrita {
+  const char* Tabla;
+  const char* Nombre;
+  Clase_de_columna Clase;
+  const char* Palabra = nullptr;
+  const char* Con_articulo = nullptr;
+  const char* Con_posesivo = nullptr;
+};
+// The column as Firmario writes it; null for a column of another program's
+// table, which takes any value.
+const Columna_escrita* Columna_escrita_de(const std::string& tabla, const std::string& columna);
+
+// What is wrong with a value, in the user's words, as a clause whose
+// subject is its row ("tiene como rol el número 7, que Firmario no
+// guarda"); empty when the programs can have written it.
+struct Defecto_de_valor {
+  QString Clausula;
+  // The user can mend it in Firmario's windows: a text or a role, not an
+  // id or the company a row belongs to.
+  bool Corregible = false;
+};
+// `tope_de_empresas` is the highest company id given so far, by the rows or
+// by the counter.
+Defecto_de_valor Defecto_del_valor(sqlite3_value* valor, const Columna_escrita& columna,
+                                   std::int64_t tope_de_empresas);
 
 // A value (a row's id, a counter) as the user reads it in a refusal.
 QString Valor_a_la_vista(sqlite3_value* valor);
 
-// A number as the boxes write it, in groups of three: 32.767.
+// A number as the boxes write it, in groups of three: 1.000.000.
 QString Numero_a_la_vista(std::int64_t numero);

@@ -23,8 +23,6 @@ const char* const no_se_lee = "no se pudo leer el archivo de datos \"%1\": %2";
 const char* const compruebe_que_se_lea = "Compruebe que su usuario pueda leer ese archivo e inténtelo nuevamente.";
 const char* const no_se_copia = "no se pudo copiar el archivo de datos \"%1\" en la carpeta de trabajo \"%2\": %3";
 
-QString Megabytes(qint64 bytes) { return QLocale(QLocale::Spanish, QLocale::Argentina).toString(bytes / 1e6, 'f', 1); }
-
 QString Libres_en(const QString& carpeta) { return Megabytes(std::max<qint64>(Espacio_libre(carpeta), 0)); }
 
 bool Es_la_importacion(const char* titulo) { return Texto(titulo) == Texto(importar); }
@@ -39,6 +37,8 @@ QString En_la_frase(QString motivo) {
 
 QString Texto(const char* texto) { return QString::fromUtf8(texto); }
 QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
+
+QString Megabytes(qint64 bytes) { return QLocale(QLocale::Spanish, QLocale::Argentina).toString(bytes / 1e6, 'f', 1); }
 
 void Mira_si_cancelan(const Avance& avance) {
   if (avance.Cancelar) throw Sincronizacion_cancelada();

@@ -17,6 +17,8 @@ inline constexpr const char* sin_cambios = "\nLos datos no se han modificado.";
 
 QString Texto(const char* texto);
 QString Texto(const std::string& texto);
+// Bytes as a box writes them, in MB with one decimal: 1.834,6.
+QString Megabytes(qint64 bytes);
 
 // Stops the command, with nothing changed, when the user asked to.
 void Mira_si_cancelan(const Avance& avance);

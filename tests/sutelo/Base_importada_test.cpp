@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <functional>
@@ -56,16 +57,18 @@ QString Escribe_para(const QString& datos, bool por_descriptor = false) {
   return Escribe_el_directorio_importado(*Ruta_de_la_base(datos, por_descriptor), nueva, "orvanta.sqlite");
 }
 
-QString Base_no_valida(const QString& motivo) {
-  return QString::fromUtf8("El archivo elegido no se puede importar: su \"orvanta.sqlite\" no es la base de datos de "
-                           "un directorio de empresas (%1).\nLos datos no se han modificado.")
-      .arg(motivo);
+// The import's message for a refusal.
+QString No_se_importa(const Rechazo_de_directorio& rechazo) {
+  const QString corrija = QString::fromUtf8(
+      " Corrija esa entrada con Firmario en la computadora desde la que se exportó el archivo, y expórtelo de nuevo.");
+  return "El archivo elegido no se puede importar: " + rechazo.Motivo + "." + (rechazo.De_una_fila ? corrija : "") +
+         "\nLos datos no se han modificado.";
 }
 
-QString Filas_no_validas(const QString& motivo) {
-  return QString::fromUtf8("El archivo elegido no se puede importar: su \"orvanta.sqlite\" tiene datos que los "
-                           "programas no pueden haber escrito: %1.\nLos datos no se han modificado.")
-      .arg(motivo);
+QString Base_no_valida(const QString& motivo) {
+  return No_se_importa(
+      {QString::fromUtf8("su \"orvanta.sqlite\" no es la base de datos de un directorio de empresas (%1)")
+           .arg(motivo)});
 }
 
 void Ejecuta(const QString& ruta, const std::string& sql) {
@@ -75,12 +78,17 @@ void Ejecuta(const QString& ruta, const std::string& sql) {
   sqlite3_close(base);
 }
 
-// A refused database stays as it came, and nothing is written for it.
+// A refused database stays as it came, and nothing is written for it; its
+// judgement alone says the same, and writes nothing either.
 void Comprueba_rechazos(const QString& carpeta, const std::vector<Base_de_prueba>& casos) {
   Comprueba_bases(carpeta, casos, [](const QString& ruta) {
     const QString datos = QFileInfo(ruta).path() + "/";
     const QString rechazo = Escribe_para(datos);
     EXPECT_EQ(QDir(datos + "nueva").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QDir().mkpath(datos + "trabajo");
+    EXPECT_EQ(No_se_importa(Juzga_el_directorio(ruta, Carpeta_abierta::Abre(datos + "trabajo"))), rechazo);
+    EXPECT_EQ(QDir(datos + "trabajo").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
     return rechazo;
   });
 }
@@ -227,7 +235,7 @@ TEST(Base_importada, ADirectoryAfterManyOfFirmariosSavesAndDeletesComesWhole) {
         empresa.datos_cambiados = true;
       }
       empresa.nombre = QString::fromUtf8("Matafuegos Ñandú %1").arg(vez);
-      if (vez == 17) empresa.nombre = QString(32767, QChar(0xE9));
+      if (vez == 17) empresa.nombre = QString(largo_maximo_de_texto, QChar(0xE9));
       empresa.CUIT = QString("30-%1-9").arg(vez);
       empresa.rol = int(azar.bounded(4));
       empresa.contactos = std::vector<DatosContacto>(azar.bounded(3), {"Ana", QString::fromUtf8("Pérez"), "Notas\r\n"});
@@ -248,7 +256,9 @@ TEST(Base_importada, ADirectoryAfterManyOfFirmariosSavesAndDeletesComesWhole) {
 
 // An index that does not agree with its table, one of the archive's own or
 // SQLite's own for a UNIQUE column, is neither read nor carried: every
-// row comes, and the new directory's indexes hold them all.
+// row comes, and the new directory's indexes hold them all; also when the
+// archive's statistics make SQLite prefer the index for reading the whole
+// table, and the quick check finds nothing wrong with it.
 TEST(Base_importada, AStaleIndexHidesNoRowAndStaysBehind) {
   Carpeta_de_prueba carpeta;
   // Each index made stale by exchanging its pages with those of an index of
@@ -259,25 +269,43 @@ TEST(Base_importada, AStaleIndexHidesNoRowAndStaysBehind) {
            "') WHERE name = '" + uno + "'; UPDATE main.sqlite_schema SET rootpage = (SELECT rootpage FROM Raices "
            "WHERE name = '" + uno + "') WHERE name = '" + otro + "';";
   };
+  const std::string contactos =
+      "INSERT INTO Personas (entidad, apellido, nombre, Notas) VALUES (7, 'Perez', 'Ana', 'x'), (8, 'Gomez', '', '');";
   const struct {
     const char* caso;
-    std::string sql;
+    std::string filas;
+    std::string estropea;
+    // A plain read of the table, which the stale index answers: none.
+    const char* lectura_oculta;
   } casos[] = {
-      {"an index of its own on the contacts' company",
-       "INSERT INTO Personas (entidad, apellido) VALUES (7, 'Pérez'), (8, 'Gómez');"
+      {"an index of its own on the contacts' company", contactos,
        "CREATE INDEX por_empresa ON Personas (entidad); CREATE INDEX vacio ON Informes (id_membrete);" +
-           intercambia("por_empresa", "vacio")},
-      {"SQLite's own index of the companies' ids",
-       "DELETE FROM Roles;" + intercambia("sqlite_autoindex_Entidades_1", "sqlite_autoindex_Roles_1")},
+           intercambia("por_empresa", "vacio"),
+       nullptr},
+      {"SQLite's own index of the companies' ids", "DELETE FROM Roles;",
+       intercambia("sqlite_autoindex_Entidades_1", "sqlite_autoindex_Roles_1"), nullptr},
+      {"an index holding every column of the contacts, which the statistics make cheaper than the table",
+       contactos,
+       "CREATE INDEX cubre ON Personas (entidad, apellido, nombre, Notas, id); CREATE INDEX vacio ON Informes "
+       "(id_membrete); ANALYZE sqlite_schema; INSERT INTO sqlite_stat1 VALUES ('Personas', 'cubre', '1000000 1 1 1 1 "
+       "1 sz=2'), ('Personas', NULL, '1000000 sz=500');" +
+           intercambia("cubre", "vacio"),
+       "SELECT apellido FROM Personas;"},
   };
   int vuelta = 0;
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
     const QString datos = carpeta.Ruta(QString::number(++vuelta) + "/");
-    Base_hecha_con(datos, caso.sql);
+    Base_hecha_con(datos, caso.filas);
     const std::map<QString, QStringList> filas = Filas_del_directorio(datos + "orvanta.sqlite");
+    Ejecuta(datos + "orvanta.sqlite", caso.estropea);
     ASSERT_NE(Consulta_en(datos + "orvanta.sqlite", "PRAGMA integrity_check;"), QStringList{"ok"})
         << "the index is not stale";
+    ASSERT_EQ(Consulta_en(datos + "orvanta.sqlite", "PRAGMA quick_check;"), QStringList{"ok"});
+    if (caso.lectura_oculta) {
+      ASSERT_EQ(Consulta_en(datos + "orvanta.sqlite", caso.lectura_oculta), QStringList())
+          << "SQLite does not read the table through the stale index";
+    }
 
     EXPECT_EQ(Escribe_para(datos), QString());
     Es_la_plantilla_con(datos + "nueva/orvanta.sqlite", filas);
@@ -326,106 +354,156 @@ TEST(Base_importada, ADatabaseThatIsNoDirectoryIsRefusedSayingWhy) {
 }
 
 // Each value the programs could not have written, in a table they write, is
-// refused naming the table, the row's id and what is wrong; so is a row
-// another program's table cannot hold, and a counter that does not agree
-// with the ids or leaves no room above them.
+// refused naming the company, contact or address as Firmario lists it,
+// what is wrong, and its table and id; the box says how to mend what
+// Firmario mends. So is a row another program's table cannot hold, and a
+// counter that does not agree with the ids or leaves no room above them.
 TEST(Base_importada, ARowTheProgramsCannotHaveWrittenIsRefusedNamingItsTableAndId) {
   Carpeta_de_prueba carpeta;
-  const auto fila = [](const char* tabla, const char* id, const QString& defecto) {
-    return Filas_no_validas(QString::fromUtf8("en la tabla %1, la fila de id %2: %3").arg(tabla, id, defecto));
+  const auto fila = [](const char* motivo, bool corregible = false) {
+    return No_se_importa({QString::fromUtf8(motivo), corregible});
   };
-  const auto contador = [](const QString& defecto) {
-    return Filas_no_validas(QString::fromUtf8("en la tabla sqlite_sequence, el contador de Entidades %1").arg(defecto));
+  const auto rol = [](const char* caso, const char* sql, const char* valor) {
+    return Base_de_prueba{
+        caso, std::string("UPDATE Entidades SET rol = ") + sql + " WHERE id = 9;",
+        No_se_importa({QString::fromUtf8("la empresa \"Empresa importada 2\" tiene como rol %1, que Firmario no "
+                                         "guarda (tabla Entidades, id 9)")
+                           .arg(QString::fromUtf8(valor)),
+                       true})};
   };
-  const QString id_fuera = QString::fromUtf8("su id no es un número entero del 1 al 9.007.199.254.740.991");
-  // Two hex digits for each byte of the blob: two characters more than the
-  // programs keep.
-  const std::string un_texto_de_mas = "hex(zeroblob(" + std::to_string(largo_maximo_de_texto / 2 + 1) + "))";
-  const auto de_mas = [](const char* columna) {
-    return QString::fromUtf8("la columna %1 tiene un texto de %2 caracteres, y los programas guardan a lo sumo %3")
-        .arg(columna, Numero_a_la_vista(largo_maximo_de_texto + 2), Numero_a_la_vista(largo_maximo_de_texto));
+  const auto contador = [](const char* defecto) {
+    return No_se_importa({QString::fromUtf8("el contador con que los programas numeran las empresas %1 (tabla "
+                                            "sqlite_sequence, fila Entidades)")
+                              .arg(QString::fromUtf8(defecto))});
   };
+  const char* const id_fuera = "tiene un id que los programas no dan: los suyos son números enteros del 1 al "
+                               "9.007.199.254.740.991";
   // A table whose column has no type, so that SQLite keeps a number as a
   // number there.
   const auto sin_tipo = [](const std::string& tabla, const std::string& columna) {
     return Tabla_cambiada(tabla, columna + " VARCHAR", columna + " ") + "INSERT INTO " + tabla + " SELECT * FROM Anterior_" +
            tabla + "; DROP TABLE Anterior_" + tabla + ";";
   };
+  // Texts of 1,000,001 bytes as stored: ASCII, line breaks of two bytes
+  // each, Windows-1252 letters of one.
+  const std::string ascii = "hex(zeroblob(500000)) || 'x'";
+  const std::string saltos = "replace(hex(zeroblob(500000)), '00', char(13, 10)) || 'x'";
+  const std::string letras = "replace(hex(zeroblob(500000)), '0', X'E9') || X'E9'";
+  const QString mas_de_un_millon =
+      QString::fromUtf8("de 1.000.001 caracteres, y los programas guardan a lo sumo 1.000.000");
   const std::vector<Base_de_prueba> casos = {
-      {"a company of id 0", "UPDATE Entidades SET id = 0 WHERE id = 8;", fila("Entidades", "0", id_fuera)},
-      {"a company of a negative id", "UPDATE Entidades SET id = -3 WHERE id = 8;", fila("Entidades", "-3", id_fuera)},
+      {"a company of id 0", "UPDATE Entidades SET id = 0 WHERE id = 8;",
+       fila((std::string("la empresa \"Empresa importada 1\" ") + id_fuera + " (tabla Entidades, id 0)").c_str())},
+      {"a company of a negative id", "UPDATE Entidades SET id = -3 WHERE id = 8;",
+       fila((std::string("la empresa \"Empresa importada 1\" ") + id_fuera + " (tabla Entidades, id -3)").c_str())},
       {"an id with no room above it", "UPDATE Entidades SET id = 9007199254740992 WHERE id = 8;",
-       fila("Entidades", "9007199254740992", id_fuera)},
+       fila((std::string("la empresa \"Empresa importada 1\" ") + id_fuera +
+             " (tabla Entidades, id 9007199254740992)")
+                .c_str())},
       {"a contact's id out of range", "INSERT INTO Personas (id, entidad) VALUES (-1, 7);",
-       fila("Personas", "-1", id_fuera)},
+       fila((std::string("un contacto sin nombre ni apellido de la empresa \"Empresa importada 0\" ") + id_fuera +
+             " (tabla Personas, id -1)")
+                .c_str())},
       {"a name as binary data", "UPDATE Entidades SET nombre = X'41004200' WHERE id = 8;",
-       fila("Entidades", "8", QString::fromUtf8("la columna nombre no tiene un texto sino datos binarios"))},
-      {"a name just over what the programs keep",
-       "UPDATE Entidades SET nombre = " + un_texto_de_mas + " WHERE id = 8;",
-       fila("Entidades", "8", de_mas("nombre"))},
-      {"notes just over what the programs keep",
-       "INSERT INTO Personas (id, entidad, Notas) VALUES (12, 7, " + un_texto_de_mas + ");",
-       fila("Personas", "12", de_mas("Notas"))},
-      {"a text with a NUL", "UPDATE Entidades SET CUIT = CAST(X'3230002D31' AS TEXT) WHERE id = 9;",
-       fila("Entidades", "9",
-            QString::fromUtf8("la columna CUIT tiene un texto con un carácter nulo, que los programas no guardan"))},
-      {"a tax identification as a number", sin_tipo("Entidades", "CUIT") + "UPDATE Entidades SET CUIT = 20123 WHERE id = 7;",
-       fila("Entidades", "7", QString::fromUtf8("la columna CUIT no tiene un texto sino el número 20123"))},
+       fila("una empresa tiene como nombre datos binarios, no un texto (tabla Entidades, id 8)", true)},
       {"a company without a name",
        Tabla_cambiada("Entidades", "nombre VARCHAR(128) NOT NULL", "nombre VARCHAR(128)") +
            "INSERT INTO Entidades SELECT * FROM Anterior_Entidades; DROP TABLE Anterior_Entidades;"
            "INSERT INTO Entidades (nombre, rol) VALUES (NULL, 1);",
-       fila("Entidades", "10", QString::fromUtf8("la columna nombre no tiene un texto sino ningún valor"))},
-      {"a role the programs never write", "UPDATE Entidades SET rol = 7 WHERE id = 9;",
-       fila("Entidades", "9",
-            QString::fromUtf8("la columna rol no tiene 0, 1, 2 ni 3, los únicos roles que guardan los programas, sino "
-                              "el número 7"))},
-      {"a contact's company as a text", "INSERT INTO Personas (entidad, apellido) VALUES ('abc', 'Pérez');",
-       fila("Personas", "11", QString::fromUtf8("la columna entidad no tiene el número de una empresa sino el texto \"abc\""))},
-      {"a contact of a company number not given yet", "INSERT INTO Personas (entidad, apellido) VALUES (10, 'Pérez');",
-       fila("Personas", "11",
-            QString::fromUtf8("la columna entidad tiene la empresa 10, un número que los programas todavía no dieron a "
-                              "ninguna: la primera empresa nueva que se guarde lo recibiría, y con él esta fila"))},
+       fila("una empresa no tiene nombre (tabla Entidades, id 10)", true)},
+      {"a name just over what the programs keep", "UPDATE Entidades SET nombre = " + ascii + " WHERE id = 8;",
+       No_se_importa({"la empresa \"" + QString(60, '0') + QString::fromUtf8("…\" tiene un nombre ") +
+                          mas_de_un_millon + " (tabla Entidades, id 8)",
+                      true})},
+      {"notes just over what the programs keep",
+       "INSERT INTO Personas (id, entidad, apellido, nombre, Notas) VALUES (12, 7, 'Gomez', 'Ana', " + ascii + ");",
+       No_se_importa({QString::fromUtf8("el contacto \"Ana Gomez\" de la empresa \"Empresa importada 0\" tiene unas "
+                                        "notas ") +
+                          mas_de_un_millon + " (tabla Personas, id 12)",
+                      true})},
+      {"notes of line breaks just over what the programs keep",
+       "INSERT INTO Personas (id, entidad, apellido, nombre, Notas) VALUES (12, 8, 'Gomez', 'Ana', " + saltos + ");",
+       No_se_importa({QString::fromUtf8("el contacto \"Ana Gomez\" de la empresa \"Empresa importada 1\" tiene unas "
+                                        "notas ") +
+                          mas_de_un_millon + " (tabla Personas, id 12)",
+                      true})},
+      {"a city of accented letters just over what the programs keep",
+       "INSERT INTO Domicilios (calle, ciudad, entidad) VALUES ('Calle 1', " + letras + ", 8);",
+       No_se_importa({"el domicilio \"Calle 1 - " + QString(50, QChar(0xE9)) +
+                          QString::fromUtf8("…\" de la empresa \"Empresa importada 1\" tiene una ciudad ") +
+                          mas_de_un_millon + " (tabla Domicilios, id 6)",
+                      true})},
+      {"a text with a NUL", "UPDATE Entidades SET CUIT = CAST(X'3230002D31' AS TEXT) WHERE id = 9;",
+       fila("la empresa \"Empresa importada 2\" tiene un carácter nulo en su CUIT, que los programas no guardan (tabla "
+            "Entidades, id 9)",
+            true)},
+      {"a tax identification as a number", sin_tipo("Entidades", "CUIT") + "UPDATE Entidades SET CUIT = 20123 WHERE id = 7;",
+       fila("la empresa \"Empresa importada 0\" tiene como CUIT el número 20123, no un texto (tabla Entidades, id 7)",
+            true)},
+      rol("a role above the programs'", "7", "el número 7"),
+      rol("a role below the programs'", "-1", "el número -1"),
+      rol("a role between two of the programs'", "2.5", "el número 2,5"),
+      rol("a role as a text", "'x'", "el texto \"x\""),
+      {"a contact's company as a text",
+       "INSERT INTO Personas (entidad, apellido) VALUES ('abc', CAST(X'50E972657A' AS TEXT));",
+       fila("el contacto \"Pérez\" tiene como empresa el texto \"abc\", no el número de una (tabla Personas, id 11)")},
+      {"a contact of a company number not given yet",
+       "INSERT INTO Personas (entidad, apellido) VALUES (10, CAST(X'50E972657A' AS TEXT));",
+       fila("el contacto \"Pérez\" pertenece a una empresa que todavía no existe, la número 10, y pasaría a la primera "
+            "empresa nueva que se guarde (tabla Personas, id 11)")},
       {"an address of a company number not given yet",
        "INSERT INTO Domicilios (calle, entidad) VALUES ('Calle 1', 11);",
-       fila("Domicilios", "6",
-            QString::fromUtf8("la columna entidad tiene la empresa 11, un número que los programas todavía no dieron a "
-                              "ninguna: la primera empresa nueva que se guarde lo recibiría, y con él esta fila"))},
+       fila("el domicilio \"Calle 1\" pertenece a una empresa que todavía no existe, la número 11, y pasaría a la "
+            "primera empresa nueva que se guarde (tabla Domicilios, id 6)")},
+      {"a contact of a company deleted long ago, which Firmario does not show",
+       "INSERT INTO Personas (entidad, nombre, apellido, Notas) VALUES (3, 'Ana' || char(13, 10) || 'Maria', 'Perez', "
+       "X'00');",
+       fila("el contacto \"Ana⏎⏎Maria Perez\" de una empresa borrada tiene como notas datos binarios, no un texto "
+            "(tabla Personas, id 11)")},
       {"a counter one below SQLite's top", "UPDATE sqlite_sequence SET seq = 9223372036854775806 WHERE name = 'Entidades';",
-       contador(QString::fromUtf8("es 9223372036854775806, y los programas cuentan con números enteros del 0 al "
-                                  "9.007.199.254.740.991"))},
+       contador("está en 9223372036854775806, y los programas cuentan con números enteros del 0 al "
+                "9.007.199.254.740.991")},
       {"a counter below the ids", "UPDATE sqlite_sequence SET seq = 1 WHERE name = 'Entidades';",
-       contador(QString::fromUtf8("es 1, menor que el id más alto de la tabla, 9"))},
+       contador("está en 1, por debajo del id más alto de la tabla, 9, que volverían a dar")},
       {"a counter twice", "INSERT INTO sqlite_sequence (name, seq) VALUES ('ENTIDADES', 50);",
-       contador(QString::fromUtf8("está dos veces"))},
+       contador("está dos veces")},
       {"an id twice",
        Tabla_cambiada("Entidades", "id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE DEFAULT 1", "id INTEGER") +
            "INSERT INTO Entidades SELECT * FROM Anterior_Entidades; DROP TABLE Anterior_Entidades;"
            "INSERT INTO Entidades (id, nombre, rol) VALUES (8, 'Otra', 1);",
-       fila("Entidades", "8",
-            QString::fromUtf8("los programas no podrían guardarla (UNIQUE constraint failed: Entidades.id)"))},
+       fila("la empresa \"Otra\" tiene el mismo id que otra fila de la tabla (tabla Entidades, id 8)")},
       {"a row another program's table cannot hold",
        "ALTER TABLE Moneda RENAME TO Anterior; CREATE TABLE Moneda (id INTEGER PRIMARY KEY, signo CHAR, nombre "
        "CHAR); INSERT INTO Moneda SELECT * FROM Anterior; DROP TABLE Anterior; INSERT INTO Moneda VALUES (3, NULL, "
        "'real');",
-       fila("Moneda", "3", QString::fromUtf8("los programas no podrían guardarla (NOT NULL constraint failed: Moneda.signo)"))},
+       fila("una fila de otro programa no tiene valor en su columna signo, y los programas guardan uno (tabla Moneda, "
+            "id 3)")},
   };
   Comprueba_rechazos(carpeta.Ruta(), casos);
 }
 
 // What an earlier program could have left behind comes along, as long as
 // no later save can give it to a company the user makes: a contact and an
-// address of companies deleted long ago, of no company, texts with nothing
-// in them, the longest texts the programs keep; another program's rows come
-// with any value; counters below the template's stay, and one of a table
-// the template does not count stays behind.
+// address of companies deleted long ago, of the company deleted last (its
+// id above every company's left, and no higher than the counter), of no
+// company, texts with nothing in them, the longest texts the programs keep
+// (counted in bytes as stored: Windows-1252 letters, line breaks of two);
+// another program's rows come with any value; counters below the
+// template's stay, and one of a table the template does not count stays
+// behind.
 TEST(Base_importada, WhatAnEarlierProgramCouldLeaveComesAlong) {
   Carpeta_de_prueba carpeta;
   const QString datos = carpeta.Ruta("anterior/");
   Base_hecha_con(datos,
                  "INSERT INTO Personas (entidad, apellido, nombre, Notas) VALUES (3, 'De una empresa borrada', NULL, "
-                 "NULL), (0, 'De ninguna', '', ''), (-4, NULL, NULL, NULL), (9, substr(hex(zeroblob(16384)), 2), '', '');"
-                 "INSERT INTO Domicilios (entidad, calle) VALUES (5, 'De una empresa borrada'), (9, NULL);"
+                 "NULL), (0, 'De ninguna', '', ''), (-4, NULL, NULL, NULL), (9, hex(zeroblob(500000)), '', "
+                 "replace(hex(zeroblob(500000)), '00', char(13, 10)));"
+                 "INSERT INTO Entidades (nombre, rol) VALUES ('Borrada al final', 1);"
+                 "INSERT INTO Personas (entidad, apellido) VALUES (10, 'De la empresa borrada al final');"
+                 "INSERT INTO Domicilios (entidad, calle) VALUES (10, 'De la empresa borrada al final');"
+                 "DELETE FROM Entidades WHERE id = 10;"
+                 "INSERT INTO Domicilios (entidad, calle, ciudad) VALUES (5, 'De una empresa borrada', NULL), "
+                 "(9, NULL, replace(hex(zeroblob(500000)), '0', X'E9'));"
                  "UPDATE Entidades SET nombre = '' WHERE id = 8;"
                  "INSERT INTO Bandas (id, tipo, titulo, contenido) VALUES (3, 2, X'00FF', 3.5);"
                  "INSERT INTO Logotipo (nombre) VALUES (hex(zeroblob(50000)));"
@@ -505,6 +583,90 @@ TEST(Base_importada, ADirectoryThatDoesNotKeepTheProgramsTextsIsRefused) {
   EXPECT_EQ(Escribe_para(datos),
             Base_no_valida("guarda sus textos en UTF-16le, y los programas los guardan en UTF-8"));
   EXPECT_EQ(Contenido_de(datos), antes);
+}
+
+// A directory larger than SQLite's databases in memory can grow (another
+// program's table holds pictures in it) is built in a file beside where it
+// goes, and comes whole, in the template's shape. That file is removed when
+// the disk fails while it is written, and when a row is refused, also when
+// the directory is only judged.
+TEST(Base_importada, ADirectoryLargerThanMemoryTakesIsWrittenThroughAFile) {
+  Carpeta_de_prueba carpeta;
+  // 1.75 GiB: SQLite's databases in memory double their buffer up to some
+  // 1.6 GiB, and allocate no block of 2 GiB.
+  constexpr qint64 imagen = 64 << 20;
+  constexpr int imagenes = 28;
+  // The archive's database and the directory written anew, with room to
+  // spare.
+  if (const qint64 libre = Espacio_libre(carpeta.Ruta()); libre < 2 * imagenes * imagen + (512 << 20))
+    GTEST_SKIP() << "the temporary folder has " << libre / (1 << 20) << " MiB free, and the test needs "
+                 << (2 * imagenes * imagen + (512 << 20)) / (1 << 20);
+  const QString datos = carpeta.Ruta("grande/");
+  // Large pages, so that the pictures are written at once.
+  Base_hecha_con(datos, "PRAGMA page_size = 65536; VACUUM; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                        "FROM n WHERE i < " + std::to_string(imagenes) +
+                            ") INSERT INTO Logotipo (nombre) SELECT zeroblob(" + std::to_string(imagen) + ") FROM n;");
+  const auto vacia = [](const QString& carpeta) {
+    return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  };
+
+  EXPECT_EQ(Escribe_para(datos), QString());
+  const QString nueva = datos + "nueva/orvanta.sqlite";
+  EXPECT_EQ(vacia(datos + "nueva"), QStringList{"orvanta.sqlite"});
+  EXPECT_EQ(Consulta_en(nueva, "SELECT count(*) || ' ' || sum(length(nombre)) FROM Logotipo;"),
+            QStringList{QString("%1 %2").arg(imagenes).arg(imagenes * imagen)});
+  EXPECT_EQ(Empresas_en(nueva), Empresas_en(datos + "orvanta.sqlite"));
+  const QString plantilla = datos + "plantilla.sqlite";
+  Escribe_plantilla(plantilla);
+  EXPECT_EQ(Esquema_de(nueva), Esquema_de(plantilla));
+  EXPECT_EQ(Consulta_en(nueva, "PRAGMA page_size;"), QStringList{"1024"});
+  QFile::remove(nueva);
+
+  {
+    const Limite_de_archivos limite(imagenes * imagen / 4);
+    int dicho = 0;
+    try {
+      Escribe_para(datos);
+    } catch (const Error_de_disco& fallo) {
+      dicho = fallo.Error;
+    }
+    EXPECT_EQ(dicho, EFBIG);
+    EXPECT_EQ(vacia(datos + "nueva"), QStringList());
+  }
+
+  Ejecuta(datos + "orvanta.sqlite", "UPDATE Entidades SET rol = 7 WHERE id = 9;");
+  const Rechazo_de_directorio rechazo{
+      QString::fromUtf8("la empresa \"Empresa importada 2\" tiene como rol el número 7, que Firmario no guarda (tabla "
+                        "Entidades, id 9)"),
+      true};
+  EXPECT_EQ(Escribe_para(datos), No_se_importa(rechazo));
+  EXPECT_EQ(vacia(datos + "nueva"), QStringList());
+  QDir().mkpath(datos + "trabajo");
+  const Rechazo_de_directorio juzgado =
+      Juzga_el_directorio(datos + "orvanta.sqlite", Carpeta_abierta::Abre(datos + "trabajo"));
+  EXPECT_EQ(juzgado.Motivo, rechazo.Motivo);
+  EXPECT_TRUE(juzgado.De_una_fila);
+  EXPECT_EQ(vacia(datos + "trabajo"), QStringList());
+}
+
+// A directory the machine's memory cannot take is refused as too large,
+// with its size, never as a database that is no directory.
+TEST(Base_importada, ADirectoryTheMemoryCannotTakeIsRefusedAsTooLarge) {
+  Carpeta_de_prueba carpeta;
+  const QString datos = carpeta.Ruta("grande/");
+  Base_hecha_con(datos, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 16) INSERT INTO "
+                        "Logotipo (nombre) SELECT zeroblob(1000000) FROM n;");
+  const QString megabytes =
+      QLocale(QLocale::Spanish, QLocale::Argentina).toString(QFileInfo(datos + "orvanta.sqlite").size() / 1e6, 'f', 1);
+  const sqlite3_int64 previo = sqlite3_hard_heap_limit64(-1);
+  sqlite3_hard_heap_limit64(8 << 20);
+  const QString rechazo = Escribe_para(datos);
+  sqlite3_hard_heap_limit64(previo);
+
+  EXPECT_EQ(rechazo, No_se_importa({QString::fromUtf8("su directorio de empresas, de %1 MB, es demasiado grande "
+                                                      "para la memoria de esta computadora")
+                                        .arg(megabytes)}));
+  EXPECT_EQ(QDir(datos + "nueva").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // The disk fails while the new directory is written: full, or a device
