@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <future>
 #include <map>
 
+#include "Base_importada.h"
 #include "Copia_de_datos.h"
 #include "Pasos_de_sincronizacion.h"
 #include "base/Carpetas.h"
@@ -52,6 +54,13 @@ const char* const importacion_en_curso =
     "No se ha exportado nada: se están importando datos en otra ventana de Sutelo. Espere a que esa importación "
     "termine e inténtelo nuevamente.";
 const char* const carpeta_ilegible = "no se pudo leer la carpeta de datos \"%1\": %2";
+const char* const al_comprobar_las_filas = "comprobar el directorio de empresas copiado";
+const char* const fila_que_no_se_importaria =
+    "No se ha exportado nada: en los datos, %1, y un archivo exportado con esa entrada no se podría importar.\n"
+    "Corrija esa entrada con Firmario (en Sutelo, Datos > Directorio de empresas) y vuelva a exportar.";
+const char* const directorio_que_no_se_importaria =
+    "No se ha exportado nada: el archivo exportado no se podría importar, porque %1.\nMuestre este mensaje a quien "
+    "le da soporte.";
 
 // The export writes in the temporary folder: a disk that fills there is
 // told with its free space.
@@ -96,6 +105,22 @@ Carpeta_abierta Abre_con_su_base(const QString& carpeta_datos) {
       !rechazo.isEmpty())
     Rechaza(rechazo + Texto(".\nNo se ha exportado nada.\n\n") + Remedio_del_superdiario(carpeta_datos), exportar);
   return datos;
+}
+
+// What the import would say of the rows exported, as the export's refusal:
+// an entry the user can correct in Firmario, or what keeps the whole
+// directory from being imported.
+void Comprueba_las_filas(std::future<Rechazo_de_directorio>& juicio) {
+  Rechazo_de_directorio rechazo;
+  try {
+    rechazo = juicio.get();
+  } catch (const Error_de_disco& fallo) {
+    Falla_el_disco(Disco_de_trabajo(), al_comprobar_las_filas, fallo.Error);
+  }
+  if (rechazo.Motivo.isEmpty()) return;
+  Rechaza(Texto(rechazo.De_una_fila ? fila_que_no_se_importaria : directorio_que_no_se_importaria)
+              .arg(rechazo.Motivo),
+          exportar);
 }
 
 // The whole archive, read through the working folder's descriptor: 0, or
@@ -177,6 +202,11 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
   }
   Mira_si_cancelan(avance);
 
+  // The copy's rows, judged by the import's own rules while the archiver
+  // packs them: no archive is written that the import would refuse.
+  std::future<Rechazo_de_directorio> juicio = std::async(std::launch::async, [&] {
+    return Juzga_el_directorio(copias.Ruta_propia() + base_de_datos, trabajo_.Carpeta());
+  });
   if (avance.Al_empezar) avance.Al_empezar(Paso::Comprimiendo);
   nombre_comprimido_ = Nombre_del_comprimido(QDateTime::currentDateTime());
   Ruta_comprimido = trabajo_.Ruta() + nombre_comprimido_;
@@ -187,6 +217,7 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
   Si_fallo_el_disco(empaque, Disco_de_trabajo(), al_comprimir);
   if (!empaque.Exito())
     Rechaza(Texto(compresion_fallida) + empaque.Descripcion(), exportar);
+  Comprueba_las_filas(juicio);
   Comprueba_el_comprimido(trabajo_.Carpeta(), nombre_comprimido_, copias, avance);
 }
 

@@ -324,6 +324,8 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
 
   Importacion_hecha hecha;
   hecha.Resguardo = Ruta_resguardo(carpeta_datos);
+  hecha.Habia_datos = datos.Abierta();
+  hecha.Sin_deshacer = resguardo.Sin_deshacer();
   const auto saca_lo_anterior = [&] {
     return Saca_lo_anterior(provisional.Carpeta(), provisional.Ruta(), anterior, provisional.Padre(), carpeta_datos);
   };

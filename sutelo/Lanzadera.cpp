@@ -133,9 +133,16 @@ void Avisa_de_restos(QWidget* ventana, const Restos_de_sincronizacion& restos) {
 // stayed aside, with what it is and what to do with it.
 QString Texto_de_la_importacion(const Importacion_hecha& hecha, const QString& carpeta_datos) {
   QString texto = QString::fromUtf8("Archivos de datos importados exitosamente\n\n");
-  if (hecha.Resguardo_no_puesto.isEmpty())
-    texto += QString::fromUtf8("La copia de resguardo de los datos anteriores está en \"%1\".")
+  if (!hecha.Habia_datos) return texto + QString::fromUtf8("No había datos anteriores que resguardar.");
+  if (hecha.Resguardo_no_puesto.isEmpty() && hecha.Sin_deshacer.isEmpty())
+    texto += QString::fromUtf8("La copia de resguardo de los datos anteriores está en \"%1\": para volver a ellos, "
+                               "importe ese archivo.")
                  .arg(QDir::toNativeSeparators(hecha.Resguardo));
+  else if (hecha.Resguardo_no_puesto.isEmpty())
+    texto += QString::fromUtf8("La copia de resguardo de los datos anteriores está en \"%1\", pero no se podría "
+                               "importar para volver a ellos: %2. Guarde ese archivo en otro lugar: tiene los datos "
+                               "anteriores tal como estaban.")
+                 .arg(QDir::toNativeSeparators(hecha.Resguardo), hecha.Sin_deshacer);
   else
     texto += QString::fromUtf8("La copia de resguardo de los datos anteriores no se pudo poner en \"%1\" (%2).")
                  .arg(QDir::toNativeSeparators(hecha.Resguardo), hecha.Resguardo_no_puesto);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <map>
 
+#include "Base_importada.h"
 #include "Copia_de_datos.h"
 #include "Pasos_de_sincronizacion.h"
 #include "base/Errores_del_sistema.h"
@@ -25,6 +26,7 @@ const char* const nombre_no_archivable =
     "guardar porque su nombre %2. Cámbiele el nombre, o sáquelo de la carpeta de datos, e inténtelo nuevamente.\nLos "
     "datos no se han modificado.";
 const char* const al_resguardar = "hacer la copia de resguardo de los datos actuales";
+const char* const sin_base_de_datos = "no tiene el directorio de empresas, \"orvanta.sqlite\"";
 
 }  // namespace
 
@@ -115,5 +117,18 @@ void Resguardo_de_datos::Resguarda() {
   }
   if (const int error = provisional_.Carpeta().Asienta_archivo(nombre_del_resguardo))
     Falla_el_disco(disco_, al_resguardar, error);
+  sin_deshacer_ = Por_que_no_se_importaria();
   hecho_ = std::move(resguardado);
+}
+
+QString Resguardo_de_datos::Por_que_no_se_importaria() const {
+  struct stat estado {};
+  if (copias_.Estado(base_de_datos, estado) != 0) return Texto(sin_base_de_datos);
+  // The copies are packed already: the judgement may roll back a journal
+  // among them.
+  try {
+    return Juzga_el_directorio(copias_.Ruta_propia() + base_de_datos, provisional_.Carpeta()).Motivo;
+  } catch (const Error_de_disco& fallo) {
+    Falla_el_disco(disco_, al_resguardar, fallo.Error);
+  }
 }

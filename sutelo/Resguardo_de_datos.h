@@ -38,9 +38,13 @@ public:
   // files, then their packing) to `avance` and passing it the user's stop:
   // what the backup holds. Throws what stopped it, in the import's boxes.
   Contenido_del_resguardo Espera(Avance& avance);
+  // Once it ended: why an import of the backup would be refused, in the
+  // user's words (Juzga_el_directorio); empty when it would undo this one.
+  const QString& Sin_deshacer() const { return sin_deshacer_; }
 
 private:
   void Resguarda();
+  QString Por_que_no_se_importaria() const;
   void Avanza(int porcentaje);
 
   const Carpeta_abierta& datos_;
@@ -56,6 +60,7 @@ private:
   std::function<void(int)> al_avanzar_;
   std::atomic<bool> terminado_{false};
   std::optional<Contenido_del_resguardo> hecho_;
+  QString sin_deshacer_;
   std::exception_ptr fallo_;
   std::thread hilo_;
 };

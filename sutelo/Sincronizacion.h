@@ -110,11 +110,16 @@ private:
 
 // What an import did, once the data folder is replaced.
 struct Importacion_hecha {
+  // There was a data folder to replace: not the first import on a machine.
+  bool Habia_datos = true;
   // The backup of the old files, in its place.
   QString Resguardo;
   // Why the backup could not be put there, when it could not: the old data
   // folder then stays whole, at Anterior.
   QString Resguardo_no_puesto;
+  // Why importing the backup, which would undo this import, would be
+  // refused, in the user's words; empty when it would be taken.
+  QString Sin_deshacer;
   // Where what stayed of the old data folder lies, beside the data folder
   // under a name that says so (Saca_lo_anterior): the whole of it when the
   // backup could not be put in place, else what of it could not go, by

@@ -26,6 +26,7 @@
 #include "datos/Archivador.h"
 #include "datos/Basededatos.h"
 #include "datos/Lugares_de_importacion.h"
+#include "datos/Velsqlite.h"
 
 namespace {
 
@@ -328,6 +329,43 @@ TEST_F(Exportacion_, AnUnreadableDataFileOrAFullDiskIsToldNamingItWithNothingWri
   }
   Espacio_libre = previo_espacio;
   ::chmod(QFile::encodeName(datos + "orvanta.sqlite").constData(), 0644);
+}
+
+// A row the import would refuse is never exported: the export judges the
+// copy it packed by the import's own rules, and names the entry, with what
+// to do. One that no window can mend says whom to show it to.
+TEST_F(Exportacion_, ARowTheImportWouldRefuseIsNotExported) {
+  const auto ejecuta = [&](const std::string& sql) {
+    Velsqlite(QFile::encodeName(datos + "orvanta.sqlite").toStdString()).Ejecuta(sql);
+  };
+  const QString id = Consulta_en(datos + "orvanta.sqlite", "SELECT id FROM Entidades WHERE nombre = 'Empresa datos 4';")
+                         .value(0);
+  const QString tope = Consulta_en(datos + "orvanta.sqlite", "SELECT max(id) + 1 FROM Entidades;").value(0);
+  const struct {
+    const char* caso;
+    std::string sql;
+    QString texto;
+  } casos[] = {
+      {"a company of a role no program writes", "UPDATE Entidades SET rol = 7 WHERE nombre = 'Empresa datos 4';",
+       QString::fromUtf8("No se ha exportado nada: en los datos, la empresa \"Empresa datos 4\" tiene como rol el "
+                         "número 7, que Firmario no guarda (tabla Entidades, id %1), y un archivo exportado con esa "
+                         "entrada no se podría importar.\nCorrija esa entrada con Firmario (en Sutelo, Datos > "
+                         "Directorio de empresas) y vuelva a exportar.")
+           .arg(id)},
+      {"a contact of a company not made yet",
+       "UPDATE Entidades SET rol = 1; INSERT INTO Personas (id, entidad, nombre, apellido) VALUES (77, " +
+           tope.toStdString() + ", 'Ana', 'Perez');",
+       QString::fromUtf8("No se ha exportado nada: el archivo exportado no se podría importar, porque el contacto "
+                         "\"Ana Perez\" pertenece a una empresa que todavía no existe, la número %1, y pasaría a la "
+                         "primera empresa nueva que se guarde (tabla Personas, id 77).\nMuestre este mensaje a quien le "
+                         "da soporte.")
+           .arg(tope)},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    ejecuta(caso.sql);
+    EXPECT_EQ(Rechazo([&] { Exportacion(datos, avance).Guarda_en(archivo); }), caso.texto);
+  }
 }
 
 }  // namespace

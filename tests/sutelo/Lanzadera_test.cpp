@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QProcess>
 #include <csignal>
+#include <functional>
 #include <optional>
 
 #include "dialogos/ABOUT.h"
@@ -21,6 +22,7 @@
 #include "Lector_falso.h"
 #include "Mime_falso.h"
 #include "datos/Plantilla.h"
+#include "datos/Velsqlite.h"
 #include "Programa_falso.h"
 #include "Progreso.h"
 #include "Prueba_de_formulario.h"
@@ -303,7 +305,7 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_EQ(Respondedor::Cajas()[0].Texto,
             QString::fromUtf8("Archivos de datos importados exitosamente\n\nLa copia de resguardo de los datos "
-                              "anteriores está en \"%1\".")
+                              "anteriores está en \"%1\": para volver a ellos, importe ese archivo.")
                 .arg(carpeta.Ruta("PROGRAMDATA/Velmora/data_BAK.7z")));
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Importar");
   EXPECT_EQ(Respondedor::Cajas()[0].Tipo, MB_OK | MB_ICONINFORMATION);
@@ -334,6 +336,67 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
   v->Importar1->trigger();
   EXPECT_TRUE(Respondedor::Cajas().isEmpty());
   EXPECT_TRUE(v->isVisible());
+}
+
+// The success box offers the undo, importing the backup, only when the
+// import would take the backup's rows; otherwise it says why not, naming
+// the entry, and to keep the backup. Without data before, there is nothing
+// to go back to.
+TEST_F(Lanzadera, TheSuccessBoxOffersTheUndoOnlyWhenTheBackupWouldBeImported) {
+  Abre();
+  Llena_datos(carpeta.Ruta("otra/"), "otros");
+  QDir(carpeta.Ruta("otra/logos")).removeRecursively();
+  const QString archivo = carpeta.Ruta("Datos.dat");
+  Empaqueta(archivo, carpeta.Ruta("otra/"));
+  const QString resguardo = carpeta.Ruta("PROGRAMDATA/Velmora/data_BAK.7z");
+  const QString exito = QString::fromUtf8("Archivos de datos importados exitosamente\n\n");
+  // The id of the company with that name in the data folder.
+  const auto id_de = [](const char* nombre) {
+    return Consulta_en(Ruta_de_datos() + "orvanta.sqlite",
+                       (std::string("SELECT id FROM Entidades WHERE nombre = '") + nombre + "';").c_str())
+        .value(0);
+  };
+  const struct {
+    const char* caso;
+    std::function<void()> datos_previos;
+    // Given the data before the import.
+    std::function<QString()> texto;
+  } casos[] = {
+      {"data the import takes", [] { Llena_datos(Ruta_de_datos(), "previo"); },
+       [&] {
+         return exito + QString::fromUtf8("La copia de resguardo de los datos anteriores está en \"%1\": para volver "
+                                          "a ellos, importe ese archivo.")
+                            .arg(resguardo);
+       }},
+      {"a company of a role no program writes",
+       [] {
+         Llena_datos(Ruta_de_datos(), "previo");
+         Velsqlite(URI_base_de_datos()).Ejecuta("UPDATE Entidades SET rol = 7 WHERE nombre = 'Empresa previo 2';");
+       },
+       [&] {
+         return exito + QString::fromUtf8("La copia de resguardo de los datos anteriores está en \"%1\", pero no se "
+                                          "podría importar para volver a ellos: la empresa \"Empresa previo 2\" tiene "
+                                          "como rol el número 7, que Firmario no guarda (tabla Entidades, id %2). "
+                                          "Guarde ese archivo en otro lugar: tiene los datos anteriores tal como "
+                                          "estaban.")
+                            .arg(resguardo, id_de("Empresa previo 2"));
+       }},
+      {"no data folder", [] { QDir(Ruta_de_datos()).removeRecursively(); },
+       [&] { return exito + QString::fromUtf8("No había datos anteriores que resguardar."); }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    QDir(Ruta_de_datos()).removeRecursively();
+    QDir().mkpath(Ruta_de_datos());
+    caso.datos_previos();
+    const QString texto = caso.texto();
+    Respondedor::Activa(true);
+    Respondedor::Elige_archivo(archivo);
+    v->Importar1->trigger();
+    ASSERT_EQ(Respondedor::Cajas().size(), 1);
+    EXPECT_EQ(Respondedor::Cajas()[0].Texto, texto);
+    EXPECT_EQ(Respondedor::Cajas()[0].Tipo, MB_OK | MB_ICONINFORMATION);
+  }
 }
 
 // What the old data folder held and could not go into the new one is named
@@ -369,7 +432,7 @@ TEST_F(Lanzadera, TheSuccessBoxNamesWhatStayedAsideReadably) {
   EXPECT_EQ(texto,
             QString::fromUtf8(
                 "Archivos de datos importados exitosamente\n\nLa copia de resguardo de los datos anteriores está en "
-                "\"%1data_BAK.7z\".\n\nEstos archivos de la carpeta de datos anterior cambiaron después de que se "
+                "\"%1data_BAK.7z\": para volver a ellos, importe ese archivo.\n\nEstos archivos de la carpeta de datos anterior cambiaron después de que se "
                 "hizo la copia de resguardo, así que su versión más nueva no está ni en la carpeta de datos ni en la "
                 "copia de resguardo. Quedaron en la carpeta \"%1%2\":\n    notas.txt\n\nSi necesita alguno, "
                 "cópielo de esa carpeta a la carpeta de datos \"%3\", en lugar del archivo del mismo nombre.\n\nDe la "

@@ -1,0 +1,69 @@
+// Long texts of the company directory, as the programs wrote them, through
+// the export, the import on another machine and the undo that the success
+// box offers (importing "data_BAK.7z"): every row comes back byte for byte.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <map>
+
+#include "Datos_de_prueba.h"
+#include "Entorno_de_prueba.h"
+#include "Sincronizacion.h"
+#include "datos/Basededatos.h"
+#include "datos/Velsqlite.h"
+#include "directorio/Directorio.h"
+
+namespace {
+
+// A text of that many characters as a user pastes one: words with accents
+// and Windows' own quotes, line breaks as the notes box keeps them.
+QString Texto_largo(int caracteres, const QString& marca) {
+  const QString frase = marca + QString::fromUtf8(" Ñandú “Pérez” – 4ª planta, depósito\r\n");
+  QString texto;
+  while (texto.size() < caracteres) texto += frase;
+  return texto.left(caracteres);
+}
+
+// A company of that many characters in every text Firmario writes, with
+// two contacts and two addresses, saved as Firmario saves it.
+void Guarda_empresa_larga(const QString& base_de_datos, int caracteres, const QString& marca) {
+  Velsqlite base(QFile::encodeName(base_de_datos).toStdString());
+  const auto largo = [&](const char* que) { return Texto_largo(caracteres, marca + " " + que); };
+  Empresa_a_guardar empresa;
+  empresa.nombre = largo("nombre");
+  empresa.CUIT = largo("CUIT");
+  empresa.rol = 2;
+  empresa.contactos = std::vector<DatosContacto>{{largo("nombre"), largo("apellido"), largo("notas")},
+                                                 {"Ana", QString::fromUtf8("Giménez"), largo("notas")}};
+  empresa.domicilios = std::vector<DatosDomicilio>{
+      {largo("calle"), largo("ciudad"), largo("código postal"), largo("provincia"), largo("país")},
+      {"Av. Colón 1", QString::fromUtf8("Córdoba"), "5000", QString::fromUtf8("Córdoba"), "Argentina"}};
+  Escribe_empresa(base, empresa);
+}
+
+// The directories of earlier builds, whose fields had no limit, hold texts
+// of 40,000 characters: an export of one imports on another machine, and
+// the undo there brings back that machine's own, also with such texts.
+TEST(Textos_largos, AnEarlierBuildsLongTextsGoThroughExportImportAndUndo) {
+  Carpeta_de_prueba carpeta;
+  const QString datos = Ruta_de_datos();
+  const QString otra = carpeta.Ruta("otra/Deveraz i Rarovirad/");
+  Llena_datos(datos, "previo");
+  Llena_datos(otra, "otros");
+  Guarda_empresa_larga(datos + "orvanta.sqlite", 40000, "previo");
+  Guarda_empresa_larga(otra + "orvanta.sqlite", 40000, "otros");
+  const std::map<QString, QStringList> previas = Filas_del_directorio(datos + "orvanta.sqlite");
+  const std::map<QString, QStringList> exportadas = Filas_del_directorio(otra + "orvanta.sqlite");
+  ASSERT_GT(exportadas.at("Personas").join("").size(), 4 * 40000) << "the long texts are there";
+
+  Avance avance;
+  const QString archivo = carpeta.Ruta("Datos.dat");
+  Exportacion(otra, avance).Guarda_en(archivo);
+  const Importacion_hecha hecha = Importa_datos(datos, archivo, avance);
+  EXPECT_EQ(Filas_del_directorio(datos + "orvanta.sqlite"), exportadas);
+
+  Importa_datos(datos, hecha.Resguardo, avance);
+  EXPECT_EQ(Filas_del_directorio(datos + "orvanta.sqlite"), previas);
+}
+
+}  // namespace
