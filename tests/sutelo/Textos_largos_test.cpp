@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTest>
 #include <map>
 
 #include "Datos_de_prueba.h"
 #include "Entorno_de_prueba.h"
+#include "Entrada_de_prueba.h"
 #include "Sincronizacion.h"
+#include "UContacto.h"
+#include "UDomicilio.h"
+#include "Uempresa.h"
 #include "datos/Basededatos.h"
 #include "datos/Velsqlite.h"
 #include "directorio/Directorio.h"
+#include "formularios/Respondedor.h"
 
 namespace {
 
@@ -60,6 +66,67 @@ TEST(Textos_largos, AnEarlierBuildsLongTextsGoThroughExportImportAndUndo) {
   const QString archivo = carpeta.Ruta("Datos.dat");
   Exportacion(otra, avance).Guarda_en(archivo);
   const Importacion_hecha hecha = Importa_datos(datos, archivo, avance);
+  EXPECT_EQ(Filas_del_directorio(datos + "orvanta.sqlite"), exportadas);
+
+  Importa_datos(datos, hecha.Resguardo, avance);
+  EXPECT_EQ(Filas_del_directorio(datos + "orvanta.sqlite"), previas);
+}
+
+// A new company entered through Firmario's own dialogs, each text pasted
+// or dropped past what a field takes: line breaks of every kind (CR LF,
+// lone CR and LF, the line and paragraph separators of other programs),
+// letters outside Windows-1252. Whatever Firmario keeps of them, it keeps
+// within what the import takes.
+void Entra_empresa_por_firmario(const QString& base_de_datos, const QString& marca) {
+  const QString trozo = marca + QString::fromUtf8(" línea\r\nsola\rotra\nsep\u2028par\u2029Łódź € ");
+  QString largo;
+  while (largo.size() < largo_maximo_de_texto + 10) largo += trozo;
+  largo.truncate(largo_maximo_de_texto + 10);
+  Velsqlite base(QFile::encodeName(base_de_datos).toStdString());
+  TFEmpresa empresa(nullptr, base, "0");
+  Respondedor::Al_mostrar([&](TForm&) {
+    Entra_texto(empresa.Edit1, largo, Via_de_entrada::Ctrl_V);
+    QTest::mouseClick(empresa.BAgregarPersona, Qt::LeftButton);
+    QTest::mouseClick(empresa.BAgregarDomicilio, Qt::LeftButton);
+    QTest::mouseClick(empresa.BAceptar, Qt::LeftButton);
+  });
+  Respondedor::Al_mostrar([&](TForm& formulario) {
+    auto& contacto = dynamic_cast<TFContacto&>(formulario);
+    Entra_texto(contacto.Edit1, largo, Via_de_entrada::Menu_contextual);
+    Entra_texto(contacto.Memo1, largo, Via_de_entrada::Soltado);
+    QTest::mouseClick(contacto.Button1, Qt::LeftButton);
+  });
+  Respondedor::Al_mostrar([&](TForm& formulario) {
+    auto& domicilio = dynamic_cast<TFDomicilio&>(formulario);
+    Entra_texto(domicilio.Edit2, largo, Via_de_entrada::Metodo_de_entrada);
+    QTest::mouseClick(domicilio.BAceptar, Qt::LeftButton);
+  });
+  ASSERT_EQ(empresa.ShowModal(), mrOk);
+}
+
+// What Firmario's fields take goes through the export, the import on
+// another machine and the undo there, byte for byte, however it entered.
+TEST(Textos_largos, WhatFirmariosFieldsTakeGoesThroughExportImportAndUndo) {
+  Carpeta_de_prueba carpeta;
+  const QString datos = Ruta_de_datos();
+  const QString otra = carpeta.Ruta("otra/Deveraz i Rarovirad/");
+  Llena_datos(datos, "previo");
+  Llena_datos(otra, "otros");
+  Respondedor::Activa(true);
+  Entra_empresa_por_firmario(datos + "orvanta.sqlite", "previo");
+  Entra_empresa_por_firmario(otra + "orvanta.sqlite", "otros");
+  const std::map<QString, QStringList> previas = Filas_del_directorio(datos + "orvanta.sqlite");
+  const std::map<QString, QStringList> exportadas = Filas_del_directorio(otra + "orvanta.sqlite");
+  ASSERT_EQ(Consulta_en(otra + "orvanta.sqlite",
+                        "SELECT max(length(CAST(Notas AS BLOB))) > 999000 FROM Personas;"),
+            QStringList{"1"})
+      << "the notes at the bound were saved";
+
+  Avance avance;
+  const QString archivo = carpeta.Ruta("Datos.dat");
+  Exportacion(otra, avance).Guarda_en(archivo);
+  const Importacion_hecha hecha = Importa_datos(datos, archivo, avance);
+  EXPECT_EQ(hecha.Sin_deshacer, QString());
   EXPECT_EQ(Filas_del_directorio(datos + "orvanta.sqlite"), exportadas);
 
   Importa_datos(datos, hecha.Resguardo, avance);
