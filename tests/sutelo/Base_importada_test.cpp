@@ -478,6 +478,11 @@ TEST(Base_importada, ARowTheProgramsCannotHaveWrittenIsRefusedNamingItsTableAndI
        "'real');",
        fila("una fila de otro programa no tiene valor en su columna signo, y los programas guardan uno (tabla Moneda, "
             "id 3)")},
+      {"a row of another program's table whose id is no number",
+       "ALTER TABLE Moneda RENAME TO Anterior; CREATE TABLE Moneda (id, signo CHAR NOT NULL, nombre CHAR NOT NULL);"
+       "INSERT INTO Moneda SELECT * FROM Anterior; DROP TABLE Anterior; INSERT INTO Moneda VALUES ('real', 'R$', "
+       "'real');",
+       fila("una fila de otro programa tiene un id que no es un número entero (tabla Moneda, id \"real\")")},
   };
   Comprueba_rechazos(carpeta.Ruta(), casos);
 }
