@@ -107,11 +107,15 @@ void Avisa_de_restos(QWidget* ventana, const Restos_de_sincronizacion& restos) {
   for (const QString& terminada : restos.Importaciones_terminadas)
     MessageBoxW(ventana, terminada, QString::fromUtf8("Importación de datos"), MB_OK | MB_ICONINFORMATION);
   const QString titulo = QString::fromUtf8("Importación de datos");
-  if (!restos.Datos_anteriores.isEmpty())
+  if (const qsizetype cuantas = restos.Datos_anteriores.size(); cuantas > 0)
     MessageBoxW(ventana,
-                QString::fromUtf8("Estas carpetas guardan los datos que había antes de una importación que no pudo "
-                                  "ponerlos en otro lugar:\n%1\n\nSutelo no las borra. Si necesita esos datos, "
-                                  "guárdelos en otro lugar; después, borre la carpeta.")
+                QString::fromUtf8(cuantas == 1 ? "Esta carpeta guarda los datos que había antes de una importación que "
+                                                 "no pudo ponerlos en otro lugar:\n%1\n\nSutelo no la borra. Si "
+                                                 "necesita esos datos, guárdelos en otro lugar; después, bórrela."
+                                               : "Estas carpetas guardan los datos que había antes de importaciones "
+                                                 "que no pudieron ponerlos en otro lugar:\n%1\n\nSutelo no las "
+                                                 "borra. Si necesita esos datos, guárdelos en otro lugar; después, "
+                                                 "bórrelas.")
                     .arg(Lineas_de_rutas(restos.Datos_anteriores)),
                 titulo, MB_OK | MB_ICONWARNING);
   QStringList otras;

@@ -561,4 +561,39 @@ TEST_F(Lanzadera, TheNextStartPutsBackTheDataFolderAnInterruptedImportSetAside) 
             QStringList());
 }
 
+// An old data folder that an import could not put anywhere else stays in
+// its staging folder: every start names it as the data of before an
+// import, to keep elsewhere, never as something to copy into the data
+// folder; a folder of a command that holds what Sutelo does not know is
+// named apart, to look into.
+TEST_F(Lanzadera, TheStartNamesTheOldDataItCouldNotMoveAndApartWhatElseStayed) {
+  const QString provisional = carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad.provisional-abcdef");
+  const Contenido anteriores = Llena_datos(provisional + "/anteriores/", "previo");
+  const QString trabajo = Carpeta_temporal() + "/Daduvorez_u_Zezorer-ghijkl";
+  Escribe(trabajo + "/datos/logos/logo.png", "del usuario");
+  for (const QString& privada : {provisional, trabajo})
+    ASSERT_EQ(::chmod(QFile::encodeName(privada).constData(), 0700), 0);
+  QDir().mkpath(Ruta_de_datos());
+
+  for (int arranque = 0; arranque < 2; ++arranque) {
+    SCOPED_TRACE(arranque);
+    Respondedor::Activa(true);
+    Abre();
+    ASSERT_EQ(Respondedor::Cajas().size(), 2);
+    EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+              QString::fromUtf8("Esta carpeta guarda los datos que había antes de una importación que no pudo "
+                                "ponerlos en otro lugar:\n%1/anteriores\n\nSutelo no la borra. Si necesita esos "
+                                "datos, guárdelos en otro lugar; después, bórrela.")
+                  .arg(provisional));
+    EXPECT_EQ(Respondedor::Cajas()[1].Texto,
+              QString::fromUtf8("Quedaron carpetas de trabajo de importaciones o exportaciones anteriores que Sutelo "
+                                "no pudo borrar del todo:\n%1\n\nRevise qué contienen y bórrelas cuando ya no las "
+                                "necesite.")
+                  .arg(trabajo));
+    for (const Caja_mostrada& caja : Respondedor::Cajas()) EXPECT_EQ(caja.Tipo, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(Contenido_de(provisional + "/anteriores/"), anteriores);
+    v.reset();
+  }
+}
+
 }  // namespace
