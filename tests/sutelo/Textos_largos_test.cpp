@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <functional>
 #include <map>
 
 #include "Datos_de_prueba.h"
@@ -47,29 +48,44 @@ void Guarda_empresa_larga(const QString& base_de_datos, int caracteres, const QS
   Escribe_empresa(base, empresa);
 }
 
-// The directories of earlier builds, whose fields had no limit, hold texts
-// of 40,000 characters: an export of one imports on another machine, and
-// the undo there brings back that machine's own, also with such texts.
-TEST(Textos_largos, AnEarlierBuildsLongTextsGoThroughExportImportAndUndo) {
+// This machine's data folder and another's, each with a company `guarda`
+// writes into its directory (given the database's path and a mark): the
+// other's exported and imported here, then the undo here, bring every row
+// byte for byte. `comprueba` looks at the other's directory first.
+void Exporta_importa_y_deshace(const std::function<void(const QString& base, const QString& marca)>& guarda,
+                               const std::function<void(const QString& base)>& comprueba) {
   Carpeta_de_prueba carpeta;
   const QString datos = Ruta_de_datos();
   const QString otra = carpeta.Ruta("otra/Deveraz i Rarovirad/");
   Llena_datos(datos, "previo");
   Llena_datos(otra, "otros");
-  Guarda_empresa_larga(datos + "orvanta.sqlite", 40000, "previo");
-  Guarda_empresa_larga(otra + "orvanta.sqlite", 40000, "otros");
+  guarda(datos + "orvanta.sqlite", "previo");
+  guarda(otra + "orvanta.sqlite", "otros");
   const std::map<QString, QStringList> previas = Filas_del_directorio(datos + "orvanta.sqlite");
   const std::map<QString, QStringList> exportadas = Filas_del_directorio(otra + "orvanta.sqlite");
-  ASSERT_GT(exportadas.at("Personas").join("").size(), 4 * 40000) << "the long texts are there";
+  comprueba(otra + "orvanta.sqlite");
 
   Avance avance;
   const QString archivo = carpeta.Ruta("Datos.dat");
   Exportacion(otra, avance).Guarda_en(archivo);
   const Importacion_hecha hecha = Importa_datos(datos, archivo, avance);
+  EXPECT_EQ(hecha.Sin_deshacer, QString());
   EXPECT_EQ(Filas_del_directorio(datos + "orvanta.sqlite"), exportadas);
 
   Importa_datos(datos, hecha.Resguardo, avance);
   EXPECT_EQ(Filas_del_directorio(datos + "orvanta.sqlite"), previas);
+}
+
+// The directories of earlier builds, whose fields had no limit, hold texts
+// of 40,000 characters: an export of one imports on another machine, and
+// the undo there brings back that machine's own, also with such texts.
+TEST(Textos_largos, AnEarlierBuildsLongTextsGoThroughExportImportAndUndo) {
+  Exporta_importa_y_deshace(
+      [](const QString& base, const QString& marca) { Guarda_empresa_larga(base, 40000, marca); },
+      [](const QString& base) {
+        EXPECT_EQ(Consulta_en(base, "SELECT max(length(CAST(Notas AS BLOB))) FROM Personas;"),
+                  QStringList{"40000"});
+      });
 }
 
 // A new company entered through Firmario's own dialogs, each text pasted
@@ -107,30 +123,12 @@ void Entra_empresa_por_firmario(const QString& base_de_datos, const QString& mar
 // What Firmario's fields take goes through the export, the import on
 // another machine and the undo there, byte for byte, however it entered.
 TEST(Textos_largos, WhatFirmariosFieldsTakeGoesThroughExportImportAndUndo) {
-  Carpeta_de_prueba carpeta;
-  const QString datos = Ruta_de_datos();
-  const QString otra = carpeta.Ruta("otra/Deveraz i Rarovirad/");
-  Llena_datos(datos, "previo");
-  Llena_datos(otra, "otros");
   Respondedor::Activa(true);
-  Entra_empresa_por_firmario(datos + "orvanta.sqlite", "previo");
-  Entra_empresa_por_firmario(otra + "orvanta.sqlite", "otros");
-  const std::map<QString, QStringList> previas = Filas_del_directorio(datos + "orvanta.sqlite");
-  const std::map<QString, QStringList> exportadas = Filas_del_directorio(otra + "orvanta.sqlite");
-  ASSERT_EQ(Consulta_en(otra + "orvanta.sqlite",
-                        "SELECT max(length(CAST(Notas AS BLOB))) > 999000 FROM Personas;"),
-            QStringList{"1"})
-      << "the notes at the bound were saved";
-
-  Avance avance;
-  const QString archivo = carpeta.Ruta("Datos.dat");
-  Exportacion(otra, avance).Guarda_en(archivo);
-  const Importacion_hecha hecha = Importa_datos(datos, archivo, avance);
-  EXPECT_EQ(hecha.Sin_deshacer, QString());
-  EXPECT_EQ(Filas_del_directorio(datos + "orvanta.sqlite"), exportadas);
-
-  Importa_datos(datos, hecha.Resguardo, avance);
-  EXPECT_EQ(Filas_del_directorio(datos + "orvanta.sqlite"), previas);
+  Exporta_importa_y_deshace(Entra_empresa_por_firmario, [](const QString& base) {
+    EXPECT_EQ(Consulta_en(base, "SELECT max(length(CAST(Notas AS BLOB))) > 999000 FROM Personas;"),
+              QStringList{"1"})
+        << "the notes at the bound were saved";
+  });
 }
 
 }  // namespace
