@@ -34,7 +34,8 @@ bool Bloqueo_de_datos::Toma_exclusivo() { return Toma(LOCK_EX | LOCK_NB); }
 std::vector<Titular_del_bloqueo> Bloqueo_de_datos::Titulares() const {
   std::vector<Titular_del_bloqueo> titulares;
   struct stat datos {};
-  if (ruta_.isEmpty() || ::stat(QFile::encodeName(ruta_).constData(), &datos) != 0) return titulares;
+  if (ruta_.isEmpty() || ::lstat(QFile::encodeName(ruta_).constData(), &datos) != 0 || !S_ISREG(datos.st_mode))
+    return titulares;
   // "1: FLOCK  ADVISORY  WRITE 1234 08:02:131 0 EOF": the device in hex,
   // the node in decimal; a waiting request is marked "->" and holds nothing.
   const QByteArray archivo = QByteArray::number(major(datos.st_dev), 16).rightJustified(2, '0') + ':' +
