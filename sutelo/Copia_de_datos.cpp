@@ -14,6 +14,7 @@
 #include "base/Errores_del_sistema.h"
 #include "datos/Conexion_protegida.h"
 #include "datos/Errores_de_sqlite.h"
+#include "datos/Velsqlite.h"
 
 Fallo_de_copia Copia_archivo(const Carpeta_abierta& origen, const QString& nombre, const Carpeta_abierta& destino,
                              Archivo_visto* copiado, const Al_copiar_un_bloque& al_copiar) {
@@ -73,7 +74,7 @@ namespace {
 // disk SQLite tells by its own code.
 int Error_del_sistema(int resultado, sqlite3* conexion) {
   const int primario = resultado & 0xff;
-  const int error = conexion ? sqlite3_system_errno(conexion) : 0;
+  const int error = Error_del_sistema_de(conexion, resultado);
   if (primario == SQLITE_FULL) return error == EDQUOT ? EDQUOT : ENOSPC;
   if (primario != SQLITE_CANTOPEN && primario != SQLITE_IOERR) return 0;
   return error;

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <QLocale>
 #include <cstring>
 
 #include "Pasos_de_sincronizacion.h"
@@ -34,8 +33,6 @@ constexpr Columna_escrita columnas_escritas[] = {
 };
 
 constexpr int rol_maximo = 3;
-
-QLocale Locale_de_las_cajas() { return QLocale(QLocale::Spanish, QLocale::Argentina); }
 
 // What a value holds instead of what the column needs.
 QString Que_tiene(sqlite3_value* valor) {
@@ -142,4 +139,4 @@ QString Valor_a_la_vista(sqlite3_value* valor) {
   }
 }
 
-QString Numero_a_la_vista(std::int64_t numero) { return Locale_de_las_cajas().toString(qlonglong(numero)); }
+

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Numeros_a_la_vista.h"
+
 struct sqlite3_value;
 
 // The highest id, or counter, a row may have: exact in any program that
@@ -58,5 +60,3 @@ Defecto_de_valor Defecto_del_valor(sqlite3_value* valor, const Columna_escrita& 
 // A value (a row's id, a counter) as the user reads it in a refusal.
 QString Valor_a_la_vista(sqlite3_value* valor);
 
-// A number as the boxes write it, in groups of three: 1.000.000.
-QString Numero_a_la_vista(std::int64_t numero);

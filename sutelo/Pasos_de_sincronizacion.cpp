@@ -1,7 +1,6 @@
 #include "Pasos_de_sincronizacion.h"
 
 #include <QDir>
-#include <QLocale>
 #include <algorithm>
 #include <cerrno>
 
@@ -9,6 +8,7 @@
 #include "Utiles.h"
 #include "arranque/Arranque.h"
 #include "base/Errores_del_sistema.h"
+#include "base/Numeros_a_la_vista.h"
 #include "base/Nombres_de_archivo.h"
 
 namespace {
@@ -38,7 +38,7 @@ QString En_la_frase(QString motivo) {
 QString Texto(const char* texto) { return QString::fromUtf8(texto); }
 QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
-QString Megabytes(qint64 bytes) { return QLocale(QLocale::Spanish, QLocale::Argentina).toString(bytes / 1e6, 'f', 1); }
+QString Megabytes(qint64 bytes) { return Locale_de_las_cajas().toString(bytes / 1e6, 'f', 1); }
 
 void Mira_si_cancelan(const Avance& avance) {
   if (avance.Cancelar) throw Sincronizacion_cancelada();

@@ -93,8 +93,10 @@ bool Termina_la_interrumpida(const Provisional_abandonada& provisional, const Ca
     // Packed and checked before the exchange, it must still list whole:
     // a damaged one would take the place of the good one.
     const std::optional<Contenido_del_resguardo> suyo = Lista_el_resguardo(provisional.carpeta);
-    QString motivo = suyo ? QString() : QString::fromUtf8("la copia que esa importación había preparado está dañada");
-    if (const int error = suyo ? Pon_el_resguardo(provisional.padre, provisional.carpeta) : 0)
+    QString motivo;
+    if (!suyo)
+      motivo = QString::fromUtf8("la copia que esa importación había preparado está dañada");
+    else if (const int error = Pon_el_resguardo(provisional.padre, provisional.carpeta))
       motivo = Texto_de_error(error);
     if (!motivo.isEmpty()) {
       texto = QString::fromUtf8(terminada_sin_resguardo)

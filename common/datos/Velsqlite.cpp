@@ -11,6 +11,7 @@
 #include "datos/Busqueda.h"
 #include "datos/Conexion_protegida.h"
 #include "datos/Errores_de_sqlite.h"
+#include "datos/Sentencias.h"
 
 namespace {
 
@@ -44,23 +45,10 @@ std::string Bytes_de(const QString& motivo) {
   return bytes;
 }
 
-// The system's reason behind a failure. For a failed read or write of the
-// database file its own record is the one to trust: by the time SQLite
-// asks the system for the last error, its clean-up may have met others.
-int Error_del_sistema(sqlite3* conexion, int resultado) {
-  if (!conexion) return 0;
-  const int primario = resultado & 0xff;
-  int del_archivo = 0;
-  if ((primario == SQLITE_IOERR || primario == SQLITE_FULL) &&
-      sqlite3_file_control(conexion, "main", SQLITE_FCNTL_LAST_ERRNO, &del_archivo) == SQLITE_OK && del_archivo != 0)
-    return del_archivo;
-  return sqlite3_system_errno(conexion);
-}
-
 // The reason in the suite's words: SQLite's message holds the statement's
 // own bytes.
 Fallo_de_sqlite Fallo_con(sqlite3* conexion, int resultado, const char* mensaje) {
-  const int error_del_sistema = Error_del_sistema(conexion, resultado);
+  const int error_del_sistema = Error_del_sistema_de(conexion, resultado);
   return Fallo_de_sqlite(Bytes_de(Motivo_de_sqlite(resultado, Desde_1252(mensaje), error_del_sistema)), resultado,
                          error_del_sistema);
 }
@@ -87,11 +75,6 @@ bool Es_blanco(const char* texto) {
   return true;
 }
 
-struct Finaliza {
-  void operator()(sqlite3_stmt* sentencia) const { sqlite3_finalize(sentencia); }
-};
-using Sentencia = std::unique_ptr<sqlite3_stmt, Finaliza>;
-
 void Agrega_fila_de(Velsqlite& base, sqlite3_stmt* sentencia) {
   const int cuantas = sqlite3_column_count(sentencia);
   if (base.Filas.empty()) {
@@ -109,6 +92,19 @@ void Agrega_fila_de(Velsqlite& base, sqlite3_stmt* sentencia) {
 }
 
 }  // namespace
+
+// For a failed read or write of the database file its own record is the
+// one to trust: by the time SQLite asks the system for the last error, its
+// clean-up may have met others.
+int Error_del_sistema_de(sqlite3* conexion, int resultado) {
+  if (!conexion) return 0;
+  const int primario = resultado & 0xff;
+  int del_archivo = 0;
+  if ((primario == SQLITE_IOERR || primario == SQLITE_FULL) &&
+      sqlite3_file_control(conexion, "main", SQLITE_FCNTL_LAST_ERRNO, &del_archivo) == SQLITE_OK && del_archivo != 0)
+    return del_archivo;
+  return sqlite3_system_errno(conexion);
+}
 
 Fallo_de_sqlite::Fallo_de_sqlite(const std::string& motivo, int resultado, int error_del_sistema)
     : std::runtime_error(motivo), Resultado(resultado), Error_del_sistema(error_del_sistema) {}
@@ -154,7 +150,7 @@ void Velsqlite::Abre(const std::string& archivo_o_uri) {
     // there is told by its code, as later.
     if (Conexion) {
       const int resultado = sqlite3_extended_errcode(Conexion);
-      throw Fallo_de_sqlite(Bytes_de(motivo), resultado, Error_del_sistema(Conexion, resultado));
+      throw Fallo_de_sqlite(Bytes_de(motivo), resultado, Error_del_sistema_de(Conexion, resultado));
     }
     throw std::runtime_error(Bytes_de(motivo));
   }
@@ -188,13 +184,7 @@ void Velsqlite::Ejecuta(const std::string& sql, const std::vector<std::string>& 
                              " parameters");
   if (!sentencia) return;  // a blank text or only a comment
 
-  for (int i = 0; i < marcas; ++i) {
-    const std::string& valor = valores[i];
-    if (const int ligado = sqlite3_bind_text64(sentencia.get(), i + 1, valor.data(), valor.size(), SQLITE_TRANSIENT,
-                                               SQLITE_UTF8);
-        ligado != SQLITE_OK)
-      Falla(Conexion, ligado, sqlite3_errmsg(Conexion));
-  }
+  Liga_textos(Conexion, sentencia.get(), valores);
   for (;;) {
     const int paso = sqlite3_step(sentencia.get());
     if (paso == SQLITE_DONE) return;

@@ -19,12 +19,12 @@ std::vector<Fila_con_comienzos> De_la_empresa(Velsqlite& base, const char* tabla
 
 std::vector<Empresa_del_selector> Empresas_del_selector(Velsqlite& base, const std::optional<QString>& buscado) {
   std::vector<Empresa_del_selector> empresas;
-  const std::vector<Fila_con_comienzos> filas =
-      buscado ? Lee_con_comienzos(base, "SELECT id, typeof(nombre) FROM entidades WHERE contiene(nombre, ?);",
-                                  {Convierte_a_string(*buscado)}, "entidades", {"nombre"}, largo_a_la_vista)
-              : Lee_con_comienzos(base, "SELECT id, typeof(nombre) FROM entidades;", {}, "entidades", {"nombre"},
-                                  largo_a_la_vista);
-  for (const Fila_con_comienzos& fila : filas)
+  const std::string sql =
+      std::string("SELECT id, typeof(nombre) FROM entidades") + (buscado ? " WHERE contiene(nombre, ?);" : ";");
+  const std::vector<std::string> valores =
+      buscado ? std::vector<std::string>{Convierte_a_string(*buscado)} : std::vector<std::string>{};
+  for (const Fila_con_comienzos& fila :
+       Lee_con_comienzos(base, sql, valores, "entidades", {"nombre"}, largo_a_la_vista))
     empresas.push_back({QString::number(fila.id), A_la_vista(fila.comienzos[0])});
   return empresas;
 }

@@ -188,11 +188,7 @@ QString TMemo::Lo_que_cabe(const QString& texto) {
   const qsizetype libre = max_length_ - Bytes_en_1252(toPlainText(), true) +
                           Bytes_en_1252(Con_saltos_de_linea(textCursor().selectedText()), true);
   const qsizetype cabe = Unidades_en_bytes(con_saltos, libre, true);
-  if (cabe < con_saltos.size()) {
-    const qsizetype del_texto = Bytes_en_1252(con_saltos, true);
-    if (Bytes_en_1252(con_saltos) == 1) MessageBeep();
-    else Avisa_recorte(this, Bytes_en_1252(QStringView(con_saltos).left(cabe), true), del_texto, max_length_, true);
-  }
+  if (cabe < con_saltos.size()) Avisa_recorte(this, con_saltos, cabe, max_length_, true);
   return con_saltos.left(cabe);
 }
 

@@ -71,12 +71,6 @@ qsizetype Linea_de_texto::Cabe(const QString& texto) const {
   return Unidades_en_bytes(texto, max_length_ - Bytes_en_1252(text()) + Bytes_en_1252(selectedText()));
 }
 
-void Linea_de_texto::Dice_que_no_cupo(const QString& tomado, qsizetype cabe) {
-  const qsizetype del_texto = Bytes_en_1252(tomado);
-  if (del_texto == 1) return MessageBeep();
-  Avisa_recorte(this, Bytes_en_1252(QStringView(tomado).left(cabe)), del_texto, max_length_, false);
-}
-
 void Linea_de_texto::Escribe(const QString& texto, bool una_tecla) {
   const std::optional<QString> tomado = Juzga(texto);
   if (!tomado) {
@@ -85,7 +79,7 @@ void Linea_de_texto::Escribe(const QString& texto, bool una_tecla) {
   }
   const qsizetype cabe = Cabe(*tomado);
   if (cabe > 0) insert(tomado->left(cabe));  // reported as the user's edit
-  if (cabe < tomado->size()) Dice_que_no_cupo(*tomado, cabe);
+  if (cabe < tomado->size()) Avisa_recorte(this, *tomado, cabe, max_length_, false);
 }
 
 void Linea_de_texto::Pega(const QString& texto) { Escribe(Una_linea(texto), false); }
@@ -153,5 +147,5 @@ void Linea_de_texto::inputMethodEvent(QInputMethodEvent* evento) {
                          evento->replacementLength());
   QLineEdit::inputMethodEvent(&tomada);
   if (!tomado || tomado->isEmpty()) MessageBeep();
-  else if (cabe < tomado->size()) Dice_que_no_cupo(*tomado, cabe);
+  else if (cabe < tomado->size()) Avisa_recorte(this, *tomado, cabe, max_length_, false);
 }

@@ -61,8 +61,6 @@ private:
   std::optional<QString> Juzga(const QString& texto);
   // How many units of the text fit in place of the selection.
   qsizetype Cabe(const QString& texto) const;
-  // A text cut to fit beeps when it was one character, else is told.
-  void Dice_que_no_cupo(const QString& tomado, qsizetype cabe);
   // Puts the text in at the caret, as Juzga takes it; a text the filter
   // refuses beeps unless it is one typed key (the filter decides about
   // those).
