@@ -21,11 +21,6 @@ constexpr int filas_vacias_al_final = 5;
 // letters without a blank.
 constexpr int largo_de_nombre_en_un_mensaje = 80;
 
-QString Nombre_en_un_mensaje(const QString& nombre) {
-  if (nombre.size() <= largo_de_nombre_en_un_mensaje) return nombre;
-  return nombre.left(largo_de_nombre_en_un_mensaje) + QString::fromUtf8("…");
-}
-
 }  // namespace
 
 TFMain::TFMain(QWidget* propietario) : TForm(propietario) {
@@ -220,7 +215,7 @@ void TFMain::EliminarExecute(TObject*) {
   if (!empresa) return;
   const int respuesta = MessageBoxW(this,
                                     "Esta operación eliminará los datos de la empresa\n" +
-                                        Nombre_en_un_mensaje(empresa->nombre) + ".\n\n¿Desea continuar?",
+                                        A_la_vista(empresa->nombre, largo_de_nombre_en_un_mensaje) + ".\n\n¿Desea continuar?",
                                     "Eliminar.", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
   if (respuesta != IDYES) return;
   try {

@@ -33,8 +33,8 @@ QString Con_puntos_si_sigue(const QString& comienzo, bool sigue) {
 
 }  // namespace
 
-QString A_la_vista(const QString& texto) {
-  return Con_puntos_si_sigue(texto.left(largo_a_la_vista), texto.size() > largo_a_la_vista);
+QString A_la_vista(const QString& texto, int largo) {
+  return Con_puntos_si_sigue(texto.left(largo), texto.size() > largo);
 }
 
 QString A_la_vista(const Comienzo& comienzo) {

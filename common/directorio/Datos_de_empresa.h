@@ -69,8 +69,8 @@ QString Linea_de_domicilio(const DatosDomicilio& domicilio);
 // Each contact's line followed by "; ", all joined: the list window's
 // column of contact persons.
 QString Texto_de_contactos(const std::vector<DatosContacto>& contactos);
-// What a row or a cell shows of a text: its first largo_a_la_vista
-// characters, and "…" after them when the text goes on.
-QString A_la_vista(const QString& texto);
+// What a row or a cell shows of a text: its first `largo` characters, and
+// "…" after them when the text goes on.
+QString A_la_vista(const QString& texto, int largo = largo_a_la_vista);
 // The same of a text of which only the beginning was read.
 QString A_la_vista(const Comienzo& comienzo);
