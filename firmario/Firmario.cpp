@@ -1,6 +1,7 @@
 #include "Firmario.h"
 
 #include "Acerca_de_firmario.h"
+#include "Directorio_de_solo_lectura.h"
 #include "directorio/Directorio.h"
 #include "Imagenes.h"
 #include "Uempresa.h"
@@ -41,8 +42,10 @@ TFMain::TFMain(QWidget* propietario) : TForm(propietario) {
 
   // A database that cannot be opened or upgraded ends the start; a folder
   // or template that cannot be made leaves the window without a connection.
+  // One the user may not change is shown all the same, after its box.
   if (Conecta_base_de_datos()) {
     Actualiza_base_de_datos(Base_de_datos);
+    Avisa_si_no_se_puede_cambiar(this, Base_de_datos.Conexion);
     Carga_lista();
   }
 }
@@ -221,7 +224,9 @@ void TFMain::EliminarExecute(TObject*) {
   try {
     Elimina_empresa(Base_de_datos, empresa->id);
   } catch (const std::exception& e) {
-    MessageBoxW(this, "Se produjo un error al intentar eliminar los datos de la empresa.\n\n" + Texto_de_excepcion(e),
+    MessageBoxW(this,
+                "Se produjo un error al intentar eliminar los datos de la empresa.\n\n" +
+                    Motivo_del_cambio_fallido(Base_de_datos.Conexion, e),
                 "Eliminar.", MB_OK | MB_ICONERROR);
   }
   Limpia_grilla();

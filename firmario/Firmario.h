@@ -21,7 +21,8 @@ public:
   // be opened or upgraded throws (Abre_base_de_datos), and so does a data
   // folder that an interrupted import left set aside, with EAbort once its
   // box is shown: the start ends. A data folder or template that cannot be
-  // made is shown in a box, and the window opens with no connection.
+  // made is shown in a box, and the window opens with no connection. A
+  // directory the user may not change is listed after a box that says so.
   explicit TFMain(QWidget* propietario);
 
   TMainMenu* MainMenu1;

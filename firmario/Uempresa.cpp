@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "directorio/Directorio.h"
+#include "Directorio_de_solo_lectura.h"
 #include "UContacto.h"
 #include "UDomicilio.h"
 #include "formularios/Aplicacion.h"
@@ -214,7 +215,9 @@ void TFEmpresa::BAceptarClick(TObject*) {
   try {
     Guarda_empresa();
   } catch (const std::exception& e) {
-    MessageBoxW(this, "Se produjo un error al intentar guardar los datos de la empresa.\n\n" + Texto_de_excepcion(e),
+    MessageBoxW(this,
+                "Se produjo un error al intentar guardar los datos de la empresa.\n\n" +
+                    Motivo_del_cambio_fallido(Base_de_datos.Conexion, e),
                 "Guardar.", MB_OK | MB_ICONERROR);
     return;
   }

@@ -121,6 +121,8 @@ bool Fallo_de_sqlite::Disco_lleno() const {
          (primario == SQLITE_IOERR && (Error_del_sistema == ENOSPC || Error_del_sistema == EDQUOT));
 }
 
+bool Fallo_de_sqlite::Solo_lectura() const { return (Resultado & 0xff) == SQLITE_READONLY; }
+
 int Fallo_de_sqlite::Error_de_disco() const { return Error_de_disco_de_sqlite(Resultado, Error_del_sistema); }
 
 Velsqlite::Velsqlite() = default;

@@ -17,6 +17,9 @@ public:
   Fallo_de_sqlite(const std::string& motivo, int resultado, int error_del_sistema);
   // No room left on the disk, or in the user's quota there.
   bool Disco_lleno() const;
+  // SQLite refused to write: the database, or the folder where its journal
+  // goes, may not be written, or the connection was opened read-only.
+  bool Solo_lectura() const;
   // The system's reason when the disk itself failed (Es_error_de_disco),
   // 0 otherwise.
   int Error_de_disco() const;

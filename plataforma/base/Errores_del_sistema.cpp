@@ -58,6 +58,12 @@ QString Texto_de_error(int error) {
   return qt_error_string(error);
 }
 
+QString Texto_de_error_en_minuscula(int error) {
+  QString texto = Texto_de_error(error);
+  if (!texto.isEmpty()) texto[0] = texto[0].toLower();
+  return texto;
+}
+
 QString Motivo_en_castellano(const QString& motivo) {
   // Qt words a failed system call with the system's text for its number.
   for (const Motivo& propio : motivos)
@@ -71,7 +77,5 @@ QString Texto_de_error_de_disco(int error) {
   QString texto = QString::fromUtf8("hubo un error al leer o escribir en el disco");
   // The reason for EIO says again what the clause says.
   if (error == EIO) return texto;
-  QString motivo = Texto_de_error(error);
-  if (!motivo.isEmpty()) motivo[0] = motivo[0].toLower();
-  return texto + " (" + motivo + ")";
+  return texto + " (" + Texto_de_error_en_minuscula(error) + ")";
 }

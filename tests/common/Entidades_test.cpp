@@ -345,6 +345,24 @@ TEST_F(Directorio, SearchFindsTheTextLiterallyAnywhereInTheName) {
   EXPECT_TRUE(Respondedor::Cajas().isEmpty());
 }
 
+// A row reads only the beginning of a name, the search the whole of it:
+// words far past what a row shows still find the company, which is listed
+// by its beginning and picked whole.
+TEST_F(Directorio, ASearchFindsWordsAtTheEndOfANameFarLongerThanARowShows) {
+  const QString nombre = "Gigante " + QString(5 * largo_a_la_vista, 'g') + " Extintores del Fin";
+  Inserta("INSERT INTO Entidades (id, nombre, rol, CUIT) VALUES (9, ?, 1, '30-9');", {nombre});
+  TFormEntidades d(base, nullptr);
+  Respondedor::Al_mostrar([&](TForm&) {
+    d.Edit2->SetText("DEL FIN");
+    QTest::mouseClick(d.BBuscar, Qt::LeftButton);
+    EXPECT_EQ(Elementos(d.ListBox1), QStringList{A_la_vista(nombre)});
+    Elige(d.ListBox1, A_la_vista(nombre));
+    QTest::mouseClick(d.BAceptar, Qt::LeftButton);
+  });
+  ASSERT_EQ(d.ShowModal(), mrOk);
+  EXPECT_EQ(Resultados(d), QStringList({nombre, "30-9", "", ""}));
+}
+
 // The earlier Windows programs stored their texts in Windows-1252: the
 // chooser shows them, finds them as typed and hands them back whole.
 TEST_F(Directorio, TextsInTheWindowsCodePageAreShownFoundAndPicked) {

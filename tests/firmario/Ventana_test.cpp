@@ -1,7 +1,13 @@
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "dialogos/ABOUT.h"
 #include "Acerca_de_firmario.h"
@@ -12,6 +18,8 @@
 #include "Directorio_de_prueba.h"
 #include "Firmario.h"
 #include "Lector_falso.h"
+#include "Montaje_de_solo_lectura.h"
+#include "Permisos_de_este_hilo.h"
 #include "Prueba_de_formulario.h"
 #include "Textos_que_no_caben.h"
 #include "Teclado_de_prueba.h"
@@ -19,6 +27,7 @@
 #include "UDomicilio.h"
 #include "Uempresa.h"
 #include "base/Carpetas.h"
+#include "base/Errores_del_sistema.h"
 #include "formularios/Aplicacion.h"
 #include "formularios/Dialogos.h"
 #include "textos/Textos.h"
@@ -76,6 +85,18 @@ protected:
     v->Show();
     QApplication::setActiveWindow(v.get());
     return *v;
+  }
+
+  // "Nueva Empresa" with a name typed and "Aceptar": for a save that
+  // fails, after which the dialog is closed.
+  void Intenta_guardar_nueva(const QString& nombre) {
+    Respondedor::Al_mostrar([nombre](TForm& f) {
+      auto& d = dynamic_cast<TFEmpresa&>(f);
+      Escribe_en(d.Edit1, nombre);
+      Pulsa(d.BAceptar);
+      f.close();
+    });
+    v->Nueva->trigger();
   }
 
   void Busca(const QString& texto) {
@@ -302,6 +323,146 @@ TEST_F(Ventana_de_firmario, AFailedDeleteIsShownAndRemovesNothing) {
   EXPECT_EQ(Cuenta("Domicilios"), 2);
 }
 
+// Runs the action however the test leaves the scope: what a case changed
+// in the test's folder is put back for the folder to be removed.
+class Al_salir {
+public:
+  explicit Al_salir(std::function<void()> accion) : accion_(std::move(accion)) {}
+  ~Al_salir() { accion_(); }
+  Al_salir(const Al_salir&) = delete;
+  Al_salir& operator=(const Al_salir&) = delete;
+
+private:
+  std::function<void()> accion_;
+};
+
+// The texts of a directory the user may not change.
+const QString solo_consulta =
+    QString::fromUtf8("Puede consultar el directorio de empresas, pero los cambios que haga no se guardarán.");
+const QString remedio_de_la_carpeta = QString::fromUtf8(
+    "Para poder hacer cambios, pida a quien administra el equipo que le permita modificar esa carpeta, o use Firmario "
+    "con la cuenta de usuario a la que pertenecen los datos.");
+const QString remedio_del_archivo = QString::fromUtf8(
+    "Para poder hacer cambios, pida a quien administra el equipo que le permita modificar ese archivo, o use Firmario "
+    "con la cuenta de usuario a la que pertenecen los datos.");
+
+// A directory the user may not change, for whatever reason the system has:
+// the box at the start says so before anything is typed, naming the
+// folder, or the file where the file is what may not be written, and what
+// to do; the window lists the companies all the same. A save and a delete
+// then fail naming it with the same advice, and nothing changes. Root's
+// power over files is given up first, as a user has none (CTest runs each
+// test in a process of its own); a read-only disk refuses root too.
+TEST_F(Ventana_de_firmario, ADirectoryTheUserMayNotChangeIsSaidAtTheStartAndNamedWhenAChangeFails) {
+  Llena_directorio();
+  const QString carpeta_datos = QDir::cleanPath(Ruta_de_datos());
+  const QByteArray carpeta = QFile::encodeName(carpeta_datos);
+  const QByteArray archivo = QFile::encodeName(Ruta_base_de_datos());
+  const QString sin_permiso_en_la_carpeta =
+      QString::fromUtf8("No se pueden hacer cambios en la carpeta de datos \"%1\": permiso denegado.")
+          .arg(carpeta_datos);
+  std::optional<Montaje_de_solo_lectura> disco;
+  const struct {
+    const char* caso;
+    std::function<void()> prepara, restituye;
+    QString motivo, remedio;
+  } casos[] = {
+      {"a data folder the user may not write", [&] { ::chmod(carpeta, 0555); }, [&] { ::chmod(carpeta, 0755); },
+       sin_permiso_en_la_carpeta, remedio_de_la_carpeta},
+      {"a database file the user may not write", [&] { ::chmod(archivo, 0444); }, [&] { ::chmod(archivo, 0644); },
+       QString::fromUtf8("No se pueden hacer cambios en la base de datos \"orvanta.sqlite\" de la carpeta de datos "
+                         "\"%1\": permiso denegado.")
+           .arg(carpeta_datos),
+       remedio_del_archivo},
+      {"data copied from another account, folder and file another user's",
+       [&] {
+         for (const QByteArray& ruta : {carpeta, archivo}) ::chown(ruta, 65534, 65534);
+       },
+       [&] {
+         for (const QByteArray& ruta : {carpeta, archivo}) ::chown(ruta, 0, 0);
+       },
+       sin_permiso_en_la_carpeta, remedio_de_la_carpeta},
+      {"a data folder on a disk mounted read-only",
+       [&] {
+         disco.emplace(carpeta_datos);
+         ASSERT_EQ(disco->Error(), 0) << "cannot mount: " << Texto_de_error(disco->Error()).toStdString();
+       },
+       [&] { disco.reset(); },
+       QString::fromUtf8("No se pueden hacer cambios en la carpeta de datos \"%1\": el disco es de solo lectura.")
+           .arg(carpeta_datos),
+       remedio_de_la_carpeta},
+  };
+  Sin_privilegios_en_este_hilo();
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    Respondedor::Activa(true);
+    const Al_salir al_salir([&] {
+      v.reset();
+      caso.restituye();
+    });
+    caso.prepara();
+    ASSERT_FALSE(HasFatalFailure());
+    Abre_ventana();
+    ASSERT_EQ(Respondedor::Cajas().size(), 1);
+    EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Directorio de solo lectura");
+    EXPECT_EQ(Respondedor::Cajas()[0].Texto, caso.motivo + "\n" + solo_consulta + "\n\n" + caso.remedio);
+    EXPECT_EQ(Respondedor::Cajas()[0].Tipo, unsigned(MB_OK | MB_ICONWARNING));
+    EXPECT_EQ(Filas_de(*v), QStringList({fila_beta, fila_alfa, fila_nandu}));
+
+    Intenta_guardar_nueva("Nueva S.A.");
+    Elige_fila(1);
+    Respondedor::Responde_mensaje(IDYES);
+    v->Eliminar->trigger();
+    ASSERT_EQ(Respondedor::Cajas().size(), 4);
+    EXPECT_EQ(Respondedor::Cajas()[1].Titulo, "Guardar.");
+    EXPECT_EQ(Respondedor::Cajas()[1].Texto, "Se produjo un error al intentar guardar los datos de la empresa.\n\n" +
+                                                 caso.motivo + "\n\n" + caso.remedio);
+    EXPECT_EQ(Respondedor::Cajas()[3].Titulo, "Eliminar.");
+    EXPECT_EQ(Respondedor::Cajas()[3].Texto, "Se produjo un error al intentar eliminar los datos de la empresa.\n\n" +
+                                                 caso.motivo + "\n\n" + caso.remedio);
+    EXPECT_EQ(Filas_de(*v), QStringList({fila_beta, fila_alfa, fila_nandu}));
+    EXPECT_EQ(Cuenta("Entidades"), 3);
+    EXPECT_EQ(Cuenta("Personas"), 4);
+  }
+}
+
+// Without root's power over files, a directory of the user's own starts
+// without a box and takes changes.
+TEST_F(Ventana_de_firmario, ADirectoryTheUserMayChangeStartsWithoutABoxAndTakesChanges) {
+  Llena_directorio();
+  Sin_privilegios_en_este_hilo();
+  Abre_ventana();
+  EXPECT_EQ(Filas_de(*v), QStringList({fila_beta, fila_alfa, fila_nandu}));
+  Elige_fila(1);
+  Respondedor::Responde_mensaje(IDYES);
+  v->Eliminar->trigger();
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Filas_de(*v), QStringList({fila_alfa, fila_nandu}));
+}
+
+// Where the directory may not be changed, a change that fails for another
+// reason (another program writing it) keeps its own box.
+TEST_F(Ventana_de_firmario, InADirectoryTheUserMayNotChangeOtherFailuresKeepTheirBoxes) {
+  Llena_directorio();
+  Sin_privilegios_en_este_hilo();
+  ::chmod(QFile::encodeName(Ruta_de_datos()), 0555);
+  const Al_salir al_salir([&] {
+    v.reset();
+    ::chmod(QFile::encodeName(Ruta_de_datos()), 0755);
+  });
+  Abre_ventana();
+  // Taking the write lock writes no journal yet.
+  base.Ejecuta("BEGIN IMMEDIATE;");
+  sqlite3_busy_timeout(v->Base_de_datos.Conexion, 0);
+  Elige_fila(1);
+  Respondedor::Responde_mensaje(IDYES);
+  v->Eliminar->trigger();
+  ASSERT_EQ(Respondedor::Cajas().size(), 3);
+  EXPECT_EQ(Respondedor::Cajas()[2].Texto,
+            "Se produjo un error al intentar eliminar los datos de la empresa.\n\nLa base de datos está ocupada por otro "
+            "programa");
+}
+
 TEST_F(Ventana_de_firmario, OnlyADoubleClickOnACompanysRowOpensIt) {
   Llena_directorio();
   Abre_ventana();
@@ -415,13 +576,7 @@ TEST_F(Ventana_de_firmario, WithoutADataFolderTheWindowOpensAndSaysSo) {
   EXPECT_TRUE(Filas_de(*v).isEmpty());
 
   Busca("a");
-  Respondedor::Al_mostrar([](TForm& f) {
-    auto& d = dynamic_cast<TFEmpresa&>(f);
-    Escribe_en(d.Edit1, "Nueva");
-    Pulsa(d.BAceptar);
-    f.close();
-  });
-  v->Nueva->trigger();
+  Intenta_guardar_nueva("Nueva");
   ASSERT_EQ(Respondedor::Cajas().size(), 3);
   EXPECT_EQ(Respondedor::Cajas()[1].Texto,
             "Se ha producido un error en la consulta a la Base de Datos:\n\nNo hay ninguna base de datos abierta.");
