@@ -26,6 +26,15 @@ std::optional<char> Byte_1252(char16_t unidad) {
   return std::nullopt;
 }
 
+// How many units the character at `i` takes: two for a character outside
+// the BMP, one for any other, a lone half of a pair too.
+qsizetype Unidades_del_caracter(QStringView texto, qsizetype i) {
+  return QChar::isHighSurrogate(texto[i].unicode()) && i + 1 < texto.size() &&
+                 QChar::isLowSurrogate(texto[i + 1].unicode())
+             ? 2
+             : 1;
+}
+
 struct Medida {
   qsizetype unidades = 0;
   qsizetype bytes = 0;
@@ -37,12 +46,10 @@ Medida Mide(QStringView texto, qsizetype tope, bool saltos_en_crlf) {
   Medida medida;
   while (medida.unidades < texto.size()) {
     const qsizetype i = medida.unidades;
-    const bool par = QChar::isHighSurrogate(texto[i].unicode()) && i + 1 < texto.size() &&
-                     QChar::isLowSurrogate(texto[i + 1].unicode());
     const qsizetype bytes = saltos_en_crlf && texto[i] == u'\n' ? 2 : 1;
     if (tope >= 0 && medida.bytes + bytes > tope) break;
     medida.bytes += bytes;
-    medida.unidades += par ? 2 : 1;
+    medida.unidades += Unidades_del_caracter(texto, i);
   }
   return medida;
 }
@@ -71,7 +78,7 @@ char* Escribe_1252(QStringView texto, char* destino, bool& completo) {
       continue;
     }
     // A character outside the BMP is two units and one "?".
-    if (QChar::isHighSurrogate(unidad) && i + 1 < largo && QChar::isLowSurrogate(unidades[i + 1])) ++i;
+    i += Unidades_del_caracter(texto, i) - 1;
     const std::optional<char> byte = Byte_1252(unidad);
     completo = completo && byte.has_value();
     *destino++ = byte.value_or('?');
@@ -83,4 +90,10 @@ qsizetype Bytes_en_1252(QStringView texto, bool saltos_en_crlf) { return Mide(te
 
 qsizetype Unidades_en_bytes(QStringView texto, qsizetype bytes, bool saltos_en_crlf) {
   return Mide(texto, std::max<qsizetype>(bytes, 0), saltos_en_crlf).unidades;
+}
+
+qsizetype Caracteres(QStringView texto) {
+  qsizetype caracteres = 0;
+  for (qsizetype i = 0; i < texto.size(); i += Unidades_del_caracter(texto, i)) ++caracteres;
+  return caracteres;
 }

@@ -22,3 +22,7 @@ qsizetype Bytes_en_1252(QStringView texto, bool saltos_en_crlf = false);
 // How many units of the text's beginning make at most `bytes` bytes,
 // counted so; a character outside the BMP is never split.
 qsizetype Unidades_en_bytes(QStringView texto, qsizetype bytes, bool saltos_en_crlf = false);
+
+// How many characters the text holds: a character outside the BMP is one,
+// not its two units.
+qsizetype Caracteres(QStringView texto);

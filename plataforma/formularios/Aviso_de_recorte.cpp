@@ -7,17 +7,33 @@
 #include "formularios/Dialogos.h"
 #include "formularios/Sistema.h"
 
-void Avisa_recorte(QWidget* campo, QStringView recortado, qsizetype cabe, qsizetype maximo, bool con_saltos) {
-  if (Bytes_en_1252(recortado) == 1) return MessageBeep();
-  const qsizetype entraron = Bytes_en_1252(recortado.left(cabe), con_saltos);
-  const qsizetype del_texto = Bytes_en_1252(recortado, con_saltos);
+namespace {
+
+const char* const titulo = "Texto recortado";
+const char* const campo_sin_nombre = "El campo";
+const char* const campo_con_nombre = "El campo «%1»";
+const char* const limite_de_una_linea = "%1 guarda a lo sumo %2 caracteres.";
+const char* const limite_de_varias_lineas =
+    "%1 guarda a lo sumo %2 caracteres, y cada salto de línea ocupa el lugar de dos.";
+const char* const entraron_los_primeros =
+    "De los %1 caracteres del texto entraron los primeros %2; el resto quedó afuera.";
+const char* const no_entro_ninguno = "No entró ninguno de los %1 caracteres del texto.";
+
+QString Texto(const char* texto) { return QString::fromUtf8(texto); }
+
+}  // namespace
+
+void Avisa_recorte(QWidget* campo, QStringView sin_recortar, qsizetype unidades_que_entraron, qsizetype maximo,
+                   bool varias_lineas) {
+  const qsizetype del_texto = Caracteres(sin_recortar);
+  if (del_texto == 1) return MessageBeep();
+  const qsizetype entraron = Caracteres(sin_recortar.left(unidades_que_entraron));
   const QString nombre = campo->accessibleName();
-  const QString el_campo = nombre.isEmpty() ? QString::fromUtf8("El campo") : QString::fromUtf8("El campo «%1»").arg(nombre);
-  QString texto = QString::fromUtf8("%1 guarda a lo sumo %2 caracteres").arg(el_campo, Numero_a_la_vista(maximo));
-  if (con_saltos) texto += QString::fromUtf8(", y cada salto de línea cuenta por dos");
-  texto += entraron > 0 ? QString::fromUtf8(".\n\nDe los %1 caracteres del texto entraron los primeros %2; el resto "
-                                            "quedó afuera.")
-                              .arg(Numero_a_la_vista(del_texto), Numero_a_la_vista(entraron))
-                        : QString::fromUtf8(".\n\nNo entró ninguno de los %1 caracteres del texto.").arg(Numero_a_la_vista(del_texto));
-  MessageBoxW(campo->window(), texto, QString::fromUtf8("Texto recortado"), MB_OK | MB_ICONINFORMATION);
+  const QString el_campo = nombre.isEmpty() ? Texto(campo_sin_nombre) : Texto(campo_con_nombre).arg(nombre);
+  const QString limite =
+      Texto(varias_lineas ? limite_de_varias_lineas : limite_de_una_linea).arg(el_campo, Numero_a_la_vista(maximo));
+  const QString cuanto =
+      entraron > 0 ? Texto(entraron_los_primeros).arg(Numero_a_la_vista(del_texto), Numero_a_la_vista(entraron))
+                   : Texto(no_entro_ninguno).arg(Numero_a_la_vista(del_texto));
+  MessageBoxW(campo->window(), limite + "\n\n" + cuanto, Texto(titulo), MB_OK | MB_ICONINFORMATION);
 }

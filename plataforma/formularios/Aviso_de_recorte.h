@@ -7,7 +7,11 @@
 
 class QWidget;
 
-// Of `recortado`, the first `cabe` units went in. Counts in the field's own
-// measure, as stored: characters, each line break two where `con_saltos`
-// (a memo, whose line breaks are stored as CR LF).
-void Avisa_recorte(QWidget* campo, QStringView recortado, qsizetype cabe, qsizetype maximo, bool con_saltos);
+// Of `sin_recortar`, the text as the field would have shown it whole, the
+// first `unidades_que_entraron` UTF-16 units went in. The box counts
+// characters as the field shows them, a line break one, while the limit
+// `maximo` counts what the directory stores: in a field of `varias_lineas`
+// (a memo, whose line breaks are stored as CR LF) the box says that each
+// line break takes the room of two.
+void Avisa_recorte(QWidget* campo, QStringView sin_recortar, qsizetype unidades_que_entraron, qsizetype maximo,
+                   bool varias_lineas);

@@ -152,15 +152,15 @@ bool Tiene_palabra_larga(QStringView texto) {
 // Tab moves to the next control, as in the class library's memo.
 TMemo::TMemo(QWidget* padre) : QPlainTextEdit(padre) {
   setTabChangesFocus(true);
-  connect(document(), &QTextDocument::contentsChanged, this, [this] { Corta_segun(toPlainText()); });
+  connect(document(), &QTextDocument::contentsChanged, this, [this] { Elige_como_partir_lineas(toPlainText()); });
 }
 
 void TMemo::SetText(const QString& texto) {
-  Corta_segun(texto);
+  Elige_como_partir_lineas(texto);
   setPlainText(texto);
 }
 
-void TMemo::Corta_segun(QStringView texto) {
+void TMemo::Elige_como_partir_lineas(QStringView texto) {
   const QTextOption::WrapMode modo =
       Tiene_palabra_larga(texto) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
   if (wordWrapMode() != modo) setWordWrapMode(modo);
@@ -172,7 +172,7 @@ namespace {
 // (CR LF, CR, LF, the line and paragraph separators, and the two
 // characters that mark a frame), made one line feed: each is a CR LF of
 // Text().
-QString Con_saltos_de_linea(QString texto) {
+QString Con_saltos_como_LF(QString texto) {
   texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   for (QChar salto : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator), QChar(0xFDD0),
                       QChar(0xFDD1)})
@@ -180,16 +180,29 @@ QString Con_saltos_de_linea(QString texto) {
   return texto;
 }
 
+// A text put in the memo, as it will show it: its line breaks made line
+// feeds, and its control characters gone but those and the tab, as a
+// one-line field drops them. They are invisible, and a NUL would end the
+// stored note there.
+QString Como_lo_muestra_el_memo(const QString& texto) {
+  QString limpio = Con_saltos_como_LF(texto);
+  limpio.removeIf([](QChar c) { return c.category() == QChar::Other_Control && c != u'\n' && c != u'\t'; });
+  return limpio;
+}
+
 }  // namespace
 
-QString TMemo::Lo_que_cabe(const QString& texto) {
-  const QString con_saltos = Con_saltos_de_linea(texto);
-  if (max_length_ <= 0) return con_saltos;
-  const qsizetype libre = max_length_ - Bytes_en_1252(toPlainText(), true) +
-                          Bytes_en_1252(Con_saltos_de_linea(textCursor().selectedText()), true);
-  const qsizetype cabe = Unidades_en_bytes(con_saltos, libre, true);
-  if (cabe < con_saltos.size()) Avisa_recorte(this, con_saltos, cabe, max_length_, true);
-  return con_saltos.left(cabe);
+// The document's own text: toPlainText() would give each no-break space
+// as a plain one, which the note would then store in its place.
+QString TMemo::Texto_con_LF() const { return Con_saltos_como_LF(document()->toRawText()); }
+
+QString TMemo::Recorta_y_avisa(const QString& texto) {
+  if (max_length_ <= 0) return texto;
+  const qsizetype libre = max_length_ - Bytes_en_1252(Texto_con_LF(), true) +
+                          Bytes_en_1252(Con_saltos_como_LF(textCursor().selectedText()), true);
+  const qsizetype caben = Unidades_en_bytes(texto, libre, true);
+  if (caben < texto.size()) Avisa_recorte(this, texto, caben, max_length_, true);
+  return texto.left(caben);
 }
 
 void TMemo::keyPressEvent(QKeyEvent* evento) {
@@ -197,15 +210,15 @@ void TMemo::keyPressEvent(QKeyEvent* evento) {
                                                                                            : evento->text();
   const bool inserta = !isReadOnly() && !texto.isEmpty() && (texto[0].isPrint() || texto == "\n") &&
                        !(evento->modifiers() & Qt::ControlModifier);
-  if (inserta && Lo_que_cabe(texto).size() < texto.size()) return;
+  if (inserta && Recorta_y_avisa(Como_lo_muestra_el_memo(texto)).size() < texto.size()) return;
   QPlainTextEdit::keyPressEvent(evento);
 }
 
 void TMemo::inputMethodEvent(QInputMethodEvent* evento) {
   if (evento->commitString().isEmpty()) return QPlainTextEdit::inputMethodEvent(evento);
   QInputMethodEvent tomada(evento->preeditString(), evento->attributes());
-  tomada.setCommitString(Lo_que_cabe(evento->commitString()), evento->replacementStart(),
-                         evento->replacementLength());
+  tomada.setCommitString(Recorta_y_avisa(Como_lo_muestra_el_memo(evento->commitString())),
+                         evento->replacementStart(), evento->replacementLength());
   QPlainTextEdit::inputMethodEvent(&tomada);
 }
 
@@ -217,12 +230,12 @@ bool TMemo::canInsertFromMimeData(const QMimeData* datos) const {
 // text put in.
 void TMemo::insertFromMimeData(const QMimeData* datos) {
   if (Lleva_archivos(datos) || !datos->hasText()) return;
-  const QString cabe = Lo_que_cabe(datos->text());
-  if (cabe.isEmpty()) return;
+  const QString entra = Recorta_y_avisa(Como_lo_muestra_el_memo(datos->text()));
+  if (entra.isEmpty()) return;
   // Laid out as it goes in.
-  if (Tiene_palabra_larga(cabe)) Corta_segun(cabe);
+  if (Tiene_palabra_larga(entra)) Elige_como_partir_lineas(entra);
   QMimeData recortado;
-  recortado.setText(cabe);
+  recortado.setText(entra);
   QPlainTextEdit::insertFromMimeData(&recortado);
 }
 

@@ -130,18 +130,21 @@ QColor Color_de(unsigned color);
 
 // As the class library's memo, it breaks lines with CR LF: its Text gives
 // each line break as CR LF, and a text set by the program breaks its lines
-// at each CR LF, LF or CR. Its MaxLength holds for text however the user
-// puts it in (typed, pasted, dropped, composed), counted as the directory
-// stores Text(): the bytes of its Windows-1252, each line break two (a
-// pasted line or paragraph separator, U+2028 or U+2029, is a line break
-// too); text set by the program is kept whole. A text put in at once that
-// does not fit is cut and the memo says so (Aviso_de_recorte.h); one
-// character or line break that does not fit is refused with a beep. A
-// dropped file is no text: its drop goes on to the window.
+// at each CR LF, LF or CR. Text() is what the memo shows: a no-break space
+// stays one. A text the user puts in (typed, pasted, dropped, composed)
+// keeps its line breaks (a pasted line or paragraph separator, U+2028 or
+// U+2029, is a line break too) and tabs, and loses its other control
+// characters, which are invisible: a NUL would end the stored note there.
+// Its MaxLength holds for that text, counted as the directory stores
+// Text(): the bytes of its Windows-1252, each line break two; text set by
+// the program is kept whole. A text put in at once that does not fit is
+// cut and the memo says so (Aviso_de_recorte.h); one character or line
+// break that does not fit is refused with a beep. A dropped file is no
+// text: its drop goes on to the window.
 class TMemo : public QPlainTextEdit, public TObject {
 public:
   explicit TMemo(QWidget* padre);
-  QString Text() const { return toPlainText().replace('\n', "\r\n"); }
+  QString Text() const { return Texto_con_LF().replace('\n', "\r\n"); }
   void SetText(const QString& texto);
   void Clear() { clear(); }
   void SetMaxLength(int largo) { max_length_ = largo; }  // 0: no limit
@@ -154,13 +157,14 @@ protected:
   void insertFromMimeData(const QMimeData* datos) override;
 
 private:
-  // As much of the text, its line breaks made line feeds, as fits in place
-  // of the selection; a text cut is told, or beeps when it was one
-  // character.
-  QString Lo_que_cabe(const QString& texto);
+  // What the memo shows, each line break a line feed.
+  QString Texto_con_LF() const;
+  // As much of the text (its line breaks line feeds) as fits in place of
+  // the selection; a cut is told, or beeps when the text was one character.
+  QString Recorta_y_avisa(const QString& texto);
   // Lines broken at word boundaries, or anywhere for a text with a word
   // too long for Qt to lay out in time.
-  void Corta_segun(QStringView texto);
+  void Elige_como_partir_lineas(QStringView texto);
   int max_length_ = 0;
 };
 

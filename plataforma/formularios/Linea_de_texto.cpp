@@ -16,16 +16,19 @@
 namespace {
 
 // One line holds no line breaks or tabs: each becomes a blank, as the
-// project files store a line break inside a value; other control
-// characters are invisible and go. Those that end the text go with no
-// blank: a spreadsheet's cell comes with its line break or tab, which is no
-// part of the value.
+// project files store a line break inside a value, and so does a line or
+// paragraph separator of a word processor's text, which the directory's
+// code page lacks. Other control characters are invisible and go: a NUL
+// would end the stored text there. The line breaks and tabs that end the
+// text go with no blank: a spreadsheet's cell comes with its line break or
+// tab, which is no part of the value.
 QString Una_linea(QString texto) {
   while (texto.endsWith('\r') || texto.endsWith('\n') || texto.endsWith('\t')) texto.chop(1);
   texto.replace("\r\n", " ");
   QString limpio;
   for (QChar c : texto) {
-    if (c == '\r' || c == '\n' || c == '\t') limpio += ' ';
+    if (c == '\r' || c == '\n' || c == '\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+      limpio += ' ';
     else if (c.isPrint()) limpio += c;
   }
   return limpio;
@@ -66,7 +69,7 @@ std::optional<QString> Linea_de_texto::Juzga(const QString& texto) {
   return tomado;
 }
 
-qsizetype Linea_de_texto::Cabe(const QString& texto) const {
+qsizetype Linea_de_texto::Unidades_que_caben(const QString& texto) const {
   if (max_length_ <= 0) return texto.size();
   return Unidades_en_bytes(texto, max_length_ - Bytes_en_1252(text()) + Bytes_en_1252(selectedText()));
 }
@@ -77,9 +80,9 @@ void Linea_de_texto::Escribe(const QString& texto, bool una_tecla) {
     if (!una_tecla && !texto.isEmpty() && !isReadOnly()) MessageBeep();
     return;
   }
-  const qsizetype cabe = Cabe(*tomado);
-  if (cabe > 0) insert(tomado->left(cabe));  // reported as the user's edit
-  if (cabe < tomado->size()) Avisa_recorte(this, *tomado, cabe, max_length_, false);
+  const qsizetype caben = Unidades_que_caben(*tomado);
+  if (caben > 0) insert(tomado->left(caben));  // reported as the user's edit
+  if (caben < tomado->size()) Avisa_recorte(this, *tomado, caben, max_length_, false);
 }
 
 void Linea_de_texto::Pega(const QString& texto) { Escribe(Una_linea(texto), false); }
@@ -91,7 +94,7 @@ void Linea_de_texto::keyPressEvent(QKeyEvent* evento) {
   if (auto formulario = qobject_cast<TForm*>(window()); formulario && formulario->Boton_de_tecla(evento->key()))
     return evento->ignore();
   QChar tecla = Caracter_de_tecla(evento);
-  if (tecla.isPrint()) return Escribe(QString(tecla), true);
+  if (tecla.isPrint()) return Escribe(Una_linea(QString(tecla)), true);
   // Control keys (Backspace, Ctrl+C, Ctrl+V...) reach the filter, which may
   // drop them.
   if (!tecla.isNull() && Filtra(tecla).isNull()) return;
@@ -141,11 +144,11 @@ void Linea_de_texto::dropEvent(QDropEvent* evento) {
 void Linea_de_texto::inputMethodEvent(QInputMethodEvent* evento) {
   if (evento->commitString().isEmpty()) return QLineEdit::inputMethodEvent(evento);
   const std::optional<QString> tomado = Juzga(Una_linea(evento->commitString()));
-  const qsizetype cabe = tomado ? Cabe(*tomado) : 0;
+  const qsizetype caben = tomado ? Unidades_que_caben(*tomado) : 0;
   QInputMethodEvent tomada(evento->preeditString(), evento->attributes());
-  tomada.setCommitString(tomado ? tomado->left(cabe) : QString(), evento->replacementStart(),
+  tomada.setCommitString(tomado ? tomado->left(caben) : QString(), evento->replacementStart(),
                          evento->replacementLength());
   QLineEdit::inputMethodEvent(&tomada);
   if (!tomado || tomado->isEmpty()) MessageBeep();
-  else if (cabe < tomado->size()) Avisa_recorte(this, *tomado, cabe, max_length_, false);
+  else if (caben < tomado->size()) Avisa_recorte(this, *tomado, caben, max_length_, false);
 }

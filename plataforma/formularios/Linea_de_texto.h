@@ -6,9 +6,12 @@
 // characters before it; a text the filter refuses at any character is
 // refused whole, with a beep, so that nothing half-pasted is taken for
 // what the user meant. Line breaks and tabs at the end of the text are
-// dropped first, as a spreadsheet's cell gives them. What does not fit the
-// maximum length is cut, and the field says so (Aviso_de_recorte.h); one
-// character that does not fit is refused with a beep, as a typed key is.
+// dropped first, as a spreadsheet's cell gives them; inside it they become
+// blanks, and so do line and paragraph separators, which the directory's
+// code page lacks; invisible control characters go, a NUL among them, which
+// would end the stored text. What does not fit the maximum length is cut,
+// and the field says so (Aviso_de_recorte.h); one character that does not
+// fit is refused with a beep, as a typed key is.
 // A dropped file is no text: its drop goes on to the window.
 #include <QLineEdit>
 #include <optional>
@@ -60,7 +63,7 @@ private:
   // The text as the key filter takes it, or nothing when refused.
   std::optional<QString> Juzga(const QString& texto);
   // How many units of the text fit in place of the selection.
-  qsizetype Cabe(const QString& texto) const;
+  qsizetype Unidades_que_caben(const QString& texto) const;
   // Puts the text in at the caret, as Juzga takes it; a text the filter
   // refuses beeps unless it is one typed key (the filter decides about
   // those).

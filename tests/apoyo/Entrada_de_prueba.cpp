@@ -5,8 +5,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTest>
 #include <QUrl>
 #include <algorithm>
@@ -73,6 +76,14 @@ void Entra_texto(QWidget* control, const QString& texto, Via_de_entrada via) {
       return;
     }
   }
+}
+
+QString Lo_que_muestra(const QWidget* control) {
+  if (auto linea = qobject_cast<const QLineEdit*>(control)) return linea->text();
+  QString texto = qobject_cast<const QPlainTextEdit*>(control)->document()->toRawText();
+  for (QChar salto : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
+    texto.replace(salto, QStringLiteral("\r\n"));
+  return texto;
 }
 
 void Suelta_archivo(QWidget* control, const QString& ruta) {

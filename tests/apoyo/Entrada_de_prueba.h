@@ -16,5 +16,10 @@ inline constexpr Via_de_entrada Vias_de_entrada[] = {Via_de_entrada::Ctrl_V, Via
 // that way, at its caret (or, dropped, at its start).
 void Entra_texto(QWidget* control, const QString& texto, Via_de_entrada via);
 
+// What an edit or a memo shows, each line break of a memo as the CR LF the
+// directory stores; read from the control's own text, not from what its
+// Text() makes of it.
+QString Lo_que_muestra(const QWidget* control);
+
 // Drags a file of this machine over the control and drops it there.
 void Suelta_archivo(QWidget* control, const QString& ruta);

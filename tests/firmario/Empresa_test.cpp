@@ -444,6 +444,69 @@ TEST_F(Dialogo_de_empresa, WhatEntersTheFieldsIsStoredWithinTheBoundAndReadsBack
   EXPECT_EQ(Convierte_a_string(dialogo_de_domicilio.Edit1->Text()), calle_guardada);
 }
 
+// What a field shows is what its save stores, however the text entered:
+// a NUL and the other invisible control characters go as they enter, and
+// the notes keep all that follows them, and their tabs; a line or
+// paragraph separator of a word processor is a blank in a one-line field
+// and a line break in the notes; a no-break space stays one.
+TEST_F(Dialogo_de_empresa, WhatAFieldShowsIsWhatItsSaveStoresHoweverTheTextEntered) {
+  const struct {
+    const char* que;
+    QString entrado;
+    const char* en_una_linea;
+    const char* en_las_notas;
+  } casos[] = {
+      {"a NUL, a vertical tab and a form feed", QString("antes") + QChar(0) + "despues\vvt\fff fin",
+       "antesdespuesvtff fin", "antesdespuesvtff fin"},
+      {"a line separator", QString::fromUtf8("Compañía Cervecera\u2028del Noroeste S.R.L."),
+       "Compañía Cervecera del Noroeste S.R.L.", "Compañía Cervecera\r\ndel Noroeste S.R.L."},
+      {"a paragraph separator", QString::fromUtf8("Planta\u2029Depósito"), "Planta Depósito", "Planta\r\nDepósito"},
+      {"a no-break space", QString::fromUtf8("Av.\u00a0Colón\u00a0120"), "Av.\u00a0Colón\u00a0120",
+       "Av.\u00a0Colón\u00a0120"},
+      {"a next-line control, which the code page lacks", QString::fromUtf8("uno\u0085dos"), "unodos", "unodos"},
+      {"a tab", "Piso\t3", "Piso 3", "Piso\t3"},
+  };
+  for (Via_de_entrada via : Vias_de_entrada)
+    for (const auto& caso : casos) {
+      const std::string como = std::string(Nombre_de(via)) + ": " + caso.que;
+      // The company's name, the contact's surname, the notes and the street.
+      QStringList mostrados;
+      TFEmpresa d(nullptr, base, "0");
+      Respondedor::Al_mostrar([&](TForm&) {
+        Entra_texto(d.Edit1, caso.entrado, via);
+        mostrados << Lo_que_muestra(d.Edit1);
+        Pulsa(d.BAgregarPersona);
+        Pulsa(d.BAgregarDomicilio);
+        Pulsa(d.BAceptar);
+      });
+      Respondedor::Al_mostrar([&](TForm& f) {
+        auto& contacto = dynamic_cast<TFContacto&>(f);
+        Entra_texto(contacto.Edit2, caso.entrado, via);
+        Entra_texto(contacto.Memo1, caso.entrado, via);
+        mostrados << Lo_que_muestra(contacto.Edit2) << Lo_que_muestra(contacto.Memo1);
+        Pulsa(contacto.Button1);
+      });
+      Respondedor::Al_mostrar([&](TForm& f) {
+        auto& domicilio = dynamic_cast<TFDomicilio&>(f);
+        Entra_texto(domicilio.Edit1, caso.entrado, via);
+        mostrados << Lo_que_muestra(domicilio.Edit1);
+        Pulsa(domicilio.BAceptar);
+      });
+      ASSERT_EQ(d.ShowModal(), mrOk) << como;
+      const QString una_linea = QString::fromUtf8(caso.en_una_linea);
+      EXPECT_EQ(mostrados, QStringList({una_linea, una_linea, QString::fromUtf8(caso.en_las_notas), una_linea}))
+          << como;
+      const Filas guardados = Consulta(base, "SELECT e.nombre, p.apellido, p.Notas, d.calle FROM Entidades e"
+                                             " JOIN Personas p ON p.entidad = e.id"
+                                             " JOIN Domicilios d ON d.entidad = e.id"
+                                             " WHERE e.id = (SELECT max(id) FROM Entidades);");
+      ASSERT_EQ(guardados.size(), 1u) << como;
+      std::vector<std::string> esperados;
+      for (const QString& mostrado : mostrados) esperados.push_back(Convierte_a_string(mostrado));
+      EXPECT_EQ(guardados[0], esperados) << como;
+    }
+}
+
 // A line of the dialog's lists shows the beginning of a contact or an
 // address at the bound; the save writes the whole of it back.
 TEST_F(Dialogo_de_empresa, ALineShowsTheBeginningOfALongEntryAndTheSaveKeepsItWhole) {
@@ -527,6 +590,31 @@ TEST_F(Dialogos_de_contacto_y_domicilio, NoFieldTakesMoreThanAnImportTakesBack) 
         QString::fromUtf8("El campo «%1» guarda a lo sumo 1.000.000 caracteres").arg(QString::fromUtf8(nombre))))
         << Respondedor::Cajas()[0].Texto.toStdString();
   }
+}
+
+// The cut notice counts what the user sees: of a paste of 990,000
+// characters, each line break one and each character outside the BMP one,
+// the notes keep as many as the bound of 1,000,000 bytes leaves room for,
+// each line break two, and the notice says just those figures.
+TEST_F(Dialogos_de_contacto_y_domicilio, TheCutNoticeCountsTheCharactersTheUserSees) {
+  const QString linea = QString(48, 'n') + QString::fromUtf8("😀") + "\r\n";  // 50 characters
+  QString pegado;
+  for (int i = 0; i < 19800; ++i) pegado += linea;
+  DatosContacto contacto;
+  TFContacto d(nullptr, &contacto);
+  Respondedor::Al_mostrar([&](TForm&) {
+    Entra_texto(d.Memo1, pegado, Via_de_entrada::Ctrl_V);
+    EXPECT_EQ(d.Memo1->toPlainText().toUcs4().size(), 980393) << "the characters the notes show";
+    Pulsa(d.Button1);
+  });
+  ASSERT_EQ(d.ShowModal(), mrOk);
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Texto recortado");
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+            QString::fromUtf8("El campo «Notas» guarda a lo sumo 1.000.000 caracteres, y cada salto de línea ocupa "
+                              "el lugar de dos.\n\nDe los 990.000 caracteres del texto entraron los primeros "
+                              "980.393; el resto quedó afuera."));
+  EXPECT_EQ(Convierte_a_string(contacto.notas).size(), std::size_t(largo_maximo_de_texto));
 }
 
 TEST_F(Dialogos_de_contacto_y_domicilio, TheAddressDialogShowsAndWritesTheFiveMembers) {

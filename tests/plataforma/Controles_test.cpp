@@ -2,6 +2,8 @@
 #include <QLineEdit>
 #include <QTextCursor>
 #include <QTest>
+#include <optional>
+#include <vector>
 
 #include "Entrada_de_prueba.h"
 #include "Prueba_de_formulario.h"
@@ -211,6 +213,19 @@ TEST_F(Controles, AnEditsRulesHoldHoweverTextEntersIt) {
     }
 }
 
+// A key that carries a line or paragraph separator, as an on-screen
+// keyboard or a key map may send one, puts a blank in a one-line field, as
+// a paste of it does: the directory's code page lacks both.
+TEST_F(Controles, ASeparatorTypedInAnEditIsABlank) {
+  TForm ventana(nullptr);
+  TEdit edit(&ventana);
+  ventana.show();
+  for (QChar tecla :
+       {QChar('a'), QChar(QChar::LineSeparator), QChar('b'), QChar(QChar::ParagraphSeparator), QChar('c')})
+    QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString(tecla), Qt::NoModifier);
+  EXPECT_EQ(edit.Text(), "a b c");
+}
+
 // The limit counts what the directory stores: a key typed at it beeps,
 // a text pasted over it is cut and the box says how much went in, of
 // how much, and the most the field keeps, naming the field.
@@ -255,20 +270,23 @@ TEST_F(Controles, AMemoShowsEveryKindOfLineBreakAndGivesItBackAsCrLf) {
 
 // The limit counts Text() as the directory stores it: each line break
 // two bytes however it came (CR LF, CR, LF, a line or paragraph
-// separator), a character outside the BMP one "?". A cut text is told,
-// one more key beeps.
+// separator), a character outside the BMP one "?". A cut text is told in
+// what the memo shows, each line break and each character one, both
+// figures alike; one more key beeps.
 TEST_F(Controles, AMemosLimitCountsWhatItStoresHoweverTextEntersIt) {
   const struct {
     const char* que;
     QString texto;
     QString despues;
+    int del_texto;
+    int entraron;
   } casos[] = {
-      {"CR LF", "cd\r\nefghij", "cd\r\nefab\r\n"},
-      {"a lone CR", "cd\refghij", "cd\r\nefab\r\n"},
-      {"a line separator", QString::fromUtf8("cd\u2028efghij"), "cd\r\nefab\r\n"},
-      {"a paragraph separator", QString::fromUtf8("cd\u2029efghij"), "cd\r\nefab\r\n"},
-      {"a line break that needs the last byte", "abcde\nx", "abcdeab\r\n"},
-      {"characters outside the BMP", QString::fromUtf8("😀😀😀😀😀😀😀"), QString::fromUtf8("😀😀😀😀😀😀ab\r\n")},
+      {"CR LF", "cd\r\nefghij", "cd\r\nefab\r\n", 9, 5},
+      {"a lone CR", "cd\refghij", "cd\r\nefab\r\n", 9, 5},
+      {"a line separator", QString::fromUtf8("cd\u2028efghij"), "cd\r\nefab\r\n", 9, 5},
+      {"a paragraph separator", QString::fromUtf8("cd\u2029efghij"), "cd\r\nefab\r\n", 9, 5},
+      {"a line break that needs the last byte", "abcde\nx", "abcdeab\r\n", 7, 5},
+      {"characters outside the BMP", QString::fromUtf8("😀😀😀😀😀😀😀"), QString::fromUtf8("😀😀😀😀😀😀ab\r\n"), 7, 6},
   };
   for (Via_de_entrada via : Vias_de_entrada)
     for (const auto& caso : casos) {
@@ -284,8 +302,13 @@ TEST_F(Controles, AMemosLimitCountsWhatItStoresHoweverTextEntersIt) {
       Entra_texto(&memo, caso.texto, via);
       EXPECT_EQ(memo.Text(), caso.despues) << Nombre_de(via) << ": " << caso.que;
       ASSERT_EQ(Respondedor::Cajas().size(), 1) << Nombre_de(via) << ": " << caso.que;
-      EXPECT_TRUE(Respondedor::Cajas()[0].Texto.startsWith(QString::fromUtf8(
-          "El campo «Notas» guarda a lo sumo 10 caracteres, y cada salto de línea cuenta por dos.")));
+      EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+                QString::fromUtf8("El campo «Notas» guarda a lo sumo 10 caracteres, y cada salto de línea ocupa el "
+                                  "lugar de dos.\n\nDe los %1 caracteres del texto entraron los primeros %2; el "
+                                  "resto quedó afuera.")
+                    .arg(caso.del_texto)
+                    .arg(caso.entraron))
+          << Nombre_de(via) << ": " << caso.que;
       memo.moveCursor(QTextCursor::End);
       QTest::keyClick(&memo, Qt::Key_Return);
       EXPECT_EQ(memo.Text(), caso.despues) << Nombre_de(via) << ": " << caso.que;
@@ -295,6 +318,65 @@ TEST_F(Controles, AMemosLimitCountsWhatItStoresHoweverTextEntersIt) {
   memo.SetMaxLength(10);
   memo.SetText(QString(12, 'z'));
   EXPECT_EQ(memo.Text().size(), 12) << "the program's text is kept whole";
+}
+
+// A field at its limit takes, in place of a selection, as much as the
+// selection frees: a one-line field its characters, a memo each selected
+// line break as the two bytes it is stored as.
+TEST_F(Controles, AFullFieldTakesInPlaceOfItsSelectionWhatTheSelectionFrees) {
+  const struct {
+    const char* que;
+    bool memo;
+    QString antes;
+    int inicio;
+    int largo;
+    QString tecla;
+    QString despues_de_la_tecla;
+    QString pegado;
+    QString despues_del_pegado;
+  } casos[] = {
+      {"two characters of a line", false, "123456", 2, 2, "x", "12x56", "ab", "12ab56"},
+      {"a line break of a memo", true, "abcd\ndefg", 4, 1, "\n", "abcd\r\ndefg", "xy", "abcdxydefg"},
+  };
+  const auto entra = [](QWidget* campo, const QString& texto, std::optional<Via_de_entrada> via) {
+    if (via) return Entra_texto(campo, texto, *via);
+    if (texto == "\n") return QTest::keyClick(campo, Qt::Key_Return);
+    QTest::keyClicks(campo, texto);
+  };
+  std::vector<std::optional<Via_de_entrada>> vias = {std::nullopt};
+  // A drop puts its text where it falls, never in place of the selection.
+  for (Via_de_entrada via : Vias_de_entrada)
+    if (via != Via_de_entrada::Soltado) vias.push_back(via);
+  for (const auto& caso : casos)
+    for (const auto& via : vias) {
+      const std::string como = std::string(caso.que) + ", " + (via ? Nombre_de(*via) : "typed");
+      const bool pega = via.has_value();
+      TForm ventana(nullptr);
+      TEdit edit(&ventana);
+      TMemo memo(&ventana);
+      ventana.show();
+      QWidget* campo = caso.memo ? static_cast<QWidget*>(&memo) : &edit;
+      edit.SetMaxLength(6);
+      memo.SetMaxLength(10);
+      if (caso.memo) {
+        memo.SetText(caso.antes);
+        QTextCursor cursor = memo.textCursor();
+        cursor.setPosition(caso.inicio);
+        cursor.setPosition(caso.inicio + caso.largo, QTextCursor::KeepAnchor);
+        memo.setTextCursor(cursor);
+      } else {
+        edit.SetText(caso.antes);
+        edit.setSelection(caso.inicio, caso.largo);
+      }
+      campo->setFocus();
+      const int pitidos = Respondedor::Pitidos();
+      const qsizetype cajas = Respondedor::Cajas().size();
+      entra(campo, pega ? caso.pegado : caso.tecla, via);
+      EXPECT_EQ(caso.memo ? memo.Text() : edit.Text(), pega ? caso.despues_del_pegado : caso.despues_de_la_tecla)
+          << como;
+      EXPECT_EQ(Respondedor::Pitidos(), pitidos) << como;
+      EXPECT_EQ(Respondedor::Cajas().size(), cajas) << como;
+    }
 }
 
 // A memo lays out a note of a megabyte without a blank, and takes a key
