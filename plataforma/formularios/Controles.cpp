@@ -181,13 +181,10 @@ QString Con_saltos_como_LF(QString texto) {
 }
 
 // A text put in the memo, as it will show it: its line breaks made line
-// feeds, and its control characters gone but those and the tab, as a
-// one-line field drops them. They are invisible, and a NUL would end the
-// stored note there.
+// feeds, and what does not show gone but those and the tab, as a one-line
+// field drops it.
 QString Como_lo_muestra_el_memo(const QString& texto) {
-  QString limpio = Con_saltos_como_LF(texto);
-  limpio.removeIf([](QChar c) { return c.category() == QChar::Other_Control && c != u'\n' && c != u'\t'; });
-  return limpio;
+  return Solo_lo_que_se_ve(Con_saltos_como_LF(texto), u"\n\t");
 }
 
 }  // namespace
@@ -206,6 +203,7 @@ QString TMemo::Recorta_y_avisa(const QString& texto) {
 }
 
 void TMemo::keyPressEvent(QKeyEvent* evento) {
+  if (!isReadOnly() && Escribe_lo_que_no_se_ve(evento)) return;
   const QString texto = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter ? QString("\n")
                                                                                            : evento->text();
   const bool inserta = !isReadOnly() && !texto.isEmpty() && (texto[0].isPrint() || texto == "\n") &&

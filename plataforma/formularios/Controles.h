@@ -133,8 +133,9 @@ QColor Color_de(unsigned color);
 // at each CR LF, LF or CR. Text() is what the memo shows: a no-break space
 // stays one. A text the user puts in (typed, pasted, dropped, composed)
 // keeps its line breaks (a pasted line or paragraph separator, U+2028 or
-// U+2029, is a line break too) and tabs, and loses its other control
-// characters, which are invisible: a NUL would end the stored note there.
+// U+2029, is a line break too) and tabs, and loses the other characters
+// that do not show (Solo_lo_que_se_ve): a NUL would end the stored note
+// there.
 // Its MaxLength holds for that text, counted as the directory stores
 // Text(): the bytes of its Windows-1252, each line break two; text set by
 // the program is kept whole. A text put in at once that does not fit is

@@ -93,6 +93,7 @@ void Linea_de_texto::keyPressEvent(QKeyEvent* evento) {
   if (evento->key() == Qt::Key_Escape) return evento->ignore();
   if (auto formulario = qobject_cast<TForm*>(window()); formulario && formulario->Boton_de_tecla(evento->key()))
     return evento->ignore();
+  if (Escribe_lo_que_no_se_ve(evento)) return;
   QChar tecla = Caracter_de_tecla(evento);
   if (tecla.isPrint()) return Escribe(Una_linea(QString(tecla)), true);
   // Control keys (Backspace, Ctrl+C, Ctrl+V...) reach the filter, which may

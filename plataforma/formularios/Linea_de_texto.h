@@ -8,8 +8,8 @@
 // what the user meant. Line breaks and tabs at the end of the text are
 // dropped first, as a spreadsheet's cell gives them; inside it they become
 // blanks, and so do line and paragraph separators, which the directory's
-// code page lacks; invisible control characters go, a NUL among them, which
-// would end the stored text. What does not fit the maximum length is cut,
+// code page lacks; characters that do not show go, typed too, a NUL among
+// them, which would end the stored text (Solo_lo_que_se_ve). What does not fit the maximum length is cut,
 // and the field says so (Aviso_de_recorte.h); one character that does not
 // fit is refused with a beep, as a typed key is.
 // A dropped file is no text: its drop goes on to the window.

@@ -215,15 +215,21 @@ TEST_F(Controles, AnEditsRulesHoldHoweverTextEntersIt) {
 
 // A key that carries a line or paragraph separator, as an on-screen
 // keyboard or a key map may send one, puts a blank in a one-line field, as
-// a paste of it does: the directory's code page lacks both.
-TEST_F(Controles, ASeparatorTypedInAnEditIsABlank) {
+// a paste of it does: the directory's code page lacks both. A key that
+// carries a character that does not show (a zero-width space, a joiner, a
+// byte-order mark) puts nothing in either field.
+TEST_F(Controles, AKeyTypesInAFieldWhatAPasteOfItPutsThere) {
+  const QString teclas[] = {"a", QString(QChar(QChar::LineSeparator)), "b", QString(QChar(QChar::ParagraphSeparator)),
+                            "c", QString::fromUtf8("\u200b"),           "d", QString::fromUtf8("\u200d\ufeff"),
+                            "e"};
   TForm ventana(nullptr);
   TEdit edit(&ventana);
+  TMemo memo(&ventana);
   ventana.show();
-  for (QChar tecla :
-       {QChar('a'), QChar(QChar::LineSeparator), QChar('b'), QChar(QChar::ParagraphSeparator), QChar('c')})
-    QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString(tecla), Qt::NoModifier);
-  EXPECT_EQ(edit.Text(), "a b c");
+  for (QWidget* campo : {static_cast<QWidget*>(&edit), static_cast<QWidget*>(&memo)})
+    for (const QString& tecla : teclas) QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, tecla, Qt::NoModifier);
+  EXPECT_EQ(edit.Text(), "a b cde");
+  EXPECT_EQ(memo.Text(), "a\r\nb\r\ncde");
 }
 
 // The limit counts what the directory stores: a key typed at it beeps,
