@@ -1,4 +1,4 @@
-#include "Base_importada.h"
+#include "directorio_importado/Base_importada.h"
 
 #include <fcntl.h>
 #include <sys/syscall.h>
@@ -16,9 +16,10 @@
 #include <string>
 #include <thread>
 
-#include "Copia_de_datos.h"
+#include "pasos/Copia_de_datos.h"
 #include "Datos_de_prueba.h"
-#include "Filas_importadas.h"
+#include "pasos/Espacio_libre.h"
+#include "directorio_importado/Filas_importadas.h"
 #include "apoyo/Diario_a_medias.h"
 #include "apoyo/Entorno_de_prueba.h"
 #include "apoyo/Fallos_de_este_hilo.h"

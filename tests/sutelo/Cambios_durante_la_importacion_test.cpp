@@ -14,7 +14,10 @@
 
 #include "Datos_de_prueba.h"
 #include "Entorno_de_prueba.h"
-#include "Sincronizacion.h"
+#include "exportacion/Exportacion.h"
+#include "importacion/Importacion.h"
+#include "interrumpidos/Restos_de_sincronizacion.h"
+#include "pasos/Fallo_de_sincronizacion.h"
 #include "base/Errores_del_sistema.h"
 #include "datos/Basededatos.h"
 #include "datos/Intercambio_de_datos.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Sincronizacion.h"
+#include "pasos/Fallo_de_sincronizacion.h"
 
 // Every plain file of the folder (hidden ones too) with its bytes;
 // sub-folders are not looked into. A file that cannot be read shows as

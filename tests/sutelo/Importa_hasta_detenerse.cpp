@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Sincronizacion.h"
+#include "importacion/Importacion.h"
 #include "datos/Basededatos.h"
 #include "datos/Intercambio_de_datos.h"
 

@@ -1,4 +1,4 @@
-#include "Lanzadera.h"
+#include "ventana/Lanzadera.h"
 
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "dialogos/ABOUT.h"
-#include "Acerca_de_sutelo.h"
+#include "ventana/Acerca_de_sutelo.h"
 #include "datos/Basededatos.h"
 #include "Datos_de_prueba.h"
 #include "Lector_falso.h"
@@ -24,7 +24,7 @@
 #include "datos/Plantilla.h"
 #include "datos/Velsqlite.h"
 #include "Programa_falso.h"
-#include "Progreso.h"
+#include "ventana/Progreso.h"
 #include "Prueba_de_formulario.h"
 #include "Textos_que_no_caben.h"
 #include "Teclado_de_prueba.h"
@@ -33,7 +33,7 @@
 #include "base/Nombres_de_archivo.h"
 #include "Entorno_de_prueba.h"
 #include "Fallos_de_este_hilo.h"
-#include "Sincronizacion.h"
+#include "importacion/Importacion.h"
 
 namespace {
 

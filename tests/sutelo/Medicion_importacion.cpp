@@ -16,7 +16,8 @@
 #include <string>
 
 #include "Medicion.h"
-#include "Sincronizacion.h"
+#include "exportacion/Exportacion.h"
+#include "importacion/Importacion.h"
 #include "datos/Archivador.h"
 #include "datos/Basededatos.h"
 #include "datos/Plantilla.h"

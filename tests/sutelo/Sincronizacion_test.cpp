@@ -1,4 +1,8 @@
-#include "Sincronizacion.h"
+#include "exportacion/Exportacion.h"
+#include "importacion/Importacion.h"
+#include "interrumpidos/Restos_de_sincronizacion.h"
+#include "pasos/Espacio_libre.h"
+#include "pasos/Fallo_de_sincronizacion.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,4 +1,4 @@
-#include "Utiles.h"
+#include "pasos/Utiles.h"
 
 #include <gtest/gtest.h>
 
