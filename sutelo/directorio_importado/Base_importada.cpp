@@ -33,17 +33,12 @@ const char* const demasiado_grande =
 const char* const no_se_importa = "El archivo elegido no se puede importar: %1.%2";
 const char* const corrija_la_fila =
     " Corrija esa entrada con Firmario en la computadora desde la que se exportó el archivo, y expórtelo de nuevo.";
+const char* const tabla_ajena = "tiene la tabla %1, que los programas no crean";
+const char* const tabla_virtual_ajena = "tiene la tabla virtual %1, que los programas no crean";
 
 Rechazo_de_directorio No_es_un_directorio(const QString& motivo) { return {Texto(base_no_valida).arg(motivo)}; }
 
 using Filas = std::vector<std::vector<std::string>>;
-
-// A reason as the refusal quotes it, inside its sentence; a word in
-// capitals, as SQLite's "CHECK", stays so.
-QString En_la_frase(const QString& motivo) {
-  if (motivo.size() < 2 || !motivo[1].isLower()) return motivo;
-  return motivo.left(1).toLower() + motivo.mid(1);
-}
 
 // Every value's bytes, none cut at a NUL.
 Filas Filas_de(Velsqlite& base, const std::string& sql, const std::vector<std::string>& valores = {}) {
@@ -116,10 +111,9 @@ QString Defecto_de_las_tablas(Velsqlite& importada, bool anterior, Columnas_impo
     bool de_la_plantilla = false;
     for (const Tabla_de_la_plantilla& tabla : Tablas_de_la_plantilla())
       de_la_plantilla |= Mismo_nombre(tabla.Nombre, suya[0]);
-    if (!de_la_plantilla)
-      return Texto(suya[1] == "virtual" ? "tiene la tabla virtual %1, que los programas no crean"
-                                        : "tiene la tabla %1, que los programas no crean")
-          .arg(Texto(suya[0]));
+    if (de_la_plantilla) continue;
+    if (suya[1] == "virtual") return Texto(tabla_virtual_ajena).arg(Texto(suya[0]));
+    return Texto(tabla_ajena).arg(Texto(suya[0]));
   }
   return {};
 }
@@ -189,7 +183,7 @@ void Si_es_del_disco(int resultado, int error_del_sistema) {
 
 // The archive's rows into the new directory, all committed or none. The
 // refusal of a row, empty when all came.
-Rechazo_de_directorio Copia_sus_filas(sqlite3* nueva, const std::string& importada,
+Rechazo_de_directorio Llena_con_las_filas_del_archivo(sqlite3* nueva, const std::string& importada,
                                       const Columnas_importadas& columnas) {
   // Read through this connection too, with the same protections.
   const Sentencia une = Prepara(nueva, "ATTACH ? AS archivo;");
@@ -201,7 +195,7 @@ Rechazo_de_directorio Copia_sus_filas(sqlite3* nueva, const std::string& importa
   Ejecuta_en(nueva, "BEGIN;");
   // The template's own rows give way to the archive's.
   for (const Tabla_de_la_plantilla& tabla : Tablas_de_la_plantilla())
-    Ejecuta_en(nueva, "DELETE FROM main.\"" + tabla.Nombre + "\";");
+    Ejecuta_en(nueva, "DELETE FROM main." + Identificador_sql(tabla.Nombre) + ";");
   if (Rechazo_de_directorio rechazo = Copia_las_filas(nueva, columnas); !rechazo.Motivo.isEmpty()) return rechazo;
   Ejecuta_en(nueva, "COMMIT;");
   return {};
@@ -251,7 +245,7 @@ Rechazo_de_directorio Construye(const QString& ruta, const Carpeta_abierta& carp
     Directorio_nuevo nuevo(carpeta, nombre, tamanio > Directorio_nuevo::tamanio_en_memoria);
     Rechazo_de_directorio de_las_filas;
     try {
-      de_las_filas = Copia_sus_filas(nuevo.Conexion(), importada, columnas);
+      de_las_filas = Llena_con_las_filas_del_archivo(nuevo.Conexion(), importada, columnas);
     } catch (const Fallo_de_sqlite& fallo) {
       // Damage explains a failed read best; memory that ran out is no
       // read, and fails the quick check too, which then tells pages it could
@@ -287,8 +281,8 @@ Rechazo_de_directorio Juzga_el_directorio(const QString& ruta, const Carpeta_abi
 QString Escribe_el_directorio_importado(const QString& ruta, const Carpeta_abierta& carpeta, const QString& nombre) {
   const Rechazo_de_directorio rechazo = Construye(ruta, carpeta, nombre, true);
   if (rechazo.Motivo.isEmpty()) return {};
-  return Texto(no_se_importa).arg(rechazo.Motivo, rechazo.De_una_fila ? Texto(corrija_la_fila) : QString()) +
-         Texto(sin_cambios);
+  if (rechazo.De_una_fila) return Texto(no_se_importa).arg(rechazo.Motivo, Texto(corrija_la_fila)) + Texto(sin_cambios);
+  return Texto(no_se_importa).arg(rechazo.Motivo, QString()) + Texto(sin_cambios);
 }
 
 QString Rechazo_por_superdiario(const QString& ruta) {

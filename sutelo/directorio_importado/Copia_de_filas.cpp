@@ -14,9 +14,6 @@
 
 namespace {
 
-// The template's names are its own words, with no quote in them.
-std::string Entre_comillas(const std::string& nombre) { return "\"" + nombre + "\""; }
-
 // What the counter of the table numbers, in the user's words.
 QString Lo_que_numera(const std::string& tabla) {
   if (Mismo_nombre(tabla, "Entidades")) return Texto("las empresas");
@@ -148,7 +145,7 @@ Defecto_de_valor Defecto_de_la_escritura(sqlite3* nueva, int paso) {
 }
 
 std::int64_t Id_mas_alto(sqlite3* nueva, const std::string& tabla) {
-  const Sentencia maximo = Prepara(nueva, "SELECT max(id) FROM main." + Entre_comillas(tabla) + ";");
+  const Sentencia maximo = Prepara(nueva, "SELECT max(id) FROM main." + Identificador_sql(tabla) + ";");
   Avanza(nueva, maximo.get());
   return sqlite3_column_int64(maximo.get(), 0);
 }
@@ -159,7 +156,7 @@ std::int64_t Id_mas_alto(sqlite3* nueva, const std::string& tabla) {
 Rechazo_de_directorio Copia_la_tabla(sqlite3* nueva, Filas_vistas& vistas) {
   std::string lista;
   for (std::size_t i = 0; i < vistas.Columnas.size(); ++i) {
-    lista += (i ? ", " : "") + Entre_comillas(vistas.Columnas[i]);
+    lista += (i ? ", " : "") + Identificador_sql(vistas.Columnas[i]);
     vistas.Escritas.push_back(Columna_escrita_de(vistas.Tabla, vistas.Columnas[i]));
   }
   if (const int creada = sqlite3_create_function(nueva, "fila", int(vistas.Columnas.size()),
@@ -170,9 +167,9 @@ Rechazo_de_directorio Copia_la_tabla(sqlite3* nueva, Filas_vistas& vistas) {
   // Never through an index of the archive's: one that does not agree with
   // its table would hide rows, or show rows that are not there. OR ROLLBACK:
   // a refused row ends the whole copy, so no statement needs undoing alone.
-  const Sentencia copia = Prepara(nueva, "INSERT OR ROLLBACK INTO main." + Entre_comillas(vistas.Tabla) + " (" +
+  const Sentencia copia = Prepara(nueva, "INSERT OR ROLLBACK INTO main." + Identificador_sql(vistas.Tabla) + " (" +
                                              lista + ") SELECT " + lista + " FROM archivo." +
-                                             Entre_comillas(vistas.Tabla) + " NOT INDEXED WHERE fila(" + lista + ");");
+                                             Identificador_sql(vistas.Tabla) + " NOT INDEXED WHERE fila(" + lista + ");");
   const int paso = sqlite3_step(copia.get());
   if (paso == SQLITE_DONE) return {};
   const int primario = paso & 0xff;

@@ -120,7 +120,7 @@ Defecto_de_valor Defecto_del_valor(sqlite3_value* valor, const Columna_escrita& 
 }
 
 QString Valor_a_la_vista(sqlite3_value* valor) {
-  constexpr int largo_a_la_vista = 40;
+  constexpr int largo_de_un_valor_citado = 40;
   switch (sqlite3_value_type(valor)) {
     case SQLITE_INTEGER:
       return QString::number(sqlite3_value_int64(valor));
@@ -133,8 +133,9 @@ QString Valor_a_la_vista(sqlite3_value* valor) {
     default: {
       const int largo = sqlite3_value_bytes(valor);
       const QString texto = Desde_1252(QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(valor)),
-                                                      std::min(largo, largo_a_la_vista)));
-      return "\"" + texto + (largo > largo_a_la_vista ? Texto("…\"") : Texto("\""));
+                                                      std::min(largo, largo_de_un_valor_citado)));
+      if (largo > largo_de_un_valor_citado) return "\"" + texto + Texto("…\"");
+      return "\"" + texto + "\"";
     }
   }
 }

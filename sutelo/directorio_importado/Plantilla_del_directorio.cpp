@@ -19,7 +19,7 @@ Conexion Abre_la_plantilla() {
   return plantilla;
 }
 
-std::string Texto_de(sqlite3_stmt* sentencia, int columna) {
+std::string Texto_de_la_columna(sqlite3_stmt* sentencia, int columna) {
   const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(sentencia, columna));
   return texto ? texto : "";
 }
@@ -33,9 +33,9 @@ std::vector<Tabla_de_la_plantilla> Lee_las_tablas() {
               " WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid;");
   const Sentencia columnas = Prepara(plantilla.get(), "SELECT name FROM pragma_table_info(?) ORDER BY cid;");
   while (Avanza(plantilla.get(), lista.get())) {
-    Tabla_de_la_plantilla tabla{Texto_de(lista.get(), 0), {}, sqlite3_column_int(lista.get(), 1) == 1};
+    Tabla_de_la_plantilla tabla{Texto_de_la_columna(lista.get(), 0), {}, sqlite3_column_int(lista.get(), 1) == 1};
     sqlite3_bind_text(columnas.get(), 1, tabla.Nombre.c_str(), -1, SQLITE_TRANSIENT);
-    while (Avanza(plantilla.get(), columnas.get())) tabla.Columnas.push_back(Texto_de(columnas.get(), 0));
+    while (Avanza(plantilla.get(), columnas.get())) tabla.Columnas.push_back(Texto_de_la_columna(columnas.get(), 0));
     sqlite3_reset(columnas.get());
     tablas.push_back(std::move(tabla));
   }
@@ -70,6 +70,8 @@ std::vector<const Tabla_de_la_plantilla*> Tablas_del_directorio_primero() {
     if (std::find(orden.begin(), orden.end(), &tabla) == orden.end()) orden.push_back(&tabla);
   return orden;
 }
+
+std::string Identificador_sql(const std::string& nombre) { return "\"" + nombre + "\""; }
 
 bool Mismo_nombre(const std::string& uno, const std::string& otro) {
   return sqlite3_stricmp(uno.c_str(), otro.c_str()) == 0;

@@ -28,5 +28,9 @@ std::vector<const Tabla_de_la_plantilla*> Tablas_del_directorio_primero();
 // sqlite3_deserialize's. Throws Fallo_de_sqlite.
 void Carga_la_plantilla(sqlite3* conexion, unsigned banderas);
 
+// A name of the template's (a table's, a column's) as SQL quotes it: the
+// template's names are its own words, with no quote in them.
+std::string Identificador_sql(const std::string& nombre);
+
 // SQLite's names compare alike whatever the case of their ASCII letters.
 bool Mismo_nombre(const std::string& uno, const std::string& otro);

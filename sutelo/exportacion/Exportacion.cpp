@@ -31,7 +31,7 @@ const char* const al_guardar = "guardar el archivo \"%1\"";
 const char* const no_se_guarda = "no se pudo guardar el archivo \"%1\": %2";
 const char* const quedo_como_estaba = "; el archivo quedó como estaba";
 const char* const elija_otro_lugar = "Elija otro lugar o nombre e inténtelo nuevamente.";
-const char* const libere_espacio = "Libere espacio o elija otro lugar, e inténtelo nuevamente.";
+const char* const libere_espacio_u_otro_lugar = "Libere espacio o elija otro lugar, e inténtelo nuevamente.";
 const char* const compresion_fallida =
     "No se ha exportado nada: se ha producido un error al intentar comprimir los archivos de datos.\n\n";
 const char* const sin_carpeta_de_datos = "No se ha exportado nada: no existe la carpeta de datos \"%1\".";
@@ -56,6 +56,7 @@ const char* const base_no_comun =
 const char* const importacion_en_curso =
     "No se ha exportado nada: se están importando datos en otra ventana de Sutelo. Espere a que esa importación "
     "termine e inténtelo nuevamente.";
+const char* const nada_exportado_antes_del_remedio = ".\nNo se ha exportado nada.\n\n";
 const char* const carpeta_ilegible = "no se pudo leer la carpeta de datos \"%1\": %2";
 const char* const al_comprobar_las_filas = "comprobar el directorio de empresas copiado";
 const char* const fila_que_no_se_importaria =
@@ -106,7 +107,7 @@ Carpeta_abierta Abre_con_su_base(const QString& carpeta_datos) {
   if (const QString rechazo = Rechazo_del_superdiario(
           QFile::encodeName(datos.Ruta_propia() + base_de_datos).toStdString(), a_la_vista + base_de_datos);
       !rechazo.isEmpty())
-    Rechaza(rechazo + Texto(".\nNo se ha exportado nada.\n\n") + Remedio_del_superdiario(carpeta_datos), exportar);
+    Rechaza(rechazo + Texto(nada_exportado_antes_del_remedio) + Remedio_del_superdiario(carpeta_datos), exportar);
   return datos;
 }
 
@@ -121,9 +122,8 @@ void Comprueba_las_filas(std::future<Rechazo_de_directorio>& juicio) {
     Falla_el_disco(Disco_de_trabajo(), al_comprobar_las_filas, fallo.Error);
   }
   if (rechazo.Motivo.isEmpty()) return;
-  Rechaza(Texto(rechazo.De_una_fila ? fila_que_no_se_importaria : directorio_que_no_se_importaria)
-              .arg(rechazo.Motivo),
-          exportar);
+  if (rechazo.De_una_fila) Rechaza(Texto(fila_que_no_se_importaria).arg(rechazo.Motivo), exportar);
+  Rechaza(Texto(directorio_que_no_se_importaria).arg(rechazo.Motivo), exportar);
 }
 
 // The whole archive, read through the working folder's descriptor: 0, or
@@ -167,6 +167,26 @@ void Comprueba_el_comprimido(const Carpeta_abierta& trabajo, const QString& nomb
   }
   if (!listados.empty())
     Rechaza(Texto(entrada_ajena).arg(Nombre_en_una_linea(listados.begin()->first)), exportar);
+}
+
+// The archive could not be written to `destino`, nor read to be written
+// (the system's reason `error`): a disk that failed either way is told as
+// such. The file the user had stays as it was.
+[[noreturn]] void No_se_guardo(const QString& destino, int error) {
+  const QString a_la_vista = QDir::toNativeSeparators(destino);
+  const Disco_del_comando disco{exportar, QFileInfo(destino).absolutePath()};
+  const QString al = Texto(al_guardar).arg(a_la_vista);
+  if (Es_disco_lleno(error))
+    Rechaza(En_palabras_del_comando(exportar, Clausula_del_disco(disco, al, error) + Texto(quedo_como_estaba),
+                                    Texto(libere_espacio_u_otro_lugar)),
+            exportar);
+  if (Es_error_de_disco(error))
+    Rechaza(En_palabras_del_comando(exportar, Clausula_del_disco(disco, al, error) + Texto(quedo_como_estaba)),
+            exportar);
+  Rechaza(En_palabras_del_comando(
+              exportar, Texto(no_se_guarda).arg(a_la_vista, Texto_de_error(error)) + Texto(quedo_como_estaba),
+              Texto(elija_otro_lugar)),
+          exportar);
 }
 
 }  // namespace
@@ -230,28 +250,13 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
 }
 
 void Exportacion::Guarda_en(const QString& destino) const {
-  const QString a_la_vista = QDir::toNativeSeparators(destino);
   // The archive is read and written again: a disk that fails either way
   // fails the save.
-  const auto falla = [&](int error) {
-    const bool lleno = error == ENOSPC || error == EDQUOT;
-    if (lleno || Es_error_de_disco(error))
-      Rechaza(En_palabras_del_comando(exportar,
-                                      Clausula_del_disco({exportar, QFileInfo(destino).absolutePath()},
-                                                         Texto(al_guardar).arg(a_la_vista), error) +
-                                          Texto(quedo_como_estaba),
-                                      lleno ? Texto(libere_espacio) : QString()),
-              exportar);
-    Rechaza(En_palabras_del_comando(exportar, Texto(no_se_guarda).arg(a_la_vista, Texto_de_error(error)) +
-                                                  Texto(quedo_como_estaba),
-                                    Texto(elija_otro_lugar)),
-            exportar);
-  };
   QByteArray bytes;
-  if (const int error = Lee_comprimido(trabajo_.Carpeta(), nombre_comprimido_, bytes)) falla(error);
+  if (const int error = Lee_comprimido(trabajo_.Carpeta(), nombre_comprimido_, bytes)) No_se_guardo(destino, error);
   try {
     Escribe_archivo_seguro(destino, bytes);
   } catch (const EEscritura& fallo) {
-    falla(fallo.Error);
+    No_se_guardo(destino, fallo.Error);
   }
 }

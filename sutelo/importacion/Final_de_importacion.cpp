@@ -16,6 +16,18 @@
 
 namespace {
 
+const char* const datos_anteriores_del = " - datos anteriores a la importación del ";
+const char* const archivos_cambiados =
+    "Estos archivos de la carpeta de datos anterior cambiaron después de que se hizo la copia de resguardo, así que "
+    "su versión más nueva no está ni en la carpeta de datos ni en la copia de resguardo. Quedaron en la carpeta "
+    "\"%1\":\n%2\n\nSi necesita alguno, cópielo de esa carpeta a la carpeta de datos \"%3\", en lugar del archivo "
+    "del mismo nombre.";
+const char* const otros_sin_pasar =
+    "De la carpeta de datos anterior quedaron en la carpeta \"%1\" estas carpetas o enlaces, que no se pudieron "
+    "pasar a la nueva porque en ella ya hay algo con el mismo nombre:\n%2\n\nSi los necesita, páselos a la carpeta "
+    "de datos \"%3\" con otro nombre.";
+const char* const borre_la_carpeta = "Después, borre la carpeta \"%1\".";
+
 // "dispositivo nodo" and a line feed, in decimal.
 constexpr qsizetype largo_maximo_de_la_nota = 48;
 
@@ -88,8 +100,7 @@ Restos_de_la_anterior Vacia_la_anterior(const Carpeta_abierta& provisional, cons
 
 QString Saca_lo_anterior(const Carpeta_abierta& provisional, const QString& ruta_provisional,
                          const QString& anterior, const Carpeta_abierta& padre, const QString& carpeta_datos) {
-  const QString nombre = Nombre_de_la_carpeta_de_datos(carpeta_datos) + QString::fromUtf8(" - datos anteriores a la "
-                                                                                         "importación del ") +
+  const QString nombre = Nombre_de_la_carpeta_de_datos(carpeta_datos) + QString::fromUtf8(datos_anteriores_del) +
                          QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm");
   for (int vez = 1; vez < 100; ++vez) {
     const QString libre = vez == 1 ? nombre : QString("%1 (%2)").arg(nombre).arg(vez);
@@ -129,19 +140,8 @@ QString Texto_de_lo_apartado(const QString& lugar, const QStringList& archivos, 
     return lineas.join('\n');
   };
   QStringList parrafos;
-  if (!archivos.isEmpty())
-    parrafos << QString::fromUtf8("Estos archivos de la carpeta de datos anterior cambiaron después de que se hizo la "
-                                  "copia de resguardo, así que su versión más nueva no está ni en la carpeta de datos "
-                                  "ni en la copia de resguardo. Quedaron en la carpeta \"%1\":\n%2\n\nSi necesita "
-                                  "alguno, cópielo de esa carpeta a la carpeta de datos \"%3\", en lugar del archivo "
-                                  "del mismo nombre.")
-                    .arg(en, lista(archivos), datos);
-  if (!otros.isEmpty())
-    parrafos << QString::fromUtf8("De la carpeta de datos anterior quedaron en la carpeta \"%1\" estas carpetas o "
-                                  "enlaces, que no se pudieron pasar a la nueva porque en ella ya hay algo con el mismo "
-                                  "nombre:\n%2\n\nSi los necesita, páselos a la carpeta de datos \"%3\" con otro "
-                                  "nombre.")
-                    .arg(en, lista(otros), datos);
-  parrafos << QString::fromUtf8("Después, borre la carpeta \"%1\".").arg(en);
+  if (!archivos.isEmpty()) parrafos << QString::fromUtf8(archivos_cambiados).arg(en, lista(archivos), datos);
+  if (!otros.isEmpty()) parrafos << QString::fromUtf8(otros_sin_pasar).arg(en, lista(otros), datos);
+  parrafos << QString::fromUtf8(borre_la_carpeta).arg(en);
   return parrafos.join("\n\n");
 }

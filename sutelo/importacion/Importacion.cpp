@@ -28,7 +28,7 @@ namespace {
 
 const char* const importacion_fallida = "Se produjo un error al intentar importar los datos seleccionados.";
 const char* const cierre_los_programas = "\nCierre todos los programas e inténtelo nuevamente.";
-const char* const importacion_en_curso =
+const char* const otra_importacion_en_curso =
     "Los datos no se importan: ya se están importando datos en otra ventana de Sutelo. Espere a que esa "
     "importación termine.\nLos datos no se han modificado.";
 const char* const exportacion_en_curso =
@@ -43,7 +43,7 @@ const char* const programas_abiertos =
 const char* const archivo_no_valido =
     "El archivo elegido no se puede importar: está dañado, protegido con contraseña o no es un archivo de "
     "datos.\nLos datos no se han modificado.\n\n";
-const char* const sin_base_de_datos =
+const char* const archivo_sin_base_de_datos =
     "El archivo elegido no contiene la base de datos \"orvanta.sqlite\".\nLos datos no se han modificado.";
 const char* const entrada_no_valida =
     "El archivo elegido no se puede importar: contiene \"%1\", que no es un archivo de datos. Solo se importan "
@@ -54,11 +54,16 @@ const char* const cambio_a_mitad =
     "Los datos no se importan: mientras se importaban, otro programa cambió la carpeta de datos o la carpeta "
     "provisional de la importación.";
 const char* const al_escribir_el_directorio = "leer su base de datos y escribir el directorio de empresas";
+const char* const al_leer_el_archivo = "leer el archivo elegido";
 const char* const al_descomprimir = "descomprimir el archivo elegido";
 const char* const reemplazo_fallido =
     "No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.";
 const char* const sin_permiso_sobre_los_datos =
     " Compruebe que su usuario pueda modificar esa carpeta e inténtelo nuevamente.";
+
+const char* const un_enlace = "un enlace";
+const char* const un_archivo = "un archivo";
+const char* const nada_obtenido = "No se obtuvieron los archivos que lista.";
 
 const char* const anterior_fuera =
     "\nLa carpeta de datos anterior no se pudo volver a poner en su lugar: sus datos están en \"%1\".";
@@ -81,13 +86,11 @@ QString Rechazo_por_el_bloqueo(const Bloqueo_de_datos& bloqueo) {
              !programas.contains(titular.Programa))
       programas << titular.Programa;
   }
-  if (importa) return Texto(importacion_en_curso);
+  if (importa) return Texto(otra_importacion_en_curso);
   if (exporta) return Texto(exportacion_en_curso);
   if (programas.isEmpty()) return Texto(importacion_fallida) + Texto(cierre_los_programas) + Texto(sin_cambios);
-  const QString nombres = programas.size() == 1 ? programas[0]
-                                                : programas.mid(0, programas.size() - 1).join(", ") + " y " +
-                                                      programas.last();
-  return Texto(programas.size() == 1 ? programa_abierto : programas_abiertos).arg(nombres);
+  if (programas.size() == 1) return Texto(programa_abierto).arg(programas[0]);
+  return Texto(programas_abiertos).arg(programas.mid(0, programas.size() - 1).join(", ") + " y " + programas.last());
 }
 
 void Pasa_por(Punto_de_importacion punto) {
@@ -96,7 +99,7 @@ void Pasa_por(Punto_de_importacion punto) {
 
 // An archiver of the import's steps before the swap that did not end
 // well: one killed says so; otherwise the archive is what is wrong.
-void Comprueba_el_desempaque(const Resultado_del_archivador& resultado) {
+void Comprueba_el_archivador(const Resultado_del_archivador& resultado) {
   Si_no_arranco(resultado, importar, Texto(sin_cambios));
   if (resultado.Senal != 0)
     Rechaza(Texto(importacion_fallida) + Texto(sin_cambios) + "\n\n" + resultado.Descripcion());
@@ -121,15 +124,15 @@ struct Listado_del_archivo {
 Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& carpeta_datos,
                                          const Carpeta_abierta& datos, Avance& avance) {
   const Resultado_del_archivador listado = Archivador_del_paso({"l", "-slt", archivo}, avance);
-  Si_fallo_el_disco(listado, {importar, Carpeta_padre_de_los_datos(carpeta_datos)}, "leer el archivo elegido");
-  Comprueba_el_desempaque(listado);
+  Si_fallo_el_disco(listado, {importar, Carpeta_padre_de_los_datos(carpeta_datos)}, al_leer_el_archivo);
+  Comprueba_el_archivador(listado);
   Listado_del_archivo contenido;
   for (const Entrada_del_comprimido& entrada : Entradas_listadas(listado.Salida)) {
     if (!Entrada_de_datos(entrada)) Rechaza(Texto(entrada_no_valida).arg(Nombre_para_mostrar(entrada.Ruta)));
     contenido.Archivos[entrada.Ruta] = entrada.Tamanio;
     contenido.Necesario += En_bloques(entrada.Tamanio);
   }
-  if (!contenido.Archivos.count(base_de_datos)) Rechaza(Texto(sin_base_de_datos));
+  if (!contenido.Archivos.count(base_de_datos)) Rechaza(Texto(archivo_sin_base_de_datos));
   // The directory written anew from the archive's rows takes no more room
   // than the archive's database.
   contenido.Necesario += En_bloques(contenido.Archivos[base_de_datos]);
@@ -156,10 +159,10 @@ Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& 
 Carpeta_abierta Abre_la_carpeta_de_datos(const Carpeta_abierta& padre, const QString& carpeta_datos) {
   Carpeta_abierta datos = padre.Subcarpeta(Nombre_de_la_carpeta_de_datos(carpeta_datos));
   if (datos.Abierta() || datos.Error() == ENOENT) return datos;
-  const QString que = datos.Error() == ELOOP     ? QString::fromUtf8("un enlace")
-                      : datos.Error() == ENOTDIR ? QString::fromUtf8("un archivo")
-                                                 : Texto_de_error(datos.Error());
-  Rechaza(Texto(carpeta_de_datos_no_valida).arg(QDir::toNativeSeparators(carpeta_datos), que));
+  const QString a_la_vista = QDir::toNativeSeparators(carpeta_datos);
+  if (datos.Error() == ELOOP) Rechaza(Texto(carpeta_de_datos_no_valida).arg(a_la_vista, Texto(un_enlace)));
+  if (datos.Error() == ENOTDIR) Rechaza(Texto(carpeta_de_datos_no_valida).arg(a_la_vista, Texto(un_archivo)));
+  Rechaza(Texto(carpeta_de_datos_no_valida).arg(a_la_vista, Texto_de_error(datos.Error())));
 }
 
 // Unpacks the archive into the staging folder's own folder; exactly the
@@ -170,9 +173,9 @@ void Desempaqueta_aparte(const QString& archivo, const Disco_del_comando& disco,
   const Resultado_del_archivador desempaque =
       Archivador_del_paso({"x", archivo, "-o" + Ruta_heredada(0), "-y"}, avance, {nuevos.Descriptor()});
   Si_fallo_el_disco(desempaque, disco, al_descomprimir);
-  Comprueba_el_desempaque(desempaque);
+  Comprueba_el_archivador(desempaque);
   if (!Desempaque_fiel(nuevos, contenido.Archivos))
-    Rechaza(Texto(archivo_no_valido) + Texto("No se obtuvieron los archivos que lista."));
+    Rechaza(Texto(archivo_no_valido) + Texto(nada_obtenido));
   // What will take the data's place goes on disk before it can; the
   // database and its companions give way to the directory written anew.
   for (const QString& nombre : nuevos.Entradas())
@@ -238,6 +241,15 @@ bool Sigue_como_se_comprobo(const Carpeta_de_trabajo& provisional, const Carpeta
   if (datos.Abierta() ? en_su_lugar != 0 || Identidad_de(estado) != datos.Identidad() : en_su_lugar != ENOENT)
     return false;
   return Siguen_como_se_vieron(nuevos, instalables);
+}
+
+// Why the staged folder could not take the data folder's place (the
+// system's reason `error`, or carpetas_cambiadas), and what the user can do.
+QString Motivo_del_reemplazo_fallido(int error, const QString& carpeta_datos) {
+  if (error == carpetas_cambiadas) return Texto(cambio_a_mitad);
+  const QString motivo = Texto(reemplazo_fallido).arg(QDir::toNativeSeparators(carpeta_datos), Texto_de_error(error));
+  if (error == EACCES || error == EPERM) return motivo + Texto(sin_permiso_sobre_los_datos);
+  return motivo;
 }
 
 // The new data folder takes the old one's permissions (the staged folder
@@ -310,11 +322,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
           provisional.Padre(), nombre_datos, datos.Abierta() ? datos.Identidad() : Identidad_de_archivo{},
           provisional.Carpeta(), subcarpeta_de_nuevos, nuevos.Identidad(), anterior,
           [] { Pasa_por(Punto_de_importacion::Apartada); })) {
-    const QString motivo =
-        error == carpetas_cambiadas
-            ? Texto(cambio_a_mitad)
-            : Texto(reemplazo_fallido).arg(QDir::toNativeSeparators(carpeta_datos), Texto_de_error(error)) +
-                  (error == EACCES || error == EPERM ? Texto(sin_permiso_sobre_los_datos) : QString());
+    const QString motivo = Motivo_del_reemplazo_fallido(error, carpeta_datos);
     // Not back in its place: the box must not say the data are unchanged.
     if (!anterior.isEmpty())
       Rechaza(motivo + Texto(anterior_fuera).arg(QDir::toNativeSeparators(provisional.Ruta() + anterior)));

@@ -26,8 +26,9 @@ const char* const nombre_no_archivable =
     "Los datos no se importan: la carpeta de datos tiene el archivo \"%1\", que la copia de resguardo no puede "
     "guardar porque su nombre %2. Cámbiele el nombre, o sáquelo de la carpeta de datos, e inténtelo nuevamente.\nLos "
     "datos no se han modificado.";
+const char* const resguardo_incompleto = "La copia de resguardo no contiene el archivo \"%1\" completo.";
 const char* const al_resguardar = "hacer la copia de resguardo de los datos actuales";
-const char* const sin_base_de_datos = "no tiene el directorio de empresas, \"orvanta.sqlite\"";
+const char* const resguardo_sin_directorio = "no tiene el directorio de empresas, \"orvanta.sqlite\"";
 
 }  // namespace
 
@@ -85,13 +86,13 @@ void Resguardo_de_datos::Resguarda() {
     struct stat estado {};
     if (datos_.Estado(nombre, estado) == 0) total += estado.st_size;
   }
-  const auto al_copiar = [&](qint64 bytes) {
+  const auto al_copiar_un_bloque = [&](qint64 bytes) {
     copiado += bytes;
     if (total > 0) Avanza(int(std::min<qint64>(copiado, total) * 50 / total));
     return !avance_.Cancelar;
   };
   std::map<QString, Archivo_visto> copiados;
-  if (const Fallo_de_copia fallo = Copia_datos(datos_, copias_, datos_.Archivos(), &copiados, al_copiar);
+  if (const Fallo_de_copia fallo = Copia_datos(datos_, copias_, datos_.Archivos(), &copiados, al_copiar_un_bloque);
       fallo.Error != 0) {
     Mira_si_cancelan(avance_);
     Falla_la_copia(disco_, al_resguardar, fallo, carpeta_datos_, provisional_.Ruta() + subcarpeta_de_copias);
@@ -113,8 +114,7 @@ void Resguardo_de_datos::Resguarda() {
   for (const auto& [nombre, copiado] : copiados) {
     const auto listado_del_archivo = resguardado.find(nombre);
     if (listado_del_archivo == resguardado.end() || listado_del_archivo->second.Tamanio != copiado.Tamanio)
-      falla(QString::fromUtf8("La copia de resguardo no contiene el archivo \"%1\" completo.")
-                .arg(Nombre_para_mostrar(nombre)));
+      falla(Texto(resguardo_incompleto).arg(Nombre_para_mostrar(nombre)));
   }
   if (const int error = provisional_.Carpeta().Asienta_archivo(nombre_del_resguardo))
     Falla_el_disco(disco_, al_resguardar, error);
@@ -124,7 +124,7 @@ void Resguardo_de_datos::Resguarda() {
 
 QString Resguardo_de_datos::Por_que_no_se_importaria() const {
   struct stat estado {};
-  if (copias_.Estado(base_de_datos, estado) != 0) return Texto(sin_base_de_datos);
+  if (copias_.Estado(base_de_datos, estado) != 0) return Texto(resguardo_sin_directorio);
   // The copies are packed already: the judgement may roll back a journal
   // among them.
   try {

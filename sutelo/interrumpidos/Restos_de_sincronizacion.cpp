@@ -23,6 +23,7 @@ const char* const terminada_sin_resguardo =
     "Una importación de datos se interrumpió después de reemplazar la carpeta de datos: los datos son los del "
     "archivo importado. La copia de resguardo de los datos anteriores no se pudo poner en \"%1\" (%2): los datos "
     "anteriores quedaron en \"%3\".";
+const char* const resguardo_danado = "la copia que esa importación había preparado está dañada";
 
 // An export's working folder holds copies of the data files and the archive
 // packed from them: its plain files, and those of its sub-folders, go.
@@ -30,10 +31,10 @@ void Vacia_trabajo_de_exportacion(const Carpeta_abierta& trabajo, const QString&
   for (const QString& nombre : trabajo.Entradas()) {
     const Carpeta_abierta copias = trabajo.Subcarpeta(nombre);
     if (!copias.Es_del_usuario()) continue;
-    Vacia(copias);
+    Borra_los_archivos(copias);
     Quita_si_es(trabajo, nombre, copias);
   }
-  Vacia(trabajo);
+  Borra_los_archivos(trabajo);
 }
 
 // The backup beside the data folder, listed once and only when an old data
@@ -96,7 +97,7 @@ bool Termina_la_interrumpida(const Provisional_abandonada& provisional, const Ca
     const std::optional<Contenido_del_resguardo> suyo = Lista_el_resguardo(provisional.carpeta);
     QString motivo;
     if (!suyo)
-      motivo = QString::fromUtf8("la copia que esa importación había preparado está dañada");
+      motivo = QString::fromUtf8(resguardo_danado);
     else if (const int error = Pon_el_resguardo(provisional.padre, provisional.carpeta))
       motivo = Texto_de_error(error);
     if (!motivo.isEmpty()) {
@@ -147,7 +148,7 @@ void Vacia_provisional(const Provisional_abandonada& provisional, Resguardo_a_la
     if (nombre == subcarpeta_descartada) {
       Descarta_lo_desempaquetado(provisional.carpeta, nombre, subcarpeta);
     } else if (nombre == subcarpeta_de_copias) {
-      Vacia(subcarpeta);
+      Borra_los_archivos(subcarpeta);
       Quita_si_es(provisional.carpeta, nombre, subcarpeta);
     } else if (nombre == subcarpeta_de_nuevos || nombre == subcarpeta_apartada) {
       // An old data folder: what the backup holds goes, unless it must
@@ -160,7 +161,7 @@ void Vacia_provisional(const Provisional_abandonada& provisional, Resguardo_a_la
       if (provisional.carpeta.Estado(nombre, estado) == 0) restos.Datos_anteriores << provisional.ruta + nombre;
     }
   }
-  Vacia(provisional.carpeta);
+  Borra_los_archivos(provisional.carpeta);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ bool Bloquea(const Carpeta_abierta& carpeta) { return ::flock(carpeta.Descriptor
 
 }  // namespace
 
-void Vacia(const Carpeta_abierta& carpeta) {
+void Borra_los_archivos(const Carpeta_abierta& carpeta) {
   for (const QString& archivo : carpeta.Archivos())
     ::unlinkat(carpeta.Descriptor(), Nombre_de_sistema(archivo).constData(), 0);
 }
@@ -76,7 +76,7 @@ Carpeta_de_trabajo::Carpeta_de_trabajo(const QString& padre, const QString& pref
 Carpeta_de_trabajo::~Carpeta_de_trabajo() {
   // Its own files first: a note of which folder is which must never
   // outlive that folder.
-  Vacia(carpeta_);
+  Borra_los_archivos(carpeta_);
   carpeta_.Asienta();
   for (const auto& [nombre, identidad] : subcarpetas_)
     if (const Carpeta_abierta subcarpeta = carpeta_.Subcarpeta(nombre); subcarpeta.Identidad() == identidad) {

@@ -60,7 +60,7 @@ private:
 };
 
 // Unlinks the plain files that lie directly in the folder.
-void Vacia(const Carpeta_abierta& carpeta);
+void Borra_los_archivos(const Carpeta_abierta& carpeta);
 // Removes everything the folder holds, at any depth: files and links are
 // unlinked (a link never followed), folders emptied the same way and
 // removed.

@@ -17,7 +17,7 @@
 #include "datos/Velsqlite.h"
 
 Fallo_de_copia Copia_archivo(const Carpeta_abierta& origen, const QString& nombre, const Carpeta_abierta& destino,
-                             Archivo_visto* copiado, const Al_copiar_un_bloque& al_copiar) {
+                             Archivo_visto* copiado, const Al_copiar_un_bloque& al_copiar_un_bloque) {
   struct stat datos {};
   const int entrada = Abre_archivo_comun(origen, nombre, datos);
   if (entrada < 0) return {nombre, true, errno};
@@ -35,7 +35,7 @@ Fallo_de_copia Copia_archivo(const Carpeta_abierta& origen, const QString& nombr
       if (parte < 0 && errno != EINTR) return al_escribir = errno;
       if (parte > 0) escritos += parte;
     }
-    if (al_copiar && !al_copiar(leidos)) return al_escribir = ECANCELED;
+    if (al_copiar_un_bloque && !al_copiar_un_bloque(leidos)) return al_escribir = ECANCELED;
     return 0;
   });
   const timespec tiempos[2] = {datos.st_atim, datos.st_mtim};
@@ -56,10 +56,10 @@ bool Acompaniante_de_la_base(const QString& nombre) {
 
 Fallo_de_copia Copia_datos(const Carpeta_abierta& carpeta_datos, const Carpeta_abierta& destino,
                            const QStringList& nombres, std::map<QString, Archivo_visto>* copiados,
-                           const Al_copiar_un_bloque& al_copiar) {
+                           const Al_copiar_un_bloque& al_copiar_un_bloque) {
   for (const QString& nombre : nombres) {
     Archivo_visto copiado;
-    if (Fallo_de_copia fallo = Copia_archivo(carpeta_datos, nombre, destino, &copiado, al_copiar); fallo.Error != 0)
+    if (Fallo_de_copia fallo = Copia_archivo(carpeta_datos, nombre, destino, &copiado, al_copiar_un_bloque); fallo.Error != 0)
       return fallo;
     if (copiados) (*copiados)[nombre] = copiado;
   }

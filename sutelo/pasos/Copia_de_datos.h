@@ -34,13 +34,13 @@ using Al_copiar_un_bloque = std::function<bool(qint64 bytes)>;
 // new file of that name in the other, with its permissions and
 // modification time; `copiado` is what the file was as it was read.
 Fallo_de_copia Copia_archivo(const Carpeta_abierta& origen, const QString& nombre, const Carpeta_abierta& destino,
-                             Archivo_visto* copiado = nullptr, const Al_copiar_un_bloque& al_copiar = {});
+                             Archivo_visto* copiado = nullptr, const Al_copiar_un_bloque& al_copiar_un_bloque = {});
 
 // Copies every named file of the data folder into the folder, telling what
 // each was; stops at the first that fails, and tells it.
 Fallo_de_copia Copia_datos(const Carpeta_abierta& carpeta_datos, const Carpeta_abierta& destino,
                            const QStringList& nombres, std::map<QString, Archivo_visto>* copiados = nullptr,
-                           const Al_copiar_un_bloque& al_copiar = {});
+                           const Al_copiar_un_bloque& al_copiar_un_bloque = {});
 
 // A consistent copy of a SQLite database that other programs may be writing
 // at that moment, taken through SQLite's online backup. The database is

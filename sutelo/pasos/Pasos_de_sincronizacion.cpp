@@ -18,7 +18,10 @@ const char* const error_de_acceso = "Error de acceso";
 const char* const sin_espacio =
     "El archivo elegido no se puede importar: sus archivos, con la copia de resguardo de los datos actuales, "
     "necesitan %1 MB en \"%2\", donde quedan libres %3 MB.\nLos datos no se han modificado.";
-const char* const lleno = "al %1, el disco se llenó; en \"%2\" quedan libres %3 MB";
+const char* const nada_exportado = "No se ha exportado nada: ";
+const char* const datos_no_importados = "Los datos no se importan: ";
+const char* const disco_lleno = "al %1, el disco se llenó; en \"%2\" quedan libres %3 MB";
+const char* const disco_fallido = "al %1, %2";
 const char* const libere_espacio = "Libere espacio e inténtelo nuevamente.";
 const char* const no_se_lee = "no se pudo leer el archivo de datos \"%1\": %2";
 const char* const compruebe_que_se_lea = "Compruebe que su usuario pueda leer ese archivo e inténtelo nuevamente.";
@@ -28,16 +31,17 @@ QString Libres_en(const QString& carpeta) { return Megabytes(std::max<qint64>(Es
 
 bool Es_la_importacion(const char* titulo) { return Texto(titulo) == Texto(importar); }
 
-// A reason inside a sentence: "permiso denegado".
+}  // namespace
+
+bool Es_disco_lleno(int error) { return error == ENOSPC || error == EDQUOT; }
+
+QString Texto(const char* texto) { return QString::fromUtf8(texto); }
+QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
+
 QString En_la_frase(QString motivo) {
   if (motivo.size() > 1 && motivo[1].isLower()) motivo[0] = motivo[0].toLower();
   return motivo;
 }
-
-}  // namespace
-
-QString Texto(const char* texto) { return QString::fromUtf8(texto); }
-QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
 QString Megabytes(qint64 bytes) { return Locale_de_las_cajas().toString(bytes / 1e6, 'f', 1); }
 
@@ -73,29 +77,37 @@ void Falta_espacio(const Disco_del_comando& disco) {
 }
 
 QString En_palabras_del_comando(const char* titulo, const QString& clausula, const QString& consejo) {
-  const bool importa = Es_la_importacion(titulo);
-  return Texto(importa ? "Los datos no se importan: " : "No se ha exportado nada: ") + clausula + "." +
-         (consejo.isEmpty() ? QString() : "\n" + consejo) + (importa ? Texto(sin_cambios) : QString());
+  QString texto;
+  if (Es_la_importacion(titulo))
+    texto = Texto(datos_no_importados);
+  else
+    texto = Texto(nada_exportado);
+  texto += clausula + ".";
+  if (!consejo.isEmpty()) texto += "\n" + consejo;
+  if (Es_la_importacion(titulo)) texto += Texto(sin_cambios);
+  return texto;
 }
 
 QString Clausula_del_disco(const Disco_del_comando& disco, const QString& al, int error) {
-  if (error == ENOSPC || error == EDQUOT)
-    return Texto(lleno).arg(al, QDir::toNativeSeparators(disco.Carpeta), Libres_en(disco.Carpeta));
-  return Texto("al %1, %2").arg(al, Texto_de_error_de_disco(error));
+  if (Es_disco_lleno(error))
+    return Texto(disco_lleno).arg(al, QDir::toNativeSeparators(disco.Carpeta), Libres_en(disco.Carpeta));
+  return Texto(disco_fallido).arg(al, Texto_de_error_de_disco(error));
 }
 
 void Falla_el_disco(const Disco_del_comando& disco, const QString& al, int error, const QString& detalle) {
-  const bool lleno = error == ENOSPC || error == EDQUOT;
-  if (lleno && Es_la_importacion(disco.Titulo)) Falta_espacio(disco);
-  Rechaza(En_palabras_del_comando(disco.Titulo, Clausula_del_disco(disco, al, error),
-                                  lleno ? Texto(libere_espacio) : QString()) +
-              (detalle.isEmpty() ? QString() : "\n\n" + detalle),
-          disco.Titulo);
+  if (Es_disco_lleno(error) && Es_la_importacion(disco.Titulo)) Falta_espacio(disco);
+  QString texto;
+  if (Es_disco_lleno(error))
+    texto = En_palabras_del_comando(disco.Titulo, Clausula_del_disco(disco, al, error), Texto(libere_espacio));
+  else
+    texto = En_palabras_del_comando(disco.Titulo, Clausula_del_disco(disco, al, error));
+  if (!detalle.isEmpty()) texto += "\n\n" + detalle;
+  Rechaza(texto, disco.Titulo);
 }
 
 void Falla_la_copia(const Disco_del_comando& disco, const QString& al, const Fallo_de_copia& fallo,
                     const QString& carpeta_datos, const QString& trabajo, const QString& motivo) {
-  if (fallo.Error == ENOSPC || fallo.Error == EDQUOT || Es_error_de_disco(fallo.Error))
+  if (Es_disco_lleno(fallo.Error) || Es_error_de_disco(fallo.Error))
     Falla_el_disco(disco, al, fallo.Error);
   const QString archivo = QDir::toNativeSeparators(carpeta_datos + Nombre_en_una_linea(fallo.Nombre));
   const QString por_que = En_la_frase(motivo.isEmpty() ? Texto_de_error(fallo.Error) : motivo);

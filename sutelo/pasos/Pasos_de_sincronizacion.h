@@ -25,6 +25,9 @@ inline constexpr const char* sin_cambios = "\nLos datos no se han modificado.";
 
 QString Texto(const char* texto);
 QString Texto(const std::string& texto);
+// A reason inside a sentence, its first letter small ("permiso
+// denegado"); a word in capitals, as SQLite's "CHECK", stays so.
+QString En_la_frase(QString motivo);
 // Bytes as a box writes them, in MB with one decimal: 1.834,6.
 QString Megabytes(qint64 bytes);
 
@@ -64,6 +67,10 @@ struct Disco_del_comando {
 // The import's box of a disk without room for it: what it needs beside the
 // data folder and what is free there now.
 [[noreturn]] void Falta_espacio(const Disco_del_comando& disco);
+
+// The disk has no room left: full (ENOSPC), or the user's quota used up
+// (EDQUOT).
+bool Es_disco_lleno(int error);
 
 // A disk that failed while the command was `al` doing what, as a clause:
 // full (ENOSPC, EDQUOT), with the free space of the command's folder, or

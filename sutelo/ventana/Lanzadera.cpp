@@ -1,7 +1,6 @@
 #include "ventana/Lanzadera.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QScreen>
@@ -9,7 +8,6 @@
 
 #include "arranque/Abrirpdf.h"
 #include "arranque/Arranque.h"
-#include "base/Nombres_de_archivo.h"
 #include "datos/Basededatos.h"
 #include "datos/Bloqueo_de_datos.h"
 #include "datos/Intercambio_de_datos.h"
@@ -18,18 +16,20 @@
 #include "dialogos/Iconos.h"
 #include "exportacion/Exportacion.h"
 #include "formularios/Sistema.h"
-#include "importacion/Final_de_importacion.h"
 #include "importacion/Importacion.h"
 #include "interrumpidos/Restos_de_sincronizacion.h"
 #include "pasos/Fallo_de_sincronizacion.h"
 #include "pasos/Utiles.h"
 #include "ventana/Acerca_de_sutelo.h"
+#include "ventana/Cajas_de_sincronizacion.h"
 #include "ventana/Imagenes.h"
 #include "ventana/Progreso.h"
 
 const char* const Pagina_de_contacto = "https://www.velmora.com.ar/contacto";
 
 namespace {
+
+const char* const importacion_cancelada = "Se canceló la importación: los datos no se han modificado.";
 
 constexpr unsigned color_de_fondo = 16316405;
 constexpr int ancho_de_boton = 177;
@@ -71,101 +71,6 @@ private:
   std::vector<QWidget*> controles_;
   QList<QAction*> acciones_;
 };
-
-// A path for a box, on one line.
-QString Ruta_en_una_linea(const QString& ruta) { return QDir::toNativeSeparators(Nombre_en_una_linea(ruta)); }
-
-// Paths for a box, one a line.
-QString Lineas_de_rutas(const QStringList& rutas) {
-  QStringList lineas;
-  for (const QString& ruta : rutas) lineas << Ruta_en_una_linea(ruta);
-  return lineas.join('\n');
-}
-
-// The export's success, and what of the data folder it left out, by path.
-QString Texto_de_la_exportacion(const Exportacion& exportacion, const QString& carpeta_datos) {
-  QString texto = QString::fromUtf8("Archivos de datos exportados exitosamente.");
-  const auto parrafo = [&](const char* motivo, const QStringList& lineas) {
-    if (!lineas.isEmpty()) texto += "\n\n" + QString::fromUtf8(motivo) + "\n" + lineas.join('\n');
-  };
-  const auto en_la_carpeta = [&](const QStringList& nombres) {
-    QStringList lineas;
-    for (const QString& nombre : nombres) lineas << Ruta_en_una_linea(carpeta_datos + nombre);
-    return lineas;
-  };
-  parrafo("No se exportaron, porque no son archivos comunes:", en_la_carpeta(exportacion.Dejados_fuera));
-  parrafo("No se exportaron estas carpetas, porque solo se exportan los archivos de la carpeta de datos:",
-          en_la_carpeta(exportacion.Subcarpetas));
-  QStringList con_motivo;
-  for (const Nombre_no_archivable& archivo : exportacion.Nombres_no_archivables)
-    con_motivo << Ruta_en_una_linea(carpeta_datos + archivo.Nombre) + " (" + archivo.Motivo + ")";
-  parrafo("No se exportaron estos archivos, porque con esos nombres el archivo exportado no se podría importar:",
-          con_motivo);
-  return texto;
-}
-
-// What Sutelo's start did about commands that were killed: the imports it
-// finished, and the folders it could not remove because they hold what no
-// backup holds, or more than those commands make.
-void Avisa_de_restos(QWidget* ventana, const Restos_de_sincronizacion& restos) {
-  for (const QString& terminada : restos.Importaciones_terminadas)
-    MessageBoxW(ventana, terminada, QString::fromUtf8("Importación de datos"), MB_OK | MB_ICONINFORMATION);
-  const QString titulo = QString::fromUtf8("Importación de datos");
-  if (const qsizetype cuantas = restos.Datos_anteriores.size(); cuantas > 0)
-    MessageBoxW(ventana,
-                QString::fromUtf8(cuantas == 1 ? "Esta carpeta guarda los datos que había antes de una importación que "
-                                                 "no pudo ponerlos en otro lugar:\n%1\n\nSutelo no la borra. Si "
-                                                 "necesita esos datos, guárdelos en otro lugar; después, bórrela."
-                                               : "Estas carpetas guardan los datos que había antes de importaciones "
-                                                 "que no pudieron ponerlos en otro lugar:\n%1\n\nSutelo no las "
-                                                 "borra. Si necesita esos datos, guárdelos en otro lugar; después, "
-                                                 "bórrelas.")
-                    .arg(Lineas_de_rutas(restos.Datos_anteriores)),
-                titulo, MB_OK | MB_ICONWARNING);
-  QStringList otras;
-  for (const QString& carpeta : restos.Carpetas) {
-    bool con_datos = false;
-    for (const QString& anteriores : restos.Datos_anteriores) con_datos |= anteriores.startsWith(carpeta + "/");
-    if (!con_datos) otras << carpeta;
-  }
-  if (otras.isEmpty()) return;
-  MessageBoxW(ventana,
-              QString::fromUtf8("Quedaron carpetas de trabajo de importaciones o exportaciones anteriores que Sutelo no "
-                                "pudo borrar del todo:\n%1\n\nRevise qué contienen y bórrelas cuando ya no las "
-                                "necesite.")
-                  .arg(Lineas_de_rutas(otras)),
-              titulo, MB_OK | MB_ICONWARNING);
-}
-
-// The success box: where the backup is, and what of the old data folder
-// stayed aside, with what it is and what to do with it.
-QString Texto_de_la_importacion(const Importacion_hecha& hecha, const QString& carpeta_datos) {
-  QString texto = QString::fromUtf8("Archivos de datos importados exitosamente\n\n");
-  if (!hecha.Habia_datos) return texto + QString::fromUtf8("No había datos anteriores que resguardar.");
-  if (hecha.Resguardo_no_puesto.isEmpty() && hecha.Sin_deshacer.isEmpty())
-    texto += QString::fromUtf8("La copia de resguardo de los datos anteriores está en \"%1\": para volver a ellos, "
-                               "importe ese archivo.")
-                 .arg(QDir::toNativeSeparators(hecha.Resguardo));
-  else if (hecha.Resguardo_no_puesto.isEmpty())
-    texto += QString::fromUtf8("La copia de resguardo de los datos anteriores está en \"%1\", pero no se podría "
-                               "importar para volver a ellos: %2. Guarde ese archivo en otro lugar: tiene los datos "
-                               "anteriores tal como estaban.")
-                 .arg(QDir::toNativeSeparators(hecha.Resguardo), hecha.Sin_deshacer);
-  else
-    texto += QString::fromUtf8("La copia de resguardo de los datos anteriores no se pudo poner en \"%1\" (%2).")
-                 .arg(QDir::toNativeSeparators(hecha.Resguardo), hecha.Resguardo_no_puesto);
-  if (!hecha.Resguardo_no_puesto.isEmpty() && !hecha.Anterior.isEmpty())
-    texto += QString::fromUtf8(" Los datos anteriores quedaron enteros en \"%1\": guárdelos en otro lugar si los "
-                               "necesita.")
-                 .arg(Ruta_en_una_linea(hecha.Anterior));
-  else if (!hecha.Anterior.isEmpty())
-    texto += "\n\n" + Texto_de_lo_apartado(hecha.Anterior, hecha.Archivos_apartados, hecha.Otros_restos, carpeta_datos);
-  return texto;
-}
-
-void Muestra(TForm& formulario, const Fallo_de_sincronizacion& fallo) {
-  for (const Caja_de_error& caja : fallo.Cajas) MessageBoxW(&formulario, caja.Texto, caja.Titulo, MB_OK | MB_ICONERROR);
-}
 
 // The desktop's way of opening a file: the suite's documents are PDF files,
 // everything else is a program.
@@ -337,7 +242,7 @@ void Exportar_datos(TFormPpal& formulario) {
     if (!formulario.SaveDialog1->Execute()) return;
     exportacion->Guarda_en(formulario.SaveDialog1->FileName);
   } catch (const Fallo_de_sincronizacion& fallo) {
-    return Muestra(formulario, fallo);
+    return Muestra_el_fallo(&formulario, fallo);
   } catch (const Sincronizacion_cancelada&) {
     return;
   }
@@ -354,10 +259,9 @@ void Importar_datos(TFormPpal& formulario) {
       hecha = Importa_datos(formulario.Carpeta_datos, formulario.OpenDialog1->FileName, avance);
     });
   } catch (const Fallo_de_sincronizacion& fallo) {
-    return Muestra(formulario, fallo);
+    return Muestra_el_fallo(&formulario, fallo);
   } catch (const Sincronizacion_cancelada&) {
-    MessageBoxW(&formulario, QString::fromUtf8("Se canceló la importación: los datos no se han modificado."),
-                "Importar", MB_OK | MB_ICONINFORMATION);
+    MessageBoxW(&formulario, QString::fromUtf8(importacion_cancelada), "Importar", MB_OK | MB_ICONINFORMATION);
     return;
   }
   MessageBoxW(&formulario, Texto_de_la_importacion(hecha, formulario.Carpeta_datos), "Importar",
