@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <exception>
 #include <new>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/Codificacion.h"
@@ -105,9 +105,9 @@ QString Defecto_de_las_tablas(Velsqlite& importada, bool anterior, Columnas_impo
         !defecto.isEmpty())
       return defecto;
   }
-  for (const auto& suya : Filas_de(importada,
-                                   "SELECT name, type FROM pragma_table_list WHERE schema = 'main'"
-                                   " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND type NOT IN ('view', 'shadow');")) {
+  for (const auto& suya :
+       Filas_de(importada, "SELECT name, type FROM pragma_table_list WHERE schema = 'main'"
+                           " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND type NOT IN ('view', 'shadow');")) {
     bool de_la_plantilla = false;
     for (const Tabla_de_la_plantilla& tabla : Tablas_de_la_plantilla())
       de_la_plantilla |= Mismo_nombre(tabla.Nombre, suya[0]);
@@ -184,7 +184,7 @@ void Si_es_del_disco(int resultado, int error_del_sistema) {
 // The archive's rows into the new directory, all committed or none. The
 // refusal of a row, empty when all came.
 Rechazo_de_directorio Llena_con_las_filas_del_archivo(sqlite3* nueva, const std::string& importada,
-                                      const Columnas_importadas& columnas) {
+                                                      const Columnas_importadas& columnas) {
   // Read through this connection too, with the same protections.
   const Sentencia une = Prepara(nueva, "ATTACH ? AS archivo;");
   sqlite3_bind_text(une.get(), 1, importada.c_str(), int(importada.size()), SQLITE_STATIC);

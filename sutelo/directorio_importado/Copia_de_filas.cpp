@@ -136,10 +136,8 @@ Defecto_de_valor Defecto_de_la_escritura(sqlite3* nueva, int paso) {
         return {Texto("no tiene valor en su columna %1, y los programas guardan uno").arg(mensaje.section('.', -1))};
       break;
     case SQLITE_CONSTRAINT_PRIMARYKEY:
-    case SQLITE_CONSTRAINT_UNIQUE:
-      return {Texto("tiene el mismo id que otra fila de la tabla")};
-    case SQLITE_MISMATCH:
-      return {Texto("tiene un id que no es un número entero")};
+    case SQLITE_CONSTRAINT_UNIQUE: return {Texto("tiene el mismo id que otra fila de la tabla")};
+    case SQLITE_MISMATCH: return {Texto("tiene un id que no es un número entero")};
   }
   return {Texto("no se podría guardar (%1)").arg(mensaje)};
 }
@@ -159,17 +157,17 @@ Rechazo_de_directorio Copia_la_tabla(sqlite3* nueva, Filas_vistas& vistas) {
     lista += (i ? ", " : "") + Identificador_sql(vistas.Columnas[i]);
     vistas.Escritas.push_back(Columna_escrita_de(vistas.Tabla, vistas.Columnas[i]));
   }
-  if (const int creada = sqlite3_create_function(nueva, "fila", int(vistas.Columnas.size()),
-                                                 SQLITE_UTF8 | SQLITE_DIRECTONLY, &vistas, Mira_la_fila, nullptr,
-                                                 nullptr);
+  if (const int creada =
+          sqlite3_create_function(nueva, "fila", int(vistas.Columnas.size()), SQLITE_UTF8 | SQLITE_DIRECTONLY, &vistas,
+                                  Mira_la_fila, nullptr, nullptr);
       creada != SQLITE_OK)
     throw Fallo_de_la_conexion(nueva, creada);
   // Never through an index of the archive's: one that does not agree with
   // its table would hide rows, or show rows that are not there. OR ROLLBACK:
   // a refused row ends the whole copy, so no statement needs undoing alone.
-  const Sentencia copia = Prepara(nueva, "INSERT OR ROLLBACK INTO main." + Identificador_sql(vistas.Tabla) + " (" +
-                                             lista + ") SELECT " + lista + " FROM archivo." +
-                                             Identificador_sql(vistas.Tabla) + " NOT INDEXED WHERE fila(" + lista + ");");
+  const Sentencia copia = Prepara(
+      nueva, "INSERT OR ROLLBACK INTO main." + Identificador_sql(vistas.Tabla) + " (" + lista + ") SELECT " + lista +
+                 " FROM archivo." + Identificador_sql(vistas.Tabla) + " NOT INDEXED WHERE fila(" + lista + ");");
   const int paso = sqlite3_step(copia.get());
   if (paso == SQLITE_DONE) return {};
   const int primario = paso & 0xff;

@@ -38,7 +38,8 @@ QString Texto_como_en_Firmario(sqlite3_stmt* fila, int columna) {
   const int tipo = sqlite3_column_type(fila, columna);
   if (tipo == SQLITE_BLOB || tipo == SQLITE_NULL) return {};
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(fila, columna));
-  return Desde_1252(QByteArrayView(bytes, std::min(sqlite3_column_bytes(fila, columna), largo_de_un_nombre_citado + 1)));
+  return Desde_1252(
+      QByteArrayView(bytes, std::min(sqlite3_column_bytes(fila, columna), largo_de_un_nombre_citado + 1)));
 }
 
 // A name between quotation marks, on one line, cut after its first
@@ -92,15 +93,17 @@ Quien Quien_es(sqlite3* conexion, sqlite3_stmt* fila, const std::string& tabla, 
   QString nombre;
   int columna_de_la_empresa = 0;
   if (Mismo_nombre(tabla, "Personas")) {
-    const QString linea = Linea_de_contacto({Texto_como_en_Firmario(fila, 1), Texto_como_en_Firmario(fila, 2), {}}).trimmed();
+    const QString linea =
+        Linea_de_contacto({Texto_como_en_Firmario(fila, 1), Texto_como_en_Firmario(fila, 2), {}}).trimmed();
     if (linea.isEmpty())
       nombre = Texto(contacto_sin_nombre);
     else
       nombre = Texto(el_contacto) + Nombre_corto_entre_comillas(linea);
     columna_de_la_empresa = 3;
   } else if (Mismo_nombre(tabla, "Domicilios")) {
-    const QString linea = Linea_de_domicilio({Texto_como_en_Firmario(fila, 1), Texto_como_en_Firmario(fila, 2), Texto_como_en_Firmario(fila, 3),
-                                              Texto_como_en_Firmario(fila, 4), Texto_como_en_Firmario(fila, 5)})
+    const QString linea = Linea_de_domicilio({Texto_como_en_Firmario(fila, 1), Texto_como_en_Firmario(fila, 2),
+                                              Texto_como_en_Firmario(fila, 3), Texto_como_en_Firmario(fila, 4),
+                                              Texto_como_en_Firmario(fila, 5)})
                               .trimmed();
     if (linea.isEmpty())
       nombre = Texto(domicilio_vacio);

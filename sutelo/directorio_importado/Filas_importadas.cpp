@@ -25,8 +25,7 @@ constexpr Columna_escrita columnas_escritas[] = {
     {"Domicilios", "id", Clase_de_columna::id},
     {"Domicilios", "pais", Clase_de_columna::texto, "país", "un país", "su país"},
     {"Domicilios", "provincia", Clase_de_columna::texto, "provincia", "una provincia", "su provincia"},
-    {"Domicilios", "codigopostal", Clase_de_columna::texto, "código postal", "un código postal",
-     "su código postal"},
+    {"Domicilios", "codigopostal", Clase_de_columna::texto, "código postal", "un código postal", "su código postal"},
     {"Domicilios", "calle", Clase_de_columna::texto, "calle", "una calle", "su calle"},
     {"Domicilios", "entidad", Clase_de_columna::empresa},
     {"Domicilios", "ciudad", Clase_de_columna::texto, "ciudad", "una ciudad", "su ciudad"},
@@ -38,14 +37,10 @@ constexpr int rol_maximo = 3;
 QString Que_tiene(sqlite3_value* valor) {
   switch (sqlite3_value_type(valor)) {
     case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-      return Texto("el número %1").arg(Valor_a_la_vista(valor));
-    case SQLITE_BLOB:
-      return Texto("datos binarios");
-    case SQLITE_NULL:
-      return Texto("ningún valor");
-    default:
-      return Texto("el texto %1").arg(Valor_a_la_vista(valor));
+    case SQLITE_FLOAT: return Texto("el número %1").arg(Valor_a_la_vista(valor));
+    case SQLITE_BLOB: return Texto("datos binarios");
+    case SQLITE_NULL: return Texto("ningún valor");
+    default: return Texto("el texto %1").arg(Valor_a_la_vista(valor));
   }
 }
 
@@ -64,9 +59,9 @@ Defecto_de_valor Defecto_del_texto(sqlite3_value* valor, const Columna_escrita& 
   const void* bytes = sqlite3_value_blob(valor);
   const int largo = sqlite3_value_bytes(valor);
   if (largo > largo_maximo_de_texto)
-    return Corregible(Texto("tiene %1 de %2 caracteres, y los programas guardan a lo sumo %3")
-                          .arg(Texto(columna.Con_articulo), Numero_a_la_vista(largo),
-                               Numero_a_la_vista(largo_maximo_de_texto)));
+    return Corregible(
+        Texto("tiene %1 de %2 caracteres, y los programas guardan a lo sumo %3")
+            .arg(Texto(columna.Con_articulo), Numero_a_la_vista(largo), Numero_a_la_vista(largo_maximo_de_texto)));
   // An empty value gives no bytes at all.
   if (largo > 0 && std::memchr(bytes, '\0', std::size_t(largo)))
     return Corregible(
@@ -106,15 +101,13 @@ Defecto_de_valor Defecto_del_valor(sqlite3_value* valor, const Columna_escrita& 
       return {Texto("tiene un id que los programas no dan: los suyos son números enteros del 1 al %1")
                   .arg(Numero_a_la_vista(id_maximo))};
     case Clase_de_columna::texto:
-    case Clase_de_columna::texto_obligatorio:
-      return Defecto_del_texto(valor, columna);
+    case Clase_de_columna::texto_obligatorio: return Defecto_del_texto(valor, columna);
     case Clase_de_columna::rol:
       if (Entero_entre(valor, 0, rol_maximo)) return {};
       if (sqlite3_value_type(valor) == SQLITE_NULL)
         return Corregible(Texto("no tiene rol, y Firmario da uno a cada empresa (el 0 cuando no se elige ninguno)"));
       return Corregible(Texto("tiene como rol %1, que Firmario no guarda").arg(Que_tiene(valor)));
-    case Clase_de_columna::empresa:
-      return Defecto_de_la_empresa(valor, tope_de_empresas);
+    case Clase_de_columna::empresa: return Defecto_de_la_empresa(valor, tope_de_empresas);
   }
   return {};
 }
@@ -122,14 +115,11 @@ Defecto_de_valor Defecto_del_valor(sqlite3_value* valor, const Columna_escrita& 
 QString Valor_a_la_vista(sqlite3_value* valor) {
   constexpr int largo_de_un_valor_citado = 40;
   switch (sqlite3_value_type(valor)) {
-    case SQLITE_INTEGER:
-      return QString::number(sqlite3_value_int64(valor));
+    case SQLITE_INTEGER: return QString::number(sqlite3_value_int64(valor));
     case SQLITE_FLOAT:
       return Locale_de_las_cajas().toString(sqlite3_value_double(valor), 'g', QLocale::FloatingPointShortest);
-    case SQLITE_BLOB:
-      return Texto("(datos binarios)");
-    case SQLITE_NULL:
-      return Texto("(ninguno)");
+    case SQLITE_BLOB: return Texto("(datos binarios)");
+    case SQLITE_NULL: return Texto("(ninguno)");
     default: {
       const int largo = sqlite3_value_bytes(valor);
       const QString texto = Desde_1252(QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(valor)),
@@ -139,5 +129,3 @@ QString Valor_a_la_vista(sqlite3_value* valor) {
     }
   }
 }
-
-

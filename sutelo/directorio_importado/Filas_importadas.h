@@ -54,9 +54,7 @@ struct Defecto_de_valor {
 };
 // `tope_de_empresas` is the highest company id given so far, by the rows or
 // by the counter.
-Defecto_de_valor Defecto_del_valor(sqlite3_value* valor, const Columna_escrita& columna,
-                                   std::int64_t tope_de_empresas);
+Defecto_de_valor Defecto_del_valor(sqlite3_value* valor, const Columna_escrita& columna, std::int64_t tope_de_empresas);
 
 // A value (a row's id, a counter) as the user reads it in a refusal.
 QString Valor_a_la_vista(sqlite3_value* valor);
-

@@ -28,9 +28,8 @@ std::vector<Tabla_de_la_plantilla> Lee_las_tablas() {
   const Conexion plantilla = Abre_la_plantilla();
   std::vector<Tabla_de_la_plantilla> tablas;
   const Sentencia lista =
-      Prepara(plantilla.get(),
-              "SELECT name, instr(upper(sql), 'AUTOINCREMENT') > 0 FROM sqlite_schema"
-              " WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid;");
+      Prepara(plantilla.get(), "SELECT name, instr(upper(sql), 'AUTOINCREMENT') > 0 FROM sqlite_schema"
+                               " WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid;");
   const Sentencia columnas = Prepara(plantilla.get(), "SELECT name FROM pragma_table_info(?) ORDER BY cid;");
   while (Avanza(plantilla.get(), lista.get())) {
     Tabla_de_la_plantilla tabla{Texto_de_la_columna(lista.get(), 0), {}, sqlite3_column_int(lista.get(), 1) == 1};

@@ -73,8 +73,8 @@ Disco_del_comando Disco_de_trabajo() { return {exportar, ::Carpeta_temporal()}; 
 // The data folder itself cannot be read: its own reason, or the disk's.
 [[noreturn]] void Falla_la_lectura(const QString& carpeta_datos, int error) {
   if (Es_error_de_disco(error)) Falla_el_disco(Disco_de_trabajo(), al_copiar, error);
-  Rechaza(En_palabras_del_comando(exportar, Texto(carpeta_ilegible)
-                                                .arg(QDir::toNativeSeparators(carpeta_datos), Texto_de_error(error))),
+  Rechaza(En_palabras_del_comando(
+              exportar, Texto(carpeta_ilegible).arg(QDir::toNativeSeparators(carpeta_datos), Texto_de_error(error))),
           exportar);
 }
 
@@ -165,8 +165,7 @@ void Comprueba_el_comprimido(const Carpeta_abierta& trabajo, const QString& nomb
       Rechaza(Texto(archivo_incompleto).arg(Nombre_en_una_linea(copiado)), exportar);
     listados.erase(listado_del_copiado);
   }
-  if (!listados.empty())
-    Rechaza(Texto(entrada_ajena).arg(Nombre_en_una_linea(listados.begin()->first)), exportar);
+  if (!listados.empty()) Rechaza(Texto(entrada_ajena).arg(Nombre_en_una_linea(listados.begin()->first)), exportar);
 }
 
 // The archive could not be written to `destino`, nor read to be written
@@ -183,9 +182,9 @@ void Comprueba_el_comprimido(const Carpeta_abierta& trabajo, const QString& nomb
   if (Es_error_de_disco(error))
     Rechaza(En_palabras_del_comando(exportar, Clausula_del_disco(disco, al, error) + Texto(quedo_como_estaba)),
             exportar);
-  Rechaza(En_palabras_del_comando(
-              exportar, Texto(no_se_guarda).arg(a_la_vista, Texto_de_error(error)) + Texto(quedo_como_estaba),
-              Texto(elija_otro_lugar)),
+  Rechaza(En_palabras_del_comando(exportar,
+                                  Texto(no_se_guarda).arg(a_la_vista, Texto_de_error(error)) + Texto(quedo_como_estaba),
+                                  Texto(elija_otro_lugar)),
           exportar);
 }
 
@@ -238,13 +237,12 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
   if (avance.Al_empezar) avance.Al_empezar(Paso::Comprimiendo);
   nombre_comprimido_ = Nombre_del_comprimido(QDateTime::currentDateTime());
   Ruta_comprimido = trabajo_.Ruta() + nombre_comprimido_;
-  const Resultado_del_archivador empaque = Archivador_del_paso(
-      {"a", "-t7z", Ruta_heredada(0) + "/" + nombre_comprimido_, Ruta_heredada(1) + "/*", "-y"}, avance,
-      {trabajo_.Carpeta().Descriptor(), copias.Descriptor()});
+  const Resultado_del_archivador empaque =
+      Archivador_del_paso({"a", "-t7z", Ruta_heredada(0) + "/" + nombre_comprimido_, Ruta_heredada(1) + "/*", "-y"},
+                          avance, {trabajo_.Carpeta().Descriptor(), copias.Descriptor()});
   Si_no_arranco(empaque, exportar);
   Si_fallo_el_disco(empaque, Disco_de_trabajo(), al_comprimir);
-  if (!empaque.Exito())
-    Rechaza(Texto(compresion_fallida) + empaque.Descripcion(), exportar);
+  if (!empaque.Exito()) Rechaza(Texto(compresion_fallida) + empaque.Descripcion(), exportar);
   Comprueba_las_filas(juicio);
   Comprueba_el_comprimido(trabajo_.Carpeta(), nombre_comprimido_, copias, avance);
 }

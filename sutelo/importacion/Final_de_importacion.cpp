@@ -98,8 +98,8 @@ Restos_de_la_anterior Vacia_la_anterior(const Carpeta_abierta& provisional, cons
   return restos;
 }
 
-QString Saca_lo_anterior(const Carpeta_abierta& provisional, const QString& ruta_provisional,
-                         const QString& anterior, const Carpeta_abierta& padre, const QString& carpeta_datos) {
+QString Saca_lo_anterior(const Carpeta_abierta& provisional, const QString& ruta_provisional, const QString& anterior,
+                         const Carpeta_abierta& padre, const QString& carpeta_datos) {
   const QString nombre = Nombre_de_la_carpeta_de_datos(carpeta_datos) + QString::fromUtf8(datos_anteriores_del) +
                          QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm");
   for (int vez = 1; vez < 100; ++vez) {

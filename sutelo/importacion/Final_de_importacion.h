@@ -56,8 +56,8 @@ Restos_de_la_anterior Vacia_la_anterior(const Carpeta_abierta& provisional, cons
 // an interrupted command left, and the user finds it by the name a box
 // gave. Its path, for the user's eyes: that one, or where it stays in the
 // staging folder (`ruta_provisional`) when it cannot move.
-QString Saca_lo_anterior(const Carpeta_abierta& provisional, const QString& ruta_provisional,
-                         const QString& anterior, const Carpeta_abierta& padre, const QString& carpeta_datos);
+QString Saca_lo_anterior(const Carpeta_abierta& provisional, const QString& ruta_provisional, const QString& anterior,
+                         const Carpeta_abierta& padre, const QString& carpeta_datos);
 
 // Removes the unpacked archive, `desempaquetada`, named `nombre` in the
 // staging folder, once it can no longer become the data folder: given

@@ -101,8 +101,7 @@ void Pasa_por(Punto_de_importacion punto) {
 // well: one killed says so; otherwise the archive is what is wrong.
 void Comprueba_el_archivador(const Resultado_del_archivador& resultado) {
   Si_no_arranco(resultado, importar, Texto(sin_cambios));
-  if (resultado.Senal != 0)
-    Rechaza(Texto(importacion_fallida) + Texto(sin_cambios) + "\n\n" + resultado.Descripcion());
+  if (resultado.Senal != 0) Rechaza(Texto(importacion_fallida) + Texto(sin_cambios) + "\n\n" + resultado.Descripcion());
   if (!resultado.Exito()) Rechaza(Texto(archivo_no_valido) + resultado.Descripcion());
 }
 
@@ -174,8 +173,7 @@ void Desempaqueta_aparte(const QString& archivo, const Disco_del_comando& disco,
       Archivador_del_paso({"x", archivo, "-o" + Ruta_heredada(0), "-y"}, avance, {nuevos.Descriptor()});
   Si_fallo_el_disco(desempaque, disco, al_descomprimir);
   Comprueba_el_archivador(desempaque);
-  if (!Desempaque_fiel(nuevos, contenido.Archivos))
-    Rechaza(Texto(archivo_no_valido) + Texto(nada_obtenido));
+  if (!Desempaque_fiel(nuevos, contenido.Archivos)) Rechaza(Texto(archivo_no_valido) + Texto(nada_obtenido));
   // What will take the data's place goes on disk before it can; the
   // database and its companions give way to the directory written anew.
   for (const QString& nombre : nuevos.Entradas())
@@ -199,8 +197,7 @@ void Escribe_el_directorio(const Carpeta_abierta& provisional, const Carpeta_abi
     Falla_el_disco(disco, al_escribir_el_directorio, errno);
   for (const QString& nombre : nuevos.Entradas())
     if (Acompaniante_de_la_base(nombre)) ::unlinkat(nuevos.Descriptor(), Nombre_de_sistema(nombre).constData(), 0);
-  if (const int error = nuevos.Asienta())
-    Falla_el_disco(disco, al_escribir_el_directorio, error);
+  if (const int error = nuevos.Asienta()) Falla_el_disco(disco, al_escribir_el_directorio, error);
 }
 
 // The staged files, as they are: once unpacked, and once the directory was
@@ -318,10 +315,10 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   Da_los_permisos(nuevos, datos, provisional.Padre());
   Pasa_por(Punto_de_importacion::Antes_del_intercambio);
   QString anterior;
-  if (const int error = Intercambia_carpeta_de_datos(
-          provisional.Padre(), nombre_datos, datos.Abierta() ? datos.Identidad() : Identidad_de_archivo{},
-          provisional.Carpeta(), subcarpeta_de_nuevos, nuevos.Identidad(), anterior,
-          [] { Pasa_por(Punto_de_importacion::Apartada); })) {
+  if (const int error = Intercambia_carpeta_de_datos(provisional.Padre(), nombre_datos,
+                                                     datos.Abierta() ? datos.Identidad() : Identidad_de_archivo{},
+                                                     provisional.Carpeta(), subcarpeta_de_nuevos, nuevos.Identidad(),
+                                                     anterior, [] { Pasa_por(Punto_de_importacion::Apartada); })) {
     const QString motivo = Motivo_del_reemplazo_fallido(error, carpeta_datos);
     // Not back in its place: the box must not say the data are unchanged.
     if (!anterior.isEmpty())

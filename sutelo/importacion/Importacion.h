@@ -57,17 +57,17 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
 
 // The points of an import between a check and the use of what it checked.
 enum class Punto_de_importacion {
-  Desempaquetada,        // the archive's files unpacked and found as listed
-  Base_comprobada,       // its directory written anew in their place
-  Resguardo_empezado,    // on the backup's own thread, as it starts
-  Resguardada,           // the new backup packed and checked, aside
-  Antes_del_intercambio, // everything checked a last time
-  Apartada,              // only where the folders cannot be exchanged: the
-                         // old one set aside, the new one not yet in place
-  Intercambiada,         // the new data folder in place, the new backup
-                         // still aside
-  Resguardo_puesto,      // the new backup in place, the old data folder not
-                         // yet emptied
+  Desempaquetada,         // the archive's files unpacked and found as listed
+  Base_comprobada,        // its directory written anew in their place
+  Resguardo_empezado,     // on the backup's own thread, as it starts
+  Resguardada,            // the new backup packed and checked, aside
+  Antes_del_intercambio,  // everything checked a last time
+  Apartada,               // only where the folders cannot be exchanged: the
+                          // old one set aside, the new one not yet in place
+  Intercambiada,          // the new data folder in place, the new backup
+                          // still aside
+  Resguardo_puesto,       // the new backup in place, the old data folder not
+                          // yet emptied
 };
 // A test seam: a test puts here what happens at those points (a link put
 // where a checked folder was, a stop to be killed at); nothing else

@@ -27,8 +27,8 @@ public:
   // its folder `copias`; `disco` tells a disk that fails. A data file
   // whose name the backup could not carry back is refused at once, with
   // what to do.
-  Resguardo_de_datos(const Carpeta_abierta& datos, const Carpeta_de_trabajo& provisional,
-                     const Carpeta_abierta& copias, const QString& carpeta_datos, const Disco_del_comando& disco);
+  Resguardo_de_datos(const Carpeta_abierta& datos, const Carpeta_de_trabajo& provisional, const Carpeta_abierta& copias,
+                     const QString& carpeta_datos, const Disco_del_comando& disco);
   // Stops it where it still runs, and waits for it.
   ~Resguardo_de_datos();
   Resguardo_de_datos(const Resguardo_de_datos&) = delete;

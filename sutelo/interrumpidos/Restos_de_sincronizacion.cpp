@@ -112,7 +112,7 @@ bool Termina_la_interrumpida(const Provisional_abandonada& provisional, const Ca
   texto = QString::fromUtf8(terminada).arg(en_el_resguardo);
   if (!restos.Vacios())
     texto += "\n\n" + Texto_de_lo_apartado(saca_lo_anterior(), restos.Archivos_apartados, restos.Otros_restos,
-                                            provisional.carpeta_datos);
+                                           provisional.carpeta_datos);
   return true;
 }
 

@@ -6,7 +6,15 @@
 #include <atomic>
 #include <functional>
 
-enum class Paso { Copiando, Comprimiendo, Comprobando, Descomprimiendo, Copiando_directorio, Resguardando, Reemplazando };
+enum class Paso {
+  Copiando,
+  Comprimiendo,
+  Comprobando,
+  Descomprimiendo,
+  Copiando_directorio,
+  Resguardando,
+  Reemplazando
+};
 
 // The step in the user's words.
 QString Texto_del_paso(Paso paso);

@@ -59,7 +59,8 @@ Fallo_de_copia Copia_datos(const Carpeta_abierta& carpeta_datos, const Carpeta_a
                            const Al_copiar_un_bloque& al_copiar_un_bloque) {
   for (const QString& nombre : nombres) {
     Archivo_visto copiado;
-    if (Fallo_de_copia fallo = Copia_archivo(carpeta_datos, nombre, destino, &copiado, al_copiar_un_bloque); fallo.Error != 0)
+    if (Fallo_de_copia fallo = Copia_archivo(carpeta_datos, nombre, destino, &copiado, al_copiar_un_bloque);
+        fallo.Error != 0)
       return fallo;
     if (copiados) (*copiados)[nombre] = copiado;
   }
@@ -96,8 +97,7 @@ QString Copia_base_de_datos(const QString& origen, const QString& destino, Fallo
   sqlite3* copia = nullptr;
   // Read-write, never created: read-only, SQLite could not roll back a hot
   // journal and would refuse to read the database at all.
-  QString error =
-      Abre_conexion_protegida(QFile::encodeName(origen).toStdString(), SQLITE_OPEN_READWRITE, &fuente);
+  QString error = Abre_conexion_protegida(QFile::encodeName(origen).toStdString(), SQLITE_OPEN_READWRITE, &fuente);
   if (!error.isEmpty() && fuente) visto.Error = Error_del_sistema(sqlite3_errcode(fuente), fuente);
   if (error.isEmpty()) {
     visto.Al_leer = false;

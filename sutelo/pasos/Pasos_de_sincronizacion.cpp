@@ -72,8 +72,8 @@ void Si_no_arranco(const Resultado_del_archivador& resultado, const char* titulo
 void Rechaza(const QString& texto, const char* titulo) { throw Fallo_de_sincronizacion({{texto, Texto(titulo)}}); }
 
 void Falta_espacio(const Disco_del_comando& disco) {
-  Rechaza(Texto(sin_espacio).arg(Megabytes(disco.Necesario), QDir::toNativeSeparators(disco.Carpeta),
-                                 Libres_en(disco.Carpeta)));
+  Rechaza(Texto(sin_espacio)
+              .arg(Megabytes(disco.Necesario), QDir::toNativeSeparators(disco.Carpeta), Libres_en(disco.Carpeta)));
 }
 
 QString En_palabras_del_comando(const char* titulo, const QString& clausula, const QString& consejo) {
@@ -107,8 +107,7 @@ void Falla_el_disco(const Disco_del_comando& disco, const QString& al, int error
 
 void Falla_la_copia(const Disco_del_comando& disco, const QString& al, const Fallo_de_copia& fallo,
                     const QString& carpeta_datos, const QString& trabajo, const QString& motivo) {
-  if (Es_disco_lleno(fallo.Error) || Es_error_de_disco(fallo.Error))
-    Falla_el_disco(disco, al, fallo.Error);
+  if (Es_disco_lleno(fallo.Error) || Es_error_de_disco(fallo.Error)) Falla_el_disco(disco, al, fallo.Error);
   const QString archivo = QDir::toNativeSeparators(carpeta_datos + Nombre_en_una_linea(fallo.Nombre));
   const QString por_que = En_la_frase(motivo.isEmpty() ? Texto_de_error(fallo.Error) : motivo);
   if (fallo.Al_leer)

@@ -90,8 +90,7 @@ struct Fallo_de_copia;
 // the system's reason when empty), or its copy could not be written in the
 // working folder `trabajo`.
 [[noreturn]] void Falla_la_copia(const Disco_del_comando& disco, const QString& al, const Fallo_de_copia& fallo,
-                                 const QString& carpeta_datos, const QString& trabajo,
-                                 const QString& motivo = {});
+                                 const QString& carpeta_datos, const QString& trabajo, const QString& motivo = {});
 
 // An archiver that met a disk that failed: told as such, what it said
 // naming the file; otherwise nothing.

@@ -54,8 +54,8 @@ QIcon Titulo_sobre_imagen(const QString& titulo, const QPixmap& imagen) {
 class Comandos_en_espera {
 public:
   explicit Comandos_en_espera(TFormPpal& formulario)
-      : controles_{formulario.MainMenu1,   formulario.Pirandel, formulario.Evacor,
-                   formulario.Presupuestos, formulario.Informes} {
+      : controles_{formulario.MainMenu1, formulario.Pirandel, formulario.Evacor, formulario.Presupuestos,
+                   formulario.Informes} {
     acciones_ = formulario.actions();
     for (QWidget* control : controles_) control->setEnabled(false);
     for (QAction* accion : acciones_) accion->setEnabled(false);
