@@ -3,9 +3,9 @@
 // ends the start.
 #include <csignal>
 
-#include "Imagenes.h"
-#include "Lanzadera.h"
 #include "formularios/Aplicacion.h"
+#include "ventana/Imagenes.h"
+#include "ventana/Lanzadera.h"
 
 int main(int argc, char** argv) {
   // A write past the file-size limit a user or administrator set would

@@ -1,0 +1,124 @@
+#include "pasos/Pasos_de_sincronizacion.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cerrno>
+
+#include "arranque/Arranque.h"
+#include "base/Errores_del_sistema.h"
+#include "base/Nombres_de_archivo.h"
+#include "base/Numeros_a_la_vista.h"
+#include "pasos/Copia_de_datos.h"
+#include "pasos/Espacio_libre.h"
+#include "pasos/Utiles.h"
+
+namespace {
+
+const char* const error_de_acceso = "Error de acceso";
+const char* const sin_espacio =
+    "El archivo elegido no se puede importar: sus archivos, con la copia de resguardo de los datos actuales, "
+    "necesitan %1 MB en \"%2\", donde quedan libres %3 MB.\nLos datos no se han modificado.";
+const char* const nada_exportado = "No se ha exportado nada: ";
+const char* const datos_no_importados = "Los datos no se importan: ";
+const char* const disco_lleno = "al %1, el disco se llenó; en \"%2\" quedan libres %3 MB";
+const char* const disco_fallido = "al %1, %2";
+const char* const libere_espacio = "Libere espacio e inténtelo nuevamente.";
+const char* const no_se_lee = "no se pudo leer el archivo de datos \"%1\": %2";
+const char* const compruebe_que_se_lea = "Compruebe que su usuario pueda leer ese archivo e inténtelo nuevamente.";
+const char* const no_se_copia = "no se pudo copiar el archivo de datos \"%1\" en la carpeta de trabajo \"%2\": %3";
+
+QString Libres_en(const QString& carpeta) { return Megabytes(std::max<qint64>(Espacio_libre(carpeta), 0)); }
+
+bool Es_la_importacion(const char* titulo) { return Texto(titulo) == Texto(importar); }
+
+}  // namespace
+
+bool Es_disco_lleno(int error) { return error == ENOSPC || error == EDQUOT; }
+
+QString Texto(const char* texto) { return QString::fromUtf8(texto); }
+QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
+
+QString En_la_frase(QString motivo) {
+  if (motivo.size() > 1 && motivo[1].isLower()) motivo[0] = motivo[0].toLower();
+  return motivo;
+}
+
+QString Megabytes(qint64 bytes) { return Locale_de_las_cajas().toString(bytes / 1e6, 'f', 1); }
+
+void Mira_si_cancelan(const Avance& avance) {
+  if (avance.Cancelar) throw Sincronizacion_cancelada();
+}
+
+Resultado_del_archivador Archivador_del_paso(const QStringList& argumentos, Avance& avance,
+                                             const std::vector<int>& carpetas) {
+  Vigilancia_del_archivador vigilancia;
+  vigilancia.Al_avanzar = avance.Al_avanzar;
+  vigilancia.Cancelar = &avance.Cancelar;
+  const Resultado_del_archivador resultado =
+      Ejecuta_archivador(argumentos + QStringList{"-bsp1"}, vigilancia, carpetas);
+  if (resultado.Cancelado) throw Sincronizacion_cancelada();
+  return resultado;
+}
+
+void Si_no_arranco(const Resultado_del_archivador& resultado, const char* titulo, const QString& final) {
+  if (resultado.Error_de_arranque == ENOENT)
+    throw Fallo_de_sincronizacion({{resultado.Descripcion() + final, Texto(titulo)}});
+  if (resultado.Error_de_arranque != 0)
+    throw Fallo_de_sincronizacion(
+        {{Mensaje_de_arranque(Codigo_error_ejecucion(resultado.Error_de_arranque), "7za") + final,
+          Texto(error_de_acceso)}});
+}
+
+void Rechaza(const QString& texto, const char* titulo) { throw Fallo_de_sincronizacion({{texto, Texto(titulo)}}); }
+
+void Falta_espacio(const Disco_del_comando& disco) {
+  Rechaza(Texto(sin_espacio)
+              .arg(Megabytes(disco.Necesario), QDir::toNativeSeparators(disco.Carpeta), Libres_en(disco.Carpeta)));
+}
+
+QString En_palabras_del_comando(const char* titulo, const QString& clausula, const QString& consejo) {
+  QString texto;
+  if (Es_la_importacion(titulo))
+    texto = Texto(datos_no_importados);
+  else
+    texto = Texto(nada_exportado);
+  texto += clausula + ".";
+  if (!consejo.isEmpty()) texto += "\n" + consejo;
+  if (Es_la_importacion(titulo)) texto += Texto(sin_cambios);
+  return texto;
+}
+
+QString Clausula_del_disco(const Disco_del_comando& disco, const QString& al, int error) {
+  if (Es_disco_lleno(error))
+    return Texto(disco_lleno).arg(al, QDir::toNativeSeparators(disco.Carpeta), Libres_en(disco.Carpeta));
+  return Texto(disco_fallido).arg(al, Texto_de_error_de_disco(error));
+}
+
+void Falla_el_disco(const Disco_del_comando& disco, const QString& al, int error, const QString& detalle) {
+  if (Es_disco_lleno(error) && Es_la_importacion(disco.Titulo)) Falta_espacio(disco);
+  QString texto;
+  if (Es_disco_lleno(error))
+    texto = En_palabras_del_comando(disco.Titulo, Clausula_del_disco(disco, al, error), Texto(libere_espacio));
+  else
+    texto = En_palabras_del_comando(disco.Titulo, Clausula_del_disco(disco, al, error));
+  if (!detalle.isEmpty()) texto += "\n\n" + detalle;
+  Rechaza(texto, disco.Titulo);
+}
+
+void Falla_la_copia(const Disco_del_comando& disco, const QString& al, const Fallo_de_copia& fallo,
+                    const QString& carpeta_datos, const QString& trabajo, const QString& motivo) {
+  if (Es_disco_lleno(fallo.Error) || Es_error_de_disco(fallo.Error)) Falla_el_disco(disco, al, fallo.Error);
+  const QString archivo = QDir::toNativeSeparators(carpeta_datos + Nombre_en_una_linea(fallo.Nombre));
+  const QString por_que = En_la_frase(motivo.isEmpty() ? Texto_de_error(fallo.Error) : motivo);
+  if (fallo.Al_leer)
+    Rechaza(En_palabras_del_comando(disco.Titulo, Texto(no_se_lee).arg(archivo, por_que), Texto(compruebe_que_se_lea)),
+            disco.Titulo);
+  Rechaza(En_palabras_del_comando(disco.Titulo,
+                                  Texto(no_se_copia).arg(archivo, QDir::toNativeSeparators(trabajo), por_que)),
+          disco.Titulo);
+}
+
+void Si_fallo_el_disco(const Resultado_del_archivador& resultado, const Disco_del_comando& disco, const QString& al) {
+  if (resultado.Disco_lleno()) Falla_el_disco(disco, al, ENOSPC);
+  if (const int error = resultado.Error_de_disco()) Falla_el_disco(disco, al, error, resultado.Descripcion());
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The boxes the launcher shows about its export and import: their success,
+// their failure, and what its start did about killed ones.
+#include <QString>
+
+class Exportacion;
+class Fallo_de_sincronizacion;
+class QWidget;
+struct Importacion_hecha;
+struct Restos_de_sincronizacion;
+
+// The export's success, and what of the data folder it left out, by path.
+QString Texto_de_la_exportacion(const Exportacion& exportacion, const QString& carpeta_datos);
+
+// The import's success: where the backup is, and what of the old data
+// folder stayed aside, with what it is and what to do with it.
+QString Texto_de_la_importacion(const Importacion_hecha& hecha, const QString& carpeta_datos);
+
+// The boxes of a command that failed, in their order.
+void Muestra_el_fallo(QWidget* ventana, const Fallo_de_sincronizacion& fallo);
+
+// What Sutelo's start did about commands that were killed: the imports it
+// finished, and the folders it could not remove because they hold what no
+// backup holds, or more than those commands make.
+void Avisa_de_restos(QWidget* ventana, const Restos_de_sincronizacion& restos);

@@ -1,0 +1,111 @@
+// The undo of an import: importing its backup, "data_BAK.7z", itself.
+#include <gtest/gtest.h>
+#include <sys/syscall.h>
+
+#include <QDir>
+#include <cerrno>
+#include <map>
+#include <thread>
+
+#include "Fallos_de_este_hilo.h"
+#include "Sincronizacion_de_prueba.h"
+#include "base/Errores_del_sistema.h"
+#include "datos/Archivador.h"
+#include "datos/Intercambio_de_datos.h"
+#include "pasos/Fallo_de_sincronizacion.h"
+
+namespace {
+
+// The backup is an archive like any other: importing it undoes the import.
+TEST_F(Sincronizacion_, ImportingTheBackupUndoesTheImport) {
+  const std::map<QString, QStringList> directorio = Filas_del_directorio(datos + "orvanta.sqlite");
+  Importa_datos(datos, Exporta_otros_datos(), avance);
+  Importa_datos(datos, resguardo, avance);
+  EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(previo));
+  EXPECT_EQ(Filas_del_directorio(datos + "orvanta.sqlite"), directorio);
+  Sin_restos();
+}
+
+// The undo, importing "data_BAK.7z" itself, cancelled or refused at every
+// point from its backup on: the data of before the undo and the backup stay
+// byte for byte as they were. A cancel that comes after the last moment
+// the import looks for one lets it end: the data are the backup's, and the
+// backup holds those of before the undo. Nothing is lost either way.
+TEST_F(Sincronizacion_, TheUndoCancelledOrRefusedAtAnyPointFromItsBackupOnLosesNothing) {
+  using P = Punto_de_importacion;
+  Importa_datos(datos, Exporta_otros_datos(), avance);
+  const Contenido antes_de_deshacer = Contenido_de(datos);
+  const QByteArray su_resguardo = Lee(resguardo);
+  const QString intercambio_fallido = QString::fromUtf8(
+      "No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.\nLos datos no se han "
+      "modificado.")
+                                          .arg(datos, Texto_de_error(EIO));
+  static P punto_elegido;
+  static bool cancela;
+  static Avance* en_curso;
+  const struct {
+    P punto;
+    bool cancela;  // or refuse there
+    bool deshecha;
+  } casos[] = {
+      {P::Resguardo_empezado, true, false},     {P::Base_comprobada, true, false},
+      {P::Resguardada, true, false},            {P::Antes_del_intercambio, true, true},
+      {P::Antes_del_intercambio, false, false}, {P::Resguardo_empezado, false, false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::to_string(int(caso.punto)) + (caso.cancela ? " cancelled" : " refused"));
+    punto_elegido = caso.punto;
+    cancela = caso.cancela;
+    Avance deshacer;
+    en_curso = &deshacer;
+    Al_pasar_por = [](P punto) {
+      if (punto != punto_elegido) return;
+      if (cancela) {
+        en_curso->Cancelar = true;
+      } else if (punto == P::Resguardo_empezado) {
+        // The data files cannot be read for the backup.
+        Falla_en_este_hilo({__NR_read}, EIO, Cuales_fallan::Desde_el_descriptor_3);
+      } else {
+        Intercambia_entradas = [](int, const char*, int, const char*) {
+          errno = EIO;
+          return -1;
+        };
+      }
+    };
+    const auto intercambio = Intercambia_entradas;
+    QString texto;
+    bool cancelada = false;
+    std::thread([&] {
+      try {
+        Importa_datos(datos, resguardo, deshacer);
+      } catch (const Fallo_de_sincronizacion& fallo) {
+        texto = fallo.Cajas.back().Texto;
+      } catch (const Sincronizacion_cancelada&) {
+        cancelada = true;
+      }
+    }).join();
+    Al_pasar_por = nullptr;
+    Intercambia_entradas = intercambio;
+    if (caso.deshecha) {
+      EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(previo));
+      const QString restituidos = carpeta.Ruta("restituidos/");
+      QDir(restituidos).removeRecursively();
+      ASSERT_TRUE(Ejecuta_archivador({"x", resguardo, "-o" + restituidos}).Exito());
+      EXPECT_EQ(Contenido_de(restituidos), antes_de_deshacer);
+      // As it was before, for the next case.
+      Importa_datos(datos, resguardo, avance);
+      ASSERT_EQ(Contenido_de(datos), antes_de_deshacer);
+      Escribe(resguardo, su_resguardo);
+      continue;
+    }
+    EXPECT_TRUE(caso.cancela ? cancelada : texto.startsWith(caso.punto == P::Resguardo_empezado
+                                                                  ? QString::fromUtf8("Los datos no se importan: al "
+                                                                                      "hacer la copia de resguardo")
+                                                                  : intercambio_fallido))
+        << texto.toStdString();
+    EXPECT_EQ(Contenido_de(datos), antes_de_deshacer);
+    EXPECT_EQ(Lee(resguardo), su_resguardo);
+  }
+}
+
+}  // namespace
