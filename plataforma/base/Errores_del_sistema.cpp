@@ -58,10 +58,9 @@ QString Texto_de_error(int error) {
   return qt_error_string(error);
 }
 
-QString Texto_de_error_en_minuscula(int error) {
-  QString texto = Texto_de_error(error);
-  if (!texto.isEmpty()) texto[0] = texto[0].toLower();
-  return texto;
+QString En_la_frase(QString motivo) {
+  if (motivo.size() > 1 && motivo[1].isLower()) motivo[0] = motivo[0].toLower();
+  return motivo;
 }
 
 QString Motivo_en_castellano(const QString& motivo) {
@@ -77,5 +76,5 @@ QString Texto_de_error_de_disco(int error) {
   QString texto = QString::fromUtf8("hubo un error al leer o escribir en el disco");
   // The reason for EIO says again what the clause says.
   if (error == EIO) return texto;
-  return texto + " (" + Texto_de_error_en_minuscula(error) + ")";
+  return texto + " (" + En_la_frase(Texto_de_error(error)) + ")";
 }

@@ -7,9 +7,9 @@
 // The reason for an error number (errno): the suite's own text for the
 // common ones, the system's for the rest; empty for 0.
 QString Texto_de_error(int error);
-// The same with its first letter in lower case, for a clause inside a
-// sentence: "permiso denegado".
-QString Texto_de_error_en_minuscula(int error);
+// A reason inside a sentence, its first letter small ("permiso
+// denegado"); a word in capitals, as SQLite's "CHECK", stays so.
+QString En_la_frase(QString motivo);
 // A reason as Qt gives it (QFile::errorString and the like): the suite's
 // text when it is the system's text for one of those error numbers, else
 // unchanged (Qt's own texts come from its translation).

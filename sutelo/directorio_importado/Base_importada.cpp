@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/Codificacion.h"
+#include "base/Errores_del_sistema.h"
 #include "datos/Carpeta_abierta.h"
 #include "datos/Conexion_protegida.h"
 #include "datos/Errores_de_sqlite.h"

@@ -38,11 +38,6 @@ bool Es_disco_lleno(int error) { return error == ENOSPC || error == EDQUOT; }
 QString Texto(const char* texto) { return QString::fromUtf8(texto); }
 QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
-QString En_la_frase(QString motivo) {
-  if (motivo.size() > 1 && motivo[1].isLower()) motivo[0] = motivo[0].toLower();
-  return motivo;
-}
-
 QString Megabytes(qint64 bytes) { return Locale_de_las_cajas().toString(bytes / 1e6, 'f', 1); }
 
 void Mira_si_cancelan(const Avance& avance) {

@@ -25,9 +25,6 @@ inline constexpr const char* sin_cambios = "\nLos datos no se han modificado.";
 
 QString Texto(const char* texto);
 QString Texto(const std::string& texto);
-// A reason inside a sentence, its first letter small ("permiso
-// denegado"); a word in capitals, as SQLite's "CHECK", stays so.
-QString En_la_frase(QString motivo);
 // Bytes as a box writes them, in MB with one decimal: 1.834,6.
 QString Megabytes(qint64 bytes);
 
