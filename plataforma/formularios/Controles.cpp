@@ -180,11 +180,11 @@ QString Con_saltos_como_LF(QString texto) {
   return texto;
 }
 
-// A text put in the memo, as it will show it: its line breaks made line
-// feeds, and what does not show gone but those and the tab, as a one-line
-// field drops it.
+// A text put in the memo, as it will show it and store it: its letters and
+// accents composed, its line breaks made line feeds, and what does not
+// show gone but those and the tab, as a one-line field drops it.
 QString Como_lo_muestra_el_memo(const QString& texto) {
-  return Solo_lo_que_se_ve(Con_saltos_como_LF(texto), u"\n\t");
+  return Solo_lo_que_se_ve(Con_saltos_como_LF(Compuesto(texto)), u"\n\t");
 }
 
 }  // namespace

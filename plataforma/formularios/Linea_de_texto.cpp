@@ -21,8 +21,10 @@ namespace {
 // code page lacks. Other control characters are invisible and go: a NUL
 // would end the stored text there. The line breaks and tabs that end the
 // text go with no blank: a spreadsheet's cell comes with its line break or
-// tab, which is no part of the value.
-QString Una_linea(QString texto) {
+// tab, which is no part of the value. A letter and its accents come as one
+// character (Compuesto).
+QString Una_linea(const QString& entrado) {
+  QString texto = Compuesto(entrado);
   while (texto.endsWith('\r') || texto.endsWith('\n') || texto.endsWith('\t')) texto.chop(1);
   texto.replace("\r\n", " ");
   QString limpio;

@@ -34,6 +34,8 @@ void Por_caracter(QStringView texto, Funcion cada) {
 
 }  // namespace
 
+QString Compuesto(const QString& texto) { return texto.normalized(QString::NormalizationForm_C); }
+
 QString Solo_lo_que_se_ve(QStringView texto, QStringView ademas) {
   QString visible;
   visible.reserve(texto.size());

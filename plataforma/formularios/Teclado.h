@@ -18,6 +18,11 @@ using TKeyEvent = std::function<void(TObject* Sender, int& Key, Qt::KeyboardModi
 // The character of a key press; 0 when the key is no character key.
 QChar Caracter_de_tecla(const QKeyEvent* evento);
 
+// The text with each letter and its accents as one character where there
+// is one (Unicode's composed form, NFC): text copied from some systems
+// gives "ñ" as "n" and a combining tilde, which shows as "ñ" but would be
+// stored as "n?", the directory's code page lacking the tilde alone.
+QString Compuesto(const QString& texto);
 // The text without the characters that do not show: control and format
 // characters (a zero-width joiner, a byte-order mark), private, unassigned
 // and lone halves of a pair. The directory's code page lacks most of them

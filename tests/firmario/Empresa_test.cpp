@@ -465,6 +465,8 @@ TEST_F(Dialogo_de_empresa, WhatAFieldShowsIsWhatItsSaveStoresHoweverTheTextEnter
        "Av.\u00a0Colón\u00a0120"},
       {"a next-line control, which the code page lacks", QString::fromUtf8("uno\u0085dos"), "unodos", "unodos"},
       {"a tab", "Piso\t3", "Piso 3", "Piso\t3"},
+      {"letters with their accents as marks of their own, as some systems copy text",
+       QString::fromUtf8("Compan\u0303i\u0301a Aren\u0303a"), "Compañía Areña", "Compañía Areña"},
       {"a zero-width space, a joiner, a byte-order mark and a private character, which show nothing",
        QString::fromUtf8("Ta\u200bller\u200d \ufeffSur\ue000"), "Taller Sur", "Taller Sur"},
   };
