@@ -78,16 +78,6 @@ Disco_del_comando Disco_de_trabajo() { return {exportar, ::Carpeta_temporal()}; 
           exportar);
 }
 
-// What stands at the name, in the user's words.
-QString Que_es(mode_t modo) {
-  if (S_ISLNK(modo)) return QString::fromUtf8("un enlace");
-  if (S_ISDIR(modo)) return QString::fromUtf8("una carpeta");
-  if (S_ISFIFO(modo)) return QString::fromUtf8("una tubería");
-  if (S_ISSOCK(modo)) return QString::fromUtf8("un socket");
-  if (S_ISCHR(modo) || S_ISBLK(modo)) return QString::fromUtf8("un dispositivo");
-  return QString::fromUtf8("un archivo especial");
-}
-
 // The data folder, refused unless it holds the directory as the programs
 // write it: a plain "orvanta.sqlite" whose journal names no other file. An
 // archive without it could not be imported anywhere.

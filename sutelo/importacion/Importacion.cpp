@@ -16,6 +16,7 @@
 #include "datos/Intercambio_de_datos.h"
 #include "datos/Lugares_de_importacion.h"
 #include "directorio_importado/Base_importada.h"
+#include "importacion/Archivo_de_bloqueo.h"
 #include "importacion/Contenido_del_resguardo.h"
 #include "importacion/Final_de_importacion.h"
 #include "importacion/Resguardo_de_datos.h"
@@ -68,13 +69,12 @@ const char* const nada_obtenido = "No se obtuvieron los archivos que lista.";
 const char* const anterior_fuera =
     "\nLa carpeta de datos anterior no se pudo volver a poner en su lugar: sus datos están en \"%1\".";
 
-// Who keeps the import from taking the data folder's lock, and what the
-// user can do: another Sutelo that imports or exports, or the programs
-// that have the data open, by name where the system tells it.
+// What keeps the import from taking the data folder's lock, and what the
+// user can do: another Sutelo that imports or exports, the programs that
+// have the data open, by name where the system tells it, or the lock file
+// itself.
 QString Rechazo_por_el_bloqueo(const Bloqueo_de_datos& bloqueo) {
-  if (bloqueo.Error() != EWOULDBLOCK)
-    return Texto(importacion_fallida) + Texto(cierre_los_programas) + Texto(sin_cambios) + "\n\n" +
-           Texto_de_error(bloqueo.Error());
+  if (bloqueo.Error() != EWOULDBLOCK) return Rechazo_por_el_archivo_de_bloqueo(bloqueo);
   bool importa = false, exporta = false;
   QStringList programas;
   for (const Titular_del_bloqueo& titular : bloqueo.Titulares()) {

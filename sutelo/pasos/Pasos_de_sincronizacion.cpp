@@ -1,5 +1,7 @@
 #include "pasos/Pasos_de_sincronizacion.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <algorithm>
 #include <cerrno>
@@ -39,6 +41,15 @@ QString Texto(const char* texto) { return QString::fromUtf8(texto); }
 QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
 QString Megabytes(qint64 bytes) { return Locale_de_las_cajas().toString(bytes / 1e6, 'f', 1); }
+
+QString Que_es(mode_t modo) {
+  if (S_ISLNK(modo)) return Texto("un enlace");
+  if (S_ISDIR(modo)) return Texto("una carpeta");
+  if (S_ISFIFO(modo)) return Texto("una tubería");
+  if (S_ISSOCK(modo)) return Texto("un socket");
+  if (S_ISCHR(modo) || S_ISBLK(modo)) return Texto("un dispositivo");
+  return Texto("un archivo especial");
+}
 
 void Mira_si_cancelan(const Avance& avance) {
   if (avance.Cancelar) throw Sincronizacion_cancelada();

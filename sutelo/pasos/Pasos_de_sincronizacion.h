@@ -9,6 +9,8 @@
 //
 // What they share: their boxes' captions and common texts, the archiver
 // run as one of their steps, and how a step refuses.
+#include <sys/types.h>
+
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -27,6 +29,9 @@ QString Texto(const char* texto);
 QString Texto(const std::string& texto);
 // Bytes as a box writes them, in MB with one decimal: 1.834,6.
 QString Megabytes(qint64 bytes);
+// What stands at a name that is no plain file, by its mode, in the user's
+// words: "un enlace", "una carpeta", "una tubería"...
+QString Que_es(mode_t modo);
 
 // Stops the command, with nothing changed, when the user asked to.
 void Mira_si_cancelan(const Avance& avance);
