@@ -112,7 +112,7 @@ void Comprueba_las_filas(std::future<Rechazo_de_directorio>& juicio) {
     Falla_el_disco(Disco_de_trabajo(), al_comprobar_las_filas, fallo.Error);
   }
   if (rechazo.Motivo.isEmpty()) return;
-  if (rechazo.De_una_fila) Rechaza(Texto(fila_que_no_se_importaria).arg(rechazo.Motivo), exportar);
+  if (rechazo.Que_hacer == Remedio::firmario) Rechaza(Texto(fila_que_no_se_importaria).arg(rechazo.Motivo), exportar);
   Rechaza(Texto(directorio_que_no_se_importaria).arg(rechazo.Motivo), exportar);
 }
 

@@ -181,14 +181,25 @@ void Desempaqueta_aparte(const QString& archivo, const Disco_del_comando& disco,
       if (const int error = nuevos.Asienta_archivo(nombre)) Falla_el_disco(disco, al_descomprimir, error);
 }
 
+// The backup an import made, as its success box names it: "data_BAK.7z"
+// beside the data folder, or a copy under that name that the user kept
+// elsewhere, as that box advises when the backup would not be imported.
+// Its name is read as Windows reads it, letter case aside.
+Archivo_elegido Que_archivo_es(const QString& archivo) {
+  if (QFileInfo(archivo).fileName().compare(Texto(nombre_del_resguardo), Qt::CaseInsensitive) == 0)
+    return Archivo_elegido::resguardo;
+  return Archivo_elegido::exportado;
+}
+
 // The archive's database gives way to the directory written anew from its
 // rows; the database's companions have done their part once it was read
 // (a hot journal rolled back), and go too; the folder goes on disk so.
 void Escribe_el_directorio(const Carpeta_abierta& provisional, const Carpeta_abierta& nuevos,
-                           const Disco_del_comando& disco) {
+                           const Disco_del_comando& disco, Archivo_elegido archivo) {
   QString rechazo;
   try {
-    rechazo = Escribe_el_directorio_importado(nuevos.Ruta_propia() + base_de_datos, provisional, base_de_datos);
+    rechazo =
+        Escribe_el_directorio_importado(nuevos.Ruta_propia() + base_de_datos, provisional, base_de_datos, archivo);
   } catch (const Error_de_disco& fallo) {
     Falla_el_disco(disco, al_escribir_el_directorio, fallo.Error);
   }
@@ -299,7 +310,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   if (avance.Al_empezar) avance.Al_empezar(Paso::Copiando_directorio);
   // The database read is the one unpacked, not one put in its place.
   if (!Siguen_como_se_vieron(nuevos, desempaquetados)) Rechaza(Texto(cambio_a_mitad) + Texto(sin_cambios));
-  Escribe_el_directorio(provisional.Carpeta(), nuevos, disco);
+  Escribe_el_directorio(provisional.Carpeta(), nuevos, disco, Que_archivo_es(archivo));
   const std::map<QString, Archivo_visto> instalables = Vistos(nuevos);
   Pasa_por(Punto_de_importacion::Base_comprobada);
   Mira_si_cancelan(avance);
