@@ -17,11 +17,19 @@
 namespace {
 
 const char* const datos_anteriores_del = " - datos anteriores a la importación del ";
+const char* const archivo_cambiado =
+    "Este archivo de la carpeta de datos anterior cambió después de que se hizo la copia de resguardo, así que su "
+    "versión más nueva no está ni en la carpeta de datos ni en la copia de resguardo. Quedó en la carpeta \"%1\":\n%2"
+    "\n\nSi lo necesita, cópielo de esa carpeta a la carpeta de datos \"%3\", en lugar del archivo del mismo nombre.";
 const char* const archivos_cambiados =
     "Estos archivos de la carpeta de datos anterior cambiaron después de que se hizo la copia de resguardo, así que "
     "su versión más nueva no está ni en la carpeta de datos ni en la copia de resguardo. Quedaron en la carpeta "
     "\"%1\":\n%2\n\nSi necesita alguno, cópielo de esa carpeta a la carpeta de datos \"%3\", en lugar del archivo "
     "del mismo nombre.";
+const char* const otro_sin_pasar =
+    "De la carpeta de datos anterior quedó en la carpeta \"%1\" este elemento, que no se pudo pasar a la nueva "
+    "porque en ella ya hay algo con el mismo nombre:\n%2\n\nSi lo necesita, páselo a la carpeta de datos \"%3\" con "
+    "otro nombre.";
 const char* const otros_sin_pasar =
     "De la carpeta de datos anterior quedaron en la carpeta \"%1\" estas carpetas o enlaces, que no se pudieron "
     "pasar a la nueva porque en ella ya hay algo con el mismo nombre:\n%2\n\nSi los necesita, páselos a la carpeta "
@@ -140,8 +148,14 @@ QString Texto_de_lo_apartado(const QString& lugar, const QStringList& archivos, 
     return lineas.join('\n');
   };
   QStringList parrafos;
-  if (!archivos.isEmpty()) parrafos << QString::fromUtf8(archivos_cambiados).arg(en, lista(archivos), datos);
-  if (!otros.isEmpty()) parrafos << QString::fromUtf8(otros_sin_pasar).arg(en, lista(otros), datos);
+  if (archivos.size() == 1)
+    parrafos << QString::fromUtf8(archivo_cambiado).arg(en, lista(archivos), datos);
+  else if (!archivos.isEmpty())
+    parrafos << QString::fromUtf8(archivos_cambiados).arg(en, lista(archivos), datos);
+  if (otros.size() == 1)
+    parrafos << QString::fromUtf8(otro_sin_pasar).arg(en, lista(otros), datos);
+  else if (!otros.isEmpty())
+    parrafos << QString::fromUtf8(otros_sin_pasar).arg(en, lista(otros), datos);
   parrafos << QString::fromUtf8(borre_la_carpeta).arg(en);
   return parrafos.join("\n\n");
 }
