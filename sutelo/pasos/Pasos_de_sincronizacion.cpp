@@ -23,6 +23,8 @@ const char* const sin_espacio =
 const char* const nada_exportado = "No se ha exportado nada: ";
 const char* const datos_no_importados = "Los datos no se importan: ";
 const char* const disco_lleno = "al %1, el disco se llenó; en \"%2\" quedan libres %3 MB";
+const char* const disco_lleno_con_necesario =
+    "al %1, el disco se llenó: se necesitan %2 MB en \"%3\", donde quedan libres %4 MB";
 const char* const disco_fallido = "al %1, %2";
 const char* const libere_espacio = "Libere espacio e inténtelo nuevamente.";
 const char* const no_se_lee = "no se pudo leer el archivo de datos \"%1\": %2";
@@ -95,6 +97,9 @@ QString En_palabras_del_comando(const char* titulo, const QString& clausula, con
 }
 
 QString Clausula_del_disco(const Disco_del_comando& disco, const QString& al, int error) {
+  if (Es_disco_lleno(error) && disco.Necesario > 0)
+    return Texto(disco_lleno_con_necesario)
+        .arg(al, Megabytes(disco.Necesario), QDir::toNativeSeparators(disco.Carpeta), Libres_en(disco.Carpeta));
   if (Es_disco_lleno(error))
     return Texto(disco_lleno).arg(al, QDir::toNativeSeparators(disco.Carpeta), Libres_en(disco.Carpeta));
   return Texto(disco_fallido).arg(al, Texto_de_error_de_disco(error));
