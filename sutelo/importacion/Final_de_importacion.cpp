@@ -39,10 +39,12 @@ const char* const borre_la_carpeta = "Después, borre la carpeta \"%1\".";
 // "dispositivo nodo" and a line feed, in decimal.
 constexpr qsizetype largo_maximo_de_la_nota = 48;
 
-QByteArray Lee_la_nota(const Carpeta_abierta& provisional) {
+// The note's bytes, and its time of writing in `escrita`.
+QByteArray Lee_la_nota(const Carpeta_abierta& provisional, QDateTime& escrita) {
   struct stat datos {};
   const int archivo = Abre_archivo_comun(provisional, nota_del_desempaque, datos);
   if (archivo < 0) return {};
+  escrita = QDateTime::fromSecsSinceEpoch(datos.st_mtim.tv_sec);
   QFile nota;
   if (!nota.open(archivo, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(archivo);
@@ -61,15 +63,16 @@ int Anota_la_carpeta_desempaquetada(const Carpeta_abierta& provisional, const Ca
   return provisional.Asienta();
 }
 
-std::optional<Identidad_de_archivo> Carpeta_desempaquetada(const Carpeta_abierta& provisional) {
+std::optional<Nota_del_desempaque> Lee_la_nota_del_desempaque(const Carpeta_abierta& provisional) {
   static const QRegularExpression forma("^([0-9]{1,20}) ([0-9]{1,20})\n$");
-  const QRegularExpressionMatch leida = forma.match(QString::fromLatin1(Lee_la_nota(provisional)));
+  QDateTime escrita;
+  const QRegularExpressionMatch leida = forma.match(QString::fromLatin1(Lee_la_nota(provisional, escrita)));
   if (!leida.hasMatch()) return std::nullopt;
   bool dispositivo_leido = false, nodo_leido = false;
   const Identidad_de_archivo identidad{dev_t(leida.captured(1).toULongLong(&dispositivo_leido)),
                                        ino_t(leida.captured(2).toULongLong(&nodo_leido))};
   if (!dispositivo_leido || !nodo_leido) return std::nullopt;
-  return identidad;
+  return Nota_del_desempaque{identidad, escrita};
 }
 
 void Olvida_la_carpeta_desempaquetada(const Carpeta_abierta& provisional) {
@@ -107,9 +110,9 @@ Restos_de_la_anterior Vacia_la_anterior(const Carpeta_abierta& provisional, cons
 }
 
 QString Saca_lo_anterior(const Carpeta_abierta& provisional, const QString& ruta_provisional, const QString& anterior,
-                         const Carpeta_abierta& padre, const QString& carpeta_datos) {
+                         const Carpeta_abierta& padre, const QString& carpeta_datos, const QDateTime& momento) {
   const QString nombre = Nombre_de_la_carpeta_de_datos(carpeta_datos) + QString::fromUtf8(datos_anteriores_del) +
-                         QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm");
+                         momento.toString("yyyy-MM-dd HH.mm");
   for (int vez = 1; vez < 100; ++vez) {
     const QString libre = vez == 1 ? nombre : QString("%1 (%2)").arg(nombre).arg(vez);
     const int error = Renombra_sin_reemplazar(provisional, anterior, padre, libre);

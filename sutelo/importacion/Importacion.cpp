@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -299,6 +300,8 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   Resguardo_de_datos resguardo(datos, provisional, copias, carpeta_datos, disco);
 
   const Carpeta_abierta nuevos = provisional.Subcarpeta(subcarpeta_de_nuevos);
+  // The import's time, as a start that finishes it reads it from the note.
+  const QDateTime anotada = QDateTime::currentDateTime();
   if (const int error = Anota_la_carpeta_desempaquetada(provisional.Carpeta(), nuevos))
     Falla_el_disco(disco, al_descomprimir, error);
   if (avance.Al_empezar) avance.Al_empezar(Paso::Descomprimiendo);
@@ -347,7 +350,8 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   hecha.Habia_datos = datos.Abierta();
   hecha.Sin_deshacer = resguardo.Sin_deshacer();
   const auto saca_lo_anterior = [&] {
-    return Saca_lo_anterior(provisional.Carpeta(), provisional.Ruta(), anterior, provisional.Padre(), carpeta_datos);
+    return Saca_lo_anterior(provisional.Carpeta(), provisional.Ruta(), anterior, provisional.Padre(), carpeta_datos,
+                            anotada);
   };
   if (const int error = Pon_el_resguardo(provisional.Padre(), provisional.Carpeta())) {
     // The old data folder stays whole: the backup that holds its files is
