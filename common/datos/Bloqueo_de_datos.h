@@ -50,6 +50,8 @@ public:
   // kernel tells (/proc/locks); none when it cannot be known.
   std::vector<Titular_del_bloqueo> Titulares() const;
   int Error() const { return error_; }
+  // The lock file's path; empty without a data folder.
+  const QString& Ruta() const { return ruta_; }
 
 private:
   bool Toma(int operacion);

@@ -25,13 +25,20 @@
 
 class Carpeta_abierta;
 
+// What the user can do about a directory the import would not take.
+enum class Remedio {
+  soporte,   // nothing of theirs: whoever gives support reads what is wrong
+  firmario,  // one entry, which Firmario mends where the archive was exported
+  memoria,   // a directory larger than this computer's memory takes now
+};
+
 // Why the import would not take a directory's database, in the user's
 // words: a clause that names what is wrong, and, when it is one row, the
 // company, contact or address concerned with its table and id in
 // brackets. Empty when the import takes it.
 struct Rechazo_de_directorio {
   QString Motivo;
-  bool De_una_fila = false;  // one row, which the user could correct; else the database as a whole
+  Remedio Que_hacer = Remedio::soporte;
 };
 
 // Judges the database at `ruta` (a path SQLite opens read-write: a hot
@@ -40,13 +47,20 @@ struct Rechazo_de_directorio {
 // large, in a file of `trabajo` that it removes. Throws Error_de_disco.
 Rechazo_de_directorio Juzga_el_directorio(const QString& ruta, const Carpeta_abierta& trabajo);
 
+// Where the archive the user chose comes from, as far as what a refusal
+// advises goes.
+enum class Archivo_elegido {
+  exportado,  // by Sutelo, maybe on another computer
+  resguardo,  // the backup an import made of the data it replaced
+};
+
 // Writes the directory for the archive's database at `importada` (a path
 // SQLite opens) as the new file `nombre` of `carpeta`, on disk. The
 // import's whole message when the archive cannot be imported for what its
-// database holds (a row: what to do about it too); empty when the file is
-// written. Throws Error_de_disco, and then no file is left.
-QString Escribe_el_directorio_importado(const QString& importada, const Carpeta_abierta& carpeta,
-                                        const QString& nombre);
+// database holds, with what the user can do about it; empty when the file
+// is written. Throws Error_de_disco, and then no file is left.
+QString Escribe_el_directorio_importado(const QString& importada, const Carpeta_abierta& carpeta, const QString& nombre,
+                                        Archivo_elegido archivo);
 
 // The disk failed while the directory was read or written: full
 // (ENOSPC, EDQUOT) or a device error (EIO, EFBIG...). The system's reason.

@@ -132,5 +132,5 @@ Rechazo_de_directorio Rechazo_de_la_fila(sqlite3* conexion, const std::string& t
   const Quien quien = Quien_es(conexion, fila.get(), tabla, columna, tope_de_empresas);
   return {Texto(fila_nombrada)
               .arg(quien.Nombre, defecto.Clausula, Texto(tabla), Valor_a_la_vista(sqlite3_column_value(fila.get(), 0))),
-          defecto.Corregible && quien.En_Firmario};
+          defecto.Corregible && quien.En_Firmario ? Remedio::firmario : Remedio::soporte};
 }

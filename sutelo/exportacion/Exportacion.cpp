@@ -30,6 +30,7 @@ namespace {
 const char* const al_guardar = "guardar el archivo \"%1\"";
 const char* const no_se_guarda = "no se pudo guardar el archivo \"%1\": %2";
 const char* const quedo_como_estaba = "; el archivo quedó como estaba";
+const char* const no_se_creo = "; el archivo no se creó";
 const char* const elija_otro_lugar = "Elija otro lugar o nombre e inténtelo nuevamente.";
 const char* const libere_espacio_u_otro_lugar = "Libere espacio o elija otro lugar, e inténtelo nuevamente.";
 const char* const compresion_fallida =
@@ -78,16 +79,6 @@ Disco_del_comando Disco_de_trabajo() { return {exportar, ::Carpeta_temporal()}; 
           exportar);
 }
 
-// What stands at the name, in the user's words.
-QString Que_es(mode_t modo) {
-  if (S_ISLNK(modo)) return QString::fromUtf8("un enlace");
-  if (S_ISDIR(modo)) return QString::fromUtf8("una carpeta");
-  if (S_ISFIFO(modo)) return QString::fromUtf8("una tubería");
-  if (S_ISSOCK(modo)) return QString::fromUtf8("un socket");
-  if (S_ISCHR(modo) || S_ISBLK(modo)) return QString::fromUtf8("un dispositivo");
-  return QString::fromUtf8("un archivo especial");
-}
-
 // The data folder, refused unless it holds the directory as the programs
 // write it: a plain "orvanta.sqlite" whose journal names no other file. An
 // archive without it could not be imported anywhere.
@@ -122,7 +113,7 @@ void Comprueba_las_filas(std::future<Rechazo_de_directorio>& juicio) {
     Falla_el_disco(Disco_de_trabajo(), al_comprobar_las_filas, fallo.Error);
   }
   if (rechazo.Motivo.isEmpty()) return;
-  if (rechazo.De_una_fila) Rechaza(Texto(fila_que_no_se_importaria).arg(rechazo.Motivo), exportar);
+  if (rechazo.Que_hacer == Remedio::firmario) Rechaza(Texto(fila_que_no_se_importaria).arg(rechazo.Motivo), exportar);
   Rechaza(Texto(directorio_que_no_se_importaria).arg(rechazo.Motivo), exportar);
 }
 
@@ -168,22 +159,27 @@ void Comprueba_el_comprimido(const Carpeta_abierta& trabajo, const QString& nomb
   if (!listados.empty()) Rechaza(Texto(entrada_ajena).arg(Nombre_en_una_linea(listados.begin()->first)), exportar);
 }
 
-// The archive could not be written to `destino`, nor read to be written
-// (the system's reason `error`): a disk that failed either way is told as
-// such. The file the user had stays as it was.
-[[noreturn]] void No_se_guardo(const QString& destino, int error) {
+// The archive, of `tamanio` bytes (0 before it was read whole), could not
+// be written to `destino`, nor read to be written (the system's reason
+// `error`): a disk that failed either way is told as such, a full one with
+// the archive's size, which is what the save needs. A failed save replaces
+// nothing: the file the user had stays as it was, and where there was
+// none, none is made.
+[[noreturn]] void No_se_guardo(const QString& destino, int error, qint64 tamanio) {
   const QString a_la_vista = QDir::toNativeSeparators(destino);
-  const Disco_del_comando disco{exportar, QFileInfo(destino).absolutePath()};
+  const Disco_del_comando disco{exportar, QFileInfo(destino).absolutePath(), tamanio};
   const QString al = Texto(al_guardar).arg(a_la_vista);
+  struct stat estado {};
+  const QString el_archivo =
+      Texto(::lstat(QFile::encodeName(destino).constData(), &estado) == 0 ? quedo_como_estaba : no_se_creo);
   if (Es_disco_lleno(error))
-    Rechaza(En_palabras_del_comando(exportar, Clausula_del_disco(disco, al, error) + Texto(quedo_como_estaba),
+    Rechaza(En_palabras_del_comando(exportar, Clausula_del_disco(disco, al, error) + el_archivo,
                                     Texto(libere_espacio_u_otro_lugar)),
             exportar);
   if (Es_error_de_disco(error))
-    Rechaza(En_palabras_del_comando(exportar, Clausula_del_disco(disco, al, error) + Texto(quedo_como_estaba)),
-            exportar);
+    Rechaza(En_palabras_del_comando(exportar, Clausula_del_disco(disco, al, error) + el_archivo), exportar);
   Rechaza(En_palabras_del_comando(exportar,
-                                  Texto(no_se_guarda).arg(a_la_vista, Texto_de_error(error)) + Texto(quedo_como_estaba),
+                                  Texto(no_se_guarda).arg(a_la_vista, En_la_frase(Texto_de_error(error))) + el_archivo,
                                   Texto(elija_otro_lugar)),
           exportar);
 }
@@ -251,10 +247,10 @@ void Exportacion::Guarda_en(const QString& destino) const {
   // The archive is read and written again: a disk that fails either way
   // fails the save.
   QByteArray bytes;
-  if (const int error = Lee_comprimido(trabajo_.Carpeta(), nombre_comprimido_, bytes)) No_se_guardo(destino, error);
+  if (const int error = Lee_comprimido(trabajo_.Carpeta(), nombre_comprimido_, bytes)) No_se_guardo(destino, error, 0);
   try {
     Escribe_archivo_seguro(destino, bytes);
   } catch (const EEscritura& fallo) {
-    No_se_guardo(destino, fallo.Error);
+    No_se_guardo(destino, fallo.Error, bytes.size());
   }
 }

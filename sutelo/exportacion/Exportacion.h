@@ -41,8 +41,8 @@ public:
   Exportacion(const QString& carpeta_datos, Avance& avance);
 
   // Writes the archive to the file: under a temporary name that then
-  // replaces it, so a failed write leaves the file as it was. Throws
-  // Fallo_de_sincronizacion.
+  // replaces it, so a failed write leaves the file as it was, or none where
+  // there was none. Throws Fallo_de_sincronizacion.
   void Guarda_en(const QString& destino) const;
 
   // The archive's path, for the user's eyes.

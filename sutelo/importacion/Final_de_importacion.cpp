@@ -17,11 +17,19 @@
 namespace {
 
 const char* const datos_anteriores_del = " - datos anteriores a la importación del ";
+const char* const archivo_cambiado =
+    "Este archivo de la carpeta de datos anterior cambió después de que se hizo la copia de resguardo, así que su "
+    "versión más nueva no está ni en la carpeta de datos ni en la copia de resguardo. Quedó en la carpeta \"%1\":\n%2"
+    "\n\nSi lo necesita, cópielo de esa carpeta a la carpeta de datos \"%3\", en lugar del archivo del mismo nombre.";
 const char* const archivos_cambiados =
     "Estos archivos de la carpeta de datos anterior cambiaron después de que se hizo la copia de resguardo, así que "
     "su versión más nueva no está ni en la carpeta de datos ni en la copia de resguardo. Quedaron en la carpeta "
     "\"%1\":\n%2\n\nSi necesita alguno, cópielo de esa carpeta a la carpeta de datos \"%3\", en lugar del archivo "
     "del mismo nombre.";
+const char* const otro_sin_pasar =
+    "De la carpeta de datos anterior quedó en la carpeta \"%1\" este elemento, que no se pudo pasar a la nueva "
+    "porque en ella ya hay algo con el mismo nombre:\n%2\n\nSi lo necesita, páselo a la carpeta de datos \"%3\" con "
+    "otro nombre.";
 const char* const otros_sin_pasar =
     "De la carpeta de datos anterior quedaron en la carpeta \"%1\" estas carpetas o enlaces, que no se pudieron "
     "pasar a la nueva porque en ella ya hay algo con el mismo nombre:\n%2\n\nSi los necesita, páselos a la carpeta "
@@ -31,10 +39,12 @@ const char* const borre_la_carpeta = "Después, borre la carpeta \"%1\".";
 // "dispositivo nodo" and a line feed, in decimal.
 constexpr qsizetype largo_maximo_de_la_nota = 48;
 
-QByteArray Lee_la_nota(const Carpeta_abierta& provisional) {
+// The note's bytes, and its time of writing in `escrita`.
+QByteArray Lee_la_nota(const Carpeta_abierta& provisional, QDateTime& escrita) {
   struct stat datos {};
   const int archivo = Abre_archivo_comun(provisional, nota_del_desempaque, datos);
   if (archivo < 0) return {};
+  escrita = QDateTime::fromSecsSinceEpoch(datos.st_mtim.tv_sec);
   QFile nota;
   if (!nota.open(archivo, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(archivo);
@@ -53,15 +63,16 @@ int Anota_la_carpeta_desempaquetada(const Carpeta_abierta& provisional, const Ca
   return provisional.Asienta();
 }
 
-std::optional<Identidad_de_archivo> Carpeta_desempaquetada(const Carpeta_abierta& provisional) {
+std::optional<Nota_del_desempaque> Lee_la_nota_del_desempaque(const Carpeta_abierta& provisional) {
   static const QRegularExpression forma("^([0-9]{1,20}) ([0-9]{1,20})\n$");
-  const QRegularExpressionMatch leida = forma.match(QString::fromLatin1(Lee_la_nota(provisional)));
+  QDateTime escrita;
+  const QRegularExpressionMatch leida = forma.match(QString::fromLatin1(Lee_la_nota(provisional, escrita)));
   if (!leida.hasMatch()) return std::nullopt;
   bool dispositivo_leido = false, nodo_leido = false;
   const Identidad_de_archivo identidad{dev_t(leida.captured(1).toULongLong(&dispositivo_leido)),
                                        ino_t(leida.captured(2).toULongLong(&nodo_leido))};
   if (!dispositivo_leido || !nodo_leido) return std::nullopt;
-  return identidad;
+  return Nota_del_desempaque{identidad, escrita};
 }
 
 void Olvida_la_carpeta_desempaquetada(const Carpeta_abierta& provisional) {
@@ -99,9 +110,9 @@ Restos_de_la_anterior Vacia_la_anterior(const Carpeta_abierta& provisional, cons
 }
 
 QString Saca_lo_anterior(const Carpeta_abierta& provisional, const QString& ruta_provisional, const QString& anterior,
-                         const Carpeta_abierta& padre, const QString& carpeta_datos) {
+                         const Carpeta_abierta& padre, const QString& carpeta_datos, const QDateTime& momento) {
   const QString nombre = Nombre_de_la_carpeta_de_datos(carpeta_datos) + QString::fromUtf8(datos_anteriores_del) +
-                         QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm");
+                         momento.toString("yyyy-MM-dd HH.mm");
   for (int vez = 1; vez < 100; ++vez) {
     const QString libre = vez == 1 ? nombre : QString("%1 (%2)").arg(nombre).arg(vez);
     const int error = Renombra_sin_reemplazar(provisional, anterior, padre, libre);
@@ -140,8 +151,14 @@ QString Texto_de_lo_apartado(const QString& lugar, const QStringList& archivos, 
     return lineas.join('\n');
   };
   QStringList parrafos;
-  if (!archivos.isEmpty()) parrafos << QString::fromUtf8(archivos_cambiados).arg(en, lista(archivos), datos);
-  if (!otros.isEmpty()) parrafos << QString::fromUtf8(otros_sin_pasar).arg(en, lista(otros), datos);
+  if (archivos.size() == 1)
+    parrafos << QString::fromUtf8(archivo_cambiado).arg(en, lista(archivos), datos);
+  else if (!archivos.isEmpty())
+    parrafos << QString::fromUtf8(archivos_cambiados).arg(en, lista(archivos), datos);
+  if (otros.size() == 1)
+    parrafos << QString::fromUtf8(otro_sin_pasar).arg(en, lista(otros), datos);
+  else if (!otros.isEmpty())
+    parrafos << QString::fromUtf8(otros_sin_pasar).arg(en, lista(otros), datos);
   parrafos << QString::fromUtf8(borre_la_carpeta).arg(en);
   return parrafos.join("\n\n");
 }

@@ -8,6 +8,7 @@
 // the undo of the last one (importing "data_BAK.7z" itself). The import
 // ends so, and so does the next start of Sutelo after an import killed
 // past its exchange.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,8 +20,14 @@
 // holds the unpacked archive (its identity): until the exchange that is
 // its "datos"; after it, the data folder. 0, or the system's reason.
 int Anota_la_carpeta_desempaquetada(const Carpeta_abierta& provisional, const Carpeta_abierta& desempaquetada);
-// That folder, as the note says; none without a note that reads well.
-std::optional<Identidad_de_archivo> Carpeta_desempaquetada(const Carpeta_abierta& provisional);
+// The note as read: that folder, and when the note was written, as the
+// import began unpacking.
+struct Nota_del_desempaque {
+  Identidad_de_archivo Desempaquetada;
+  QDateTime Escrita;
+};
+// None without a note that reads well.
+std::optional<Nota_del_desempaque> Lee_la_nota_del_desempaque(const Carpeta_abierta& provisional);
 // Removes the note, on disk: before the folder it names goes, so that no
 // note outlives its folder and names another one day.
 void Olvida_la_carpeta_desempaquetada(const Carpeta_abierta& provisional);
@@ -52,12 +59,13 @@ Restos_de_la_anterior Vacia_la_anterior(const Carpeta_abierta& provisional, cons
 // What stayed of the old data folder, `anterior` in the staging folder,
 // moved beside the data folder (in `padre`) under a name that says what it
 // is: the data folder's name followed by " - datos anteriores a la
-// importación del " and the date and time. So no start takes it for what
-// an interrupted command left, and the user finds it by the name a box
-// gave. Its path, for the user's eyes: that one, or where it stays in the
-// staging folder (`ruta_provisional`) when it cannot move.
+// importación del " and the date and time of the import, `momento` (when it
+// wrote its note, also for a start that finishes it later). So no start
+// takes it for what an interrupted command left, and the user finds it by
+// the name a box gave. Its path, for the user's eyes: that one, or where it
+// stays in the staging folder (`ruta_provisional`) when it cannot move.
 QString Saca_lo_anterior(const Carpeta_abierta& provisional, const QString& ruta_provisional, const QString& anterior,
-                         const Carpeta_abierta& padre, const QString& carpeta_datos);
+                         const Carpeta_abierta& padre, const QString& carpeta_datos, const QDateTime& momento);
 
 // Removes the unpacked archive, `desempaquetada`, named `nombre` in the
 // staging folder, once it can no longer become the data folder: given

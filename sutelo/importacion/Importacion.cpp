@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include "datos/Intercambio_de_datos.h"
 #include "datos/Lugares_de_importacion.h"
 #include "directorio_importado/Base_importada.h"
+#include "importacion/Archivo_de_bloqueo.h"
 #include "importacion/Contenido_del_resguardo.h"
 #include "importacion/Final_de_importacion.h"
 #include "importacion/Resguardo_de_datos.h"
@@ -68,13 +70,12 @@ const char* const nada_obtenido = "No se obtuvieron los archivos que lista.";
 const char* const anterior_fuera =
     "\nLa carpeta de datos anterior no se pudo volver a poner en su lugar: sus datos están en \"%1\".";
 
-// Who keeps the import from taking the data folder's lock, and what the
-// user can do: another Sutelo that imports or exports, or the programs
-// that have the data open, by name where the system tells it.
+// What keeps the import from taking the data folder's lock, and what the
+// user can do: another Sutelo that imports or exports, the programs that
+// have the data open, by name where the system tells it, or the lock file
+// itself.
 QString Rechazo_por_el_bloqueo(const Bloqueo_de_datos& bloqueo) {
-  if (bloqueo.Error() != EWOULDBLOCK)
-    return Texto(importacion_fallida) + Texto(cierre_los_programas) + Texto(sin_cambios) + "\n\n" +
-           Texto_de_error(bloqueo.Error());
+  if (bloqueo.Error() != EWOULDBLOCK) return Rechazo_por_el_archivo_de_bloqueo(bloqueo);
   bool importa = false, exporta = false;
   QStringList programas;
   for (const Titular_del_bloqueo& titular : bloqueo.Titulares()) {
@@ -181,14 +182,25 @@ void Desempaqueta_aparte(const QString& archivo, const Disco_del_comando& disco,
       if (const int error = nuevos.Asienta_archivo(nombre)) Falla_el_disco(disco, al_descomprimir, error);
 }
 
+// The backup an import made, as its success box names it: "data_BAK.7z"
+// beside the data folder, or a copy under that name that the user kept
+// elsewhere, as that box advises when the backup would not be imported.
+// Its name is read as Windows reads it, letter case aside.
+Archivo_elegido Que_archivo_es(const QString& archivo) {
+  if (QFileInfo(archivo).fileName().compare(Texto(nombre_del_resguardo), Qt::CaseInsensitive) == 0)
+    return Archivo_elegido::resguardo;
+  return Archivo_elegido::exportado;
+}
+
 // The archive's database gives way to the directory written anew from its
 // rows; the database's companions have done their part once it was read
 // (a hot journal rolled back), and go too; the folder goes on disk so.
 void Escribe_el_directorio(const Carpeta_abierta& provisional, const Carpeta_abierta& nuevos,
-                           const Disco_del_comando& disco) {
+                           const Disco_del_comando& disco, Archivo_elegido archivo) {
   QString rechazo;
   try {
-    rechazo = Escribe_el_directorio_importado(nuevos.Ruta_propia() + base_de_datos, provisional, base_de_datos);
+    rechazo =
+        Escribe_el_directorio_importado(nuevos.Ruta_propia() + base_de_datos, provisional, base_de_datos, archivo);
   } catch (const Error_de_disco& fallo) {
     Falla_el_disco(disco, al_escribir_el_directorio, fallo.Error);
   }
@@ -288,6 +300,8 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   Resguardo_de_datos resguardo(datos, provisional, copias, carpeta_datos, disco);
 
   const Carpeta_abierta nuevos = provisional.Subcarpeta(subcarpeta_de_nuevos);
+  // The import's time, as a start that finishes it reads it from the note.
+  const QDateTime anotada = QDateTime::currentDateTime();
   if (const int error = Anota_la_carpeta_desempaquetada(provisional.Carpeta(), nuevos))
     Falla_el_disco(disco, al_descomprimir, error);
   if (avance.Al_empezar) avance.Al_empezar(Paso::Descomprimiendo);
@@ -299,7 +313,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   if (avance.Al_empezar) avance.Al_empezar(Paso::Copiando_directorio);
   // The database read is the one unpacked, not one put in its place.
   if (!Siguen_como_se_vieron(nuevos, desempaquetados)) Rechaza(Texto(cambio_a_mitad) + Texto(sin_cambios));
-  Escribe_el_directorio(provisional.Carpeta(), nuevos, disco);
+  Escribe_el_directorio(provisional.Carpeta(), nuevos, disco, Que_archivo_es(archivo));
   const std::map<QString, Archivo_visto> instalables = Vistos(nuevos);
   Pasa_por(Punto_de_importacion::Base_comprobada);
   Mira_si_cancelan(avance);
@@ -336,7 +350,8 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   hecha.Habia_datos = datos.Abierta();
   hecha.Sin_deshacer = resguardo.Sin_deshacer();
   const auto saca_lo_anterior = [&] {
-    return Saca_lo_anterior(provisional.Carpeta(), provisional.Ruta(), anterior, provisional.Padre(), carpeta_datos);
+    return Saca_lo_anterior(provisional.Carpeta(), provisional.Ruta(), anterior, provisional.Padre(), carpeta_datos,
+                            anotada);
   };
   if (const int error = Pon_el_resguardo(provisional.Padre(), provisional.Carpeta())) {
     // The old data folder stays whole: the backup that holds its files is

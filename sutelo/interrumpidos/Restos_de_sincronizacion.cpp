@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <optional>
 
@@ -76,19 +77,19 @@ QString Nombre_de_la_anterior(const Carpeta_abierta& provisional) {
   return provisional.Subcarpeta(subcarpeta_apartada).Es_del_usuario() ? subcarpeta_apartada : subcarpeta_de_nuevos;
 }
 
-// An import killed past its exchange: the data folder is the one it
-// unpacked. It ends as the import would have: its backup, packed and
-// checked before the exchange, takes the previous one's place when it
-// still lists, and the old data folder is emptied by it; when the backup
-// cannot, the old data folder stays whole. The text for the user, and
-// whether it ended.
+// An import killed past its exchange, whose note was written at
+// `momento`: the data folder is the one it unpacked. It ends as the import
+// would have: its backup, packed and checked before the exchange, takes the
+// previous one's place when it still lists, and the old data folder is
+// emptied by it; when the backup cannot, the old data folder stays whole.
+// The text for the user, and whether it ended.
 bool Termina_la_interrumpida(const Provisional_abandonada& provisional, const Carpeta_abierta& datos,
-                             Resguardo_a_la_vista& resguardo, QString& texto) {
+                             const QDateTime& momento, Resguardo_a_la_vista& resguardo, QString& texto) {
   const QString anterior = Nombre_de_la_anterior(provisional.carpeta);
   const QString en_el_resguardo = QDir::toNativeSeparators(Ruta_resguardo(provisional.carpeta_datos));
   const auto saca_lo_anterior = [&] {
     return Saca_lo_anterior(provisional.carpeta, provisional.ruta, anterior, provisional.padre,
-                            provisional.carpeta_datos);
+                            provisional.carpeta_datos, momento);
   };
   struct stat estado {};
   if (provisional.carpeta.Estado(nombre_del_resguardo, estado) == 0) {
@@ -125,17 +126,17 @@ bool Termina_la_interrumpida(const Provisional_abandonada& provisional, const Ca
 // the data are there.
 void Vacia_provisional(const Provisional_abandonada& provisional, Resguardo_a_la_vista& resguardo,
                        Restos_de_sincronizacion& restos) {
-  const std::optional<Identidad_de_archivo> desempaquetada = Carpeta_desempaquetada(provisional.carpeta);
+  const std::optional<Nota_del_desempaque> nota = Lee_la_nota_del_desempaque(provisional.carpeta);
   bool anterior_entera = false;
-  if (desempaquetada) {
+  if (nota) {
     const Carpeta_abierta datos =
         provisional.padre.Subcarpeta(Nombre_de_la_carpeta_de_datos(provisional.carpeta_datos));
-    if (datos.Abierta() && datos.Identidad() == *desempaquetada) {
+    if (datos.Abierta() && datos.Identidad() == nota->Desempaquetada) {
       QString texto;
-      anterior_entera = !Termina_la_interrumpida(provisional, datos, resguardo, texto);
+      anterior_entera = !Termina_la_interrumpida(provisional, datos, nota->Escrita, resguardo, texto);
       restos.Importaciones_terminadas << texto;
     } else if (const Carpeta_abierta nuevos = provisional.carpeta.Subcarpeta(subcarpeta_de_nuevos);
-               nuevos.Abierta() && nuevos.Identidad() == *desempaquetada) {
+               nuevos.Abierta() && nuevos.Identidad() == nota->Desempaquetada) {
       // Never exchanged: under its throwaway name before the note goes.
       Descarta_lo_desempaquetado(provisional.carpeta, subcarpeta_de_nuevos, nuevos);
     }

@@ -1,5 +1,7 @@
 #include "pasos/Pasos_de_sincronizacion.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +23,8 @@ const char* const sin_espacio =
 const char* const nada_exportado = "No se ha exportado nada: ";
 const char* const datos_no_importados = "Los datos no se importan: ";
 const char* const disco_lleno = "al %1, el disco se llenó; en \"%2\" quedan libres %3 MB";
+const char* const disco_lleno_con_necesario =
+    "al %1, el disco se llenó: se necesitan %2 MB en \"%3\", donde quedan libres %4 MB";
 const char* const disco_fallido = "al %1, %2";
 const char* const libere_espacio = "Libere espacio e inténtelo nuevamente.";
 const char* const no_se_lee = "no se pudo leer el archivo de datos \"%1\": %2";
@@ -39,6 +43,15 @@ QString Texto(const char* texto) { return QString::fromUtf8(texto); }
 QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
 QString Megabytes(qint64 bytes) { return Locale_de_las_cajas().toString(bytes / 1e6, 'f', 1); }
+
+QString Que_es(mode_t modo) {
+  if (S_ISLNK(modo)) return Texto("un enlace");
+  if (S_ISDIR(modo)) return Texto("una carpeta");
+  if (S_ISFIFO(modo)) return Texto("una tubería");
+  if (S_ISSOCK(modo)) return Texto("un socket");
+  if (S_ISCHR(modo) || S_ISBLK(modo)) return Texto("un dispositivo");
+  return Texto("un archivo especial");
+}
 
 void Mira_si_cancelan(const Avance& avance) {
   if (avance.Cancelar) throw Sincronizacion_cancelada();
@@ -84,6 +97,9 @@ QString En_palabras_del_comando(const char* titulo, const QString& clausula, con
 }
 
 QString Clausula_del_disco(const Disco_del_comando& disco, const QString& al, int error) {
+  if (Es_disco_lleno(error) && disco.Necesario > 0)
+    return Texto(disco_lleno_con_necesario)
+        .arg(al, Megabytes(disco.Necesario), QDir::toNativeSeparators(disco.Carpeta), Libres_en(disco.Carpeta));
   if (Es_disco_lleno(error))
     return Texto(disco_lleno).arg(al, QDir::toNativeSeparators(disco.Carpeta), Libres_en(disco.Carpeta));
   return Texto(disco_fallido).arg(al, Texto_de_error_de_disco(error));

@@ -9,6 +9,8 @@
 //
 // What they share: their boxes' captions and common texts, the archiver
 // run as one of their steps, and how a step refuses.
+#include <sys/types.h>
+
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -27,6 +29,9 @@ QString Texto(const char* texto);
 QString Texto(const std::string& texto);
 // Bytes as a box writes them, in MB with one decimal: 1.834,6.
 QString Megabytes(qint64 bytes);
+// What stands at a name that is no plain file, by its mode, in the user's
+// words: "un enlace", "una carpeta", "una tubería"...
+QString Que_es(mode_t modo);
 
 // Stops the command, with nothing changed, when the user asked to.
 void Mira_si_cancelan(const Avance& avance);
@@ -54,7 +59,7 @@ QString En_palabras_del_comando(const char* titulo, const QString& clausula, con
 
 // Where a command writes, for a disk that fails on the way: its caption,
 // the folder whose free space a full disk is told with, and what the
-// import needs there (0 where the command cannot tell).
+// command needs there (0 where it cannot tell).
 struct Disco_del_comando {
   const char* Titulo = importar;
   QString Carpeta;
@@ -70,8 +75,8 @@ struct Disco_del_comando {
 bool Es_disco_lleno(int error);
 
 // A disk that failed while the command was `al` doing what, as a clause:
-// full (ENOSPC, EDQUOT), with the free space of the command's folder, or
-// unable to read or write.
+// full (ENOSPC, EDQUOT), with the free space of the command's folder and
+// what it needs there when it can tell, or unable to read or write.
 QString Clausula_del_disco(const Disco_del_comando& disco, const QString& al, int error);
 // Ends the command so, in its box, saying that nothing was done and, for
 // a full disk, to free some space; the import's full disk says what it

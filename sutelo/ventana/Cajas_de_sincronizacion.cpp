@@ -20,7 +20,7 @@ const char* const subcarpetas_no_exportadas =
 const char* const nombres_no_exportados =
     "No se exportaron estos archivos, porque con esos nombres el archivo exportado no se podría importar:";
 
-const char* const importados = "Archivos de datos importados exitosamente\n\n";
+const char* const importados = "Archivos de datos importados exitosamente.\n\n";
 const char* const sin_datos_anteriores = "No había datos anteriores que resguardar.";
 const char* const resguardo_para_deshacer =
     "La copia de resguardo de los datos anteriores está en \"%1\": para volver a ellos, importe ese archivo.";

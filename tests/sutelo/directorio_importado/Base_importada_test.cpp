@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -55,14 +56,21 @@ private:
 QString Escribe_para(const QString& datos, bool por_descriptor = false) {
   QDir().mkpath(datos + "nueva");
   const Carpeta_abierta nueva = Carpeta_abierta::Abre(datos + "nueva");
-  return Escribe_el_directorio_importado(*Ruta_de_la_base(datos, por_descriptor), nueva, "orvanta.sqlite");
+  return Escribe_el_directorio_importado(*Ruta_de_la_base(datos, por_descriptor), nueva, "orvanta.sqlite",
+                                         Archivo_elegido::exportado);
 }
 
-// The import's message for a refusal.
+// The import's message for a refusal of an archive exported by Sutelo, with
+// what the user can do.
 QString No_se_importa(const Rechazo_de_directorio& rechazo) {
-  const QString corrija = QString::fromUtf8(
-      " Corrija esa entrada con Firmario en la computadora desde la que se exportó el archivo, y expórtelo de nuevo.");
-  return "El archivo elegido no se puede importar: " + rechazo.Motivo + "." + (rechazo.De_una_fila ? corrija : "") +
+  const std::map<Remedio, QString> consejos = {
+      {Remedio::firmario, QString::fromUtf8(" Corrija esa entrada con Firmario en la computadora desde la que se "
+                                            "exportó el archivo, y expórtelo de nuevo.")},
+      {Remedio::soporte, QString::fromUtf8(" Muestre este mensaje a quien le da soporte.")},
+      {Remedio::memoria, QString::fromUtf8(" Cierre los demás programas e inténtelo nuevamente, o impórtelo en una "
+                                           "computadora con más memoria.")},
+  };
+  return "El archivo elegido no se puede importar: " + rechazo.Motivo + "." + consejos.at(rechazo.Que_hacer) +
          "\nLos datos no se han modificado.";
 }
 
@@ -140,7 +148,7 @@ TEST(Base_importada, ADatabaseWhoseJournalNamesAnotherFileIsNeitherCopiedNorImpo
               QString::fromUtf8("La base de datos \"%1\" no se abre: ").arg(base) + motivo.arg(base + "-journal"));
     for (const bool por_descriptor : {false, true}) {
       const QString rechazo = "El archivo elegido no se puede importar: " + motivo.arg("orvanta.sqlite-journal") +
-                              ".\nLos datos no se han modificado.";
+                              ". Muestre este mensaje a quien le da soporte.\nLos datos no se han modificado.";
       EXPECT_EQ(Escribe_para(datos, por_descriptor), rechazo);
       EXPECT_EQ(Rechazo_por_superdiario(*Ruta_de_la_base(datos, por_descriptor)), rechazo);
     }
@@ -357,12 +365,13 @@ TEST(Base_importada, ADatabaseThatIsNoDirectoryIsRefusedSayingWhy) {
 // Each value the programs could not have written, in a table they write, is
 // refused naming the company, contact or address as Firmario lists it,
 // what is wrong, and its table and id; the box says how to mend what
-// Firmario mends. So is a row another program's table cannot hold, and a
-// counter that does not agree with the ids or leaves no room above them.
+// Firmario mends, and to show the rest to whoever gives support. So is a
+// row another program's table cannot hold, and a counter that does not
+// agree with the ids or leaves no room above them.
 TEST(Base_importada, ARowTheProgramsCannotHaveWrittenIsRefusedNamingItsTableAndId) {
   Carpeta_de_prueba carpeta;
-  const auto fila = [](const char* motivo, bool corregible = false) {
-    return No_se_importa({QString::fromUtf8(motivo), corregible});
+  const auto fila = [](const char* motivo, Remedio remedio = Remedio::soporte) {
+    return No_se_importa({QString::fromUtf8(motivo), remedio});
   };
   const auto rol = [](const char* caso, const char* sql, const char* valor) {
     return Base_de_prueba{
@@ -370,7 +379,7 @@ TEST(Base_importada, ARowTheProgramsCannotHaveWrittenIsRefusedNamingItsTableAndI
         No_se_importa({QString::fromUtf8("la empresa \"Empresa importada 2\" tiene como rol %1, que Firmario no "
                                          "guarda (tabla Entidades, id 9)")
                            .arg(QString::fromUtf8(valor)),
-                       true})};
+                       Remedio::firmario})};
   };
   const auto contador = [](const char* defecto) {
     return No_se_importa({QString::fromUtf8("el contador con que los programas numeran las empresas %1 (tabla "
@@ -406,41 +415,41 @@ TEST(Base_importada, ARowTheProgramsCannotHaveWrittenIsRefusedNamingItsTableAndI
              " (tabla Personas, id -1)")
                 .c_str())},
       {"a name as binary data", "UPDATE Entidades SET nombre = X'41004200' WHERE id = 8;",
-       fila("una empresa tiene como nombre datos binarios, no un texto (tabla Entidades, id 8)", true)},
+       fila("una empresa tiene como nombre datos binarios, no un texto (tabla Entidades, id 8)", Remedio::firmario)},
       {"a company without a name",
        Tabla_cambiada("Entidades", "nombre VARCHAR(128) NOT NULL", "nombre VARCHAR(128)") +
            "INSERT INTO Entidades SELECT * FROM Anterior_Entidades; DROP TABLE Anterior_Entidades;"
            "INSERT INTO Entidades (nombre, rol) VALUES (NULL, 1);",
-       fila("una empresa no tiene nombre (tabla Entidades, id 10)", true)},
+       fila("una empresa no tiene nombre (tabla Entidades, id 10)", Remedio::firmario)},
       {"a name just over what the programs keep", "UPDATE Entidades SET nombre = " + ascii + " WHERE id = 8;",
        No_se_importa({"la empresa \"" + QString(60, '0') + QString::fromUtf8("…\" tiene un nombre ") +
                           mas_de_un_millon + " (tabla Entidades, id 8)",
-                      true})},
+                      Remedio::firmario})},
       {"notes just over what the programs keep",
        "INSERT INTO Personas (id, entidad, apellido, nombre, Notas) VALUES (12, 7, 'Gomez', 'Ana', " + ascii + ");",
        No_se_importa({QString::fromUtf8("el contacto \"Ana Gomez\" de la empresa \"Empresa importada 0\" tiene unas "
                                         "notas ") +
                           mas_de_un_millon + " (tabla Personas, id 12)",
-                      true})},
+                      Remedio::firmario})},
       {"notes of line breaks just over what the programs keep",
        "INSERT INTO Personas (id, entidad, apellido, nombre, Notas) VALUES (12, 8, 'Gomez', 'Ana', " + saltos + ");",
        No_se_importa({QString::fromUtf8("el contacto \"Ana Gomez\" de la empresa \"Empresa importada 1\" tiene unas "
                                         "notas ") +
                           mas_de_un_millon + " (tabla Personas, id 12)",
-                      true})},
+                      Remedio::firmario})},
       {"a city of accented letters just over what the programs keep",
        "INSERT INTO Domicilios (calle, ciudad, entidad) VALUES ('Calle 1', " + letras + ", 8);",
        No_se_importa({"el domicilio \"Calle 1 - " + QString(50, QChar(0xE9)) +
                           QString::fromUtf8("…\" de la empresa \"Empresa importada 1\" tiene una ciudad ") +
                           mas_de_un_millon + " (tabla Domicilios, id 6)",
-                      true})},
+                      Remedio::firmario})},
       {"a text with a NUL", "UPDATE Entidades SET CUIT = CAST(X'3230002D31' AS TEXT) WHERE id = 9;",
        fila("la empresa \"Empresa importada 2\" tiene un carácter nulo en su CUIT, que los programas no guardan (tabla "
             "Entidades, id 9)",
-            true)},
+            Remedio::firmario)},
       {"a tax identification as a number", sin_tipo("Entidades", "CUIT") + "UPDATE Entidades SET CUIT = 20123 WHERE id = 7;",
        fila("la empresa \"Empresa importada 0\" tiene como CUIT el número 20123, no un texto (tabla Entidades, id 7)",
-            true)},
+            Remedio::firmario)},
       rol("a role above the programs'", "7", "el número 7"),
       rol("a role below the programs'", "-1", "el número -1"),
       rol("a role between two of the programs'", "2.5", "el número 2,5"),
@@ -644,14 +653,14 @@ TEST(Base_importada, ADirectoryLargerThanMemoryTakesIsWrittenThroughAFile) {
   const Rechazo_de_directorio rechazo{
       QString::fromUtf8("la empresa \"Empresa importada 2\" tiene como rol el número 7, que Firmario no guarda (tabla "
                         "Entidades, id 9)"),
-      true};
+      Remedio::firmario};
   EXPECT_EQ(Escribe_para(datos), No_se_importa(rechazo));
   EXPECT_EQ(vacia(datos + "nueva"), QStringList());
   QDir().mkpath(datos + "trabajo");
   const Rechazo_de_directorio juzgado =
       Juzga_el_directorio(datos + "orvanta.sqlite", Carpeta_abierta::Abre(datos + "trabajo"));
   EXPECT_EQ(juzgado.Motivo, rechazo.Motivo);
-  EXPECT_TRUE(juzgado.De_una_fila);
+  EXPECT_EQ(juzgado.Que_hacer, Remedio::firmario);
   EXPECT_EQ(vacia(datos + "trabajo"), QStringList());
 }
 
@@ -671,7 +680,8 @@ TEST(Base_importada, ADirectoryTheMemoryCannotTakeIsRefusedAsTooLarge) {
 
   EXPECT_EQ(rechazo, No_se_importa({QString::fromUtf8("su directorio de empresas, de %1 MB, es demasiado grande "
                                                       "para la memoria de esta computadora")
-                                        .arg(megabytes)}));
+                                        .arg(megabytes),
+                                    Remedio::memoria}));
   EXPECT_EQ(QDir(datos + "nueva").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 

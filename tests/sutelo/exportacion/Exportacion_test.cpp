@@ -33,6 +33,13 @@
 
 namespace {
 
+// Bytes no compression makes smaller, always the same ones.
+QByteArray Al_azar(qsizetype tamanio) {
+  QByteArray bytes(tamanio, '\0');
+  QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+  return bytes;
+}
+
 class Exportacion_ : public ::testing::Test {
 protected:
   void SetUp() override { Llena_datos(datos, "datos"); }
@@ -179,9 +186,7 @@ enum class Desde { Copiar, Comprimir, Comprobar, Guardar };
 TEST_F(Exportacion_, ADiskThatFailsAtAnyStepIsToldAsADiskErrorAndNothingIsWritten) {
   // Bigger than the database and than the limit below, and beyond
   // compression, so that the copy and the archive both grow past it.
-  QByteArray grande(2 << 20, '\0');
-  QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(grande.data()), grande.size() / 4);
-  Escribe(datos + "planos.pdf", grande);
+  Escribe(datos + "planos.pdf", Al_azar(2 << 20));
   constexpr rlim_t limite_del_archivo = 1 << 20;
 
   using Falla = std::function<void(std::optional<Limite_de_archivos>&)>;
@@ -275,6 +280,9 @@ TEST_F(Exportacion_, ADiskThatFailsAtAnyStepIsToldAsADiskErrorAndNothingIsWritte
 // and what to do, and that nothing was exported; the user's file stays as
 // it was.
 TEST_F(Exportacion_, AnUnreadableDataFileOrAFullDiskIsToldNamingItWithNothingWritten) {
+  // Beyond compression: the archive's size, which a full disk tells as
+  // what the save needs, is some 2,1 MB.
+  Escribe(datos + "planos.pdf", Al_azar(2 << 20));
   ::chmod(QFile::encodeName(datos + "Membrete").constData(), 0);
   const auto previo_espacio = Espacio_libre;
   Espacio_libre = [](const QString&) -> qint64 { return 1500000; };
@@ -306,9 +314,9 @@ TEST_F(Exportacion_, AnUnreadableDataFileOrAFullDiskIsToldNamingItWithNothingWri
            .arg(Carpeta_temporal())},
       {"a full disk as the file is saved",
        [] { Falla_en_este_hilo({__NR_fsync, __NR_fdatasync}, ENOSPC); }, true,
-       QString::fromUtf8("No se ha exportado nada: al guardar el archivo \"%1\", el disco se llenó; en \"%2\" "
-                         "quedan libres 1,5 MB; el archivo quedó como estaba.\nLibere espacio o elija otro lugar, e "
-                         "inténtelo nuevamente.")
+       QString::fromUtf8("No se ha exportado nada: al guardar el archivo \"%1\", el disco se llenó: se necesitan "
+                         "2,1 MB en \"%2\", donde quedan libres 1,5 MB; el archivo quedó como estaba.\nLibere espacio o "
+                         "elija otro lugar, e inténtelo nuevamente.")
            .arg(archivo, QFileInfo(archivo).absolutePath())},
   };
   for (const auto& caso : casos) {
@@ -332,6 +340,57 @@ TEST_F(Exportacion_, AnUnreadableDataFileOrAFullDiskIsToldNamingItWithNothingWri
   }
   Espacio_libre = previo_espacio;
   ::chmod(QFile::encodeName(datos + "orvanta.sqlite").constData(), 0644);
+}
+
+// A save that fails where there was no file at that name says that none
+// was made, never that a file stayed as it was; a full disk says what the
+// save needs, the archive's size, beside the room left.
+TEST_F(Exportacion_, ASaveThatFailsWhereThereWasNoFileSaysNoneWasMade) {
+  Escribe(datos + "planos.pdf", Al_azar(2 << 20));
+  const auto previo_espacio = Espacio_libre;
+  Espacio_libre = [](const QString&) -> qint64 { return 1500000; };
+  const QString copia = carpeta.Ruta("copia");
+  ASSERT_TRUE(QDir().mkpath(copia));
+  const QString nuevo = copia + "/Datos.dat";
+  const struct {
+    const char* caso;
+    std::function<void()> falla;
+    QString texto;
+  } casos[] = {
+      {"a full disk", [] { Falla_en_este_hilo({__NR_fsync, __NR_fdatasync}, ENOSPC); },
+       QString::fromUtf8("No se ha exportado nada: al guardar el archivo \"%1\", el disco se llenó: se necesitan "
+                         "2,1 MB en \"%2\", donde quedan libres 1,5 MB; el archivo no se creó.\nLibere espacio o "
+                         "elija otro lugar, e inténtelo nuevamente.")
+           .arg(nuevo, copia)},
+      {"a disk that fails", [] { Falla_en_este_hilo({__NR_fsync, __NR_fdatasync}, EIO); },
+       QString::fromUtf8("No se ha exportado nada: al guardar el archivo \"%1\", %2; el archivo no se creó.")
+           .arg(nuevo, Texto_de_error_de_disco(EIO))},
+      {"a folder the user may not write in",
+       [&] {
+         ::chmod(QFile::encodeName(copia).constData(), 0555);
+         Sin_privilegios_en_este_hilo();
+       },
+       QString::fromUtf8("No se ha exportado nada: no se pudo guardar el archivo \"%1\": permiso denegado; el archivo "
+                         "no se creó.\nElija otro lugar o nombre e inténtelo nuevamente.")
+           .arg(nuevo)},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    std::vector<Caja_de_error> cajas;
+    // A thread of its own: what it gives up stays with it.
+    std::thread([&] {
+      Exportacion exportacion(datos, avance);
+      caso.falla();
+      cajas = Cajas_de([&] { exportacion.Guarda_en(nuevo); });
+    }).join();
+    ::chmod(QFile::encodeName(copia).constData(), 0755);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cajas[0].Titulo, "Exportar");
+    EXPECT_EQ(cajas[0].Texto, caso.texto);
+    EXPECT_EQ(QDir(copia).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
+  }
+  Espacio_libre = previo_espacio;
 }
 
 // A row the import would refuse is never exported: the export judges the

@@ -55,6 +55,50 @@ TEST_F(Sincronizacion_, ArchivesThatAreNoDataExportAreRefusedWithTheDataUntouche
   }
 }
 
+// An entry the import refuses is named with what the user can do: one
+// that Firmario mends, where the archive was exported; one that no window
+// shows, such as a contact or an address of a company the programs never
+// made, by whoever gives support, who reads its table and id.
+TEST_F(Sincronizacion_, ARefusedEntrySaysWhatTheUserCanDoAboutIt) {
+  const QString no_se_importa = QString::fromUtf8("El archivo elegido no se puede importar: %1 %2\nLos datos no se han "
+                                                  "modificado.");
+  const QString corrija = QString::fromUtf8(
+      "Corrija esa entrada con Firmario en la computadora desde la que se exportó el archivo, y expórtelo de nuevo.");
+  const QString soporte = QString::fromUtf8("Muestre este mensaje a quien le da soporte.");
+  const struct {
+    const char* caso;
+    std::string sql;
+    QString texto;
+  } casos[] = {
+      {"a company of a role no program writes", "UPDATE Entidades SET rol = 7 WHERE id = 9;",
+       no_se_importa.arg(QString::fromUtf8("la empresa \"Empresa importada 2\" tiene como rol el número 7, que "
+                                           "Firmario no guarda (tabla Entidades, id 9)."),
+                         corrija)},
+      {"a contact of a company the programs never made",
+       "INSERT INTO Personas (id, entidad, nombre, apellido) VALUES (77, 10, 'Ana', 'Perez');",
+       no_se_importa.arg(QString::fromUtf8("el contacto \"Ana Perez\" pertenece a una empresa que todavía no existe, "
+                                           "la número 10, y pasaría a la primera empresa nueva que se guarde (tabla "
+                                           "Personas, id 77)."),
+                         soporte)},
+      {"an address of a company the programs never made",
+       "INSERT INTO Domicilios (id, calle, entidad) VALUES (40, 'Calle 1', 11);",
+       no_se_importa.arg(QString::fromUtf8("el domicilio \"Calle 1\" pertenece a una empresa que todavía no existe, "
+                                           "la número 11, y pasaría a la primera empresa nueva que se guarde (tabla "
+                                           "Domicilios, id 40)."),
+                         soporte)},
+  };
+  int vuelta = 0;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    const QString otra = carpeta.Ruta(QString("otra %1/").arg(++vuelta));
+    Base_hecha_con(otra, caso.sql);
+    const QString archivo = carpeta.Ruta(QString("Datos %1.dat").arg(vuelta));
+    Empaqueta(archivo, otra);
+    EXPECT_EQ(Rechazo_de(archivo), caso.texto);
+    Sin_cambios();
+  }
+}
+
 // Only plain files at the archive's top are taken, and only a company
 // directory as its database; each refusal says what is wrong.
 TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused) {
@@ -109,7 +153,7 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
 
   const QString no_es_la_base = QString::fromUtf8(
       "El archivo elegido no se puede importar: su \"orvanta.sqlite\" no es la base de datos de un directorio de "
-      "empresas (%1).\nLos datos no se han modificado.");
+      "empresas (%1). Muestre este mensaje a quien le da soporte.\nLos datos no se han modificado.");
   const QString no_es_un_archivo = QString::fromUtf8(
       "El archivo elegido no se puede importar: contiene \"%1\", que no es un archivo de datos. Solo se importan "
       "archivos sueltos, sin carpetas ni enlaces.\nLos datos no se han modificado.");
@@ -234,8 +278,8 @@ TEST_F(Sincronizacion_, AnArchiveWhoseJournalNamesAnotherFileIsRefusedAndTheFile
     Empaqueta(archivo, caida);
     EXPECT_EQ(Rechazo_de(archivo),
               QString::fromUtf8("El archivo elegido no se puede importar: su diario \"orvanta.sqlite-journal\" nombra "
-                                "otro archivo, \"%1\", que se borraría al deshacer la transacción que quedó a medias."
-                                "\nLos datos no se han modificado.")
+                                "otro archivo, \"%1\", que se borraría al deshacer la transacción que quedó a medias. "
+                                "Muestre este mensaje a quien le da soporte.\nLos datos no se han modificado.")
                   .arg(QFile::decodeName(nombre)));
     EXPECT_EQ(Lee(estudio), "<empresa>Matafuegos del Sur S.A.\r\n");
     Sin_cambios();

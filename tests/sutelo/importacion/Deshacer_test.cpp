@@ -11,7 +11,9 @@
 #include "Sincronizacion_de_prueba.h"
 #include "base/Errores_del_sistema.h"
 #include "datos/Archivador.h"
+#include "datos/Basededatos.h"
 #include "datos/Intercambio_de_datos.h"
+#include "datos/Velsqlite.h"
 #include "pasos/Fallo_de_sincronizacion.h"
 
 namespace {
@@ -24,6 +26,49 @@ TEST_F(Sincronizacion_, ImportingTheBackupUndoesTheImport) {
   EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(previo));
   EXPECT_EQ(Filas_del_directorio(datos + "orvanta.sqlite"), directorio);
   Sin_restos();
+}
+
+// A backup whose earlier data the import would not take, as the success
+// box said: importing it, beside the data folder or kept elsewhere under
+// its name, says what is true of it (it keeps the earlier data as they
+// were, to keep and to show to whoever gives support), never to correct an
+// entry on the computer it was exported from. The same bytes under another
+// name are taken for an archive exported elsewhere.
+TEST_F(Sincronizacion_, TheUndoOfABackupTheImportRefusesSaysTheBackupKeepsTheEarlierData) {
+  Velsqlite(URI_base_de_datos()).Ejecuta("UPDATE Entidades SET rol = 7 WHERE nombre = 'Empresa previo 2';");
+  const QString motivo =
+      QString::fromUtf8("El archivo elegido no se puede importar: la empresa \"Empresa previo 2\" tiene como rol el "
+                        "número 7, que Firmario no guarda (tabla Entidades, id %1). ")
+          .arg(Consulta_en(datos + "orvanta.sqlite", "SELECT id FROM Entidades WHERE nombre = 'Empresa previo 2';")
+                   .value(0));
+  ASSERT_FALSE(Importa_datos(datos, Exporta_otros_datos(), avance).Sin_deshacer.isEmpty());
+  const Contenido importados = Contenido_de(datos);
+  const QByteArray su_resguardo = Lee(resguardo);
+  const QString del_resguardo =
+      motivo + QString::fromUtf8("Es una copia de resguardo que Sutelo hizo antes de una importación, y guarda los "
+                                 "datos de entonces tal como estaban: consérvela y muestre este mensaje a quien le "
+                                 "da soporte.\nLos datos no se han modificado.");
+  const struct {
+    const char* caso;
+    QString archivo;
+    QString texto;
+  } casos[] = {
+      {"the backup beside the data folder", resguardo, del_resguardo},
+      {"the backup kept elsewhere", carpeta.Ruta("Documentos/data_BAK.7z"), del_resguardo},
+      {"the backup kept elsewhere, its name's letter case changed", carpeta.Ruta("Documentos/DATA_bak.7z"),
+       del_resguardo},
+      {"the backup's bytes under another name", carpeta.Ruta("Documentos/Datos.dat"),
+       motivo + QString::fromUtf8("Corrija esa entrada con Firmario en la computadora desde la que se exportó el "
+                                  "archivo, y expórtelo de nuevo.\nLos datos no se han modificado.")},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    if (caso.archivo != resguardo) Escribe(caso.archivo, su_resguardo);
+    EXPECT_EQ(Rechazo_de(caso.archivo), caso.texto);
+    EXPECT_EQ(Contenido_de(datos), importados);
+    EXPECT_EQ(Lee(resguardo), su_resguardo);
+    Sin_restos_de_trabajo();
+  }
 }
 
 // The undo, importing "data_BAK.7z" itself, cancelled or refused at every

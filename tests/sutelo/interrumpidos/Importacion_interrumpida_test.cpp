@@ -2,11 +2,13 @@
 // next start's set-up: the data folder is exactly the old one or exactly the
 // archive's, and the database opens with the old or the new companies.
 // Nothing that lies beside the data folder is taken for instructions.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -246,7 +248,8 @@ TEST_F(Importacion_interrumpida_, KilledAtAnyStepTheNextStartFindsTheOldOrTheNew
 // the next start puts that backup in place only when it still lists whole
 // and its place is free. Otherwise the previous backup stays byte for byte,
 // and the old data folder, which no backup in place holds then, stays
-// whole beside the data folder, where the start's box says it is.
+// whole beside the data folder, where the start's box says it is, named by
+// the time of the import (its note's), not of the start.
 TEST_F(Importacion_interrumpida_, AStagedBackupThatIsDamagedOrHasNoPlaceLeavesTheOldDataWhole) {
   const QString terminada_sin_resguardo = QString::fromUtf8(
       "Una importación de datos se interrumpió después de reemplazar la carpeta de datos: los datos son los del "
@@ -277,6 +280,11 @@ TEST_F(Importacion_interrumpida_, AStagedBackupThatIsDamagedOrHasNoPlaceLeavesTh
     Mata_la_importacion({"punto", Punto_(Punto_de_importacion::Intercambiada)});
     ASSERT_EQ(Provisionales().size(), 1);
     caso.estorba(velmora + Provisionales()[0] + "/data_BAK.7z");
+    const qint64 importada = QDateTime(QDate(2023, 3, 4), QTime(5, 6, 30)).toSecsSinceEpoch();
+    const timespec tiempos[2] = {{importada, 0}, {importada, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(velmora + Provisionales()[0] + "/datos.identidad").constData(),
+                          tiempos, 0),
+              0);
     const std::map<QString, QByteArray> en_su_lugar = Todo_bajo(velmora + "data_BAK.7z");
 
     QStringList restos;
@@ -284,6 +292,8 @@ TEST_F(Importacion_interrumpida_, AStagedBackupThatIsDamagedOrHasNoPlaceLeavesTh
     const QStringList anteriores = QDir(velmora).entryList(
         {QString::fromUtf8("Deveraz i Rarovirad - datos anteriores a la importación del *")}, QDir::Dirs);
     ASSERT_EQ(anteriores.size(), 1);
+    EXPECT_EQ(anteriores[0], QString::fromUtf8("Deveraz i Rarovirad - datos anteriores a la importación del 2023-03-04 "
+                                               "05.06"));
     EXPECT_EQ(texto, terminada_sin_resguardo.arg(velmora + "data_BAK.7z", caso.motivo, velmora + anteriores[0]));
     EXPECT_EQ(restos, QStringList());
     EXPECT_TRUE(Son_los_datos(nuevos, filas_nuevas));

@@ -304,7 +304,7 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
   v->Importar1->trigger();
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_EQ(Respondedor::Cajas()[0].Texto,
-            QString::fromUtf8("Archivos de datos importados exitosamente\n\nLa copia de resguardo de los datos "
+            QString::fromUtf8("Archivos de datos importados exitosamente.\n\nLa copia de resguardo de los datos "
                               "anteriores está en \"%1\": para volver a ellos, importe ese archivo.")
                 .arg(carpeta.Ruta("PROGRAMDATA/Velmora/data_BAK.7z")));
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Importar");
@@ -349,7 +349,7 @@ TEST_F(Lanzadera, TheSuccessBoxOffersTheUndoOnlyWhenTheBackupWouldBeImported) {
   const QString archivo = carpeta.Ruta("Datos.dat");
   Empaqueta(archivo, carpeta.Ruta("otra/"));
   const QString resguardo = carpeta.Ruta("PROGRAMDATA/Velmora/data_BAK.7z");
-  const QString exito = QString::fromUtf8("Archivos de datos importados exitosamente\n\n");
+  const QString exito = QString::fromUtf8("Archivos de datos importados exitosamente.\n\n");
   // The id of the company with that name in the data folder.
   const auto id_de = [](const char* nombre) {
     return Consulta_en(Ruta_de_datos() + "orvanta.sqlite",
@@ -403,45 +403,82 @@ TEST_F(Lanzadera, TheSuccessBoxOffersTheUndoOnlyWhenTheBackupWouldBeImported) {
 // in the success box as the user reads it, also by a name that is not
 // UTF-8 ("café.txt" in Windows-1252): a folder named as a file of the
 // archive; and so is a data file written after the backup copied it, with
-// what it is and what to do with it.
+// what it is and what to do with it, in the singular when there is one.
 TEST_F(Lanzadera, TheSuccessBoxNamesWhatStayedAsideReadably) {
   const QString de_windows = Nombre_desde_bytes("caf\xE9.txt");
-  Escribe(Ruta_de_datos() + de_windows + "/dentro", "una carpeta con el nombre de un archivo importado");
-  Escribe(Ruta_de_datos() + "notas.txt", "notas");
-  Abre();
-  const QString otra = carpeta.Ruta("otra/");
-  Crea_base(otra + "orvanta.sqlite", "otros");
-  Escribe(otra + de_windows, "de un disco de Windows");
-  const QString archivo = carpeta.Ruta("Datos.dat");
-  Empaqueta(archivo, otra);
-  Al_pasar_por = [](Punto_de_importacion punto) {
-    if (punto == Punto_de_importacion::Resguardada) Escribe(Ruta_de_datos() + "notas.txt", "notas más nuevas");
+  const QString velmora = carpeta.Ruta("PROGRAMDATA/Velmora/");
+  // Written after the backup copied them.
+  static QStringList cambiados;
+  // A name that is not UTF-8 comes last: QDir cannot remove it between
+  // cases.
+  const struct {
+    const char* caso;
+    QStringList carpetas;  // each named as a file of the archive
+    QStringList archivos;
+    // What stayed, given the folder where it stayed and the data folder.
+    QString texto;
+  } casos[] = {
+      {"two of each",
+       {"Logotipo", "Membrete"},
+       {"notas.txt", "preferencias.txt"},
+       QString::fromUtf8(
+           "Estos archivos de la carpeta de datos anterior cambiaron después de que se hizo la copia de resguardo, "
+           "así que su versión más nueva no está ni en la carpeta de datos ni en la copia de resguardo. Quedaron en "
+           "la carpeta \"%1\":\n    notas.txt\n    preferencias.txt\n\nSi necesita alguno, cópielo de esa carpeta a "
+           "la carpeta de datos \"%2\", en lugar del archivo del mismo nombre.\n\nDe la carpeta de datos anterior "
+           "quedaron en la carpeta \"%1\" estas carpetas o enlaces, que no se pudieron pasar a la nueva porque en "
+           "ella ya hay algo con el mismo nombre:\n    Logotipo\n    Membrete\n\nSi los necesita, páselos a la "
+           "carpeta de datos \"%2\" con otro nombre.\n\nDespués, borre la carpeta \"%1\".")},
+      {"one of each",
+       {de_windows},
+       {"notas.txt"},
+       QString::fromUtf8(
+           "Este archivo de la carpeta de datos anterior cambió después de que se hizo la copia de resguardo, así "
+           "que su versión más nueva no está ni en la carpeta de datos ni en la copia de resguardo. Quedó en la "
+           "carpeta \"%1\":\n    notas.txt\n\nSi lo necesita, cópielo de esa carpeta a la carpeta de datos \"%2\", en "
+           "lugar del archivo del mismo nombre.\n\nDe la carpeta de datos anterior quedó en la carpeta \"%1\" este "
+           "elemento, que no se pudo pasar a la nueva porque en ella ya hay algo con el mismo nombre:\n    café.txt"
+           "\n\nSi lo necesita, páselo a la carpeta de datos \"%2\" con otro nombre.\n\nDespués, borre la carpeta "
+           "\"%1\".")},
   };
+  Abre();
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    QDir(velmora).removeRecursively();
+    Crea_base(Ruta_de_datos() + "orvanta.sqlite", "previo");
+    const QString otra = carpeta.Ruta(QString("otra %1/").arg(caso.caso));
+    Crea_base(otra + "orvanta.sqlite", "otros");
+    for (const QString& nombre : caso.carpetas) {
+      Escribe(Ruta_de_datos() + nombre + "/dentro", "una carpeta con el nombre de un archivo importado");
+      Escribe(otra + nombre, "de un disco de Windows");
+    }
+    for (const QString& nombre : caso.archivos) Escribe(Ruta_de_datos() + nombre, "notas");
+    const QString archivo = carpeta.Ruta(QString("Datos %1.dat").arg(caso.caso));
+    Empaqueta(archivo, otra);
+    cambiados = caso.archivos;
+    Al_pasar_por = [](Punto_de_importacion punto) {
+      if (punto == Punto_de_importacion::Resguardada)
+        for (const QString& nombre : cambiados) Escribe(Ruta_de_datos() + nombre, "notas más nuevas");
+    };
 
-  Respondedor::Elige_archivo(archivo);
-  v->Importar1->trigger();
-  Al_pasar_por = nullptr;
-  ASSERT_EQ(Respondedor::Cajas().size(), 1);
-  const QString texto = Respondedor::Cajas()[0].Texto;
-  const QString anterior = QDir(carpeta.Ruta("PROGRAMDATA/Velmora"))
-                               .entryList({QString::fromUtf8("Deveraz i Rarovirad - datos anteriores a la importación "
-                                                             "del *")},
-                                          QDir::Dirs)
-                               .value(0);
-  ASSERT_FALSE(anterior.isEmpty());
-  EXPECT_EQ(texto,
-            QString::fromUtf8(
-                "Archivos de datos importados exitosamente\n\nLa copia de resguardo de los datos anteriores está en "
-                "\"%1data_BAK.7z\": para volver a ellos, importe ese archivo.\n\nEstos archivos de la carpeta de datos anterior cambiaron después de que se "
-                "hizo la copia de resguardo, así que su versión más nueva no está ni en la carpeta de datos ni en la "
-                "copia de resguardo. Quedaron en la carpeta \"%1%2\":\n    notas.txt\n\nSi necesita alguno, "
-                "cópielo de esa carpeta a la carpeta de datos \"%3\", en lugar del archivo del mismo nombre.\n\nDe la "
-                "carpeta de datos anterior quedaron en la carpeta \"%1%2\" estas carpetas o enlaces, que no se "
-                "pudieron pasar a la nueva porque en ella ya hay algo con el mismo nombre:\n    café.txt\n\nSi los "
-                "necesita, páselos a la carpeta de datos \"%3\" con otro nombre.\n\nDespués, borre la carpeta "
-                "\"%1%2\".")
-                .arg(carpeta.Ruta("PROGRAMDATA/Velmora/"), anterior, Ruta_de_datos()));
-  EXPECT_EQ(Lee(carpeta.Ruta("PROGRAMDATA/Velmora/") + anterior + "/notas.txt"), "notas más nuevas");
+    Respondedor::Activa(true);
+    Respondedor::Elige_archivo(archivo);
+    v->Importar1->trigger();
+    Al_pasar_por = nullptr;
+    ASSERT_EQ(Respondedor::Cajas().size(), 1);
+    const QString anterior =
+        velmora + QDir(velmora)
+                      .entryList({QString::fromUtf8("Deveraz i Rarovirad - datos anteriores a la importación del *")},
+                                 QDir::Dirs)
+                      .value(0);
+    ASSERT_NE(anterior, velmora);
+    EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+              QString::fromUtf8("Archivos de datos importados exitosamente.\n\nLa copia de resguardo de los datos "
+                                "anteriores está en \"%1data_BAK.7z\": para volver a ellos, importe ese archivo.\n\n")
+                      .arg(velmora) +
+                  caso.texto.arg(anterior, Ruta_de_datos()));
+    for (const QString& nombre : caso.archivos) EXPECT_EQ(Lee(anterior + "/" + nombre), "notas más nuevas");
+  }
 }
 
 // The import runs on a worker under the progress window: the launcher takes

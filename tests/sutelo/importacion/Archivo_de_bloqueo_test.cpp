@@ -1,0 +1,104 @@
+// A lock file beside the data folder that the import cannot use, for a
+// reason no closed program mends: the box names it, says what stands wrong
+// with it and what to do, and the data stay as they were.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <functional>
+#include <thread>
+
+#include "Fallos_de_este_hilo.h"
+#include "Permisos_de_este_hilo.h"
+#include "Sincronizacion_de_prueba.h"
+
+namespace {
+
+TEST_F(Sincronizacion_, ALockFileThatCannotBeUsedIsNamedWithWhatIsWrongAndWhatToDo) {
+  const QString archivo = Exporta_otros_datos();
+  const QString velmora = carpeta.Ruta("PROGRAMDATA/Velmora");
+  const QString bloqueo = velmora + "/Deveraz i Rarovirad.lock";
+  const QByteArray en_el_sistema = QFile::encodeName(bloqueo);
+  const QString no_es_comun = QString::fromUtf8(
+      "Los datos no se importan: el archivo de bloqueo de los datos, \"%1\", no es un archivo común sino %2.\nCuando "
+      "no haya abierto ningún otro programa de la suite, bórrelo e inténtelo nuevamente: Sutelo lo volverá a crear.\n"
+      "Los datos no se han modificado.");
+  const QString compruebe_o_borrelo = QString::fromUtf8(
+      "\nCompruebe que su usuario pueda leer ese archivo o, cuando no haya abierto ningún otro programa de la suite, "
+      "bórrelo (Sutelo lo volverá a crear); después, inténtelo nuevamente.\nLos datos no se han modificado.");
+  const QString de_otro_usuario =
+      QString::fromUtf8("Los datos no se importan: el archivo de bloqueo de los datos, \"%1\", es del usuario %2, y "
+                        "su usuario no tiene permiso para leerlo.") +
+      compruebe_o_borrelo;
+  // A file of the user's that none but they may read, or not even they.
+  const auto de = [&](uid_t usuario, mode_t modo = 0600) {
+    return [&, usuario, modo] {
+      Escribe(bloqueo, "");
+      ASSERT_EQ(::chown(en_el_sistema.constData(), usuario, usuario), 0);
+      ASSERT_EQ(::chmod(en_el_sistema.constData(), modo), 0);
+    };
+  };
+  const struct {
+    const char* caso;
+    std::function<void()> prepara;
+    QString texto;
+    int falla_el_bloqueo = 0;  // the system's reason flock gives
+  } casos[] = {
+      {"a link",
+       [&] {
+         ASSERT_EQ(
+             ::symlink(QFile::encodeName(carpeta.Ruta("Documentos/cliente.qf")).constData(), en_el_sistema.constData()),
+             0);
+       },
+       no_es_comun.arg(bloqueo, "un enlace")},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(en_el_sistema.constData(), 0600), 0); },
+       no_es_comun.arg(bloqueo, QString::fromUtf8("una tubería"))},
+      {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(bloqueo)); }, no_es_comun.arg(bloqueo, "una carpeta")},
+      {"another user's file", de(65534), de_otro_usuario.arg(bloqueo, "\"nobody\"")},
+      {"the file of a user the system has no name for", de(54321),
+       de_otro_usuario.arg(bloqueo, QString::fromUtf8("número 54321"))},
+      {"another user's file it may read, which the system cannot lock", de(65534, 0644),
+       QString::fromUtf8("Los datos no se importan: no se pudo usar el archivo de bloqueo de los datos, \"%1\": no hay "
+                         "bloqueos disponibles.")
+               .arg(bloqueo) +
+           compruebe_o_borrelo,
+       ENOLCK},
+      {"a file of its own it may not read", de(::geteuid(), 0),
+       QString::fromUtf8("Los datos no se importan: no se pudo usar el archivo de bloqueo de los datos, \"%1\": "
+                         "permiso denegado.")
+               .arg(bloqueo) +
+           compruebe_o_borrelo},
+      {"none, in a folder it may not write in", [&] { ASSERT_EQ(::chmod(QFile::encodeName(velmora), 0555), 0); },
+       QString::fromUtf8("Los datos no se importan: no se pudo crear el archivo de bloqueo de los datos, \"%1\": "
+                         "permiso denegado.\nCompruebe que su usuario pueda escribir en la carpeta \"%2\" e "
+                         "inténtelo nuevamente.\nLos datos no se han modificado.")
+           .arg(bloqueo, velmora)},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    QFile::remove(bloqueo);
+    caso.prepara();
+    // Root reads and writes whatever it likes: the import runs as a user.
+    std::thread([&] {
+      SCOPED_TRACE(caso.caso);
+      Sin_privilegios_en_este_hilo();
+      if (caso.falla_el_bloqueo) Falla_en_este_hilo({__NR_flock}, caso.falla_el_bloqueo);
+      EXPECT_EQ(Rechazo_de(archivo), caso.texto);
+    }).join();
+    ::chmod(QFile::encodeName(velmora), 0755);
+    QDir(bloqueo).removeRecursively();
+    EXPECT_EQ(Contenido_de(datos), previo);
+    EXPECT_EQ(Lee(resguardo), "resguardo anterior");
+    Sin_restos_de_trabajo();
+  }
+  // As the box says, once it is gone the import makes it anew.
+  QFile::remove(bloqueo);
+  Importa_datos(datos, archivo, avance);
+  EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
+}
+
+}  // namespace
