@@ -3,15 +3,12 @@
 // archive's, and the database opens with the old or the new companies.
 // Nothing that lies beside the data folder is taken for instructions.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 #include <functional>
 #include <cerrno>
 #include <thread>
@@ -19,6 +16,7 @@
 
 #include "Datos_de_prueba.h"
 #include "Entorno_de_prueba.h"
+#include "Importacion_detenida.h"
 #include "Permisos_de_este_hilo.h"
 #include "Programa_falso.h"
 #include "exportacion/Exportacion.h"
@@ -94,18 +92,8 @@ protected:
   // Starts the import and kills it, with its archiver, once it stopped
   // where it was told to.
   void Mata_la_importacion(const QStringList& detencion, const QString& elegido = {}) {
-    const QString marca = carpeta.Ruta("detenida");
-    QFile::remove(marca);
-    QProcess importacion;
-    importacion.start(IMPORTA_HASTA_DETENERSE, QStringList{elegido.isEmpty() ? archivo : elegido, marca} + detencion);
-    ASSERT_TRUE(importacion.waitForStarted());
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!QFile::exists(marca) && importacion.state() == QProcess::Running && reloj.elapsed() < 30000)
-      QThread::msleep(10);
-    ASSERT_TRUE(QFile::exists(marca)) << "it never stopped there: " << importacion.readAllStandardError().toStdString();
-    ::kill(-static_cast<pid_t>(importacion.processId()), SIGKILL);
-    ASSERT_TRUE(importacion.waitForFinished(10000));
+    ASSERT_TRUE(Mata_la_importacion_detenida(IMPORTA_HASTA_DETENERSE, elegido.isEmpty() ? archivo : elegido,
+                                             carpeta.Ruta("detenida"), detencion));
   }
 
   // What the next start of Sutelo does before its window shows: the texts
