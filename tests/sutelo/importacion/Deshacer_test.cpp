@@ -3,6 +3,7 @@
 #include <sys/syscall.h>
 
 #include <QDir>
+#include <QFile>
 #include <cerrno>
 #include <map>
 #include <thread>
@@ -24,6 +25,18 @@ TEST_F(Sincronizacion_, ImportingTheBackupUndoesTheImport) {
   EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(previo));
   EXPECT_EQ(Filas_del_directorio(datos + "orvanta.sqlite"), directorio);
   Sin_restos();
+}
+
+// An old data folder without its database: an import of its backup would
+// be refused, since an archive without one is, so the import does not
+// offer that backup as its undo, and says that it lacks the directory.
+TEST_F(Sincronizacion_, TheBackupOfDataWithoutTheirDatabaseIsNotOfferedAsTheUndo) {
+  const QString archivo = Exporta_otros_datos();
+  ASSERT_TRUE(QFile::remove(datos + "orvanta.sqlite"));
+  const Importacion_hecha hecha = Importa_datos(datos, archivo, avance);
+  EXPECT_TRUE(hecha.Sin_deshacer.contains(QString::fromUtf8("no tiene el directorio de empresas")))
+      << hecha.Sin_deshacer.toStdString();
+  EXPECT_FALSE(Rechazo_de(resguardo).isEmpty()) << "the backup was taken after all";
 }
 
 // The undo, importing "data_BAK.7z" itself, cancelled or refused at every
