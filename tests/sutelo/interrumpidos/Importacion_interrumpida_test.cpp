@@ -284,6 +284,44 @@ TEST_F(Importacion_interrumpida_, AStagedBackupThatIsDamagedOrHasNoPlaceLeavesTh
   }
 }
 
+// Killed once the data folder was replaced, with an old data file written
+// after the backup copied it: the next start ends the import, and that
+// newer version, in neither the data folder nor the backup, goes beside
+// the data folder into the folder that the start's box names, never left
+// in the staging folder.
+TEST_F(Importacion_interrumpida_, AKilledImportsNewerOldFilesGoBesideTheDataFolder) {
+  using P = Punto_de_importacion;
+  const QStringList detenciones[] = {
+      {"punto", Punto_(P::Intercambiada)},
+      {"punto", Punto_(P::Resguardo_puesto)},
+      {"punto", Punto_(P::Intercambiada), "sin-intercambio"},
+  };
+  for (const QStringList& detencion : detenciones) {
+    SCOPED_TRACE(detencion.join(" ").toStdString());
+    Pon_datos_previos();
+    Mata_la_importacion(detencion);
+    ASSERT_EQ(Provisionales().size(), 1);
+    // The old data folder, where the exchange or the setting aside put it.
+    const QString provisional = velmora + Provisionales()[0] + "/";
+    const QString anterior = provisional + (QFileInfo::exists(provisional + "anteriores") ? "anteriores/" : "datos/");
+    Escribe(anterior + "Membrete", "membrete escrito tras el resguardo");
+
+    QStringList restos;
+    const QString texto = Siguiente_arranque(&restos);
+    const QStringList apartadas = QDir(velmora).entryList(
+        {QString::fromUtf8("Deveraz i Rarovirad - datos anteriores a la importación del *")}, QDir::Dirs);
+    ASSERT_EQ(apartadas.size(), 1);
+    EXPECT_EQ(Contenido_de(velmora + apartadas[0] + "/"), Contenido({{"Membrete", "membrete escrito tras el resguardo"}}));
+    EXPECT_TRUE(texto.contains(velmora + apartadas[0])) << texto.toStdString();
+    EXPECT_EQ(restos, QStringList());
+    EXPECT_EQ(Provisionales(), QStringList());
+    EXPECT_TRUE(Son_los_datos(nuevos, filas_nuevas));
+    EXPECT_EQ(En_el_resguardo(), previos);
+    Viejos_o_nuevos({velmora + apartadas[0]});
+    QDir(velmora + apartadas[0]).removeRecursively();
+  }
+}
+
 // A data folder the user may not move (read-only: copied from another
 // account or disk) cannot be exchanged with the unpacked archive, which
 // was given its permissions for the exchange: the import says so, with the
