@@ -4,8 +4,7 @@
 
 #include <thread>
 
-bool Espera_que(const std::function<bool()>& llego, const std::string& que_no_llego,
-                std::chrono::milliseconds plazo) {
+bool Espera_que(const std::function<bool()>& llego, const std::string& que_no_llego, std::chrono::milliseconds plazo) {
   const auto fin = std::chrono::steady_clock::now() + plazo;
   while (!llego()) {
     if (std::chrono::steady_clock::now() >= fin) {
