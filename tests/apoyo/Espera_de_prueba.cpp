@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <thread>
 
 bool Espera_que(const std::function<bool()>& llego, const std::string& que_no_llego, std::chrono::milliseconds plazo) {
@@ -14,4 +17,21 @@ bool Espera_que(const std::function<bool()>& llego, const std::string& que_no_ll
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return true;
+}
+
+void Termina_a_tiempo(const std::function<void()>& accion, const std::string& que_no_termino,
+                      const std::function<void()>& destraba, std::chrono::milliseconds plazo) {
+  std::packaged_task<void()> tarea(accion);
+  std::future<void> terminada = tarea.get_future();
+  std::thread hilo(std::move(tarea));
+  if (terminada.wait_for(plazo) != std::future_status::ready) {
+    ADD_FAILURE() << que_no_termino << " (waited " << plazo.count() << " ms)";
+    destraba();
+    if (terminada.wait_for(plazo) != std::future_status::ready) {
+      std::fprintf(stderr, "%s, and it went on after it was let go: the test cannot end\n", que_no_termino.c_str());
+      std::abort();
+    }
+  }
+  hilo.join();
+  terminada.get();
 }

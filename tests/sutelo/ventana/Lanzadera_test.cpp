@@ -4,10 +4,12 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <functional>
 #include <optional>
 
@@ -463,17 +465,32 @@ TEST_F(Lanzadera, TheProgressWindowShowsTheStepAndCancelLeavesTheDataAsTheyWere)
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
     Respondedor::Activa(true);
+    const QString en_espera = carpeta.Ruta("archivador en espera");
+    QFile::remove(en_espera);
     Programa_falso archivador(carpeta.Ruta(), "7za",
-                              QString("if %1; then printf '  37%%\\b\\b\\b\\b'; exec sleep 600; fi\n"
+                              QString("if %1; then echo $$ > '%3'; printf '  37%%\\b\\b\\b\\b'; exec sleep 600; fi\n"
                                       "exec '%2' \"$@\"\n")
-                                  .arg(caso.condicion, Archivador_real()));
+                                  .arg(caso.condicion, Archivador_real(), en_espera));
     bool visto = false;
+    const QDeadlineTimer plazo(plazo_de_prueba);
     QTimer mirada;
     QObject::connect(&mirada, &QTimer::timeout, [&] {
       const auto ventanas = v->findChildren<TFormProgreso*>();
-      if (ventanas.size() != 1 || !ventanas[0]->isVisible()) return;
-      TFormProgreso& progreso = *ventanas[0];
-      if (progreso.Paso1->text() != caso.paso || progreso.Barra->value() != caso.porcentaje) return;
+      TFormProgreso* const abierta = ventanas.size() == 1 && ventanas[0]->isVisible() ? ventanas[0] : nullptr;
+      if (!abierta || abierta->Paso1->text() != caso.paso || abierta->Barra->value() != caso.porcentaje) {
+        if (!plazo.hasExpired()) return;
+        mirada.stop();
+        ADD_FAILURE() << "the progress window never showed \"" << caso.paso.toStdString() << "\" at " << caso.porcentaje
+                      << "%"
+                      << (abierta ? ": it shows \"" + abierta->Paso1->text().toStdString() + "\" at " +
+                                        std::to_string(abierta->Barra->value()) + "%"
+                                  : ": it is not on show");
+        // The import ends: cancelled, and the archiver that waits stopped.
+        if (abierta) abierta->Cancelar1->Click();
+        if (QFile pid(en_espera); pid.open(QIODevice::ReadOnly)) ::kill(pid.readAll().trimmed().toInt(), SIGKILL);
+        return;
+      }
+      TFormProgreso& progreso = *abierta;
       mirada.stop();
       visto = true;
       EXPECT_EQ(progreso.Caption(), "Importar");
