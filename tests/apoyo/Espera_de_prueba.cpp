@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
+#include <exception>
+#include <mutex>
 #include <thread>
 
 bool Espera_que(const std::function<bool()>& llego, const std::string& que_no_llego, std::chrono::milliseconds plazo) {
@@ -21,17 +23,35 @@ bool Espera_que(const std::function<bool()>& llego, const std::string& que_no_ll
 
 void Termina_a_tiempo(const std::function<void()>& accion, const std::string& que_no_termino,
                       const std::function<void()>& destraba, std::chrono::milliseconds plazo) {
-  std::packaged_task<void()> tarea(accion);
-  std::future<void> terminada = tarea.get_future();
-  std::thread hilo(std::move(tarea));
-  if (terminada.wait_for(plazo) != std::future_status::ready) {
+  // No future: its shared state is a polymorphic type, which the sanitized
+  // build checks by a write of its own, and the action's thread may be one
+  // whose writes fail (Fallos_de_este_hilo.h).
+  std::mutex cerrojo;
+  std::condition_variable cambio;
+  bool terminada = false;
+  std::exception_ptr fallo;
+  std::thread hilo([&] {
+    try {
+      accion();
+    } catch (...) {
+      fallo = std::current_exception();
+    }
+    const std::lock_guard bloqueo(cerrojo);
+    terminada = true;
+    cambio.notify_all();
+  });
+  const auto termina = [&] {
+    std::unique_lock bloqueo(cerrojo);
+    return cambio.wait_for(bloqueo, plazo, [&] { return terminada; });
+  };
+  if (!termina()) {
     ADD_FAILURE() << que_no_termino << " (waited " << plazo.count() << " ms)";
     destraba();
-    if (terminada.wait_for(plazo) != std::future_status::ready) {
+    if (!termina()) {
       std::fprintf(stderr, "%s, and it went on after it was let go: the test cannot end\n", que_no_termino.c_str());
       std::abort();
     }
   }
   hilo.join();
-  terminada.get();
+  if (fallo) std::rethrow_exception(fallo);
 }

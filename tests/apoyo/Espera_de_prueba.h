@@ -16,7 +16,8 @@ inline constexpr std::chrono::milliseconds plazo_de_prueba{30000};
 bool Espera_que(const std::function<bool()>& llego, const std::string& que_no_llego,
                 std::chrono::milliseconds plazo = plazo_de_prueba);
 
-// Runs `accion` on a thread of its own and waits for it to end. Past the
+// Runs `accion` on a thread of its own (where the faults or the powers given
+// up that it sets stay) and waits for it to end. Past the
 // deadline the test fails with `que_no_termino`, `destraba` is called to
 // let the action end (a lock let go, a child killed, a command cancelled),
 // and the action is waited for once more; one that does not end even then

@@ -11,10 +11,10 @@
 #include <cerrno>
 #include <functional>
 #include <optional>
-#include <thread>
 
 #include "Datos_de_prueba.h"
 #include "Entorno_de_prueba.h"
+#include "Espera_de_prueba.h"
 #include "Fallos_de_este_hilo.h"
 #include "Permisos_de_este_hilo.h"
 #include "Impresion.h"
@@ -249,23 +249,25 @@ TEST_F(Exportacion_, ADiskThatFailsAtAnyStepIsToldAsADiskErrorAndNothingIsWritte
     const QString texto = Rechazo([&] {
       std::optional<Fallo_de_sincronizacion> fallo;
       // A thread of its own: its faults stay with it.
-      std::thread([&] {
-        std::optional<Limite_de_archivos> limite;
-        avance.Al_empezar = [&](Paso paso) {
-          if ((paso == Paso::Copiando && caso.desde == Desde::Copiar) ||
-              (paso == Paso::Comprimiendo && caso.desde == Desde::Comprimir && caso.falla))
-            caso.falla(limite);
-        };
-        try {
-          Exportacion exportacion(datos, avance);
-          if (caso.desde == Desde::Guardar) caso.falla(limite);
-          exportacion.Guarda_en(archivo);
-        } catch (const Fallo_de_sincronizacion& error) {
-          fallo = error;
-        } catch (const std::exception& error) {
-          ADD_FAILURE() << "told by no box: " << error.what();
-        }
-      }).join();
+      Termina_a_tiempo(
+          [&] {
+            std::optional<Limite_de_archivos> limite;
+            avance.Al_empezar = [&](Paso paso) {
+              if ((paso == Paso::Copiando && caso.desde == Desde::Copiar) ||
+                  (paso == Paso::Comprimiendo && caso.desde == Desde::Comprimir && caso.falla))
+                caso.falla(limite);
+            };
+            try {
+              Exportacion exportacion(datos, avance);
+              if (caso.desde == Desde::Guardar) caso.falla(limite);
+              exportacion.Guarda_en(archivo);
+            } catch (const Fallo_de_sincronizacion& error) {
+              fallo = error;
+            } catch (const std::exception& error) {
+              ADD_FAILURE() << "told by no box: " << error.what();
+            }
+          },
+          "the export never ended", [&] { avance.Cancelar = true; });
       avance.Al_empezar = nullptr;
       if (fallo) throw *fallo;
     });
@@ -329,16 +331,18 @@ TEST_F(Exportacion_, AnUnreadableDataFileOrAFullDiskIsToldNamingItWithNothingWri
     EXPECT_EQ(Rechazo([&] {
                 std::optional<Fallo_de_sincronizacion> fallo;
                 // A thread of its own: what it gives up stays with it.
-                std::thread([&] {
-                  if (!caso.al_guardar) caso.falla();
-                  try {
-                    Exportacion exportacion(datos, avance);
-                    if (caso.al_guardar) caso.falla();
-                    exportacion.Guarda_en(archivo);
-                  } catch (const Fallo_de_sincronizacion& error) {
-                    fallo = error;
-                  }
-                }).join();
+                Termina_a_tiempo(
+                    [&] {
+                      if (!caso.al_guardar) caso.falla();
+                      try {
+                        Exportacion exportacion(datos, avance);
+                        if (caso.al_guardar) caso.falla();
+                        exportacion.Guarda_en(archivo);
+                      } catch (const Fallo_de_sincronizacion& error) {
+                        fallo = error;
+                      }
+                    },
+                    "the export never ended", [&] { avance.Cancelar = true; });
                 if (fallo) throw *fallo;
               }),
               caso.texto);

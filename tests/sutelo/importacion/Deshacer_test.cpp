@@ -6,8 +6,8 @@
 #include <QFile>
 #include <cerrno>
 #include <map>
-#include <thread>
 
+#include "Espera_de_prueba.h"
 #include "Fallos_de_este_hilo.h"
 #include "Sincronizacion_de_prueba.h"
 #include "base/Errores_del_sistema.h"
@@ -88,15 +88,17 @@ TEST_F(Sincronizacion_, TheUndoCancelledOrRefusedAtAnyPointFromItsBackupOnLosesN
     const auto intercambio = Intercambia_entradas;
     QString texto;
     bool cancelada = false;
-    std::thread([&] {
-      try {
-        Importa_datos(datos, resguardo, deshacer);
-      } catch (const Fallo_de_sincronizacion& fallo) {
-        texto = fallo.Cajas.back().Texto;
-      } catch (const Sincronizacion_cancelada&) {
-        cancelada = true;
-      }
-    }).join();
+    Termina_a_tiempo(
+        [&] {
+          try {
+            Importa_datos(datos, resguardo, deshacer);
+          } catch (const Fallo_de_sincronizacion& fallo) {
+            texto = fallo.Cajas.back().Texto;
+          } catch (const Sincronizacion_cancelada&) {
+            cancelada = true;
+          }
+        },
+        "the undo never ended", [&] { deshacer.Cancelar = true; });
     Al_pasar_por = nullptr;
     Intercambia_entradas = intercambio;
     if (caso.deshecha) {

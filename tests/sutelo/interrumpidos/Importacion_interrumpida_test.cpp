@@ -11,11 +11,11 @@
 #include <QProcess>
 #include <functional>
 #include <cerrno>
-#include <thread>
 #include <vector>
 
 #include "Datos_de_prueba.h"
 #include "Entorno_de_prueba.h"
+#include "Espera_de_prueba.h"
 #include "Importacion_detenida.h"
 #include "Permisos_de_este_hilo.h"
 #include "Programa_falso.h"
@@ -335,14 +335,16 @@ TEST_F(Importacion_interrumpida_, WithADataFolderTheUserMayNotMoveNothingOfTheAr
   std::vector<Caja_de_error> cajas;
   QString texto;
   QStringList restos, quedan_tras_el_fallo;
-  std::thread([&] {
-    Sin_privilegios_en_este_hilo();
-    Avance avance;
-    cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
-    quedan_tras_el_fallo = Provisionales();
-    Mata_la_importacion({"punto", Punto_(Punto_de_importacion::Antes_del_intercambio)});
-    texto = Siguiente_arranque(&restos);
-  }).join();
+  Avance avance;
+  Termina_a_tiempo(
+      [&] {
+        Sin_privilegios_en_este_hilo();
+        cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
+        quedan_tras_el_fallo = Provisionales();
+        Mata_la_importacion({"punto", Punto_(Punto_de_importacion::Antes_del_intercambio)});
+        texto = Siguiente_arranque(&restos);
+      },
+      "the import or the next start never ended", [&] { avance.Cancelar = true; });
   ASSERT_EQ(::chmod(QFile::encodeName(datos).constData(), 0755), 0);
 
   ASSERT_EQ(cajas.size(), 1u);
