@@ -104,7 +104,7 @@ TEST_F(Sincronizacion_, ARunningFirmarioStopsTheImportUntilItEnds) {
   previo = Contenido_de(datos);
   QProcess firmario;
   firmario.start(PROGRAMA_FIRMARIO, QStringList());
-  ASSERT_TRUE(firmario.waitForStarted());
+  ASSERT_TRUE(firmario.waitForStarted()) << firmario.errorString().toStdString();
   ASSERT_TRUE(Espera_que([] { return !Bloqueo_de_datos().Toma_exclusivo(); }, "Firmario never took the lock"));
 
   std::vector<Caja_de_error> cajas;
