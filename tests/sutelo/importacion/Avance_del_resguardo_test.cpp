@@ -3,6 +3,7 @@
 // bar, their packing the second, and Cancelar stops the copies.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <atomic>
@@ -106,6 +107,7 @@ TEST_F(Sincronizacion_, TheBackupsCopiesAreTheFirstHalfOfItsStepAndItsPackingThe
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
+    QDir(datos).removeRecursively();
     Llena_datos(datos, "previo");
     Escribe(registro, QByteArray(1 << 20, 'r'));
     bool empezadas = false;
@@ -121,6 +123,7 @@ TEST_F(Sincronizacion_, TheBackupsCopiesAreTheFirstHalfOfItsStepAndItsPackingThe
     EXPECT_TRUE(std::any_of(copias.begin(), copias.end(), [](int p) { return p > 0 && p < 50; }))
         << "the bar stood still while the files were copied: " << ::testing::PrintToString(copias);
     const std::vector<int> empaque = paso.Del_empaque();
+    ASSERT_FALSE(empaque.empty()) << "no percentage while the copies were packed";
     EXPECT_EQ(empaque.front(), 50 + 37 / 2) << ::testing::PrintToString(empaque);
     EXPECT_TRUE(std::all_of(empaque.begin(), empaque.end(), [](int p) { return p >= 50 && p <= 100; }))
         << ::testing::PrintToString(empaque);
