@@ -186,6 +186,8 @@ void Comprueba_el_comprimido(const Carpeta_abierta& trabajo, const QString& nomb
 
 }  // namespace
 
+void (*Al_juzgar_las_filas)() = nullptr;
+
 QString Nombre_del_comprimido(const QDateTime& momento) {
   const qint64 dia = QDate(1, 1, 1).daysTo(momento.date()) + 1;
   return QString("%1_%2_daten.7z").arg(dia).arg(momento.time().msecsSinceStartOfDay());
@@ -228,6 +230,7 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
   // The copy's rows, judged by the import's own rules while the archiver
   // packs them: no archive is written that the import would refuse.
   std::future<Rechazo_de_directorio> juicio = std::async(std::launch::async, [&] {
+    if (Al_juzgar_las_filas) Al_juzgar_las_filas();
     return Juzga_el_directorio(copias.Ruta_propia() + base_de_datos, trabajo_.Carpeta());
   });
   if (avance.Al_empezar) avance.Al_empezar(Paso::Comprimiendo);

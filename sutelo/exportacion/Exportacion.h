@@ -58,3 +58,8 @@ private:
   Carpeta_de_trabajo trabajo_;
   QString nombre_comprimido_;
 };
+
+// A test seam: a test puts here what happens on the thread that judges the
+// copy's rows, as it starts (a disk that fails there); nothing else
+// changes it.
+extern void (*Al_juzgar_las_filas)();

@@ -1,5 +1,10 @@
 #include "Dibujante_detenido.h"
 
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "Espera_de_prueba.h"
 #include "base/Excepciones.h"
 #include "imagen/Loadimage.h"
 
@@ -8,12 +13,15 @@ Lectura_de_imagen::Lector Dibujante_detenido::Lector() const {
     {
       std::unique_lock cerrojo(estado->cerrojo);
       ++estado->esperando;
-      const bool suelto = estado->cambio.wait(cerrojo, parada, [&] { return estado->suelto; });
+      const bool suelto = estado->cambio.wait_until(cerrojo, parada, std::chrono::steady_clock::now() + plazo_de_prueba,
+                                                    [&] { return estado->suelto; });
       --estado->esperando;
-      if (!suelto) {
+      if (!suelto && parada.stop_requested()) {
         ++estado->detenidas;
         throw Exception("detenido");
       }
+      // Read all the same: the window that waits for it goes on.
+      if (!suelto) ADD_FAILURE() << "the test never let the picture " << ruta.toStdString() << " go";
     }
     return Carga_imagen(ruta, parada);
   };

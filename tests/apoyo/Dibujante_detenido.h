@@ -1,7 +1,8 @@
 #pragma once
 // A picture reader for the study windows that stands in for a drawer that
 // hangs: every picture waits until the test lets it go, then is read as
-// usual; a reading the window stops gives up at once.
+// usual; a reading the window stops gives up at once. One the test never
+// lets go fails the test past a deadline, and is read then.
 #include <condition_variable>
 #include <memory>
 #include <mutex>

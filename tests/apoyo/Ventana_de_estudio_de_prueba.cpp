@@ -15,6 +15,7 @@
 
 #include "Dibujante_detenido.h"
 #include "Entrada_de_prueba.h"
+#include "Espera_de_prueba.h"
 #include "Lector_falso.h"
 #include "Lectura_de_pdf.h"
 #include "Mime_falso.h"
@@ -234,7 +235,8 @@ void Comprueba_la_imagen_en_camino(const Programa_de_estudio& programa, const QS
     EXPECT_EQ(v->Ruta_proyecto, ruta);
   };
   const auto en_camino = [&](const Dibujante_detenido& dibujante) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dibujante.Esperando() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dibujante.Esperando() == 1; }, int(plazo_de_prueba.count())))
+        << "the window never asked for the picture";
     EXPECT_EQ(v->cursor().shape(), Qt::WaitCursor);
     EXPECT_TRUE(v->Image1->pixmap().isNull());
   };

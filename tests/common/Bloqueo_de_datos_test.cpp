@@ -5,12 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -18,23 +16,19 @@
 #include <thread>
 
 #include "Entorno_de_prueba.h"
+#include "Espera_de_prueba.h"
 
 namespace {
 
-// Whether the kernel has a taker of the file's flock waiting in line, once
-// one is or after ten seconds.
+// Whether the kernel has a taker of the file's flock waiting in line now.
 bool Hay_quien_espera(const QString& ruta) {
   struct stat datos;
   if (::stat(QFile::encodeName(ruta).constData(), &datos) != 0) return false;
   const QString nodo = QString(":%1 ").arg(datos.st_ino);
-  const QDeadlineTimer plazo(10000);
-  do {
-    QFile bloqueos("/proc/locks");
-    if (!bloqueos.open(QIODevice::ReadOnly)) return false;
-    for (const QString& linea : QString::fromLatin1(bloqueos.readAll()).split('\n'))
-      if (linea.contains("-> FLOCK") && linea.contains(nodo)) return true;
-    QThread::msleep(10);
-  } while (!plazo.hasExpired());
+  QFile bloqueos("/proc/locks");
+  if (!bloqueos.open(QIODevice::ReadOnly)) return false;
+  for (const QString& linea : QString::fromLatin1(bloqueos.readAll()).split('\n'))
+    if (linea.contains("-> FLOCK") && linea.contains(nodo)) return true;
   return false;
 }
 
@@ -106,7 +100,7 @@ TEST_F(Bloqueo_de_datos_, AProgramStartingDuringAnImportWaitsForItsEnd) {
     Bloqueo_de_datos compartido(datos);
     tomado = compartido.Toma_compartido();
   });
-  EXPECT_TRUE(Hay_quien_espera(archivo_del_bloqueo)) << "the program never waited for the lock";
+  Espera_que([&] { return Hay_quien_espera(archivo_del_bloqueo); }, "the program never waited for the lock");
   EXPECT_FALSE(tomado);
   importacion.reset();
   programa.join();
@@ -121,7 +115,7 @@ TEST_F(Bloqueo_de_datos_, ProgramsStartedWhileItIsHeldDoNotInheritIt) {
     Bloqueo_de_datos programa(datos);
     ASSERT_TRUE(programa.Toma_compartido());
     hijo.start("sleep", {"5"});
-    ASSERT_TRUE(hijo.waitForStarted());
+    ASSERT_TRUE(hijo.waitForStarted()) << hijo.errorString().toStdString();
   }
   Bloqueo_de_datos importacion(datos);
   EXPECT_TRUE(importacion.Toma_exclusivo());

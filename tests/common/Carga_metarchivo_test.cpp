@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Entorno_de_prueba.h"
+#include "Espera_de_prueba.h"
 
 namespace {
 
@@ -99,9 +100,7 @@ TEST_F(Dibujante_falso, ADrawingNoLongerWantedStopsTheDrawerAtOnce) {
   std::stop_source parada;
   // Once the drawer has started, as the window would ask at any time.
   std::jthread quien_detiene([&] {
-    const auto plazo = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!QFile::exists(pid) && std::chrono::steady_clock::now() < plazo)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Espera_que([&] { return QFile::exists(pid); }, "the drawer never started", std::chrono::seconds(10));
     parada.request_stop();
   });
   const QString guion = R"sh(cd "$(dirname "$0")"; echo $$ > pid.tmp; mv pid.tmp pid; exec sleep 60)sh";

@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 #include <cerrno>
 
 #include "Entorno_de_prueba.h"
+#include "Espera_de_prueba.h"
 #include "arranque/Directorioempresas.h"
 #include "base/Codificacion.h"
 
@@ -74,16 +74,13 @@ protected:
     return carpeta_de_programas;
   }
 
-  // What the fake Firmario wrote, once it is there.
-  QByteArray Espera_marca(int espera_ms = 5000) {
-    QElapsedTimer reloj;
-    reloj.start();
-    while (reloj.elapsed() < espera_ms) {
-      QFile archivo(marca);
-      if (archivo.open(QIODevice::ReadOnly)) return archivo.readAll().trimmed();
-      QThread::msleep(20);
-    }
-    return {};
+  // What the fake Firmario wrote, once it is there; nothing, with the test
+  // failed, when it never came.
+  QByteArray Espera_marca() {
+    if (!Espera_que([&] { return QFile::exists(marca); }, "Firmario did not start")) return {};
+    QFile archivo(marca);
+    archivo.open(QIODevice::ReadOnly);
+    return archivo.readAll().trimmed();
   }
 
   // Writes its process id where the test looks, then goes on running.
@@ -105,7 +102,7 @@ TEST_F(Directorio_empresas_, StartsFirmarioDetachedWithoutWaitingForIt) {
   Directorio_empresas(programas);
   EXPECT_LT(reloj.elapsed(), 10000);
   const QByteArray pid = Espera_marca();
-  ASSERT_FALSE(pid.isEmpty()) << "Firmario did not start";
+  ASSERT_FALSE(pid.isEmpty());
 
   // Its parent is not this program: nothing of ours waits for it or is
   // left behind when it ends.

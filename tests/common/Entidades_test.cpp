@@ -2,11 +2,10 @@
 #include <sqlite3.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
-#include <QThread>
 
+#include "Espera_de_prueba.h"
 #include "Prueba_de_formulario.h"
 #include "Textos_que_no_caben.h"
 #include "base/Codificacion.h"
@@ -481,10 +480,7 @@ TEST_F(Directorio, AddStartsFirmarioAndShowsAFailedStart) {
   });
   EXPECT_EQ(d.ShowModal(), mrCancel);
 
-  QElapsedTimer reloj;
-  reloj.start();
-  while (!QFile::exists(marca) && reloj.elapsed() < 5000) QThread::msleep(20);
-  EXPECT_TRUE(QFile::exists(marca)) << "Firmario did not start";
+  Espera_que([&] { return QFile::exists(marca); }, "Firmario did not start");
 }
 
 }  // namespace

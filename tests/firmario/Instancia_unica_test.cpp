@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTest>
 #include <memory>
 
 #include "Entorno_de_prueba.h"
@@ -14,18 +14,8 @@
 namespace {
 
 const char* const nombre = "DIRECTORIO_DE_EMPRESAS";
-
-// Waits for the condition while the event loop runs, at most ten seconds.
-template <class Condicion>
-bool Espera(Condicion condicion) {
-  QElapsedTimer reloj;
-  reloj.start();
-  while (!condicion()) {
-    if (reloj.elapsed() > 10000) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+// How long a start may take to end or to listen, the event loop running.
+constexpr int espera = 10000;
 
 std::unique_ptr<QProcess> Arranca_firmario() {
   auto proceso = std::make_unique<QProcess>();
@@ -64,7 +54,8 @@ TEST_F(Instancia_unicaTest, ALaterStartBringsTheRunningWindowToTheFrontAndEnds) 
 
   for (int vez = 1; vez <= 2; ++vez) {
     auto segunda = Arranca_firmario();
-    ASSERT_TRUE(Espera([&] { return segunda->state() == QProcess::NotRunning; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return segunda->state() == QProcess::NotRunning; }, espera))
+        << "the later start never ended";
     EXPECT_TRUE(Termino_bien(*segunda)) << segunda->readAllStandardError().toStdString();
     EXPECT_EQ(pedidos.count(), vez);
     EXPECT_FALSE(ventana.isMinimized());
@@ -80,7 +71,9 @@ TEST_F(Instancia_unicaTest, TwoStartsAtTheSameMomentGiveOneWindow) {
     if (!carpeta_de_ejecucion) qunsetenv("XDG_RUNTIME_DIR");
     auto una = Arranca_firmario();
     auto otra = Arranca_firmario();
-    ASSERT_TRUE(Espera([&] { return una->state() == QProcess::NotRunning || otra->state() == QProcess::NotRunning; }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return una->state() == QProcess::NotRunning || otra->state() == QProcess::NotRunning; }, espera))
+        << "neither start ended";
     QProcess& termino = una->state() == QProcess::NotRunning ? *una : *otra;
     QProcess& sigue = &termino == una.get() ? *otra : *una;
     EXPECT_TRUE(Termino_bien(termino)) << termino.readAllStandardError().toStdString();
@@ -95,7 +88,7 @@ TEST_F(Instancia_unicaTest, TwoStartsAtTheSameMomentGiveOneWindow) {
 TEST_F(Instancia_unicaTest, AKilledInstanceDoesNotBlockTheNextStart) {
   auto matada = Arranca_firmario();
   const QString socket = carpeta.Ruta("TMPDIR/") + nombre + ".socket";
-  ASSERT_TRUE(Espera([&] { return QFile::exists(socket); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, espera)) << "the first instance never listened";
   matada->kill();
   matada->waitForFinished(5000);
   ASSERT_TRUE(QFile::exists(socket));

@@ -11,10 +11,10 @@
 #include <cerrno>
 #include <functional>
 #include <optional>
-#include <thread>
 
 #include "Datos_de_prueba.h"
 #include "Entorno_de_prueba.h"
+#include "Espera_de_prueba.h"
 #include "Fallos_de_este_hilo.h"
 #include "Permisos_de_este_hilo.h"
 #include "Impresion.h"
@@ -169,16 +169,18 @@ TEST_F(Exportacion_, AnArchiveThatDoesNotListBackAsPackedIsRefusedWithNothingWri
   }
 }
 
-// When the export's faults start: as it starts a step, or once it is
-// done and about to save; those of the archiver's listing come with it.
-enum class Desde { Copiar, Comprimir, Comprobar, Guardar };
+// When the export's faults start: as it starts a step, on the thread that
+// judges the copy's rows while it packs them, or once it is done and about
+// to save; those of the archiver's listing come with it.
+enum class Desde { Copiar, Comprimir, Juzgar, Comprobar, Guardar };
 
 // A disk that fails the export at any of its steps, whatever it fails
 // (a read, a write, a sync, a file grown past the size limit, a disk that
 // takes no writes), is told as a failing disk: never as a file the step
 // could not handle, nor as a damaged archive or an archiver interrupted.
 // Nothing is written, and the user's file stays as it was. The faults come
-// from the kernel for the thread that exports and the archiver it starts;
+// from the kernel for the thread that exports and the archiver it starts,
+// or for the thread that judges the copy's rows;
 // the archiver's own reads, which its loader shares, are failed by a fake
 // one that says what the real one says then. Saving fails its write only
 // by the size limit: the failure it throws is a type the sanitized build
@@ -229,6 +231,7 @@ TEST_F(Exportacion_, ADiskThatFailsAtAnyStepIsToldAsADiskErrorAndNothingIsWritte
       {"packing: a write", Desde::Comprimir, escritura, EIO},
       {"packing: too large", Desde::Comprimir, limite(limite_del_archivo), EFBIG},
       {"packing: a read-only disk", Desde::Comprimir, solo_lectura, EROFS},
+      {"judging the copy's rows: a read", Desde::Juzgar, en_el_hilo({__NR_pread64}, EIO), EIO},
       {"checking the archive: a read", Desde::Comprobar, nullptr, EIO, sin_leer_al_listar},
       {"saving: a read", Desde::Guardar, lectura, EIO},
       {"saving: a sync", Desde::Guardar, en_el_hilo({__NR_fsync, __NR_fdatasync}, EIO), EIO},
@@ -236,29 +239,40 @@ TEST_F(Exportacion_, ADiskThatFailsAtAnyStepIsToldAsADiskErrorAndNothingIsWritte
       {"saving: a read-only disk", Desde::Guardar, solo_lectura, EROFS},
   };
   const char* const pasos[] = {"copiar los archivos de datos", "comprimir los archivos de datos",
-                               "comprobar el archivo comprimido"};
+                               "comprobar el directorio de empresas copiado", "comprobar el archivo comprimido"};
+  // The judgement's thread starts with the export's own.
+  static Falla en_el_juicio;
+  Al_juzgar_las_filas = [] {
+    std::optional<Limite_de_archivos> sin_limite;
+    if (en_el_juicio) en_el_juicio(sin_limite);
+  };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
     std::optional<Programa_falso> archivador;
     if (!caso.archivador.isEmpty()) archivador.emplace(carpeta.Ruta(), "7za", caso.archivador);
+    en_el_juicio = caso.desde == Desde::Juzgar ? caso.falla : nullptr;
     const QString texto = Rechazo([&] {
       std::optional<Fallo_de_sincronizacion> fallo;
       // A thread of its own: its faults stay with it.
-      std::thread([&] {
-        std::optional<Limite_de_archivos> limite;
-        avance.Al_empezar = [&](Paso paso) {
-          if ((paso == Paso::Copiando && caso.desde == Desde::Copiar) ||
-              (paso == Paso::Comprimiendo && caso.desde == Desde::Comprimir && caso.falla))
-            caso.falla(limite);
-        };
-        try {
-          Exportacion exportacion(datos, avance);
-          if (caso.desde == Desde::Guardar) caso.falla(limite);
-          exportacion.Guarda_en(archivo);
-        } catch (const Fallo_de_sincronizacion& error) {
-          fallo = error;
-        }
-      }).join();
+      Termina_a_tiempo(
+          [&] {
+            std::optional<Limite_de_archivos> limite;
+            avance.Al_empezar = [&](Paso paso) {
+              if ((paso == Paso::Copiando && caso.desde == Desde::Copiar) ||
+                  (paso == Paso::Comprimiendo && caso.desde == Desde::Comprimir && caso.falla))
+                caso.falla(limite);
+            };
+            try {
+              Exportacion exportacion(datos, avance);
+              if (caso.desde == Desde::Guardar) caso.falla(limite);
+              exportacion.Guarda_en(archivo);
+            } catch (const Fallo_de_sincronizacion& error) {
+              fallo = error;
+            } catch (const std::exception& error) {
+              ADD_FAILURE() << "told by no box: " << error.what();
+            }
+          },
+          "the export never ended", [&] { avance.Cancelar = true; });
       avance.Al_empezar = nullptr;
       if (fallo) throw *fallo;
     });
@@ -273,6 +287,7 @@ TEST_F(Exportacion_, ADiskThatFailsAtAnyStepIsToldAsADiskErrorAndNothingIsWritte
     EXPECT_TRUE(texto == esperado || (caso.desde != Desde::Guardar && texto.startsWith(esperado + "\n\n")))
         << texto.toStdString();
   }
+  Al_juzgar_las_filas = nullptr;
 }
 
 // A data file the user may not read, and a disk that fills while the
@@ -324,16 +339,18 @@ TEST_F(Exportacion_, AnUnreadableDataFileOrAFullDiskIsToldNamingItWithNothingWri
     EXPECT_EQ(Rechazo([&] {
                 std::optional<Fallo_de_sincronizacion> fallo;
                 // A thread of its own: what it gives up stays with it.
-                std::thread([&] {
-                  if (!caso.al_guardar) caso.falla();
-                  try {
-                    Exportacion exportacion(datos, avance);
-                    if (caso.al_guardar) caso.falla();
-                    exportacion.Guarda_en(archivo);
-                  } catch (const Fallo_de_sincronizacion& error) {
-                    fallo = error;
-                  }
-                }).join();
+                Termina_a_tiempo(
+                    [&] {
+                      if (!caso.al_guardar) caso.falla();
+                      try {
+                        Exportacion exportacion(datos, avance);
+                        if (caso.al_guardar) caso.falla();
+                        exportacion.Guarda_en(archivo);
+                      } catch (const Fallo_de_sincronizacion& error) {
+                        fallo = error;
+                      }
+                    },
+                    "the export never ended", [&] { avance.Cancelar = true; });
                 if (fallo) throw *fallo;
               }),
               caso.texto);

@@ -145,7 +145,7 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
   const auto tar = [&](const QString& nombre, const QStringList& parametros) {
     QProcess proceso;
     proceso.start("tar", QStringList{"-cf", carpeta.Ruta(nombre), "-C", buena} + parametros);
-    ASSERT_TRUE(proceso.waitForFinished());
+    ASSERT_TRUE(proceso.waitForFinished()) << "tar never ended";
     ASSERT_EQ(proceso.exitCode(), 0) << proceso.readAllStandardError().toStdString();
   };
   tar("sube.dat", {"orvanta.sqlite", "notas", "--transform", "s,^notas$,../notas,"});

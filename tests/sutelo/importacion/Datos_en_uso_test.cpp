@@ -2,17 +2,21 @@
 // is using.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "Espera_de_prueba.h"
 #include "Sincronizacion_de_prueba.h"
 #include "datos/Bloqueo_de_datos.h"
 
 namespace {
+
+// Long for a command that refuses at once.
+constexpr std::chrono::seconds sin_esperar{10};
 
 const QString cierre = QString::fromUtf8(
     "Se produjo un error al intentar importar los datos seleccionados.\nCierre todos los programas e inténtelo "
@@ -26,7 +30,7 @@ TEST_F(Sincronizacion_, WhatHoldsTheDataStopsTheImportSayingWhat) {
   const QString archivo = Exporta_otros_datos();
   const QString lock = carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad.lock");
   // A program named Sutelo that holds the lock shared, as an export does.
-  QFile::copy("/usr/bin/flock", carpeta.Ruta("Sutelo"));
+  ASSERT_TRUE(QFile::copy("/usr/bin/flock", carpeta.Ruta("Sutelo"))) << "no flock to stand in for Sutelo";
   const struct {
     const char* caso;
     std::function<void(std::optional<Bloqueo_de_datos>&, QProcess&)> toma;
@@ -34,23 +38,23 @@ TEST_F(Sincronizacion_, WhatHoldsTheDataStopsTheImportSayingWhat) {
     QString exportacion;
   } casos[] = {
       {"a program it cannot name",
-       [](std::optional<Bloqueo_de_datos>& bloqueo, QProcess&) { bloqueo.emplace().Toma_compartido(); },
+       [](std::optional<Bloqueo_de_datos>& bloqueo, QProcess&) {
+         ASSERT_TRUE(bloqueo.emplace().Toma_compartido_sin_esperar());
+       },
        cierre + "\nLos datos no se han modificado.", QString()},
       {"another Sutelo's export",
        [&](std::optional<Bloqueo_de_datos>&, QProcess& otro) {
          // Closed in the command it runs, which ends with its input: the lock
          // goes with the program.
          otro.start(carpeta.Ruta("Sutelo"), {"-s", "-o", lock, "-c", "cat > /dev/null"});
-         ASSERT_TRUE(otro.waitForStarted());
-         QElapsedTimer reloj;
-         reloj.start();
-         while (Bloqueo_de_datos().Toma_exclusivo() && reloj.elapsed() < 10000) QThread::msleep(10);
+         ASSERT_TRUE(otro.waitForStarted()) << otro.errorString().toStdString();
+         Espera_que([] { return !Bloqueo_de_datos().Toma_exclusivo(); }, "the other Sutelo never took the lock");
        },
        QString::fromUtf8("Los datos no se importan: se están exportando los datos en otra ventana de Sutelo. Espere a "
                          "que esa exportación termine e inténtelo nuevamente.\nLos datos no se han modificado."),
        QString()},
       {"another Sutelo's import",
-       [](std::optional<Bloqueo_de_datos>& bloqueo, QProcess&) { bloqueo.emplace().Toma_exclusivo(); },
+       [](std::optional<Bloqueo_de_datos>& bloqueo, QProcess&) { ASSERT_TRUE(bloqueo.emplace().Toma_exclusivo()); },
        QString::fromUtf8("Los datos no se importan: ya se están importando datos en otra ventana de Sutelo. Espere a "
                          "que esa importación termine.\nLos datos no se han modificado."),
        QString::fromUtf8("No se ha exportado nada: se están importando datos en otra ventana de Sutelo. Espere a que "
@@ -62,8 +66,18 @@ TEST_F(Sincronizacion_, WhatHoldsTheDataStopsTheImportSayingWhat) {
       std::optional<Bloqueo_de_datos> bloqueo;
       QProcess otro;
       caso.toma(bloqueo, otro);
-      EXPECT_EQ(Rechazo_de(archivo), caso.importacion);
-      const auto cajas = Cajas_de([&] { Exportacion(datos, avance); });
+      // Neither command waits for the holder: one that did is let go.
+      const auto suelta = [&] {
+        bloqueo.reset();
+        otro.kill();
+      };
+      QString rechazo;
+      Termina_a_tiempo([&] { rechazo = Rechazo_de(archivo); }, "the import waited for the lock's holder", suelta,
+                       sin_esperar);
+      EXPECT_EQ(rechazo, caso.importacion);
+      std::vector<Caja_de_error> cajas;
+      Termina_a_tiempo([&] { cajas = Cajas_de([&] { Exportacion(datos, avance); }); },
+                       "the export waited for the lock's holder", suelta, sin_esperar);
       if (caso.exportacion.isEmpty()) {
         EXPECT_TRUE(cajas.empty());
       } else {
@@ -90,13 +104,12 @@ TEST_F(Sincronizacion_, ARunningFirmarioStopsTheImportUntilItEnds) {
   previo = Contenido_de(datos);
   QProcess firmario;
   firmario.start(PROGRAMA_FIRMARIO, QStringList());
-  ASSERT_TRUE(firmario.waitForStarted());
-  QElapsedTimer reloj;
-  reloj.start();
-  while (Bloqueo_de_datos().Toma_exclusivo() && reloj.elapsed() < 10000) QThread::msleep(20);
-  ASSERT_LT(reloj.elapsed(), 10000) << "Firmario never took the lock";
+  ASSERT_TRUE(firmario.waitForStarted()) << firmario.errorString().toStdString();
+  ASSERT_TRUE(Espera_que([] { return !Bloqueo_de_datos().Toma_exclusivo(); }, "Firmario never took the lock"));
 
-  const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
+  std::vector<Caja_de_error> cajas;
+  Termina_a_tiempo([&] { cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); }); },
+                   "the import waited for Firmario", [&] { firmario.kill(); }, sin_esperar);
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_EQ(cajas[0].Texto, QString::fromUtf8("Los datos no se importan: Firmario está abierto y usa los datos. Cierre "
                                               "Firmario e inténtelo nuevamente.\nLos datos no se han modificado."));

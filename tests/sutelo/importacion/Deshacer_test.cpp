@@ -3,10 +3,11 @@
 #include <sys/syscall.h>
 
 #include <QDir>
+#include <QFile>
 #include <cerrno>
 #include <map>
-#include <thread>
 
+#include "Espera_de_prueba.h"
 #include "Fallos_de_este_hilo.h"
 #include "Sincronizacion_de_prueba.h"
 #include "base/Errores_del_sistema.h"
@@ -71,6 +72,18 @@ TEST_F(Sincronizacion_, TheUndoOfABackupTheImportRefusesSaysTheBackupKeepsTheEar
   }
 }
 
+// An old data folder without its database: an import of its backup would
+// be refused, since an archive without one is, so the import does not
+// offer that backup as its undo, and says that it lacks the directory.
+TEST_F(Sincronizacion_, TheBackupOfDataWithoutTheirDatabaseIsNotOfferedAsTheUndo) {
+  const QString archivo = Exporta_otros_datos();
+  ASSERT_TRUE(QFile::remove(datos + "orvanta.sqlite"));
+  const Importacion_hecha hecha = Importa_datos(datos, archivo, avance);
+  EXPECT_TRUE(hecha.Sin_deshacer.contains(QString::fromUtf8("no tiene el directorio de empresas")))
+      << hecha.Sin_deshacer.toStdString();
+  EXPECT_FALSE(Rechazo_de(resguardo).isEmpty()) << "the backup was taken after all";
+}
+
 // The undo, importing "data_BAK.7z" itself, cancelled or refused at every
 // point from its backup on: the data of before the undo and the backup stay
 // byte for byte as they were. A cancel that comes after the last moment
@@ -120,15 +133,17 @@ TEST_F(Sincronizacion_, TheUndoCancelledOrRefusedAtAnyPointFromItsBackupOnLosesN
     const auto intercambio = Intercambia_entradas;
     QString texto;
     bool cancelada = false;
-    std::thread([&] {
-      try {
-        Importa_datos(datos, resguardo, deshacer);
-      } catch (const Fallo_de_sincronizacion& fallo) {
-        texto = fallo.Cajas.back().Texto;
-      } catch (const Sincronizacion_cancelada&) {
-        cancelada = true;
-      }
-    }).join();
+    Termina_a_tiempo(
+        [&] {
+          try {
+            Importa_datos(datos, resguardo, deshacer);
+          } catch (const Fallo_de_sincronizacion& fallo) {
+            texto = fallo.Cajas.back().Texto;
+          } catch (const Sincronizacion_cancelada&) {
+            cancelada = true;
+          }
+        },
+        "the undo never ended", [&] { deshacer.Cancelar = true; });
     Al_pasar_por = nullptr;
     Intercambia_entradas = intercambio;
     if (caso.deshecha) {

@@ -9,9 +9,9 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <functional>
-#include <thread>
 #include <vector>
 
+#include "Espera_de_prueba.h"
 #include "Fallos_de_este_hilo.h"
 #include "Permisos_de_este_hilo.h"
 #include "Programa_falso.h"
@@ -109,10 +109,12 @@ TEST_F(Sincronizacion_, ADataFileThatCannotBeCopiedStopsTheImportNamingIt) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
     std::vector<Caja_de_error> cajas;
-    std::thread([&] {
-      caso.prepara();
-      cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
-    }).join();
+    Termina_a_tiempo(
+        [&] {
+          caso.prepara();
+          cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
+        },
+        "the import never ended", [&] { avance.Cancelar = true; });
     Al_pasar_por = nullptr;
     ::chmod(QFile::encodeName(datos + "Membrete").constData(), 0644);
     ASSERT_EQ(cajas.size(), 1u);

@@ -4,23 +4,21 @@
 // Nothing that lies beside the data folder is taken for instructions.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 #include <functional>
 #include <cerrno>
-#include <thread>
 #include <vector>
 
 #include "Datos_de_prueba.h"
 #include "Entorno_de_prueba.h"
+#include "Espera_de_prueba.h"
+#include "Importacion_detenida.h"
 #include "Permisos_de_este_hilo.h"
 #include "Programa_falso.h"
 #include "exportacion/Exportacion.h"
@@ -96,18 +94,8 @@ protected:
   // Starts the import and kills it, with its archiver, once it stopped
   // where it was told to.
   void Mata_la_importacion(const QStringList& detencion, const QString& elegido = {}) {
-    const QString marca = carpeta.Ruta("detenida");
-    QFile::remove(marca);
-    QProcess importacion;
-    importacion.start(IMPORTA_HASTA_DETENERSE, QStringList{elegido.isEmpty() ? archivo : elegido, marca} + detencion);
-    ASSERT_TRUE(importacion.waitForStarted());
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!QFile::exists(marca) && importacion.state() == QProcess::Running && reloj.elapsed() < 30000)
-      QThread::msleep(10);
-    ASSERT_TRUE(QFile::exists(marca)) << "it never stopped there: " << importacion.readAllStandardError().toStdString();
-    ::kill(-static_cast<pid_t>(importacion.processId()), SIGKILL);
-    ASSERT_TRUE(importacion.waitForFinished(10000));
+    ASSERT_TRUE(Mata_la_importacion_detenida(IMPORTA_HASTA_DETENERSE, elegido.isEmpty() ? archivo : elegido,
+                                             carpeta.Ruta("detenida"), detencion));
   }
 
   // What the next start of Sutelo does before its window shows: the texts
@@ -306,6 +294,44 @@ TEST_F(Importacion_interrumpida_, AStagedBackupThatIsDamagedOrHasNoPlaceLeavesTh
   }
 }
 
+// Killed once the data folder was replaced, with an old data file written
+// after the backup copied it: the next start ends the import, and that
+// newer version, in neither the data folder nor the backup, goes beside
+// the data folder into the folder that the start's box names, never left
+// in the staging folder.
+TEST_F(Importacion_interrumpida_, AKilledImportsNewerOldFilesGoBesideTheDataFolder) {
+  using P = Punto_de_importacion;
+  const QStringList detenciones[] = {
+      {"punto", Punto_(P::Intercambiada)},
+      {"punto", Punto_(P::Resguardo_puesto)},
+      {"punto", Punto_(P::Intercambiada), "sin-intercambio"},
+  };
+  for (const QStringList& detencion : detenciones) {
+    SCOPED_TRACE(detencion.join(" ").toStdString());
+    Pon_datos_previos();
+    Mata_la_importacion(detencion);
+    ASSERT_EQ(Provisionales().size(), 1);
+    // The old data folder, where the exchange or the setting aside put it.
+    const QString provisional = velmora + Provisionales()[0] + "/";
+    const QString anterior = provisional + (QFileInfo::exists(provisional + "anteriores") ? "anteriores/" : "datos/");
+    Escribe(anterior + "Membrete", "membrete escrito tras el resguardo");
+
+    QStringList restos;
+    const QString texto = Siguiente_arranque(&restos);
+    const QStringList apartadas = QDir(velmora).entryList(
+        {QString::fromUtf8("Deveraz i Rarovirad - datos anteriores a la importación del *")}, QDir::Dirs);
+    ASSERT_EQ(apartadas.size(), 1);
+    EXPECT_EQ(Contenido_de(velmora + apartadas[0] + "/"), Contenido({{"Membrete", "membrete escrito tras el resguardo"}}));
+    EXPECT_TRUE(texto.contains(velmora + apartadas[0])) << texto.toStdString();
+    EXPECT_EQ(restos, QStringList());
+    EXPECT_EQ(Provisionales(), QStringList());
+    EXPECT_TRUE(Son_los_datos(nuevos, filas_nuevas));
+    EXPECT_EQ(En_el_resguardo(), previos);
+    Viejos_o_nuevos({velmora + apartadas[0]});
+    QDir(velmora + apartadas[0]).removeRecursively();
+  }
+}
+
 // A data folder the user may not move (read-only: copied from another
 // account or disk) cannot be exchanged with the unpacked archive, which
 // was given its permissions for the exchange: the import says so, with the
@@ -319,14 +345,16 @@ TEST_F(Importacion_interrumpida_, WithADataFolderTheUserMayNotMoveNothingOfTheAr
   std::vector<Caja_de_error> cajas;
   QString texto;
   QStringList restos, quedan_tras_el_fallo;
-  std::thread([&] {
-    Sin_privilegios_en_este_hilo();
-    Avance avance;
-    cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
-    quedan_tras_el_fallo = Provisionales();
-    Mata_la_importacion({"punto", Punto_(Punto_de_importacion::Antes_del_intercambio)});
-    texto = Siguiente_arranque(&restos);
-  }).join();
+  Avance avance;
+  Termina_a_tiempo(
+      [&] {
+        Sin_privilegios_en_este_hilo();
+        cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
+        quedan_tras_el_fallo = Provisionales();
+        Mata_la_importacion({"punto", Punto_(Punto_de_importacion::Antes_del_intercambio)});
+        texto = Siguiente_arranque(&restos);
+      },
+      "the import or the next start never ended", [&] { avance.Cancelar = true; });
   ASSERT_EQ(::chmod(QFile::encodeName(datos).constData(), 0755), 0);
 
   ASSERT_EQ(cajas.size(), 1u);

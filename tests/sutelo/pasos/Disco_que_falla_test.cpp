@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <functional>
 #include <optional>
-#include <thread>
 
+#include "Espera_de_prueba.h"
 #include "Fallos_de_este_hilo.h"
 #include "Programa_falso.h"
 #include "Sincronizacion_de_prueba.h"
@@ -98,7 +98,7 @@ TEST_F(Sincronizacion_, ADeviceErrorAtAnyStepIsToldAsADiskErrorWithTheDataUnchan
       if (punto == punto_elegido) falla();
     };
     QString texto;
-    std::thread([&] { texto = Rechazo_de(archivo); }).join();
+    Termina_a_tiempo([&] { texto = Rechazo_de(archivo); }, "the import never ended", [&] { avance.Cancelar = true; });
     limite.reset();
     Al_pasar_por = nullptr;
     avance.Al_empezar = nullptr;
@@ -153,7 +153,7 @@ TEST_F(Sincronizacion_, AFullDiskIsToldAsAFullDisk) {
         Falla_en_este_hilo({__NR_pwrite64}, error_del_disco);
     };
     QString rechazo;
-    std::thread([&] { rechazo = Rechazo_de(archivo); }).join();
+    Termina_a_tiempo([&] { rechazo = Rechazo_de(archivo); }, "the import never ended", [&] { avance.Cancelar = true; });
     Al_pasar_por = nullptr;
     EXPECT_EQ(rechazo, lleno);
     Sin_cambios();

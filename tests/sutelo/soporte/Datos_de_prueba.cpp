@@ -10,14 +10,15 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <optional>
 
 #include "apoyo/Diario_a_medias.h"
 #include "base/Carpetas.h"
+#include "base/Codificacion.h"
 #include "base/Nombres_de_archivo.h"
 #include "datos/Archivador.h"
 #include "datos/Plantilla.h"
@@ -143,19 +144,28 @@ void Comprueba_bases(const QString& carpeta, const std::vector<Base_de_prueba>& 
   }
 }
 
-QStringList Consulta_en(const QString& ruta, const char* sql) {
+namespace {
+
+// The first column of the rows of the statement on the database, opened
+// read-only, each value's bytes read by `lee`; none when it cannot be read.
+QStringList Primera_columna(const QString& ruta, const char* sql, QString (*lee)(QByteArrayView bytes)) {
   QStringList filas;
   sqlite3* base = nullptr;
-  if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &base, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-    sqlite3_exec(
-        base, sql,
-        [](void* lista, int, char** valores, char**) {
-          *static_cast<QStringList*>(lista) << QString::fromUtf8(valores[0]);
-          return 0;
-        },
-        &filas, nullptr);
+  sqlite3_stmt* consulta = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &base, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(base, sql, -1, &consulta, nullptr) == SQLITE_OK)
+    while (sqlite3_step(consulta) == SQLITE_ROW)
+      filas << lee(QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(consulta, 0)),
+                                  sqlite3_column_bytes(consulta, 0)));
+  sqlite3_finalize(consulta);
   sqlite3_close(base);
   return filas;
+}
+
+}  // namespace
+
+QStringList Consulta_en(const QString& ruta, const char* sql) {
+  return Primera_columna(ruta, sql, [](QByteArrayView bytes) { return QString::fromUtf8(bytes); });
 }
 
 QStringList Empresas_en(const QString& ruta) { return Consulta_en(ruta, "SELECT nombre FROM Entidades ORDER BY id;"); }
@@ -164,15 +174,23 @@ std::map<QString, QStringList> Filas_del_directorio(const QString& ruta) {
   QTemporaryDir carpeta;
   const QString plantilla = carpeta.path() + "/plantilla.sqlite";
   Escribe_plantilla(plantilla);
-  const auto consulta = [](const QString& base, const QString& sql) { return Consulta_en(base, sql.toUtf8().constData()); };
+  const auto consulta = [](const QString& base, const QString& sql) {
+    return Consulta_en(base, sql.toUtf8().constData());
+  };
   std::map<QString, QStringList> filas;
   for (const QString& tabla : consulta(plantilla, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT "
                                                   "LIKE 'sqlite%' ORDER BY name;")) {
     const QStringList suyas = consulta(ruta, "SELECT lower(name) FROM pragma_table_info('" + tabla + "');");
     QStringList valores;
-    for (const QString& columna : consulta(plantilla, "SELECT name FROM pragma_table_info('" + tabla + "') ORDER BY cid;"))
+    for (const QString& columna :
+         consulta(plantilla, "SELECT name FROM pragma_table_info('" + tabla + "') ORDER BY cid;"))
       valores << (suyas.contains(columna.toLower()) ? "quote(\"" + columna + "\")" : "''''''");
-    filas[tabla] = consulta(ruta, "SELECT " + valores.join(" || '|' || ") + " FROM \"" + tabla + "\" ORDER BY rowid;");
+    // Byte for byte: the programs' texts are Windows-1252, which read as
+    // UTF-8 would turn most letters with accents into one same character.
+    filas[tabla] = Primera_columna(
+        ruta,
+        ("SELECT " + valores.join(" || '|' || ") + " FROM \"" + tabla + "\" ORDER BY rowid;").toUtf8().constData(),
+        Desde_1252);
   }
   filas["sqlite_sequence"] =
       consulta(ruta, "SELECT lower(name) || '|' || quote(seq) FROM sqlite_sequence ORDER BY lower(name);");
@@ -237,7 +255,8 @@ QStringList Nombres_en(const QString& archivo) {
 }
 
 void Empaqueta(const QString& archivo, const QString& carpeta, const QStringList& extra) {
-  const Resultado_del_archivador empaque = Ejecuta_archivador(QStringList{"a", "-t7z"} + extra + QStringList{archivo, carpeta + "*"});
+  const Resultado_del_archivador empaque =
+      Ejecuta_archivador(QStringList{"a", "-t7z"} + extra + QStringList{archivo, carpeta + "*"});
   ASSERT_TRUE(empaque.Exito()) << empaque.Descripcion().toStdString();
 }
 

@@ -75,8 +75,9 @@ QStringList Empresas_en(const QString& ruta);
 // layout of its file: by the template's name of the table, each row its
 // values as SQLite quotes them (texts and binary data apart) in the
 // template's order of columns, a column the database lacks as the text the
-// set-up gives it (''); and the counters under "sqlite_sequence", by table
-// name in small letters.
+// set-up gives it (''), every stored byte read as the Windows-1252 character
+// it is; and the counters under "sqlite_sequence", by table name in small
+// letters.
 std::map<QString, QStringList> Filas_del_directorio(const QString& ruta);
 // Every object of the database's schema: type, name and SQL.
 QStringList Esquema_de(const QString& ruta);

@@ -4,13 +4,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
-#include <QProcess>
 #include <csignal>
 #include <functional>
 #include <optional>
@@ -32,7 +30,9 @@
 #include "base/Excepciones.h"
 #include "base/Nombres_de_archivo.h"
 #include "Entorno_de_prueba.h"
+#include "Espera_de_prueba.h"
 #include "Fallos_de_este_hilo.h"
+#include "Importacion_detenida.h"
 #include "importacion/Importacion.h"
 
 namespace {
@@ -60,14 +60,10 @@ protected:
     QFile::setPermissions(programas + "/" + nombre, permisos);
   }
 
-  bool Arrancado(const QString& nombre) {
-    QElapsedTimer reloj;
-    reloj.start();
-    while (reloj.elapsed() < 5000) {
-      if (QFile::exists(carpeta.Ruta("arrancado-" + nombre))) return true;
-      QThread::msleep(20);
-    }
-    return false;
+  // Waits for the program to write down that it started.
+  void Espera_el_arranque(const QString& nombre) {
+    Espera_que([&] { return QFile::exists(carpeta.Ruta("arrancado-" + nombre)); },
+               nombre.toStdString() + " never started");
   }
 
   static constexpr QFile::Permissions ejecutable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
@@ -135,7 +131,7 @@ TEST_F(Lanzadera, EachProgramStartsFromTheLaunchersFolderOrItsFailureIsShown) {
       EXPECT_EQ(cerrado.size(), programa.cierra ? 1 : 0);
       EXPECT_EQ(v->isVisible(), !programa.cierra);
       if (estado.texto.isEmpty()) {
-        EXPECT_TRUE(Arrancado(programa.programa));
+        Espera_el_arranque(programa.programa);
         EXPECT_TRUE(Respondedor::Cajas().isEmpty());
       } else {
         ASSERT_EQ(Respondedor::Cajas().size(), 1);
@@ -158,7 +154,7 @@ TEST_F(Lanzadera, TheButtonsAreReachedByKeyboard) {
   QTest::keyClick(v->Pirandel, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), v->Evacor);
   QTest::keyClick(v->Evacor, Qt::Key_Space);
-  EXPECT_TRUE(Arrancado("Evacor"));
+  Espera_el_arranque("Evacor");
   EXPECT_FALSE(v->isVisible());
 }
 
@@ -506,17 +502,32 @@ TEST_F(Lanzadera, TheProgressWindowShowsTheStepAndCancelLeavesTheDataAsTheyWere)
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
     Respondedor::Activa(true);
+    const QString en_espera = carpeta.Ruta("archivador en espera");
+    QFile::remove(en_espera);
     Programa_falso archivador(carpeta.Ruta(), "7za",
-                              QString("if %1; then printf '  37%%\\b\\b\\b\\b'; exec sleep 600; fi\n"
+                              QString("if %1; then echo $$ > '%3'; printf '  37%%\\b\\b\\b\\b'; exec sleep 600; fi\n"
                                       "exec '%2' \"$@\"\n")
-                                  .arg(caso.condicion, Archivador_real()));
+                                  .arg(caso.condicion, Archivador_real(), en_espera));
     bool visto = false;
+    const QDeadlineTimer plazo(plazo_de_prueba);
     QTimer mirada;
     QObject::connect(&mirada, &QTimer::timeout, [&] {
       const auto ventanas = v->findChildren<TFormProgreso*>();
-      if (ventanas.size() != 1 || !ventanas[0]->isVisible()) return;
-      TFormProgreso& progreso = *ventanas[0];
-      if (progreso.Paso1->text() != caso.paso || progreso.Barra->value() != caso.porcentaje) return;
+      TFormProgreso* const abierta = ventanas.size() == 1 && ventanas[0]->isVisible() ? ventanas[0] : nullptr;
+      if (!abierta || abierta->Paso1->text() != caso.paso || abierta->Barra->value() != caso.porcentaje) {
+        if (!plazo.hasExpired()) return;
+        mirada.stop();
+        ADD_FAILURE() << "the progress window never showed \"" << caso.paso.toStdString() << "\" at " << caso.porcentaje
+                      << "%"
+                      << (abierta ? ": it shows \"" + abierta->Paso1->text().toStdString() + "\" at " +
+                                        std::to_string(abierta->Barra->value()) + "%"
+                                  : ": it is not on show");
+        // The import ends: cancelled, and the archiver that waits stopped.
+        if (abierta) abierta->Cancelar1->Click();
+        if (QFile pid(en_espera); pid.open(QIODevice::ReadOnly)) ::kill(pid.readAll().trimmed().toInt(), SIGKILL);
+        return;
+      }
+      TFormProgreso& progreso = *abierta;
       mirada.stop();
       visto = true;
       EXPECT_EQ(progreso.Caption(), "Importar");
@@ -559,16 +570,9 @@ TEST_F(Lanzadera, TheNextStartPutsBackTheDataFolderAnInterruptedImportSetAside) 
   QDir(otra + "logos").removeRecursively();
   const QString archivo = carpeta.Ruta("Datos.dat");
   Empaqueta(archivo, otra);
-  const QString marca = carpeta.Ruta("detenida");
-  QProcess importacion;
-  importacion.start(IMPORTA_HASTA_DETENERSE, {archivo, marca, "punto",
-                                              QString::number(int(Punto_de_importacion::Apartada)), "sin-intercambio"});
-  QElapsedTimer reloj;
-  reloj.start();
-  while (!QFile::exists(marca) && reloj.elapsed() < 30000) QThread::msleep(10);
-  ASSERT_TRUE(QFile::exists(marca));
-  ::kill(-static_cast<pid_t>(importacion.processId()), SIGKILL);
-  ASSERT_TRUE(importacion.waitForFinished());
+  ASSERT_TRUE(Mata_la_importacion_detenida(
+      IMPORTA_HASTA_DETENERSE, archivo, carpeta.Ruta("detenida"),
+      {"punto", QString::number(int(Punto_de_importacion::Apartada)), "sin-intercambio"}));
   ASSERT_FALSE(QFileInfo::exists(Ruta_de_datos()));
   // A killed export's folder, and one that holds more than an export makes.
   const QString abandonada = Carpeta_temporal() + "/Daduvorez_u_Zezorer-abcdef";
