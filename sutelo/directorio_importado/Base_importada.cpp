@@ -31,15 +31,6 @@ namespace {
 const char* const base_no_valida = "su \"orvanta.sqlite\" no es la base de datos de un directorio de empresas (%1)";
 const char* const demasiado_grande =
     "su directorio de empresas, de %1 MB, es demasiado grande para la memoria de esta computadora";
-const char* const no_se_importa = "El archivo elegido no se puede importar: %1.%2";
-const char* const corrija_la_fila =
-    " Corrija esa entrada con Firmario en la computadora desde la que se exportó el archivo, y expórtelo de nuevo.";
-const char* const muestrelo_a_soporte = " Muestre este mensaje a quien le da soporte.";
-const char* const libere_memoria =
-    " Cierre los demás programas e inténtelo nuevamente, o impórtelo en una computadora con más memoria.";
-const char* const resguardo_que_no_se_importa =
-    " Es una copia de resguardo que Sutelo hizo antes de una importación, y guarda los datos de entonces tal como "
-    "estaban: consérvela y muestre este mensaje a quien le da soporte.";
 const char* const tabla_ajena = "tiene la tabla %1, que los programas no crean";
 const char* const tabla_virtual_ajena = "tiene la tabla virtual %1, que los programas no crean";
 
@@ -278,20 +269,6 @@ Rechazo_de_directorio Construye(const QString& ruta, const Carpeta_abierta& carp
   }
 }
 
-// What the user can do about the refusal of the archive. A backup was made
-// here, from data the user had: no entry of it is to be mended on the
-// computer it came from, and it keeps those data as they were.
-QString Consejo(Remedio remedio, Archivo_elegido archivo) {
-  if (remedio == Remedio::memoria) return Texto(libere_memoria);
-  if (archivo == Archivo_elegido::resguardo) return Texto(resguardo_que_no_se_importa);
-  if (remedio == Remedio::firmario) return Texto(corrija_la_fila);
-  return Texto(muestrelo_a_soporte);
-}
-
-QString No_se_importa(const Rechazo_de_directorio& rechazo, Archivo_elegido archivo) {
-  return Texto(no_se_importa).arg(rechazo.Motivo, Consejo(rechazo.Que_hacer, archivo)) + Texto(sin_cambios);
-}
-
 }  // namespace
 
 Rechazo_de_directorio Juzga_el_directorio(const QString& ruta, const Carpeta_abierta& trabajo) {
@@ -301,15 +278,7 @@ Rechazo_de_directorio Juzga_el_directorio(const QString& ruta, const Carpeta_abi
   return Construye(ruta, trabajo, aparte, false);
 }
 
-QString Escribe_el_directorio_importado(const QString& ruta, const Carpeta_abierta& carpeta, const QString& nombre,
-                                        Archivo_elegido archivo) {
-  const Rechazo_de_directorio rechazo = Construye(ruta, carpeta, nombre, true);
-  if (rechazo.Motivo.isEmpty()) return {};
-  return No_se_importa(rechazo, archivo);
-}
-
-QString Rechazo_por_superdiario(const QString& ruta) {
-  const QString motivo = Superdiario_de_la_importada(ruta);
-  if (motivo.isEmpty()) return {};
-  return No_se_importa({motivo}, Archivo_elegido::exportado);
+Rechazo_de_directorio Escribe_el_directorio_importado(const QString& ruta, const Carpeta_abierta& carpeta,
+                                                      const QString& nombre) {
+  return Construye(ruta, carpeta, nombre, true);
 }

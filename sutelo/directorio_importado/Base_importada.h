@@ -47,20 +47,13 @@ struct Rechazo_de_directorio {
 // large, in a file of `trabajo` that it removes. Throws Error_de_disco.
 Rechazo_de_directorio Juzga_el_directorio(const QString& ruta, const Carpeta_abierta& trabajo);
 
-// Where the archive the user chose comes from, as far as what a refusal
-// advises goes.
-enum class Archivo_elegido {
-  exportado,  // by Sutelo, maybe on another computer
-  resguardo,  // the backup an import made of the data it replaced
-};
-
 // Writes the directory for the archive's database at `importada` (a path
-// SQLite opens) as the new file `nombre` of `carpeta`, on disk. The
-// import's whole message when the archive cannot be imported for what its
-// database holds, with what the user can do about it; empty when the file
-// is written. Throws Error_de_disco, and then no file is left.
-QString Escribe_el_directorio_importado(const QString& importada, const Carpeta_abierta& carpeta, const QString& nombre,
-                                        Archivo_elegido archivo);
+// SQLite opens) as the new file `nombre` of `carpeta`, on disk. Why the
+// import cannot take the archive for what its database holds, with what
+// the user can do about it; empty when the file is written. Throws
+// Error_de_disco, and then no file is left.
+Rechazo_de_directorio Escribe_el_directorio_importado(const QString& importada, const Carpeta_abierta& carpeta,
+                                                      const QString& nombre);
 
 // The disk failed while the directory was read or written: full
 // (ENOSPC, EDQUOT) or a device error (EIO, EFBIG...). The system's reason.
@@ -70,7 +63,3 @@ public:
   const char* what() const noexcept override { return "error de disco"; }
   int Error;
 };
-
-// The import's whole message for a database whose journal names a
-// super-journal; empty when it names none.
-QString Rechazo_por_superdiario(const QString& ruta);

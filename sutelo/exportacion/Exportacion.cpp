@@ -34,31 +34,45 @@ const char* const no_se_creo = "; el archivo no se creó";
 const char* const elija_otro_lugar = "Elija otro lugar o nombre e inténtelo nuevamente.";
 const char* const libere_espacio_u_otro_lugar = "Libere espacio o elija otro lugar, e inténtelo nuevamente.";
 const char* const compresion_fallida =
-    "No se ha exportado nada: se ha producido un error al intentar comprimir los archivos de datos.\n\n";
-const char* const sin_carpeta_de_datos = "No se ha exportado nada: no existe la carpeta de datos \"%1\".";
+    "No se ha exportado nada: se ha producido un error al intentar comprimir los archivos de datos.\nInténtelo "
+    "nuevamente; si vuelve a ocurrir, muestre este mensaje a quien le da soporte.\n\n";
+const char* const sin_carpeta_de_datos =
+    "No se ha exportado nada: no existe la carpeta de datos \"%1\".\nSi los datos están en otra computadora, "
+    "expórtelos desde allí.";
 const char* const sin_base =
     "No se ha exportado nada: en la carpeta de datos \"%1\" no está la base de datos \"orvanta.sqlite\", y un "
-    "archivo de datos sin ella no se puede importar.";
+    "archivo de datos sin ella no se puede importar.\nSi tiene una copia de resguardo o un archivo exportado de esos "
+    "datos, impórtelo (Datos > Sincronizar > Importar); si los datos están en otra computadora, expórtelos desde "
+    "allí.";
 const char* const al_copiar = "copiar los archivos de datos";
 const char* const al_comprimir = "comprimir los archivos de datos";
 const char* const al_comprobar = "comprobar el archivo comprimido";
-const char* const comprobacion_fallida = "No se ha exportado nada: no se pudo comprobar el archivo comprimido.\n\n";
+const char* const comprobacion_fallida =
+    "No se ha exportado nada: no se pudo comprobar el archivo comprimido.\nInténtelo nuevamente; si vuelve a ocurrir, "
+    "muestre este mensaje a quien le da soporte.\n\n";
+// The archiver packed what it was not given, or not what it was: nothing
+// the user did, and most likely not so again.
 const char* const entrada_ajena =
     "No se ha exportado nada: el archivo comprimido contiene \"%1\", que no es ninguno de los archivos de datos "
-    "copiados, y no se podría importar.";
+    "copiados, y no se podría importar.\nInténtelo nuevamente; si vuelve a ocurrir, muestre este mensaje a quien le "
+    "da soporte.";
 const char* const entrada_repetida =
-    "No se ha exportado nada: el archivo comprimido contiene \"%1\" más de una vez, y no se podría importar.";
+    "No se ha exportado nada: el archivo comprimido contiene \"%1\" más de una vez, y no se podría importar.\n"
+    "Inténtelo nuevamente; si vuelve a ocurrir, muestre este mensaje a quien le da soporte.";
 const char* const archivo_incompleto =
     "No se ha exportado nada: el archivo comprimido no contiene \"%1\" tal como se copió de la carpeta de datos, "
-    "y no se podría importar.";
+    "y no se podría importar.\nInténtelo nuevamente; si vuelve a ocurrir, muestre este mensaje a quien le da "
+    "soporte.";
 const char* const base_no_comun =
     "No se ha exportado nada: en la carpeta de datos \"%1\", \"orvanta.sqlite\" no es el archivo de la base de "
-    "datos sino %2, y un archivo de datos sin ella no se puede importar.";
+    "datos sino %2, y un archivo de datos sin ella no se puede importar.\nPonga en su lugar el archivo de la base de "
+    "datos e inténtelo nuevamente.";
 const char* const importacion_en_curso =
     "No se ha exportado nada: se están importando datos en otra ventana de Sutelo. Espere a que esa importación "
     "termine e inténtelo nuevamente.";
 const char* const nada_exportado_antes_del_remedio = ".\nNo se ha exportado nada.\n\n";
 const char* const carpeta_ilegible = "no se pudo leer la carpeta de datos \"%1\": %2";
+const char* const compruebe_que_se_lea = "Compruebe que su usuario pueda leer esa carpeta e inténtelo nuevamente.";
 const char* const al_comprobar_las_filas = "comprobar el directorio de empresas copiado";
 const char* const fila_que_no_se_importaria =
     "No se ha exportado nada: en los datos, %1, y un archivo exportado con esa entrada no se podría importar.\n"
@@ -75,7 +89,9 @@ Disco_del_comando Disco_de_trabajo() { return {exportar, ::Carpeta_temporal()}; 
 [[noreturn]] void Falla_la_lectura(const QString& carpeta_datos, int error) {
   if (Es_error_de_disco(error)) Falla_el_disco(Disco_de_trabajo(), al_copiar, error);
   Rechaza(En_palabras_del_comando(
-              exportar, Texto(carpeta_ilegible).arg(QDir::toNativeSeparators(carpeta_datos), Texto_de_error(error))),
+              exportar,
+              Texto(carpeta_ilegible).arg(QDir::toNativeSeparators(carpeta_datos), En_la_frase(Texto_de_error(error))),
+              Texto(compruebe_que_se_lea)),
           exportar);
 }
 

@@ -42,29 +42,51 @@ const char* const programa_abierto =
 const char* const programas_abiertos =
     "Los datos no se importan: %1 están abiertos y usan los datos. Ciérrelos e inténtelo nuevamente.\nLos datos "
     "no se han modificado.";
-const char* const archivo_no_valido =
-    "El archivo elegido no se puede importar: está dañado, protegido con contraseña o no es un archivo de "
-    "datos.\nLos datos no se han modificado.\n\n";
-const char* const archivo_sin_base_de_datos =
-    "El archivo elegido no contiene la base de datos \"orvanta.sqlite\".\nLos datos no se han modificado.";
+const char* const archivo_no_valido = "está dañado, protegido con contraseña o no es un archivo de datos";
+const char* const archivo_sin_base_de_datos = "no contiene la base de datos \"orvanta.sqlite\"";
 const char* const entrada_no_valida =
-    "El archivo elegido no se puede importar: contiene \"%1\", que no es un archivo de datos. Solo se importan "
-    "archivos sueltos, sin carpetas ni enlaces.\nLos datos no se han modificado.";
-const char* const carpeta_de_datos_no_valida =
-    "Los datos no se importan: \"%1\" no es una carpeta de datos sino %2.\nLos datos no se han modificado.";
+    "contiene \"%1\", que no es un archivo de datos: solo se importan archivos sueltos, sin carpetas ni enlaces";
+const char* const elija_otro_archivo =
+    "Elija un archivo exportado con Sutelo (Datos > Sincronizar > Exportar), o pida a quien se lo dio que lo exporte "
+    "de nuevo.";
+const char* const archivador_detenido = "el programa 7za, que lee el archivo elegido, se detuvo antes de terminar";
+const char* const intentelo_nuevamente = "Inténtelo nuevamente.";
+const char* const carpeta_de_datos_enlazada = "en el lugar de la carpeta de datos, \"%1\", hay un enlace";
+const char* const ponga_la_carpeta =
+    "Sutelo importa los datos solo en la carpeta misma: ponga la carpeta de datos en ese lugar en vez del enlace e "
+    "inténtelo nuevamente.";
+const char* const carpeta_de_datos_ocupada = "en el lugar de la carpeta de datos, \"%1\", hay %2";
+const char* const un_archivo = "un archivo";
+const char* const muevalo = "Cámbiele el nombre o muévalo a otra carpeta, e inténtelo nuevamente.";
+const char* const carpeta_de_datos_que_no_se_abre = "no se pudo abrir la carpeta de datos \"%1\": %2";
+const char* const compruebe_que_se_abra =
+    "Compruebe que su usuario pueda abrir y modificar esa carpeta e inténtelo nuevamente.";
 const char* const cambio_a_mitad =
-    "Los datos no se importan: mientras se importaban, otro programa cambió la carpeta de datos o la carpeta "
-    "provisional de la importación.";
+    "Los datos no se importan: mientras se importaban, otro programa cambió la carpeta de datos, \"%1\", o la "
+    "carpeta provisional de la importación.";
+const char* const cierre_los_que_la_cambian =
+    "\nCierre los programas que trabajen en esa carpeta (de copias de seguridad o de sincronización de archivos, "
+    "por ejemplo) e inténtelo nuevamente.";
+const char* const corrija_la_fila =
+    "Corrija esa entrada con Firmario en la computadora desde la que se exportó el archivo, y expórtelo de nuevo.";
+const char* const muestrelo_a_soporte = "Muestre este mensaje a quien le da soporte.";
+const char* const libere_memoria =
+    "Cierre los demás programas e inténtelo nuevamente, o impórtelo en una computadora con más memoria.";
+const char* const resguardo_que_no_se_importa =
+    "Es una copia de resguardo que Sutelo hizo antes de una importación, y guarda los datos de entonces tal como "
+    "estaban: consérvela y muestre este mensaje a quien le da soporte.";
 const char* const al_escribir_el_directorio = "leer su base de datos y escribir el directorio de empresas";
 const char* const al_leer_el_archivo = "leer el archivo elegido";
 const char* const al_descomprimir = "descomprimir el archivo elegido";
 const char* const reemplazo_fallido =
     "No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.";
 const char* const sin_permiso_sobre_los_datos =
-    " Compruebe que su usuario pueda modificar esa carpeta e inténtelo nuevamente.";
+    "\nCompruebe que su usuario pueda modificar esa carpeta e inténtelo nuevamente.";
+const char* const carpeta_de_datos_en_uso =
+    "\nCierre los programas que tengan abierta esa carpeta o algo de ella e inténtelo nuevamente.";
+const char* const reemplazo_que_no_se_explica =
+    "\nInténtelo nuevamente; si vuelve a ocurrir, muestre este mensaje a quien le da soporte.";
 
-const char* const un_enlace = "un enlace";
-const char* const un_archivo = "un archivo";
 const char* const nada_obtenido = "No se obtuvieron los archivos que lista.";
 
 const char* const anterior_fuera =
@@ -98,12 +120,22 @@ void Pasa_por(Punto_de_importacion punto) {
   if (Al_pasar_por) Al_pasar_por(punto);
 }
 
+// The chosen archive refused for what it is or holds, with what the
+// archiver or the import found, when it tells more.
+[[noreturn]] void Rechaza_el_archivo(const QString& archivo, const QString& clausula, const QString& detalle = {}) {
+  QString texto = Rechazo_del_archivo_elegido(archivo, clausula, Texto(elija_otro_archivo));
+  if (!detalle.isEmpty()) texto += "\n\n" + detalle;
+  Rechaza(texto);
+}
+
 // An archiver of the import's steps before the swap that did not end
 // well: one killed says so; otherwise the archive is what is wrong.
-void Comprueba_el_archivador(const Resultado_del_archivador& resultado) {
+void Comprueba_el_archivador(const Resultado_del_archivador& resultado, const QString& archivo) {
   Si_no_arranco(resultado, importar, Texto(sin_cambios));
-  if (resultado.Senal != 0) Rechaza(Texto(importacion_fallida) + Texto(sin_cambios) + "\n\n" + resultado.Descripcion());
-  if (!resultado.Exito()) Rechaza(Texto(archivo_no_valido) + resultado.Descripcion());
+  if (resultado.Senal != 0)
+    Rechaza(En_palabras_del_comando(importar, Texto(archivador_detenido), Texto(intentelo_nuevamente)) + "\n\n" +
+            resultado.Descripcion());
+  if (!resultado.Exito()) Rechaza_el_archivo(archivo, Texto(archivo_no_valido), resultado.Descripcion());
 }
 
 // The file system gives every file whole blocks (4 KiB on Linux's usual
@@ -124,15 +156,16 @@ struct Listado_del_archivo {
 Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& carpeta_datos,
                                          const Carpeta_abierta& datos, Avance& avance) {
   const Resultado_del_archivador listado = Archivador_del_paso({"l", "-slt", archivo}, avance);
-  Si_fallo_el_disco(listado, {importar, Carpeta_padre_de_los_datos(carpeta_datos)}, al_leer_el_archivo);
-  Comprueba_el_archivador(listado);
+  Si_fallo_el_disco(listado, {importar, Carpeta_padre_de_los_datos(carpeta_datos), 0, archivo}, al_leer_el_archivo);
+  Comprueba_el_archivador(listado, archivo);
   Listado_del_archivo contenido;
   for (const Entrada_del_comprimido& entrada : Entradas_listadas(listado.Salida)) {
-    if (!Entrada_de_datos(entrada)) Rechaza(Texto(entrada_no_valida).arg(Nombre_para_mostrar(entrada.Ruta)));
+    if (!Entrada_de_datos(entrada))
+      Rechaza_el_archivo(archivo, Texto(entrada_no_valida).arg(Nombre_para_mostrar(entrada.Ruta)));
     contenido.Archivos[entrada.Ruta] = entrada.Tamanio;
     contenido.Necesario += En_bloques(entrada.Tamanio);
   }
-  if (!contenido.Archivos.count(base_de_datos)) Rechaza(Texto(archivo_sin_base_de_datos));
+  if (!contenido.Archivos.count(base_de_datos)) Rechaza_el_archivo(archivo, Texto(archivo_sin_base_de_datos));
   // The directory written anew from the archive's rows takes no more room
   // than the archive's database.
   contenido.Necesario += En_bloques(contenido.Archivos[base_de_datos]);
@@ -149,7 +182,7 @@ Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& 
   contenido.Necesario += En_bloques(resguardo);
   const qint64 libre = Espacio_libre(Carpeta_padre_de_los_datos(carpeta_datos));
   if (libre >= 0 && libre < contenido.Necesario)
-    Falta_espacio({importar, Carpeta_padre_de_los_datos(carpeta_datos), contenido.Necesario});
+    Falta_espacio({importar, Carpeta_padre_de_los_datos(carpeta_datos), contenido.Necesario, archivo});
   return contenido;
 }
 
@@ -157,12 +190,23 @@ Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& 
 // there is none yet. A link or a file in its place is refused: the import
 // would put a folder where the user keeps a link.
 Carpeta_abierta Abre_la_carpeta_de_datos(const Carpeta_abierta& padre, const QString& carpeta_datos) {
-  Carpeta_abierta datos = padre.Subcarpeta(Nombre_de_la_carpeta_de_datos(carpeta_datos));
+  const QString nombre = Nombre_de_la_carpeta_de_datos(carpeta_datos);
+  Carpeta_abierta datos = padre.Subcarpeta(nombre);
   if (datos.Abierta() || datos.Error() == ENOENT) return datos;
   const QString a_la_vista = QDir::toNativeSeparators(carpeta_datos);
-  if (datos.Error() == ELOOP) Rechaza(Texto(carpeta_de_datos_no_valida).arg(a_la_vista, Texto(un_enlace)));
-  if (datos.Error() == ENOTDIR) Rechaza(Texto(carpeta_de_datos_no_valida).arg(a_la_vista, Texto(un_archivo)));
-  Rechaza(Texto(carpeta_de_datos_no_valida).arg(a_la_vista, Texto_de_error(datos.Error())));
+  // A link is no folder to an open that does not follow it, as a file is
+  // not: what stands there tells which.
+  struct stat estado {};
+  if ((datos.Error() == ELOOP || datos.Error() == ENOTDIR) && padre.Estado(nombre, estado) == 0) {
+    if (S_ISLNK(estado.st_mode))
+      Rechaza(
+          En_palabras_del_comando(importar, Texto(carpeta_de_datos_enlazada).arg(a_la_vista), Texto(ponga_la_carpeta)));
+    const QString que = S_ISREG(estado.st_mode) ? Texto(un_archivo) : Que_es(estado.st_mode);
+    Rechaza(En_palabras_del_comando(importar, Texto(carpeta_de_datos_ocupada).arg(a_la_vista, que), Texto(muevalo)));
+  }
+  Rechaza(En_palabras_del_comando(
+      importar, Texto(carpeta_de_datos_que_no_se_abre).arg(a_la_vista, En_la_frase(Texto_de_error(datos.Error()))),
+      Texto(compruebe_que_se_abra)));
 }
 
 // Unpacks the archive into the staging folder's own folder; exactly the
@@ -173,8 +217,9 @@ void Desempaqueta_aparte(const QString& archivo, const Disco_del_comando& disco,
   const Resultado_del_archivador desempaque =
       Archivador_del_paso({"x", archivo, "-o" + Ruta_heredada(0), "-y"}, avance, {nuevos.Descriptor()});
   Si_fallo_el_disco(desempaque, disco, al_descomprimir);
-  Comprueba_el_archivador(desempaque);
-  if (!Desempaque_fiel(nuevos, contenido.Archivos)) Rechaza(Texto(archivo_no_valido) + Texto(nada_obtenido));
+  Comprueba_el_archivador(desempaque, archivo);
+  if (!Desempaque_fiel(nuevos, contenido.Archivos))
+    Rechaza_el_archivo(archivo, Texto(archivo_no_valido), Texto(nada_obtenido));
   // What will take the data's place goes on disk before it can; the
   // database and its companions give way to the directory written anew.
   for (const QString& nombre : nuevos.Entradas())
@@ -186,25 +231,34 @@ void Desempaqueta_aparte(const QString& archivo, const Disco_del_comando& disco,
 // beside the data folder, or a copy under that name that the user kept
 // elsewhere, as that box advises when the backup would not be imported.
 // Its name is read as Windows reads it, letter case aside.
-Archivo_elegido Que_archivo_es(const QString& archivo) {
-  if (QFileInfo(archivo).fileName().compare(Texto(nombre_del_resguardo), Qt::CaseInsensitive) == 0)
-    return Archivo_elegido::resguardo;
-  return Archivo_elegido::exportado;
+bool Es_un_resguardo(const QString& archivo) {
+  return QFileInfo(archivo).fileName().compare(Texto(nombre_del_resguardo), Qt::CaseInsensitive) == 0;
+}
+
+// What the user can do about the refusal of the archive's directory. A
+// backup was made here, from data the user had: no entry of it is to be
+// mended on the computer it came from, and it keeps those data as they
+// were.
+QString Consejo(Remedio remedio, const QString& archivo) {
+  if (remedio == Remedio::memoria) return Texto(libere_memoria);
+  if (Es_un_resguardo(archivo)) return Texto(resguardo_que_no_se_importa);
+  if (remedio == Remedio::firmario) return Texto(corrija_la_fila);
+  return Texto(muestrelo_a_soporte);
 }
 
 // The archive's database gives way to the directory written anew from its
 // rows; the database's companions have done their part once it was read
 // (a hot journal rolled back), and go too; the folder goes on disk so.
 void Escribe_el_directorio(const Carpeta_abierta& provisional, const Carpeta_abierta& nuevos,
-                           const Disco_del_comando& disco, Archivo_elegido archivo) {
-  QString rechazo;
+                           const Disco_del_comando& disco) {
+  Rechazo_de_directorio rechazo;
   try {
-    rechazo =
-        Escribe_el_directorio_importado(nuevos.Ruta_propia() + base_de_datos, provisional, base_de_datos, archivo);
+    rechazo = Escribe_el_directorio_importado(nuevos.Ruta_propia() + base_de_datos, provisional, base_de_datos);
   } catch (const Error_de_disco& fallo) {
     Falla_el_disco(disco, al_escribir_el_directorio, fallo.Error);
   }
-  if (!rechazo.isEmpty()) Rechaza(rechazo);
+  if (!rechazo.Motivo.isEmpty())
+    Rechaza(Rechazo_del_archivo_elegido(disco.Archivo, rechazo.Motivo, Consejo(rechazo.Que_hacer, disco.Archivo)));
   if (::renameat(provisional.Descriptor(), base_de_datos, nuevos.Descriptor(), base_de_datos) != 0)
     Falla_el_disco(disco, al_escribir_el_directorio, errno);
   for (const QString& nombre : nuevos.Entradas())
@@ -212,14 +266,25 @@ void Escribe_el_directorio(const Carpeta_abierta& provisional, const Carpeta_abi
   if (const int error = nuevos.Asienta()) Falla_el_disco(disco, al_escribir_el_directorio, error);
 }
 
+// Another program changed the data folder, or the staging folder beside
+// it, while the import worked.
+QString Cambio_a_mitad(const QString& carpeta_datos) {
+  return Texto(cambio_a_mitad).arg(QDir::toNativeSeparators(carpeta_datos));
+}
+
+// The same with what the user can do about it, the data unchanged.
+[[noreturn]] void Rechaza_por_cambio_a_mitad(const QString& carpeta_datos) {
+  Rechaza(Cambio_a_mitad(carpeta_datos) + Texto(cierre_los_que_la_cambian) + Texto(sin_cambios));
+}
+
 // The staged files, as they are: once unpacked, and once the directory was
 // written among them.
-std::map<QString, Archivo_visto> Vistos(const Carpeta_abierta& nuevos) {
+std::map<QString, Archivo_visto> Vistos(const Carpeta_abierta& nuevos, const QString& carpeta_datos) {
   std::map<QString, Archivo_visto> instalables;
   for (const QString& nombre : nuevos.Entradas()) {
     struct stat estado {};
     if (nuevos.Estado(nombre, estado) != 0 || !S_ISREG(estado.st_mode) || estado.st_nlink != 1)
-      Rechaza(Texto(cambio_a_mitad) + Texto(sin_cambios));
+      Rechaza_por_cambio_a_mitad(carpeta_datos);
     instalables[nombre] = Visto(estado);
   }
   return instalables;
@@ -252,13 +317,19 @@ bool Sigue_como_se_comprobo(const Carpeta_de_trabajo& provisional, const Carpeta
   return Siguen_como_se_vieron(nuevos, instalables);
 }
 
-// Why the staged folder could not take the data folder's place (the
-// system's reason `error`, or carpetas_cambiadas), and what the user can do.
+// Why the staged folder could not take the data folder's place: the
+// system's reason `error`, or carpetas_cambiadas.
 QString Motivo_del_reemplazo_fallido(int error, const QString& carpeta_datos) {
-  if (error == carpetas_cambiadas) return Texto(cambio_a_mitad);
-  const QString motivo = Texto(reemplazo_fallido).arg(QDir::toNativeSeparators(carpeta_datos), Texto_de_error(error));
-  if (error == EACCES || error == EPERM) return motivo + Texto(sin_permiso_sobre_los_datos);
-  return motivo;
+  if (error == carpetas_cambiadas) return Cambio_a_mitad(carpeta_datos);
+  return Texto(reemplazo_fallido).arg(QDir::toNativeSeparators(carpeta_datos), En_la_frase(Texto_de_error(error)));
+}
+
+// What the user can do about it, when the data folder is as it was.
+QString Consejo_del_reemplazo_fallido(int error) {
+  if (error == carpetas_cambiadas) return Texto(cierre_los_que_la_cambian);
+  if (error == EACCES || error == EPERM) return Texto(sin_permiso_sobre_los_datos);
+  if (error == EBUSY) return Texto(carpeta_de_datos_en_uso);
+  return Texto(reemplazo_que_no_se_explica);
 }
 
 // The new data folder takes the old one's permissions (the staged folder
@@ -296,7 +367,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   Mira_si_cancelan(avance);
 
   const Carpeta_abierta copias = provisional.Subcarpeta(subcarpeta_de_copias);
-  const Disco_del_comando disco{importar, Carpeta_padre_de_los_datos(carpeta_datos), contenido.Necesario};
+  const Disco_del_comando disco{importar, Carpeta_padre_de_los_datos(carpeta_datos), contenido.Necesario, archivo};
   Resguardo_de_datos resguardo(datos, provisional, copias, carpeta_datos, disco);
 
   const Carpeta_abierta nuevos = provisional.Subcarpeta(subcarpeta_de_nuevos);
@@ -306,15 +377,15 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
     Falla_el_disco(disco, al_descomprimir, error);
   if (avance.Al_empezar) avance.Al_empezar(Paso::Descomprimiendo);
   Desempaqueta_aparte(archivo, disco, nuevos, contenido, avance);
-  const std::map<QString, Archivo_visto> desempaquetados = Vistos(nuevos);
+  const std::map<QString, Archivo_visto> desempaquetados = Vistos(nuevos, carpeta_datos);
   Pasa_por(Punto_de_importacion::Desempaquetada);
   Mira_si_cancelan(avance);
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Copiando_directorio);
   // The database read is the one unpacked, not one put in its place.
-  if (!Siguen_como_se_vieron(nuevos, desempaquetados)) Rechaza(Texto(cambio_a_mitad) + Texto(sin_cambios));
-  Escribe_el_directorio(provisional.Carpeta(), nuevos, disco, Que_archivo_es(archivo));
-  const std::map<QString, Archivo_visto> instalables = Vistos(nuevos);
+  if (!Siguen_como_se_vieron(nuevos, desempaquetados)) Rechaza_por_cambio_a_mitad(carpeta_datos);
+  Escribe_el_directorio(provisional.Carpeta(), nuevos, disco);
+  const std::map<QString, Archivo_visto> instalables = Vistos(nuevos, carpeta_datos);
   Pasa_por(Punto_de_importacion::Base_comprobada);
   Mira_si_cancelan(avance);
 
@@ -325,7 +396,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
 
   if (avance.Al_empezar) avance.Al_empezar(Paso::Reemplazando);
   if (!Sigue_como_se_comprobo(provisional, nuevos, instalables, datos, nombre_datos))
-    Rechaza(Texto(cambio_a_mitad) + Texto(sin_cambios));
+    Rechaza_por_cambio_a_mitad(carpeta_datos);
   Da_los_permisos(nuevos, datos, provisional.Padre());
   Pasa_por(Punto_de_importacion::Antes_del_intercambio);
   QString anterior;
@@ -340,7 +411,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
     // Both folders where they were: the unpacked archive was never the
     // user's, and nothing may present it as such later.
     Descarta_lo_desempaquetado(provisional.Carpeta(), subcarpeta_de_nuevos, nuevos);
-    Rechaza(motivo + Texto(sin_cambios));
+    Rechaza(motivo + Consejo_del_reemplazo_fallido(error) + Texto(sin_cambios));
   }
   Pasa_por(Punto_de_importacion::Intercambiada);
   if (avance.Al_avanzar) avance.Al_avanzar(100);
@@ -356,7 +427,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   if (const int error = Pon_el_resguardo(provisional.Padre(), provisional.Carpeta())) {
     // The old data folder stays whole: the backup that holds its files is
     // not where the user would look for it.
-    hecha.Resguardo_no_puesto = Texto_de_error(error);
+    hecha.Resguardo_no_puesto = En_la_frase(Texto_de_error(error));
     if (!anterior.isEmpty()) hecha.Anterior = saca_lo_anterior();
     return hecha;
   }

@@ -23,7 +23,7 @@ const char* const terminada =
 const char* const terminada_sin_resguardo =
     "Una importación de datos se interrumpió después de reemplazar la carpeta de datos: los datos son los del "
     "archivo importado. La copia de resguardo de los datos anteriores no se pudo poner en \"%1\" (%2): los datos "
-    "anteriores quedaron en \"%3\".";
+    "anteriores quedaron enteros en \"%3\". Guárdelos en otro lugar si los necesita.";
 const char* const resguardo_danado = "la copia que esa importación había preparado está dañada";
 
 // An export's working folder holds copies of the data files and the archive
@@ -100,7 +100,7 @@ bool Termina_la_interrumpida(const Provisional_abandonada& provisional, const Ca
     if (!suyo)
       motivo = QString::fromUtf8(resguardo_danado);
     else if (const int error = Pon_el_resguardo(provisional.padre, provisional.carpeta))
-      motivo = Texto_de_error(error);
+      motivo = En_la_frase(Texto_de_error(error));
     if (!motivo.isEmpty()) {
       texto = QString::fromUtf8(terminada_sin_resguardo)
                   .arg(en_el_resguardo, motivo, QDir::toNativeSeparators(saca_lo_anterior()));

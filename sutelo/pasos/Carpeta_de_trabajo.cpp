@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 
@@ -15,9 +17,14 @@
 
 namespace {
 
+const char* const no_se_creo =
+    "No se pudo crear la carpeta de trabajo \"%1\": %2.\nCompruebe que su usuario pueda escribir en la carpeta "
+    "\"%3\" e inténtelo nuevamente. No se cambió nada.";
+
 [[noreturn]] void No_se_pudo_crear(const QString& carpeta, int error) {
   throw Exception(
-      QString::fromUtf8("No se pudo crear la carpeta de trabajo \"%1\": %2").arg(carpeta, Texto_de_error(error)));
+      QString::fromUtf8(no_se_creo)
+          .arg(carpeta, En_la_frase(Texto_de_error(error)), QFileInfo(QDir::cleanPath(carpeta)).absolutePath()));
 }
 
 QString Seis_al_azar() {

@@ -18,8 +18,10 @@ namespace {
 
 const char* const error_de_acceso = "Error de acceso";
 const char* const sin_espacio =
-    "El archivo elegido no se puede importar: sus archivos, con la copia de resguardo de los datos actuales, "
-    "necesitan %1 MB en \"%2\", donde quedan libres %3 MB.\nLos datos no se han modificado.";
+    "sus archivos, con la copia de resguardo de los datos actuales, necesitan %1 MB en \"%2\", donde quedan libres "
+    "%3 MB";
+const char* const archivo_que_no_se_importa = "El archivo elegido, \"%1\", no se puede importar: %2.";
+const char* const menos_de_un_decimo = "menos de 0,1";
 const char* const nada_exportado = "No se ha exportado nada: ";
 const char* const datos_no_importados = "Los datos no se importan: ";
 const char* const disco_lleno = "al %1, el disco se llenó; en \"%2\" quedan libres %3 MB";
@@ -42,7 +44,11 @@ bool Es_disco_lleno(int error) { return error == ENOSPC || error == EDQUOT; }
 QString Texto(const char* texto) { return QString::fromUtf8(texto); }
 QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
-QString Megabytes(qint64 bytes) { return Locale_de_las_cajas().toString(bytes / 1e6, 'f', 1); }
+QString Megabytes(qint64 bytes) {
+  // Some bytes are not none.
+  if (bytes > 0 && bytes < 50000) return Texto(menos_de_un_decimo);
+  return Locale_de_las_cajas().toString(bytes / 1e6, 'f', 1);
+}
 
 QString Que_es(mode_t modo) {
   if (S_ISLNK(modo)) return Texto("un enlace");
@@ -80,8 +86,16 @@ void Si_no_arranco(const Resultado_del_archivador& resultado, const char* titulo
 void Rechaza(const QString& texto, const char* titulo) { throw Fallo_de_sincronizacion({{texto, Texto(titulo)}}); }
 
 void Falta_espacio(const Disco_del_comando& disco) {
-  Rechaza(Texto(sin_espacio)
-              .arg(Megabytes(disco.Necesario), QDir::toNativeSeparators(disco.Carpeta), Libres_en(disco.Carpeta)));
+  Rechaza(Rechazo_del_archivo_elegido(
+      disco.Archivo,
+      Texto(sin_espacio)
+          .arg(Megabytes(disco.Necesario), QDir::toNativeSeparators(disco.Carpeta), Libres_en(disco.Carpeta)),
+      Texto(libere_espacio)));
+}
+
+QString Rechazo_del_archivo_elegido(const QString& archivo, const QString& clausula, const QString& consejo) {
+  return Texto(archivo_que_no_se_importa).arg(QDir::toNativeSeparators(Nombre_en_una_linea(archivo)), clausula) + "\n" +
+         consejo + Texto(sin_cambios);
 }
 
 QString En_palabras_del_comando(const char* titulo, const QString& clausula, const QString& consejo) {

@@ -27,7 +27,8 @@ inline constexpr const char* sin_cambios = "\nLos datos no se han modificado.";
 
 QString Texto(const char* texto);
 QString Texto(const std::string& texto);
-// Bytes as a box writes them, in MB with one decimal: 1.834,6.
+// Bytes as a box writes them, in MB with one decimal: 1.834,6; "menos de
+// 0,1" for some bytes that would show as none.
 QString Megabytes(qint64 bytes);
 // What stands at a name that is no plain file, by its mode, in the user's
 // words: "un enlace", "una carpeta", "una tubería"...
@@ -58,16 +59,23 @@ inline constexpr const char* prefijo_de_trabajo = "Daduvorez_u_Zezorer-";
 QString En_palabras_del_comando(const char* titulo, const QString& clausula, const QString& consejo = {});
 
 // Where a command writes, for a disk that fails on the way: its caption,
-// the folder whose free space a full disk is told with, and what the
-// command needs there (0 where it cannot tell).
+// the folder whose free space a full disk is told with, what the command
+// needs there (0 where it cannot tell), and the archive an import takes.
 struct Disco_del_comando {
   const char* Titulo = importar;
   QString Carpeta;
   qint64 Necesario = 0;
+  QString Archivo = {};
 };
 
-// The import's box of a disk without room for it: what it needs beside the
-// data folder and what is free there now.
+// The import's refusal of the archive the user chose (`archivo`, a path),
+// for what it is or holds: "El archivo elegido, "…", no se puede
+// importar: ", the clause, ".", the advice on a line of its own, and that
+// the data are as they were.
+QString Rechazo_del_archivo_elegido(const QString& archivo, const QString& clausula, const QString& consejo);
+
+// The import's box of a disk without room for the archive: what it needs
+// beside the data folder, what is free there now, and to free some.
 [[noreturn]] void Falta_espacio(const Disco_del_comando& disco);
 
 // The disk has no room left: full (ENOSPC), or the user's quota used up

@@ -51,27 +51,22 @@ private:
   QString ruta_;
 };
 
+// A refusal as the tests compare it: what is wrong, and who can mend it;
+// empty when there is none. The import's words around it are its own
+// tests' concern.
+QString No_se_importa(const Rechazo_de_directorio& rechazo) {
+  if (rechazo.Motivo.isEmpty()) return {};
+  const std::map<Remedio, QString> remedios = {
+      {Remedio::firmario, "Firmario"}, {Remedio::soporte, "soporte"}, {Remedio::memoria, "memoria"}};
+  return rechazo.Motivo + " [" + remedios.at(rechazo.Que_hacer) + "]";
+}
+
 // The directory written for the staged database of the folder, into its
 // sub-folder "nueva": the refusal, empty when it was written.
 QString Escribe_para(const QString& datos, bool por_descriptor = false) {
   QDir().mkpath(datos + "nueva");
   const Carpeta_abierta nueva = Carpeta_abierta::Abre(datos + "nueva");
-  return Escribe_el_directorio_importado(*Ruta_de_la_base(datos, por_descriptor), nueva, "orvanta.sqlite",
-                                         Archivo_elegido::exportado);
-}
-
-// The import's message for a refusal of an archive exported by Sutelo, with
-// what the user can do.
-QString No_se_importa(const Rechazo_de_directorio& rechazo) {
-  const std::map<Remedio, QString> consejos = {
-      {Remedio::firmario, QString::fromUtf8(" Corrija esa entrada con Firmario en la computadora desde la que se "
-                                            "exportó el archivo, y expórtelo de nuevo.")},
-      {Remedio::soporte, QString::fromUtf8(" Muestre este mensaje a quien le da soporte.")},
-      {Remedio::memoria, QString::fromUtf8(" Cierre los demás programas e inténtelo nuevamente, o impórtelo en una "
-                                           "computadora con más memoria.")},
-  };
-  return "El archivo elegido no se puede importar: " + rechazo.Motivo + "." + consejos.at(rechazo.Que_hacer) +
-         "\nLos datos no se han modificado.";
+  return No_se_importa(Escribe_el_directorio_importado(*Ruta_de_la_base(datos, por_descriptor), nueva, "orvanta.sqlite"));
 }
 
 QString Base_no_valida(const QString& motivo) {
@@ -146,12 +141,8 @@ TEST(Base_importada, ADatabaseWhoseJournalNamesAnotherFileIsNeitherCopiedNorImpo
 
     EXPECT_EQ(Copia_base_de_datos(datos + "orvanta.sqlite", caso + "copia/orvanta.sqlite"),
               QString::fromUtf8("La base de datos \"%1\" no se abre: ").arg(base) + motivo.arg(base + "-journal"));
-    for (const bool por_descriptor : {false, true}) {
-      const QString rechazo = "El archivo elegido no se puede importar: " + motivo.arg("orvanta.sqlite-journal") +
-                              ". Muestre este mensaje a quien le da soporte.\nLos datos no se han modificado.";
-      EXPECT_EQ(Escribe_para(datos, por_descriptor), rechazo);
-      EXPECT_EQ(Rechazo_por_superdiario(*Ruta_de_la_base(datos, por_descriptor)), rechazo);
-    }
+    for (const bool por_descriptor : {false, true})
+      EXPECT_EQ(Escribe_para(datos, por_descriptor), motivo.arg("orvanta.sqlite-journal") + " [soporte]");
 
     EXPECT_EQ(Lee(victima), "<empresa>Frigorífico del Sur\n");
     EXPECT_EQ(Contenido_de(datos), antes);

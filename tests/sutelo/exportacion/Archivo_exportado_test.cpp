@@ -14,7 +14,11 @@
 #include <thread>
 #include <vector>
 
+#include "Espera_de_prueba.h"
+#include "Permisos_de_este_hilo.h"
 #include "Sincronizacion_de_prueba.h"
+#include "base/Errores_del_sistema.h"
+#include "base/Excepciones.h"
 #include "datos/Archivador.h"
 
 namespace {
@@ -153,6 +157,38 @@ TEST_F(Sincronizacion_, TheExportWorksInAFreshPrivateFolderAndRemovesIt) {
     EXPECT_TRUE(QRegularExpression("/[1-9][0-9]*_[0-9]+_daten\\.7z$").match(exportacion.Ruta_comprimido).hasMatch());
   }
   EXPECT_FALSE(QFileInfo::exists(carpeta_de_trabajo));
+  EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
+}
+
+// A temporary folder the user may not write: the working folder cannot be
+// made there, and the box names both and says what to do.
+TEST_F(Sincronizacion_, AWorkingFolderThatCannotBeMadeIsNamedWithWhatToDo) {
+  const QString temporal = carpeta.Ruta("TMPDIR");
+  ASSERT_EQ(::chmod(QFile::encodeName(temporal).constData(), 0555), 0);
+  QString mensaje;
+  Termina_a_tiempo(
+      [&] {
+        Sin_privilegios_en_este_hilo();
+        try {
+          Exportacion exportacion(datos, avance);
+        } catch (const Exception& fallo) {
+          mensaje = fallo.Message;
+        }
+      },
+      "the export never ended", [&] { avance.Cancelar = true; });
+  ::chmod(QFile::encodeName(temporal).constData(), 0755);
+  EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(
+                                     QRegularExpression::escape(QString::fromUtf8(
+                                         "No se pudo crear la carpeta de trabajo \"%1/Daduvorez_u_Zezorer-")
+                                                                    .arg(temporal)) +
+                                     "[A-Za-z0-9]{6}" +
+                                     QRegularExpression::escape(
+                                         QString::fromUtf8("\": %1.\nCompruebe que su usuario pueda escribir en la "
+                                                           "carpeta \"%2\" e inténtelo nuevamente. No se cambió nada.")
+                                             .arg(En_la_frase(Texto_de_error(EACCES)), temporal))))
+                  .match(mensaje)
+                  .hasMatch())
+      << mensaje.toStdString();
   EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
 }
 

@@ -54,10 +54,13 @@ TEST_F(Sincronizacion_, AnExportWithoutTheDirectoryAsAPlainFileIsRefusedBeforeAn
   const QString base = datos + "orvanta.sqlite";
   const QString sin_base_en = QString::fromUtf8(
       "No se ha exportado nada: en la carpeta de datos \"%1\" no está la base de datos \"orvanta.sqlite\", y un "
-      "archivo de datos sin ella no se puede importar.");
+      "archivo de datos sin ella no se puede importar.\nSi tiene una copia de resguardo o un archivo exportado de esos "
+      "datos, impórtelo (Datos > Sincronizar > Importar); si los datos están en otra computadora, expórtelos desde "
+      "allí.");
   const QString no_es_la_base = QString::fromUtf8(
       "No se ha exportado nada: en la carpeta de datos \"%1\", \"orvanta.sqlite\" no es el archivo de la base de "
-      "datos sino %2, y un archivo de datos sin ella no se puede importar.");
+      "datos sino %2, y un archivo de datos sin ella no se puede importar.\nPonga en su lugar el archivo de la base "
+      "de datos e inténtelo nuevamente.");
   const struct {
     const char* caso;
     QString carpeta_datos;
@@ -65,7 +68,8 @@ TEST_F(Sincronizacion_, AnExportWithoutTheDirectoryAsAPlainFileIsRefusedBeforeAn
     QString texto;
   } casos[] = {
       {"no data folder", carpeta.Ruta("no existe/"), [] {},
-       QString::fromUtf8("No se ha exportado nada: no existe la carpeta de datos \"%1\".")
+       QString::fromUtf8("No se ha exportado nada: no existe la carpeta de datos \"%1\".\nSi los datos están en "
+                         "otra computadora, expórtelos desde allí.")
            .arg(carpeta.Ruta("no existe/"))},
       {"no database", datos, [&] { QFile::remove(base); }, sin_base_en.arg(datos)},
       {"a link", datos,

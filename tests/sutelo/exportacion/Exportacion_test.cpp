@@ -135,10 +135,15 @@ TEST(Nombres_no_archivables, TheRuleLetsThroughExactlyTheNamesTheListingBringsBa
 // not believed, and the export says which file is wrong.
 TEST_F(Exportacion_, AnArchiveThatDoesNotListBackAsPackedIsRefusedWithNothingWritten) {
   const QString nada = QString::fromUtf8("No se ha exportado nada: el archivo comprimido ");
-  const QString ajena = nada + QString::fromUtf8("contiene \"%1\", que no es ninguno de los archivos de datos copiados, "
-                                                 "y no se podría importar.");
-  const QString incompleto = nada + QString::fromUtf8("no contiene \"%1\" tal como se copió de la carpeta de datos, y "
-                                                      "no se podría importar.");
+  const QString otra_vez =
+      QString::fromUtf8("\nInténtelo nuevamente; si vuelve a ocurrir, muestre este mensaje a quien le da soporte.");
+  const QString ajena = nada +
+                        QString::fromUtf8("contiene \"%1\", que no es ninguno de los archivos de datos copiados, y no "
+                                          "se podría importar.") +
+                        otra_vez;
+  const QString incompleto =
+      nada + QString::fromUtf8("no contiene \"%1\" tal como se copió de la carpeta de datos, y no se podría importar.") +
+      otra_vez;
   const struct {
     const char* caso;
     const char* listado;
@@ -154,10 +159,10 @@ TEST_F(Exportacion_, AnArchiveThatDoesNotListBackAsPackedIsRefusedWithNothingWri
       {"a file more", "printf '%s\\n\\nPath = intruso\\nSize = 3\\n' \"$listado\"", ajena.arg("intruso")},
       {"a file twice",
        "printf '%s\\n\\n' \"$listado\"; printf '%s\\n' \"$listado\" | sed -n '/^Path = Membrete$/,/^$/p'",
-       nada + QString::fromUtf8("contiene \"Membrete\" más de una vez, y no se podría importar.")},
+       nada + QString::fromUtf8("contiene \"Membrete\" más de una vez, y no se podría importar.") + otra_vez},
       {"a listing that fails", "echo 'ERROR: no se puede' >&2; exit 2",
-       nada.left(25) + QString::fromUtf8("no se pudo comprobar el archivo comprimido.\n\nEl programa \"7za\" "
-                                         "terminó con el código 2.\nERROR: no se puede")},
+       nada.left(25) + QString::fromUtf8("no se pudo comprobar el archivo comprimido.") + otra_vez +
+           QString::fromUtf8("\n\nEl programa \"7za\" terminó con el código 2.\nERROR: no se puede")},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
@@ -290,11 +295,11 @@ TEST_F(Exportacion_, ADiskThatFailsAtAnyStepIsToldAsADiskErrorAndNothingIsWritte
   Al_juzgar_las_filas = nullptr;
 }
 
-// A data file the user may not read, and a disk that fills while the
-// export copies or saves: one box names the file or the folder, says why
+// A data file or folder the user may not read, and a disk that fills while
+// the export copies or saves: one box names the file or the folder, says why
 // and what to do, and that nothing was exported; the user's file stays as
 // it was.
-TEST_F(Exportacion_, AnUnreadableDataFileOrAFullDiskIsToldNamingItWithNothingWritten) {
+TEST_F(Exportacion_, AnUnreadableDataFileOrFolderOrAFullDiskIsToldNamingItWithNothingWritten) {
   // Beyond compression: the archive's size, which a full disk tells as
   // what the save needs, is some 2,1 MB.
   Escribe(datos + "planos.pdf", Al_azar(2 << 20));
@@ -323,6 +328,15 @@ TEST_F(Exportacion_, AnUnreadableDataFileOrAFullDiskIsToldNamingItWithNothingWri
        false,
        sin_leer("orvanta.sqlite",
                 QString::fromUtf8("no se puede abrir el archivo de la base de datos: %1").arg(Texto_de_error(EACCES)))},
+      {"a data folder the user may not read",
+       [&] {
+         ::chmod(QFile::encodeName(datos).constData(), 0);
+         Sin_privilegios_en_este_hilo();
+       },
+       false,
+       QString::fromUtf8("No se ha exportado nada: no se pudo leer la carpeta de datos \"%1\": %2.\nCompruebe que su "
+                         "usuario pueda leer esa carpeta e inténtelo nuevamente.")
+           .arg(datos, permiso)},
       {"a full disk as the database is copied", [] { Llena_el_disco_de_este_hilo(ENOSPC); }, false,
        QString::fromUtf8("No se ha exportado nada: al copiar los archivos de datos, el disco se llenó; en \"%1\" "
                          "quedan libres 1,5 MB.\nLibere espacio e inténtelo nuevamente.")
@@ -356,6 +370,7 @@ TEST_F(Exportacion_, AnUnreadableDataFileOrAFullDiskIsToldNamingItWithNothingWri
               caso.texto);
   }
   Espacio_libre = previo_espacio;
+  ::chmod(QFile::encodeName(datos).constData(), 0755);
   ::chmod(QFile::encodeName(datos + "orvanta.sqlite").constData(), 0644);
 }
 

@@ -17,11 +17,7 @@
 
 namespace {
 
-const QString no_valido = QString::fromUtf8(
-    "El archivo elegido no se puede importar: está dañado, protegido con contraseña o no es un archivo de "
-    "datos.\nLos datos no se han modificado.\n\n");
-const QString sin_base = QString::fromUtf8(
-    "El archivo elegido no contiene la base de datos \"orvanta.sqlite\".\nLos datos no se han modificado.");
+const QString sin_base = QString::fromUtf8("no contiene la base de datos \"orvanta.sqlite\"");
 
 TEST_F(Sincronizacion_, ArchivesThatAreNoDataExportAreRefusedWithTheDataUntouched) {
   const QString valido = Exporta_otros_datos();
@@ -38,19 +34,25 @@ TEST_F(Sincronizacion_, ArchivesThatAreNoDataExportAreRefusedWithTheDataUntouche
 
   const struct {
     const char* archivo;
-    QString texto;
+    QString motivo;
+    bool con_detalle;  // what the archiver said, after a blank line
   } casos[] = {
-      {"basura.dat", no_valido},
-      {"cortado.dat", no_valido},
-      {"vacio.dat", no_valido},
-      {"con clave.dat", no_valido},
-      {"con clave y nombres ocultos.dat", no_valido},
-      {"sin base.dat", sin_base},
+      {"basura.dat", no_es_de_datos, true},
+      {"cortado.dat", no_es_de_datos, true},
+      {"vacio.dat", no_es_de_datos, true},
+      {"con clave.dat", no_es_de_datos, true},
+      {"con clave y nombres ocultos.dat", no_es_de_datos, true},
+      {"sin base.dat", sin_base, false},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.archivo);
-    const QString texto = Rechazo_de(carpeta.Ruta(caso.archivo));
-    EXPECT_TRUE(texto.startsWith(caso.texto)) << texto.toStdString();
+    const QString archivo = carpeta.Ruta(caso.archivo);
+    const QString texto = Rechazo_de(archivo);
+    const QString esperado = Archivo_rechazado(archivo, caso.motivo, elija_otro_archivo);
+    if (caso.con_detalle)
+      EXPECT_TRUE(texto.startsWith(esperado + "\n\n")) << texto.toStdString();
+    else
+      EXPECT_EQ(texto, esperado);
     Sin_cambios();
   }
 }
@@ -60,32 +62,29 @@ TEST_F(Sincronizacion_, ArchivesThatAreNoDataExportAreRefusedWithTheDataUntouche
 // shows, such as a contact or an address of a company the programs never
 // made, by whoever gives support, who reads its table and id.
 TEST_F(Sincronizacion_, ARefusedEntrySaysWhatTheUserCanDoAboutIt) {
-  const QString no_se_importa = QString::fromUtf8("El archivo elegido no se puede importar: %1 %2\nLos datos no se han "
-                                                  "modificado.");
   const QString corrija = QString::fromUtf8(
       "Corrija esa entrada con Firmario en la computadora desde la que se exportó el archivo, y expórtelo de nuevo.");
   const QString soporte = QString::fromUtf8("Muestre este mensaje a quien le da soporte.");
   const struct {
     const char* caso;
     std::string sql;
-    QString texto;
+    QString motivo;
+    QString consejo;
   } casos[] = {
       {"a company of a role no program writes", "UPDATE Entidades SET rol = 7 WHERE id = 9;",
-       no_se_importa.arg(QString::fromUtf8("la empresa \"Empresa importada 2\" tiene como rol el número 7, que "
-                                           "Firmario no guarda (tabla Entidades, id 9)."),
-                         corrija)},
+       QString::fromUtf8("la empresa \"Empresa importada 2\" tiene como rol el número 7, que Firmario no guarda "
+                         "(tabla Entidades, id 9)"),
+       corrija},
       {"a contact of a company the programs never made",
        "INSERT INTO Personas (id, entidad, nombre, apellido) VALUES (77, 10, 'Ana', 'Perez');",
-       no_se_importa.arg(QString::fromUtf8("el contacto \"Ana Perez\" pertenece a una empresa que todavía no existe, "
-                                           "la número 10, y pasaría a la primera empresa nueva que se guarde (tabla "
-                                           "Personas, id 77)."),
-                         soporte)},
+       QString::fromUtf8("el contacto \"Ana Perez\" pertenece a una empresa que todavía no existe, la número 10, y "
+                         "pasaría a la primera empresa nueva que se guarde (tabla Personas, id 77)"),
+       soporte},
       {"an address of a company the programs never made",
        "INSERT INTO Domicilios (id, calle, entidad) VALUES (40, 'Calle 1', 11);",
-       no_se_importa.arg(QString::fromUtf8("el domicilio \"Calle 1\" pertenece a una empresa que todavía no existe, "
-                                           "la número 11, y pasaría a la primera empresa nueva que se guarde (tabla "
-                                           "Domicilios, id 40)."),
-                         soporte)},
+       QString::fromUtf8("el domicilio \"Calle 1\" pertenece a una empresa que todavía no existe, la número 11, y "
+                         "pasaría a la primera empresa nueva que se guarde (tabla Domicilios, id 40)"),
+       soporte},
   };
   int vuelta = 0;
   for (const auto& caso : casos) {
@@ -94,7 +93,7 @@ TEST_F(Sincronizacion_, ARefusedEntrySaysWhatTheUserCanDoAboutIt) {
     Base_hecha_con(otra, caso.sql);
     const QString archivo = carpeta.Ruta(QString("Datos %1.dat").arg(vuelta));
     Empaqueta(archivo, otra);
-    EXPECT_EQ(Rechazo_de(archivo), caso.texto);
+    EXPECT_EQ(Rechazo_de(archivo), Archivo_rechazado(archivo, caso.motivo, caso.consejo));
     Sin_cambios();
   }
 }
@@ -151,30 +150,31 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
   tar("sube.dat", {"orvanta.sqlite", "notas", "--transform", "s,^notas$,../notas,"});
   tar("absoluto.dat", {"-P", "orvanta.sqlite", buena + "notas"});
 
-  const QString no_es_la_base = QString::fromUtf8(
-      "El archivo elegido no se puede importar: su \"orvanta.sqlite\" no es la base de datos de un directorio de "
-      "empresas (%1). Muestre este mensaje a quien le da soporte.\nLos datos no se han modificado.");
+  const QString no_es_la_base =
+      QString::fromUtf8("su \"orvanta.sqlite\" no es la base de datos de un directorio de empresas (%1)");
+  const QString soporte = QString::fromUtf8("Muestre este mensaje a quien le da soporte.");
   const QString no_es_un_archivo = QString::fromUtf8(
-      "El archivo elegido no se puede importar: contiene \"%1\", que no es un archivo de datos. Solo se importan "
-      "archivos sueltos, sin carpetas ni enlaces.\nLos datos no se han modificado.");
+      "contiene \"%1\", que no es un archivo de datos: solo se importan archivos sueltos, sin carpetas ni enlaces");
   const struct {
     const char* archivo;
-    QString texto;
+    QString motivo;
+    QString consejo;
   } casos[] = {
-      {"texto.dat", no_es_la_base.arg("el archivo no es una base de datos")},
-      {"sin directorio.dat", no_es_la_base.arg("falta la tabla Entidades")},
-      {"vista.dat", no_es_la_base.arg("Entidades no es una tabla")},
-      {"virtual.dat", no_es_la_base.arg("Entidades no es una tabla")},
-      {"sin ciudad.dat", no_es_la_base.arg("la tabla Domicilios no tiene la columna ciudad")},
-      {"carpeta.dat", no_es_un_archivo.arg("sub")},
-      {"carpeta de windows.dat", no_es_un_archivo.arg(QString::fromUtf8("café.txt"))},
-      {"enlace.dat", no_es_un_archivo.arg("enlace")},
-      {"sube.dat", no_es_un_archivo.arg("../notas")},
-      {"absoluto.dat", no_es_un_archivo.arg(buena + "notas")},
+      {"texto.dat", no_es_la_base.arg("el archivo no es una base de datos"), soporte},
+      {"sin directorio.dat", no_es_la_base.arg("falta la tabla Entidades"), soporte},
+      {"vista.dat", no_es_la_base.arg("Entidades no es una tabla"), soporte},
+      {"virtual.dat", no_es_la_base.arg("Entidades no es una tabla"), soporte},
+      {"sin ciudad.dat", no_es_la_base.arg("la tabla Domicilios no tiene la columna ciudad"), soporte},
+      {"carpeta.dat", no_es_un_archivo.arg("sub"), elija_otro_archivo},
+      {"carpeta de windows.dat", no_es_un_archivo.arg(QString::fromUtf8("café.txt")), elija_otro_archivo},
+      {"enlace.dat", no_es_un_archivo.arg("enlace"), elija_otro_archivo},
+      {"sube.dat", no_es_un_archivo.arg("../notas"), elija_otro_archivo},
+      {"absoluto.dat", no_es_un_archivo.arg(buena + "notas"), elija_otro_archivo},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.archivo);
-    EXPECT_EQ(Rechazo_de(carpeta.Ruta(caso.archivo)), caso.texto);
+    const QString archivo = carpeta.Ruta(caso.archivo);
+    EXPECT_EQ(Rechazo_de(archivo), Archivo_rechazado(archivo, caso.motivo, caso.consejo));
     Sin_cambios();
   }
   // A trigger or a view of the archive's stays behind with its file: the
@@ -200,11 +200,13 @@ TEST_F(Sincronizacion_, AnArchiveThatDoesNotFitIsRefusedBeforeAnythingIsWritten)
   const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
   ASSERT_EQ(cajas.size(), 1u);
   const QLocale argentina(QLocale::Spanish, QLocale::Argentina);
-  EXPECT_EQ(cajas[0].Texto, QString::fromUtf8("El archivo elegido no se puede importar: sus archivos, con la copia de "
-                                               "resguardo de los datos actuales, necesitan %1 MB en \"%2\", donde "
-                                               "quedan libres %3 MB.\nLos datos no se han modificado.")
-                                .arg(argentina.toString(necesario / 1e6, 'f', 1), carpeta.Ruta("PROGRAMDATA/Velmora"),
-                                     argentina.toString(libre / 1e6, 'f', 1)));
+  EXPECT_EQ(cajas[0].Texto,
+            Archivo_rechazado(archivo,
+                              QString::fromUtf8("sus archivos, con la copia de resguardo de los datos actuales, "
+                                                "necesitan %1 MB en \"%2\", donde quedan libres %3 MB")
+                                  .arg(argentina.toString(necesario / 1e6, 'f', 1),
+                                       carpeta.Ruta("PROGRAMDATA/Velmora"), argentina.toString(libre / 1e6, 'f', 1)),
+                              QString::fromUtf8("Libere espacio e inténtelo nuevamente.")));
   Sin_cambios();
 
   libre = necesario;
@@ -219,8 +221,9 @@ TEST_F(Sincronizacion_, AnArchiveThatDoesNotFitIsRefusedBeforeAnythingIsWritten)
 TEST_F(Sincronizacion_, AListingOrUnpackingThatFailsLeavesTheDataAndSaysWhy) {
   const QString archivo = Exporta_otros_datos();
   const QString interrumpido = QString::fromUtf8(
-      "Se produjo un error al intentar importar los datos seleccionados.\nLos datos no se han modificado.\n\nEl "
-      "programa \"7za\" fue interrumpido (señal 9).");
+      "Los datos no se importan: el programa 7za, que lee el archivo elegido, se detuvo antes de terminar.\nInténtelo "
+      "nuevamente.\nLos datos no se han modificado.\n\nEl programa \"7za\" fue interrumpido (señal 9).");
+  const QString no_valido = Archivo_rechazado(archivo, no_es_de_datos, elija_otro_archivo) + "\n\n";
   const struct {
     const char* orden;
     const char* final;
@@ -255,7 +258,8 @@ TEST_F(Sincronizacion_, AnUnpackingThatBringsMoreIsRefusedAndLeavesNothing) {
               "echo sorpresa > \"$o/carpeta/honda/archivo\"; ln -s '%2' \"$o/enlace\"; ln -s '%2' \"$o/carpeta/enlace\"; "
               "exit 0;; esac\nexec '%1' \"$@\"\n")
           .arg(Archivador_real(), documentos));
-  EXPECT_EQ(Rechazo_de(archivo), no_valido + QString::fromUtf8("No se obtuvieron los archivos que lista."));
+  EXPECT_EQ(Rechazo_de(archivo), Archivo_rechazado(archivo, no_es_de_datos, elija_otro_archivo) + "\n\n" +
+                                     QString::fromUtf8("No se obtuvieron los archivos que lista."));
   Sin_cambios();
   EXPECT_EQ(Lee(documentos + "estudio.qf"), "del usuario");
 }
@@ -277,10 +281,11 @@ TEST_F(Sincronizacion_, AnArchiveWhoseJournalNamesAnotherFileIsRefusedAndTheFile
     QFile::remove(archivo);
     Empaqueta(archivo, caida);
     EXPECT_EQ(Rechazo_de(archivo),
-              QString::fromUtf8("El archivo elegido no se puede importar: su diario \"orvanta.sqlite-journal\" nombra "
-                                "otro archivo, \"%1\", que se borraría al deshacer la transacción que quedó a medias. "
-                                "Muestre este mensaje a quien le da soporte.\nLos datos no se han modificado.")
-                  .arg(QFile::decodeName(nombre)));
+              Archivo_rechazado(archivo,
+                                QString::fromUtf8("su diario \"orvanta.sqlite-journal\" nombra otro archivo, \"%1\", "
+                                                  "que se borraría al deshacer la transacción que quedó a medias")
+                                    .arg(QFile::decodeName(nombre)),
+                                QString::fromUtf8("Muestre este mensaje a quien le da soporte.")));
     EXPECT_EQ(Lee(estudio), "<empresa>Matafuegos del Sur S.A.\r\n");
     Sin_cambios();
   }

@@ -26,9 +26,16 @@ namespace {
 
 using P = Punto_de_importacion;
 
-const QString cambiada = QString::fromUtf8(
-    "Los datos no se importan: mientras se importaban, otro programa cambió la carpeta de datos o la carpeta "
-    "provisional de la importación.\nLos datos no se han modificado.");
+// Another program changed the data folder, or the staging folder, while
+// the import worked: the box, the data unchanged.
+QString Cambiada(const QString& datos) {
+  return QString::fromUtf8(
+             "Los datos no se importan: mientras se importaban, otro programa cambió la carpeta de datos, \"%1\", o "
+             "la carpeta provisional de la importación.\nCierre los programas que trabajen en esa carpeta (de copias "
+             "de seguridad o de sincronización de archivos, por ejemplo) e inténtelo nuevamente.\nLos datos no se han "
+             "modificado.")
+      .arg(datos);
+}
 
 void Enlaza(const QString& destino, const QString& enlace) {
   ASSERT_EQ(::symlink(QFile::encodeName(destino).constData(), QFile::encodeName(enlace).constData()), 0) << enlace.toStdString();
@@ -153,14 +160,13 @@ TEST_F(Cambios_durante_la_importacion, AFolderSwappedForALinkAfterItsCheckIsRefu
     const char* caso;
     P punto;
     bool datos_de_sitio;  // the data folder is the one that moves
-    QString texto;
-    bool nuevos;
+    bool nuevos;          // the import ends, with no box
   } casos[] = {
-      {"the archive's files, unpacked", P::Desempaquetada, false, cambiada, false},
-      {"the archive's files, at the last moment", P::Antes_del_intercambio, false, cambiada, false},
-      {"the data folder, backed up", P::Resguardada, true, cambiada, false},
-      {"the data folder, at the last moment", P::Antes_del_intercambio, true, cambiada, false},
-      {"the old data folder, replaced", P::Intercambiada, false, {}, true},
+      {"the archive's files, unpacked", P::Desempaquetada, false, false},
+      {"the archive's files, at the last moment", P::Antes_del_intercambio, false, false},
+      {"the data folder, backed up", P::Resguardada, true, false},
+      {"the data folder, at the last moment", P::Antes_del_intercambio, true, false},
+      {"the old data folder, replaced", P::Intercambiada, false, true},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
@@ -168,7 +174,7 @@ TEST_F(Cambios_durante_la_importacion, AFolderSwappedForALinkAfterItsCheckIsRefu
     const QString texto = Importa_cambiando(caso.punto, [&] {
       Cambia_por_enlace(caso.datos_de_sitio ? datos.chopped(1) : Provisional() + "datos", documentos);
     });
-    EXPECT_EQ(texto, caso.texto);
+    EXPECT_EQ(texto, caso.nuevos ? QString() : Cambiada(datos));
     // Where the data folder moved, its old data are where it went.
     const QString con_datos = caso.datos_de_sitio && !caso.nuevos ? datos.chopped(1) + ".movida/" : datos;
     Documentos_intactos_y_datos(caso.nuevos, con_datos);
@@ -189,7 +195,7 @@ TEST_F(Cambios_durante_la_importacion, AStagedHardLinkIsNeverInstalled) {
                                                    QFile::encodeName(base).constData()),
                                             0);
                                 }),
-              cambiada);
+              Cambiada(datos));
     Documentos_intactos_y_datos(false, datos);
   }
 }
@@ -220,7 +226,7 @@ TEST_F(Cambios_durante_la_importacion, BetweenTheTwoRenamesAFolderPutAtTheDataFo
   EXPECT_EQ(texto, QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": "
                                      "%2.\nLa carpeta de datos anterior no se pudo volver a poner en su lugar: sus "
                                      "datos están en \"%3\".")
-                       .arg(datos, Texto_de_error(EEXIST), provisional + "anteriores"));
+                       .arg(datos, En_la_frase(Texto_de_error(EEXIST)), provisional + "anteriores"));
   EXPECT_EQ(Todo_bajo(documentos), documentos_antes);
   EXPECT_EQ(Contenido_de(provisional + "anteriores/"), previo);
   // Sutelo's next start leaves it where the box said, and names it as the
@@ -237,15 +243,15 @@ TEST_F(Cambios_durante_la_importacion, BetweenTheTwoRenamesAFolderPutAtTheDataFo
 // the box says that the data are unchanged.
 TEST_F(Cambios_durante_la_importacion, WhenOnlyTheSecondOfTheTwoRenamesFailsTheOldDataFolderGoesBack) {
   const QString reemplazo_fallido =
-      QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.\nLos "
+      QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.\n"
+                        "Inténtelo nuevamente; si vuelve a ocurrir, muestre este mensaje a quien le da soporte.\nLos "
                         "datos no se han modificado.");
   const struct {
     const char* caso;
     bool otra_en_su_lugar;
-    QString texto;
   } casos[] = {
-      {"the archive's folder moved away", false, reemplazo_fallido},
-      {"another folder in its place", true, cambiada},
+      {"the archive's folder moved away", false},
+      {"another folder in its place", true},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
@@ -259,7 +265,8 @@ TEST_F(Cambios_durante_la_importacion, WhenOnlyTheSecondOfTheTwoRenamesFailsTheO
       }
     });
     // The data folder is the case's own.
-    EXPECT_EQ(texto, caso.otra_en_su_lugar ? caso.texto : caso.texto.arg(datos, Texto_de_error(ENOENT)));
+    EXPECT_EQ(texto, caso.otra_en_su_lugar ? Cambiada(datos)
+                                           : reemplazo_fallido.arg(datos, En_la_frase(Texto_de_error(ENOENT))));
     EXPECT_EQ(Contenido_de(datos), previo);
     Documentos_intactos_y_datos(false, datos);
     EXPECT_EQ(Lee(datos + "logos/logo.png"), "no es un archivo de datos");
@@ -279,7 +286,7 @@ TEST_F(Cambios_durante_la_importacion, AFolderSwappedInJustBeforeTheFirstOfTheTw
     Escribe(datos + "Membrete", "de otra carpeta");
     la_otra = Todo_bajo(datos);
   });
-  EXPECT_EQ(Importa_cambiando(P::Apartada, [] { ADD_FAILURE() << "the other folder was set aside"; }), cambiada);
+  EXPECT_EQ(Importa_cambiando(P::Apartada, [] { ADD_FAILURE() << "the other folder was set aside"; }), Cambiada(datos));
   ASSERT_FALSE(la_otra.empty());
   EXPECT_EQ(Todo_bajo(datos), la_otra);
   EXPECT_EQ(Contenido_de(movida), previo);

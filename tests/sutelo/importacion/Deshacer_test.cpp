@@ -38,34 +38,33 @@ TEST_F(Sincronizacion_, ImportingTheBackupUndoesTheImport) {
 TEST_F(Sincronizacion_, TheUndoOfABackupTheImportRefusesSaysTheBackupKeepsTheEarlierData) {
   Velsqlite(URI_base_de_datos()).Ejecuta("UPDATE Entidades SET rol = 7 WHERE nombre = 'Empresa previo 2';");
   const QString motivo =
-      QString::fromUtf8("El archivo elegido no se puede importar: la empresa \"Empresa previo 2\" tiene como rol el "
-                        "número 7, que Firmario no guarda (tabla Entidades, id %1). ")
+      QString::fromUtf8("la empresa \"Empresa previo 2\" tiene como rol el número 7, que Firmario no guarda (tabla "
+                        "Entidades, id %1)")
           .arg(Consulta_en(datos + "orvanta.sqlite", "SELECT id FROM Entidades WHERE nombre = 'Empresa previo 2';")
                    .value(0));
   ASSERT_FALSE(Importa_datos(datos, Exporta_otros_datos(), avance).Sin_deshacer.isEmpty());
   const Contenido importados = Contenido_de(datos);
   const QByteArray su_resguardo = Lee(resguardo);
   const QString del_resguardo =
-      motivo + QString::fromUtf8("Es una copia de resguardo que Sutelo hizo antes de una importación, y guarda los "
-                                 "datos de entonces tal como estaban: consérvela y muestre este mensaje a quien le "
-                                 "da soporte.\nLos datos no se han modificado.");
+      QString::fromUtf8("Es una copia de resguardo que Sutelo hizo antes de una importación, y guarda los datos de "
+                        "entonces tal como estaban: consérvela y muestre este mensaje a quien le da soporte.");
   const struct {
     const char* caso;
     QString archivo;
-    QString texto;
+    QString consejo;
   } casos[] = {
       {"the backup beside the data folder", resguardo, del_resguardo},
       {"the backup kept elsewhere", carpeta.Ruta("Documentos/data_BAK.7z"), del_resguardo},
       {"the backup kept elsewhere, its name's letter case changed", carpeta.Ruta("Documentos/DATA_bak.7z"),
        del_resguardo},
       {"the backup's bytes under another name", carpeta.Ruta("Documentos/Datos.dat"),
-       motivo + QString::fromUtf8("Corrija esa entrada con Firmario en la computadora desde la que se exportó el "
-                                  "archivo, y expórtelo de nuevo.\nLos datos no se han modificado.")},
+       QString::fromUtf8("Corrija esa entrada con Firmario en la computadora desde la que se exportó el archivo, y "
+                         "expórtelo de nuevo.")},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
     if (caso.archivo != resguardo) Escribe(caso.archivo, su_resguardo);
-    EXPECT_EQ(Rechazo_de(caso.archivo), caso.texto);
+    EXPECT_EQ(Rechazo_de(caso.archivo), Archivo_rechazado(caso.archivo, motivo, caso.consejo));
     EXPECT_EQ(Contenido_de(datos), importados);
     EXPECT_EQ(Lee(resguardo), su_resguardo);
     Sin_restos_de_trabajo();
@@ -94,10 +93,11 @@ TEST_F(Sincronizacion_, TheUndoCancelledOrRefusedAtAnyPointFromItsBackupOnLosesN
   Importa_datos(datos, Exporta_otros_datos(), avance);
   const Contenido antes_de_deshacer = Contenido_de(datos);
   const QByteArray su_resguardo = Lee(resguardo);
-  const QString intercambio_fallido = QString::fromUtf8(
-      "No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.\nLos datos no se han "
-      "modificado.")
-                                          .arg(datos, Texto_de_error(EIO));
+  const QString intercambio_fallido =
+      QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.\n"
+                        "Inténtelo nuevamente; si vuelve a ocurrir, muestre este mensaje a quien le da soporte.\nLos "
+                        "datos no se han modificado.")
+          .arg(datos, En_la_frase(Texto_de_error(EIO)));
   static P punto_elegido;
   static bool cancela;
   static Avance* en_curso;

@@ -242,7 +242,7 @@ TEST_F(Importacion_interrumpida_, AStagedBackupThatIsDamagedOrHasNoPlaceLeavesTh
   const QString terminada_sin_resguardo = QString::fromUtf8(
       "Una importación de datos se interrumpió después de reemplazar la carpeta de datos: los datos son los del "
       "archivo importado. La copia de resguardo de los datos anteriores no se pudo poner en \"%1\" (%2): los datos "
-      "anteriores quedaron en \"%3\".");
+      "anteriores quedaron enteros en \"%3\". Guárdelos en otro lugar si los necesita.");
   const struct {
     const char* caso;
     std::function<void(const QString& preparada)> estorba;
@@ -260,7 +260,7 @@ TEST_F(Importacion_interrumpida_, AStagedBackupThatIsDamagedOrHasNoPlaceLeavesTh
          QFile::remove(velmora + "data_BAK.7z");
          Escribe(velmora + "data_BAK.7z/dentro", "del usuario");
        },
-       Texto_de_error(EISDIR)},
+       En_la_frase(Texto_de_error(EISDIR))},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
@@ -359,10 +359,10 @@ TEST_F(Importacion_interrumpida_, WithADataFolderTheUserMayNotMoveNothingOfTheAr
 
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_EQ(cajas[0].Texto,
-            QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2. "
+            QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.\n"
                               "Compruebe que su usuario pueda modificar esa carpeta e inténtelo nuevamente.\nLos datos "
                               "no se han modificado.")
-                .arg(Ruta_de_datos(), Texto_de_error(EACCES)));
+                .arg(Ruta_de_datos(), En_la_frase(Texto_de_error(EACCES))));
   EXPECT_EQ(quedan_tras_el_fallo, QStringList());
   EXPECT_EQ(texto, QString());
   EXPECT_EQ(restos, QStringList());

@@ -119,11 +119,12 @@ TEST_F(Sincronizacion_, AFullDiskIsToldAsAFullDisk) {
   const auto previo_espacio = Espacio_libre;
   Espacio_libre = [](const QString&) { return libre; };
   const QLocale argentina(QLocale::Spanish, QLocale::Argentina);
-  const QString lleno =
-      QString::fromUtf8("El archivo elegido no se puede importar: sus archivos, con la copia de resguardo de los datos "
-                        "actuales, necesitan %1 MB en \"%2\", donde quedan libres %1 MB.\nLos datos no se han "
-                        "modificado.")
-          .arg(argentina.toString(necesario / 1e6, 'f', 1), carpeta.Ruta("PROGRAMDATA/Velmora"));
+  const QString lleno = Archivo_rechazado(
+      archivo,
+      QString::fromUtf8("sus archivos, con la copia de resguardo de los datos actuales, necesitan %1 MB en \"%2\", "
+                        "donde quedan libres %1 MB")
+          .arg(argentina.toString(necesario / 1e6, 'f', 1), carpeta.Ruta("PROGRAMDATA/Velmora")),
+      QString::fromUtf8("Libere espacio e inténtelo nuevamente."));
   const char* const sin_espacio = "printf '\\n\\nSystem ERROR:\\nerrno=28 : No space left on device\\n' >&2; exit 2";
   const struct {
     const char* paso;

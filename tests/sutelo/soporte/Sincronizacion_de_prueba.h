@@ -26,6 +26,20 @@ inline QStringList Empresas_marcadas(const QString& marca) {
   return empresas;
 }
 
+// The import's refusal of the archive the user chose, as its box words it.
+inline QString Archivo_rechazado(const QString& archivo, const QString& clausula, const QString& consejo) {
+  return QString::fromUtf8("El archivo elegido, \"%1\", no se puede importar: %2.\n%3\nLos datos no se han modificado.")
+      .arg(archivo, clausula, consejo);
+}
+
+// What the import advises about an archive that is none of Sutelo's, or is
+// damaged.
+inline const QString elija_otro_archivo = QString::fromUtf8(
+    "Elija un archivo exportado con Sutelo (Datos > Sincronizar > Exportar), o pida a quien se lo dio que lo exporte "
+    "de nuevo.");
+inline const QString no_es_de_datos =
+    QString::fromUtf8("está dañado, protegido con contraseña o no es un archivo de datos");
+
 class Sincronizacion_ : public ::testing::Test {
 protected:
   // What the data folder held before: the import must leave it so, byte

@@ -278,10 +278,12 @@ TEST_F(Lanzadera, AnExportWithNoDirectoryToExportIsRefusedBeforeTheFileIsAskedFo
   EXPECT_EQ(Respondedor::Cajas()[0].Texto,
             QString::fromUtf8("No se ha exportado nada: en la carpeta de datos \"%1\", \"orvanta.sqlite\" no es el "
                               "archivo de la base de datos sino un enlace, y un archivo de datos sin ella no se puede "
-                              "importar.")
+                              "importar.\nPonga en su lugar el archivo de la base de datos e inténtelo nuevamente.")
                 .arg(datos));
   EXPECT_EQ(Respondedor::Cajas()[1].Texto,
-            QString::fromUtf8("No se ha exportado nada: no existe la carpeta de datos \"%1\".").arg(datos));
+            QString::fromUtf8("No se ha exportado nada: no existe la carpeta de datos \"%1\".\nSi los datos están en "
+                              "otra computadora, expórtelos desde allí.")
+                .arg(datos));
   for (const Caja_mostrada& caja : Respondedor::Cajas()) {
     EXPECT_EQ(caja.Titulo, "Exportar");
     EXPECT_EQ(caja.Tipo, MB_OK | MB_ICONERROR);
