@@ -17,8 +17,10 @@
 #include "datos/Intercambio_de_datos.h"
 #include "datos/Lugares_de_importacion.h"
 #include "directorio_importado/Base_importada.h"
-#include "importacion/Archivo_de_bloqueo.h"
+#include "importacion/Archivo_elegido.h"
+#include "importacion/Carpeta_de_datos.h"
 #include "importacion/Contenido_del_resguardo.h"
+#include "importacion/Datos_en_uso.h"
 #include "importacion/Final_de_importacion.h"
 #include "importacion/Resguardo_de_datos.h"
 #include "interrumpidos/Restos_de_sincronizacion.h"
@@ -28,53 +30,12 @@
 
 namespace {
 
-const char* const importacion_fallida = "Se produjo un error al intentar importar los datos seleccionados.";
-const char* const cierre_los_programas = "\nCierre todos los programas e inténtelo nuevamente.";
-const char* const otra_importacion_en_curso =
-    "Los datos no se importan: ya se están importando datos en otra ventana de Sutelo. Espere a que esa "
-    "importación termine.\nLos datos no se han modificado.";
-const char* const exportacion_en_curso =
-    "Los datos no se importan: se están exportando los datos en otra ventana de Sutelo. Espere a que esa "
-    "exportación termine e inténtelo nuevamente.\nLos datos no se han modificado.";
-const char* const programa_abierto =
-    "Los datos no se importan: %1 está abierto y usa los datos. Cierre %1 e inténtelo nuevamente.\nLos datos no "
-    "se han modificado.";
-const char* const programas_abiertos =
-    "Los datos no se importan: %1 están abiertos y usan los datos. Ciérrelos e inténtelo nuevamente.\nLos datos "
-    "no se han modificado.";
-const char* const archivo_no_valido = "está dañado, protegido con contraseña o no es un archivo de datos";
-const char* const archivo_sin_base_de_datos = "no contiene la base de datos \"orvanta.sqlite\"";
-const char* const entrada_no_valida =
-    "contiene \"%1\", que no es un archivo de datos: solo se importan archivos sueltos, sin carpetas ni enlaces";
-const char* const elija_otro_archivo =
-    "Elija un archivo exportado con Sutelo (Datos > Sincronizar > Exportar), o pida a quien se lo dio que lo exporte "
-    "de nuevo.";
-const char* const archivador_detenido = "el programa 7za, que lee el archivo elegido, se detuvo antes de terminar";
-const char* const intentelo_nuevamente = "Inténtelo nuevamente.";
-const char* const carpeta_de_datos_enlazada = "en el lugar de la carpeta de datos, \"%1\", hay un enlace";
-const char* const ponga_la_carpeta =
-    "Sutelo importa los datos solo en la carpeta misma: ponga la carpeta de datos en ese lugar en vez del enlace e "
-    "inténtelo nuevamente.";
-const char* const carpeta_de_datos_ocupada = "en el lugar de la carpeta de datos, \"%1\", hay %2";
-const char* const un_archivo = "un archivo";
-const char* const muevalo = "Cámbiele el nombre o muévalo a otra carpeta, e inténtelo nuevamente.";
-const char* const carpeta_de_datos_que_no_se_abre = "no se pudo abrir la carpeta de datos \"%1\": %2";
-const char* const compruebe_que_se_abra =
-    "Compruebe que su usuario pueda abrir y modificar esa carpeta e inténtelo nuevamente.";
 const char* const cambio_a_mitad =
     "Los datos no se importan: mientras se importaban, otro programa cambió la carpeta de datos, \"%1\", o la "
     "carpeta provisional de la importación.";
 const char* const cierre_los_que_la_cambian =
     "\nCierre los programas que trabajen en esa carpeta (de copias de seguridad o de sincronización de archivos, "
     "por ejemplo) e inténtelo nuevamente.";
-const char* const corrija_la_fila =
-    "Corrija esa entrada con Firmario en la computadora desde la que se exportó el archivo, y expórtelo de nuevo.";
-const char* const muestrelo_a_soporte = "Muestre este mensaje a quien le da soporte.";
-const char* const libere_memoria =
-    "Cierre los demás programas e inténtelo nuevamente, o impórtelo en una computadora con más memoria.";
-const char* const resguardo_que_no_se_importa =
-    "Es una copia de resguardo que Sutelo hizo antes de una importación, y guarda los datos de entonces tal como "
-    "estaban: consérvela y muestre este mensaje a quien le da soporte.";
 const char* const al_escribir_el_directorio = "leer su base de datos y escribir el directorio de empresas";
 const char* const al_leer_el_archivo = "leer el archivo elegido";
 const char* const al_descomprimir = "descomprimir el archivo elegido";
@@ -87,55 +48,11 @@ const char* const carpeta_de_datos_en_uso =
 const char* const reemplazo_que_no_se_explica =
     "\nInténtelo nuevamente; si vuelve a ocurrir, muestre este mensaje a quien le da soporte.";
 
-const char* const nada_obtenido = "No se obtuvieron los archivos que lista.";
-
 const char* const anterior_fuera =
     "\nLa carpeta de datos anterior no se pudo volver a poner en su lugar: sus datos están en \"%1\".";
 
-// What keeps the import from taking the data folder's lock, and what the
-// user can do: another Sutelo that imports or exports, the programs that
-// have the data open, by name where the system tells it, or the lock file
-// itself.
-QString Rechazo_por_el_bloqueo(const Bloqueo_de_datos& bloqueo) {
-  if (bloqueo.Error() != EWOULDBLOCK) return Rechazo_por_el_archivo_de_bloqueo(bloqueo);
-  bool importa = false, exporta = false;
-  QStringList programas;
-  for (const Titular_del_bloqueo& titular : bloqueo.Titulares()) {
-    if (titular.Exclusivo)
-      importa = true;
-    else if (titular.Programa == "Sutelo")
-      exporta = true;
-    else if (QStringList{"Pirandel", "Evacor", "Firmario"}.contains(titular.Programa) &&
-             !programas.contains(titular.Programa))
-      programas << titular.Programa;
-  }
-  if (importa) return Texto(otra_importacion_en_curso);
-  if (exporta) return Texto(exportacion_en_curso);
-  if (programas.isEmpty()) return Texto(importacion_fallida) + Texto(cierre_los_programas) + Texto(sin_cambios);
-  if (programas.size() == 1) return Texto(programa_abierto).arg(programas[0]);
-  return Texto(programas_abiertos).arg(programas.mid(0, programas.size() - 1).join(", ") + " y " + programas.last());
-}
-
 void Pasa_por(Punto_de_importacion punto) {
   if (Al_pasar_por) Al_pasar_por(punto);
-}
-
-// The chosen archive refused for what it is or holds, with what the
-// archiver or the import found, when it tells more.
-[[noreturn]] void Rechaza_el_archivo(const QString& archivo, const QString& clausula, const QString& detalle = {}) {
-  QString texto = Rechazo_del_archivo_elegido(archivo, clausula, Texto(elija_otro_archivo));
-  if (!detalle.isEmpty()) texto += "\n\n" + detalle;
-  Rechaza(texto);
-}
-
-// An archiver of the import's steps before the swap that did not end
-// well: one killed says so; otherwise the archive is what is wrong.
-void Comprueba_el_archivador(const Resultado_del_archivador& resultado, const QString& archivo) {
-  Si_no_arranco(resultado, importar, Texto(sin_cambios));
-  if (resultado.Senal != 0)
-    Rechaza(En_palabras_del_comando(importar, Texto(archivador_detenido), Texto(intentelo_nuevamente)) + "\n\n" +
-            resultado.Descripcion());
-  if (!resultado.Exito()) Rechaza_el_archivo(archivo, Texto(archivo_no_valido), resultado.Descripcion());
 }
 
 // The file system gives every file whole blocks (4 KiB on Linux's usual
@@ -160,12 +77,11 @@ Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& 
   Comprueba_el_archivador(listado, archivo);
   Listado_del_archivo contenido;
   for (const Entrada_del_comprimido& entrada : Entradas_listadas(listado.Salida)) {
-    if (!Entrada_de_datos(entrada))
-      Rechaza_el_archivo(archivo, Texto(entrada_no_valida).arg(Nombre_para_mostrar(entrada.Ruta)));
+    if (!Entrada_de_datos(entrada)) Rechaza_la_entrada(archivo, Nombre_para_mostrar(entrada.Ruta));
     contenido.Archivos[entrada.Ruta] = entrada.Tamanio;
     contenido.Necesario += En_bloques(entrada.Tamanio);
   }
-  if (!contenido.Archivos.count(base_de_datos)) Rechaza_el_archivo(archivo, Texto(archivo_sin_base_de_datos));
+  if (!contenido.Archivos.count(base_de_datos)) Rechaza_el_archivo_sin_base(archivo);
   // The directory written anew from the archive's rows takes no more room
   // than the archive's database.
   contenido.Necesario += En_bloques(contenido.Archivos[base_de_datos]);
@@ -186,29 +102,6 @@ Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& 
   return contenido;
 }
 
-// The data folder, opened once and never through a link: closed when
-// there is none yet. A link or a file in its place is refused: the import
-// would put a folder where the user keeps a link.
-Carpeta_abierta Abre_la_carpeta_de_datos(const Carpeta_abierta& padre, const QString& carpeta_datos) {
-  const QString nombre = Nombre_de_la_carpeta_de_datos(carpeta_datos);
-  Carpeta_abierta datos = padre.Subcarpeta(nombre);
-  if (datos.Abierta() || datos.Error() == ENOENT) return datos;
-  const QString a_la_vista = QDir::toNativeSeparators(carpeta_datos);
-  // A link is no folder to an open that does not follow it, as a file is
-  // not: what stands there tells which.
-  struct stat estado {};
-  if ((datos.Error() == ELOOP || datos.Error() == ENOTDIR) && padre.Estado(nombre, estado) == 0) {
-    if (S_ISLNK(estado.st_mode))
-      Rechaza(
-          En_palabras_del_comando(importar, Texto(carpeta_de_datos_enlazada).arg(a_la_vista), Texto(ponga_la_carpeta)));
-    const QString que = S_ISREG(estado.st_mode) ? Texto(un_archivo) : Que_es(estado.st_mode);
-    Rechaza(En_palabras_del_comando(importar, Texto(carpeta_de_datos_ocupada).arg(a_la_vista, que), Texto(muevalo)));
-  }
-  Rechaza(En_palabras_del_comando(
-      importar, Texto(carpeta_de_datos_que_no_se_abre).arg(a_la_vista, En_la_frase(Texto_de_error(datos.Error()))),
-      Texto(compruebe_que_se_abra)));
-}
-
 // Unpacks the archive into the staging folder's own folder; exactly the
 // listed files must come out. A disk that fails meanwhile is told as such,
 // not as a damaged archive.
@@ -218,32 +111,12 @@ void Desempaqueta_aparte(const QString& archivo, const Disco_del_comando& disco,
       Archivador_del_paso({"x", archivo, "-o" + Ruta_heredada(0), "-y"}, avance, {nuevos.Descriptor()});
   Si_fallo_el_disco(desempaque, disco, al_descomprimir);
   Comprueba_el_archivador(desempaque, archivo);
-  if (!Desempaque_fiel(nuevos, contenido.Archivos))
-    Rechaza_el_archivo(archivo, Texto(archivo_no_valido), Texto(nada_obtenido));
+  if (!Desempaque_fiel(nuevos, contenido.Archivos)) Rechaza_lo_desempaquetado(archivo);
   // What will take the data's place goes on disk before it can; the
   // database and its companions give way to the directory written anew.
   for (const QString& nombre : nuevos.Entradas())
     if (nombre != base_de_datos && !Acompaniante_de_la_base(nombre))
       if (const int error = nuevos.Asienta_archivo(nombre)) Falla_el_disco(disco, al_descomprimir, error);
-}
-
-// The backup an import made, as its success box names it: "data_BAK.7z"
-// beside the data folder, or a copy under that name that the user kept
-// elsewhere, as that box advises when the backup would not be imported.
-// Its name is read as Windows reads it, letter case aside.
-bool Es_un_resguardo(const QString& archivo) {
-  return QFileInfo(archivo).fileName().compare(Texto(nombre_del_resguardo), Qt::CaseInsensitive) == 0;
-}
-
-// What the user can do about the refusal of the archive's directory. A
-// backup was made here, from data the user had: no entry of it is to be
-// mended on the computer it came from, and it keeps those data as they
-// were.
-QString Consejo(Remedio remedio, const QString& archivo) {
-  if (remedio == Remedio::memoria) return Texto(libere_memoria);
-  if (Es_un_resguardo(archivo)) return Texto(resguardo_que_no_se_importa);
-  if (remedio == Remedio::firmario) return Texto(corrija_la_fila);
-  return Texto(muestrelo_a_soporte);
 }
 
 // The archive's database gives way to the directory written anew from its
@@ -257,8 +130,7 @@ void Escribe_el_directorio(const Carpeta_abierta& provisional, const Carpeta_abi
   } catch (const Error_de_disco& fallo) {
     Falla_el_disco(disco, al_escribir_el_directorio, fallo.Error);
   }
-  if (!rechazo.Motivo.isEmpty())
-    Rechaza(Rechazo_del_archivo_elegido(disco.Archivo, rechazo.Motivo, Consejo(rechazo.Que_hacer, disco.Archivo)));
+  if (!rechazo.Motivo.isEmpty()) Rechaza_el_directorio(disco.Archivo, rechazo);
   if (::renameat(provisional.Descriptor(), base_de_datos, nuevos.Descriptor(), base_de_datos) != 0)
     Falla_el_disco(disco, al_escribir_el_directorio, errno);
   for (const QString& nombre : nuevos.Entradas())
