@@ -25,7 +25,7 @@ const char* const remedio_del_archivo =
 
 QString Lo_que_no_se_puede_cambiar(const Escritura_impedida& impedida) {
   const QString carpeta = QDir::toNativeSeparators(impedida.carpeta);
-  const QString motivo = En_la_frase(Texto_de_error(impedida.error));
+  const QString motivo = Texto_de_error_en_la_frase(impedida.error);
   if (impedida.archivo.isEmpty()) return QString::fromUtf8(carpeta_que_no_se_puede_cambiar).arg(carpeta, motivo);
   return QString::fromUtf8(archivo_que_no_se_puede_cambiar).arg(impedida.archivo, carpeta, motivo);
 }

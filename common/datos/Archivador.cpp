@@ -150,8 +150,7 @@ int Resultado_del_archivador::Error_del_sistema() const {
 }
 
 bool Resultado_del_archivador::Disco_lleno() const {
-  const int error = Error_del_sistema();
-  return error == ENOSPC || error == EDQUOT;
+  return Es_disco_lleno(Error_del_sistema());
 }
 
 int Resultado_del_archivador::Error_de_disco() const {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "base/Codificacion.h"
+#include "base/Errores_del_sistema.h"
 #include "datos/Busqueda.h"
 #include "datos/Conexion_protegida.h"
 #include "datos/Errores_de_sqlite.h"
@@ -118,7 +119,7 @@ bool Fallo_de_sqlite::Disco_lleno() const {
   // write, with the system's reason.
   const int primario = Resultado & 0xff;
   return primario == SQLITE_FULL ||
-         (primario == SQLITE_IOERR && (Error_del_sistema == ENOSPC || Error_del_sistema == EDQUOT));
+         (primario == SQLITE_IOERR && Es_disco_lleno(Error_del_sistema));
 }
 
 bool Fallo_de_sqlite::Solo_lectura() const { return (Resultado & 0xff) == SQLITE_READONLY; }

@@ -10,6 +10,8 @@ QString Texto_de_error(int error);
 // A reason inside a sentence, its first letter small ("permiso
 // denegado"); a word in capitals, as SQLite's "CHECK", stays so.
 QString En_la_frase(QString motivo);
+// The reason for an error number, inside a sentence.
+QString Texto_de_error_en_la_frase(int error);
 // A reason as Qt gives it (QFile::errorString and the like): the suite's
 // text when it is the system's text for one of those error numbers, else
 // unchanged (Qt's own texts come from its translation).
@@ -20,6 +22,9 @@ QString Motivo_en_castellano(const QString& motivo);
 // process's limit allows (EFBIG), a disk that takes no writes (EROFS). A
 // full disk is not among them: it has its own words where one can happen.
 bool Es_error_de_disco(int error);
+// The disk has no room left: full (ENOSPC), or the user's quota used up
+// (EDQUOT).
+bool Es_disco_lleno(int error);
 // Such an error as a clause for the user: "hubo un error al leer o
 // escribir en el disco", with the system's reason after it where that says
 // more.

@@ -171,7 +171,7 @@ private:
 // A failure of the disk, whichever database met it, is not the archive's.
 void Si_es_del_disco(int resultado, int error_del_sistema) {
   const int primario = resultado & 0xff;
-  if (primario == SQLITE_FULL || error_del_sistema == ENOSPC || error_del_sistema == EDQUOT)
+  if (primario == SQLITE_FULL || Es_disco_lleno(error_del_sistema))
     throw Error_de_disco(error_del_sistema == EDQUOT ? EDQUOT : ENOSPC);
   if (const int error = Error_de_disco_de_sqlite(resultado, error_del_sistema)) throw Error_de_disco(error);
   // Read or written, the file failed with no reason of the disk's: the

@@ -19,11 +19,6 @@ Conexion Abre_la_plantilla() {
   return plantilla;
 }
 
-std::string Texto_de_la_columna(sqlite3_stmt* sentencia, int columna) {
-  const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(sentencia, columna));
-  return texto ? texto : "";
-}
-
 std::vector<Tabla_de_la_plantilla> Lee_las_tablas() {
   const Conexion plantilla = Abre_la_plantilla();
   std::vector<Tabla_de_la_plantilla> tablas;
@@ -32,9 +27,9 @@ std::vector<Tabla_de_la_plantilla> Lee_las_tablas() {
                                " WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid;");
   const Sentencia columnas = Prepara(plantilla.get(), "SELECT name FROM pragma_table_info(?) ORDER BY cid;");
   while (Avanza(plantilla.get(), lista.get())) {
-    Tabla_de_la_plantilla tabla{Texto_de_la_columna(lista.get(), 0), {}, sqlite3_column_int(lista.get(), 1) == 1};
+    Tabla_de_la_plantilla tabla{Texto_de_columna(lista.get(), 0), {}, sqlite3_column_int(lista.get(), 1) == 1};
     sqlite3_bind_text(columnas.get(), 1, tabla.Nombre.c_str(), -1, SQLITE_TRANSIENT);
-    while (Avanza(plantilla.get(), columnas.get())) tabla.Columnas.push_back(Texto_de_la_columna(columnas.get(), 0));
+    while (Avanza(plantilla.get(), columnas.get())) tabla.Columnas.push_back(Texto_de_columna(columnas.get(), 0));
     sqlite3_reset(columnas.get());
     tablas.push_back(std::move(tabla));
   }

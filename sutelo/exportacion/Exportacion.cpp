@@ -90,7 +90,7 @@ Disco_del_comando Disco_de_trabajo() { return {exportar, ::Carpeta_temporal()}; 
   if (Es_error_de_disco(error)) Falla_el_disco(Disco_de_trabajo(), al_copiar, error);
   Rechaza(En_palabras_del_comando(
               exportar,
-              Texto(carpeta_ilegible).arg(QDir::toNativeSeparators(carpeta_datos), En_la_frase(Texto_de_error(error))),
+              Texto(carpeta_ilegible).arg(QDir::toNativeSeparators(carpeta_datos), Texto_de_error_en_la_frase(error)),
               Texto(compruebe_que_se_lea)),
           exportar);
 }
@@ -195,7 +195,7 @@ void Comprueba_el_comprimido(const Carpeta_abierta& trabajo, const QString& nomb
   if (Es_error_de_disco(error))
     Rechaza(En_palabras_del_comando(exportar, Clausula_del_disco(disco, al, error) + el_archivo), exportar);
   Rechaza(En_palabras_del_comando(exportar,
-                                  Texto(no_se_guarda).arg(a_la_vista, En_la_frase(Texto_de_error(error))) + el_archivo,
+                                  Texto(no_se_guarda).arg(a_la_vista, Texto_de_error_en_la_frase(error)) + el_archivo,
                                   Texto(elija_otro_lugar)),
           exportar);
 }

@@ -46,7 +46,7 @@ QString Usuario(uid_t usuario) {
 
 QString Rechazo_por_el_archivo_de_bloqueo(const Bloqueo_de_datos& bloqueo) {
   const QString a_la_vista = QDir::toNativeSeparators(bloqueo.Ruta());
-  const QString motivo = En_la_frase(Texto_de_error(bloqueo.Error()));
+  const QString motivo = Texto_de_error_en_la_frase(bloqueo.Error());
   // What stands at its path now tells what went wrong.
   struct stat estado {};
   const int visto = ::lstat(QFile::encodeName(bloqueo.Ruta()).constData(), &estado) == 0 ? 0 : errno;

@@ -1,16 +1,17 @@
 #pragma once
 // The archive the user chose to import, refused for what it is or holds:
 // each box names it by its path and says what the user can do (choose
-// another, ask for it again, keep it, or ask whoever gives support), and
-// that the data are as they were.
+// another, ask for it again, keep it, ask whoever gives support, or free
+// memory or use a computer with more), and that the data are as they were.
 #include <QString>
 
 #include "datos/Archivador.h"
 
 struct Rechazo_de_directorio;
 
-// An archiver that read the archive and did not end well: one killed says
-// so; otherwise the archive is damaged or none of Sutelo's.
+// An archiver that read the archive and did not end well: one that did not
+// start and one killed say so; otherwise the archive is damaged or none of
+// Sutelo's.
 void Comprueba_el_archivador(const Resultado_del_archivador& resultado, const QString& archivo);
 
 // An archive that holds `entrada`, which no data file is (a folder, a

@@ -16,7 +16,6 @@ const char* const ponga_la_carpeta =
     "Sutelo importa los datos solo en la carpeta misma: ponga la carpeta de datos en ese lugar en vez del enlace e "
     "inténtelo nuevamente.";
 const char* const carpeta_de_datos_ocupada = "en el lugar de la carpeta de datos, \"%1\", hay %2";
-const char* const un_archivo = "un archivo";
 const char* const muevalo = "Cámbiele el nombre o muévalo a otra carpeta, e inténtelo nuevamente.";
 const char* const carpeta_de_datos_que_no_se_abre = "no se pudo abrir la carpeta de datos \"%1\": %2";
 const char* const compruebe_que_se_abra =
@@ -36,10 +35,10 @@ Carpeta_abierta Abre_la_carpeta_de_datos(const Carpeta_abierta& padre, const QSt
     if (S_ISLNK(estado.st_mode))
       Rechaza(
           En_palabras_del_comando(importar, Texto(carpeta_de_datos_enlazada).arg(a_la_vista), Texto(ponga_la_carpeta)));
-    const QString que = S_ISREG(estado.st_mode) ? Texto(un_archivo) : Que_es(estado.st_mode);
-    Rechaza(En_palabras_del_comando(importar, Texto(carpeta_de_datos_ocupada).arg(a_la_vista, que), Texto(muevalo)));
+    Rechaza(En_palabras_del_comando(
+        importar, Texto(carpeta_de_datos_ocupada).arg(a_la_vista, Que_es(estado.st_mode)), Texto(muevalo)));
   }
   Rechaza(En_palabras_del_comando(
-      importar, Texto(carpeta_de_datos_que_no_se_abre).arg(a_la_vista, En_la_frase(Texto_de_error(datos.Error()))),
+      importar, Texto(carpeta_de_datos_que_no_se_abre).arg(a_la_vista, Texto_de_error_en_la_frase(datos.Error())),
       Texto(compruebe_que_se_abra)));
 }

@@ -193,7 +193,7 @@ bool Sigue_como_se_comprobo(const Carpeta_de_trabajo& provisional, const Carpeta
 // system's reason `error`, or carpetas_cambiadas.
 QString Motivo_del_reemplazo_fallido(int error, const QString& carpeta_datos) {
   if (error == carpetas_cambiadas) return Cambio_a_mitad(carpeta_datos);
-  return Texto(reemplazo_fallido).arg(QDir::toNativeSeparators(carpeta_datos), En_la_frase(Texto_de_error(error)));
+  return Texto(reemplazo_fallido).arg(QDir::toNativeSeparators(carpeta_datos), Texto_de_error_en_la_frase(error));
 }
 
 // What the user can do about it, when the data folder is as it was.
@@ -299,7 +299,7 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   if (const int error = Pon_el_resguardo(provisional.Padre(), provisional.Carpeta())) {
     // The old data folder stays whole: the backup that holds its files is
     // not where the user would look for it.
-    hecha.Resguardo_no_puesto = En_la_frase(Texto_de_error(error));
+    hecha.Resguardo_no_puesto = Texto_de_error_en_la_frase(error);
     if (!anterior.isEmpty()) hecha.Anterior = saca_lo_anterior();
     return hecha;
   }

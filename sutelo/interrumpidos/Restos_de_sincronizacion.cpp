@@ -100,7 +100,7 @@ bool Termina_la_interrumpida(const Provisional_abandonada& provisional, const Ca
     if (!suyo)
       motivo = QString::fromUtf8(resguardo_danado);
     else if (const int error = Pon_el_resguardo(provisional.padre, provisional.carpeta))
-      motivo = En_la_frase(Texto_de_error(error));
+      motivo = Texto_de_error_en_la_frase(error);
     if (!motivo.isEmpty()) {
       texto = QString::fromUtf8(terminada_sin_resguardo)
                   .arg(en_el_resguardo, motivo, QDir::toNativeSeparators(saca_lo_anterior()));

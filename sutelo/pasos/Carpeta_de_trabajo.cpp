@@ -24,7 +24,7 @@ const char* const no_se_creo =
 [[noreturn]] void No_se_pudo_crear(const QString& carpeta, int error) {
   throw Exception(
       QString::fromUtf8(no_se_creo)
-          .arg(carpeta, En_la_frase(Texto_de_error(error)), QFileInfo(QDir::cleanPath(carpeta)).absolutePath()));
+          .arg(carpeta, Texto_de_error_en_la_frase(error), QFileInfo(QDir::cleanPath(carpeta)).absolutePath()));
 }
 
 QString Seis_al_azar() {

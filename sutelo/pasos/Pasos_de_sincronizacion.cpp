@@ -39,8 +39,6 @@ bool Es_la_importacion(const char* titulo) { return Texto(titulo) == Texto(impor
 
 }  // namespace
 
-bool Es_disco_lleno(int error) { return error == ENOSPC || error == EDQUOT; }
-
 QString Texto(const char* texto) { return QString::fromUtf8(texto); }
 QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
@@ -51,6 +49,7 @@ QString Megabytes(qint64 bytes) {
 }
 
 QString Que_es(mode_t modo) {
+  if (S_ISREG(modo)) return Texto("un archivo");
   if (S_ISLNK(modo)) return Texto("un enlace");
   if (S_ISDIR(modo)) return Texto("una carpeta");
   if (S_ISFIFO(modo)) return Texto("una tubería");
@@ -58,6 +57,8 @@ QString Que_es(mode_t modo) {
   if (S_ISCHR(modo) || S_ISBLK(modo)) return Texto("un dispositivo");
   return Texto("un archivo especial");
 }
+
+QString Ruta_en_una_linea(const QString& ruta) { return QDir::toNativeSeparators(Nombre_en_una_linea(ruta)); }
 
 void Mira_si_cancelan(const Avance& avance) {
   if (avance.Cancelar) throw Sincronizacion_cancelada();
@@ -94,19 +95,15 @@ void Falta_espacio(const Disco_del_comando& disco) {
 }
 
 QString Rechazo_del_archivo_elegido(const QString& archivo, const QString& clausula, const QString& consejo) {
-  return Texto(archivo_que_no_se_importa).arg(QDir::toNativeSeparators(Nombre_en_una_linea(archivo)), clausula) + "\n" +
+  return Texto(archivo_que_no_se_importa).arg(Ruta_en_una_linea(archivo), clausula) + "\n" +
          consejo + Texto(sin_cambios);
 }
 
 QString En_palabras_del_comando(const char* titulo, const QString& clausula, const QString& consejo) {
-  QString texto;
-  if (Es_la_importacion(titulo))
-    texto = Texto(datos_no_importados);
-  else
-    texto = Texto(nada_exportado);
-  texto += clausula + ".";
+  const bool importacion = Es_la_importacion(titulo);
+  QString texto = Texto(importacion ? datos_no_importados : nada_exportado) + clausula + ".";
   if (!consejo.isEmpty()) texto += "\n" + consejo;
-  if (Es_la_importacion(titulo)) texto += Texto(sin_cambios);
+  if (importacion) texto += Texto(sin_cambios);
   return texto;
 }
 
@@ -121,11 +118,8 @@ QString Clausula_del_disco(const Disco_del_comando& disco, const QString& al, in
 
 void Falla_el_disco(const Disco_del_comando& disco, const QString& al, int error, const QString& detalle) {
   if (Es_disco_lleno(error) && Es_la_importacion(disco.Titulo)) Falta_espacio(disco);
-  QString texto;
-  if (Es_disco_lleno(error))
-    texto = En_palabras_del_comando(disco.Titulo, Clausula_del_disco(disco, al, error), Texto(libere_espacio));
-  else
-    texto = En_palabras_del_comando(disco.Titulo, Clausula_del_disco(disco, al, error));
+  const QString consejo = Es_disco_lleno(error) ? Texto(libere_espacio) : QString();
+  QString texto = En_palabras_del_comando(disco.Titulo, Clausula_del_disco(disco, al, error), consejo);
   if (!detalle.isEmpty()) texto += "\n\n" + detalle;
   Rechaza(texto, disco.Titulo);
 }

@@ -30,9 +30,11 @@ QString Texto(const std::string& texto);
 // Bytes as a box writes them, in MB with one decimal: 1.834,6; "menos de
 // 0,1" for some bytes that would show as none.
 QString Megabytes(qint64 bytes);
-// What stands at a name that is no plain file, by its mode, in the user's
-// words: "un enlace", "una carpeta", "una tubería"...
+// What stands at a name, by its mode, in the user's words: "un archivo",
+// "un enlace", "una carpeta", "una tubería"...
 QString Que_es(mode_t modo);
+// A path as a box names it: on one line, with the system's separators.
+QString Ruta_en_una_linea(const QString& ruta);
 
 // Stops the command, with nothing changed, when the user asked to.
 void Mira_si_cancelan(const Avance& avance);
@@ -78,9 +80,6 @@ QString Rechazo_del_archivo_elegido(const QString& archivo, const QString& claus
 // beside the data folder, what is free there now, and to free some.
 [[noreturn]] void Falta_espacio(const Disco_del_comando& disco);
 
-// The disk has no room left: full (ENOSPC), or the user's quota used up
-// (EDQUOT).
-bool Es_disco_lleno(int error);
 
 // A disk that failed while the command was `al` doing what, as a clause:
 // full (ENOSPC, EDQUOT), with the free space of the command's folder and

@@ -10,6 +10,7 @@
 #include "importacion/Importacion.h"
 #include "interrumpidos/Restos_de_sincronizacion.h"
 #include "pasos/Fallo_de_sincronizacion.h"
+#include "pasos/Pasos_de_sincronizacion.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ const char* const subcarpetas_no_exportadas =
 const char* const nombres_no_exportados =
     "No se exportaron estos archivos, porque con esos nombres el archivo exportado no se podría importar:";
 
+const char* const importacion_cancelada = "Se canceló la importación: los datos no se han modificado.";
 const char* const importados = "Archivos de datos importados exitosamente.\n\n";
 const char* const sin_datos_anteriores = "No había datos anteriores que resguardar.";
 const char* const resguardo_para_deshacer =
@@ -42,9 +44,6 @@ const char* const datos_anteriores_en_varias_carpetas =
 const char* const carpetas_de_trabajo_restantes =
     "Quedaron carpetas de trabajo de importaciones o exportaciones anteriores que Sutelo no pudo borrar del todo:\n"
     "%1\n\nRevise qué contienen y bórrelas cuando ya no las necesite.";
-
-// A path for a box, on one line.
-QString Ruta_en_una_linea(const QString& ruta) { return QDir::toNativeSeparators(Nombre_en_una_linea(ruta)); }
 
 // Paths for a box, one a line.
 QString Lineas_de_rutas(const QStringList& rutas) {
@@ -89,6 +88,10 @@ QString Texto_de_la_importacion(const Importacion_hecha& hecha, const QString& c
   else if (!hecha.Anterior.isEmpty())
     texto += "\n\n" + Texto_de_lo_apartado(hecha.Anterior, hecha.Archivos_apartados, hecha.Otros_restos, carpeta_datos);
   return texto;
+}
+
+void Avisa_la_importacion_cancelada(QWidget* ventana) {
+  MessageBoxW(ventana, QString::fromUtf8(importacion_cancelada), importar, MB_OK | MB_ICONINFORMATION);
 }
 
 void Muestra_el_fallo(QWidget* ventana, const Fallo_de_sincronizacion& fallo) {

@@ -1,6 +1,6 @@
 #pragma once
 // The boxes the launcher shows about its export and import: their success,
-// their failure, and what its start did about killed ones.
+// their cancel, their failure, and what its start did about killed ones.
 #include <QString>
 
 class Exportacion;
@@ -15,6 +15,9 @@ QString Texto_de_la_exportacion(const Exportacion& exportacion, const QString& c
 // The import's success: where the backup is, and what of the old data
 // folder stayed aside, with what it is and what to do with it.
 QString Texto_de_la_importacion(const Importacion_hecha& hecha, const QString& carpeta_datos);
+
+// The import stopped by the user, the data as they were.
+void Avisa_la_importacion_cancelada(QWidget* ventana);
 
 // The boxes of a command that failed, in their order.
 void Muestra_el_fallo(QWidget* ventana, const Fallo_de_sincronizacion& fallo);

@@ -19,6 +19,7 @@
 #include "importacion/Importacion.h"
 #include "interrumpidos/Restos_de_sincronizacion.h"
 #include "pasos/Fallo_de_sincronizacion.h"
+#include "pasos/Pasos_de_sincronizacion.h"
 #include "pasos/Utiles.h"
 #include "ventana/Acerca_de_sutelo.h"
 #include "ventana/Cajas_de_sincronizacion.h"
@@ -28,8 +29,6 @@
 const char* const Pagina_de_contacto = "https://www.velmora.com.ar/contacto";
 
 namespace {
-
-const char* const importacion_cancelada = "Se canceló la importación: los datos no se han modificado.";
 
 constexpr unsigned color_de_fondo = 16316405;
 constexpr int ancho_de_boton = 177;
@@ -236,7 +235,7 @@ void Exportar_datos(TFormPpal& formulario) {
   try {
     {
       Comandos_en_espera espera(formulario);
-      Ejecuta_con_progreso(formulario, "Exportar",
+      Ejecuta_con_progreso(formulario, exportar,
                            [&](Avance& avance) { exportacion.emplace(formulario.Carpeta_datos, avance); });
     }
     if (!formulario.SaveDialog1->Execute()) return;
@@ -246,7 +245,7 @@ void Exportar_datos(TFormPpal& formulario) {
   } catch (const Sincronizacion_cancelada&) {
     return;
   }
-  MessageBoxW(&formulario, Texto_de_la_exportacion(*exportacion, formulario.Carpeta_datos), "Exportar",
+  MessageBoxW(&formulario, Texto_de_la_exportacion(*exportacion, formulario.Carpeta_datos), exportar,
               MB_OK | MB_ICONINFORMATION);
 }
 
@@ -255,15 +254,14 @@ void Importar_datos(TFormPpal& formulario) {
   Importacion_hecha hecha;
   try {
     Comandos_en_espera espera(formulario);
-    Ejecuta_con_progreso(formulario, "Importar", [&](Avance& avance) {
+    Ejecuta_con_progreso(formulario, importar, [&](Avance& avance) {
       hecha = Importa_datos(formulario.Carpeta_datos, formulario.OpenDialog1->FileName, avance);
     });
   } catch (const Fallo_de_sincronizacion& fallo) {
     return Muestra_el_fallo(&formulario, fallo);
   } catch (const Sincronizacion_cancelada&) {
-    MessageBoxW(&formulario, QString::fromUtf8(importacion_cancelada), "Importar", MB_OK | MB_ICONINFORMATION);
-    return;
+    return Avisa_la_importacion_cancelada(&formulario);
   }
-  MessageBoxW(&formulario, Texto_de_la_importacion(hecha, formulario.Carpeta_datos), "Importar",
+  MessageBoxW(&formulario, Texto_de_la_importacion(hecha, formulario.Carpeta_datos), importar,
               MB_OK | MB_ICONINFORMATION);
 }

@@ -45,3 +45,21 @@ TEST(Errores_del_sistema, LoQueQtDicePorElSistemaSeDiceEnCastellano) {
 }
 
 }  // namespace
+
+// A reason inside a sentence starts small, but a word in capitals (as
+// SQLite's "CHECK") and a lone letter stay as they are.
+TEST(Errores_del_sistema, AReasonInsideASentenceStartsSmallUnlessItsFirstWordIsInCapitals) {
+  const struct {
+    const char* motivo;
+    const char* en_la_frase;
+  } casos[] = {
+      {"Permiso denegado", "permiso denegado"},
+      {"CHECK constraint failed: rol", "CHECK constraint failed: rol"},
+      {"A", "A"},
+      {"", ""},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(En_la_frase(QString::fromUtf8(caso.motivo)), QString::fromUtf8(caso.en_la_frase)) << caso.motivo;
+  EXPECT_EQ(Texto_de_error_en_la_frase(EACCES), "permiso denegado");
+  EXPECT_EQ(Texto_de_error_en_la_frase(0), "");
+}

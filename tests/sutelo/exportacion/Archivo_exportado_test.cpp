@@ -185,7 +185,7 @@ TEST_F(Sincronizacion_, AWorkingFolderThatCannotBeMadeIsNamedWithWhatToDo) {
                                      QRegularExpression::escape(
                                          QString::fromUtf8("\": %1.\nCompruebe que su usuario pueda escribir en la "
                                                            "carpeta \"%2\" e inténtelo nuevamente. No se cambió nada.")
-                                             .arg(En_la_frase(Texto_de_error(EACCES)), temporal))))
+                                             .arg(Texto_de_error_en_la_frase(EACCES), temporal))))
                   .match(mensaje)
                   .hasMatch())
       << mensaje.toStdString();

@@ -226,7 +226,7 @@ TEST_F(Cambios_durante_la_importacion, BetweenTheTwoRenamesAFolderPutAtTheDataFo
   EXPECT_EQ(texto, QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": "
                                      "%2.\nLa carpeta de datos anterior no se pudo volver a poner en su lugar: sus "
                                      "datos están en \"%3\".")
-                       .arg(datos, En_la_frase(Texto_de_error(EEXIST)), provisional + "anteriores"));
+                       .arg(datos, Texto_de_error_en_la_frase(EEXIST), provisional + "anteriores"));
   EXPECT_EQ(Todo_bajo(documentos), documentos_antes);
   EXPECT_EQ(Contenido_de(provisional + "anteriores/"), previo);
   // Sutelo's next start leaves it where the box said, and names it as the
@@ -266,7 +266,7 @@ TEST_F(Cambios_durante_la_importacion, WhenOnlyTheSecondOfTheTwoRenamesFailsTheO
     });
     // The data folder is the case's own.
     EXPECT_EQ(texto, caso.otra_en_su_lugar ? Cambiada(datos)
-                                           : reemplazo_fallido.arg(datos, En_la_frase(Texto_de_error(ENOENT))));
+                                           : reemplazo_fallido.arg(datos, Texto_de_error_en_la_frase(ENOENT)));
     EXPECT_EQ(Contenido_de(datos), previo);
     Documentos_intactos_y_datos(false, datos);
     EXPECT_EQ(Lee(datos + "logos/logo.png"), "no es un archivo de datos");

@@ -59,7 +59,7 @@ TEST_F(Sincronizacion_, WhatStandsAtTheDataFoldersNameIsNamedWithWhatToDo) {
        QString::fromUtf8("Los datos no se importan: no se pudo abrir la carpeta de datos \"%1\": %2.\nCompruebe que su "
                          "usuario pueda abrir y modificar esa carpeta e inténtelo nuevamente.\nLos datos no se han "
                          "modificado.")
-           .arg(datos, En_la_frase(Texto_de_error(EACCES)))},
+           .arg(datos, Texto_de_error_en_la_frase(EACCES))},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);

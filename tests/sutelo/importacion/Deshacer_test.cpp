@@ -97,7 +97,7 @@ TEST_F(Sincronizacion_, TheUndoCancelledOrRefusedAtAnyPointFromItsBackupOnLosesN
       QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.\n"
                         "Inténtelo nuevamente; si vuelve a ocurrir, muestre este mensaje a quien le da soporte.\nLos "
                         "datos no se han modificado.")
-          .arg(datos, En_la_frase(Texto_de_error(EIO)));
+          .arg(datos, Texto_de_error_en_la_frase(EIO));
   static P punto_elegido;
   static bool cancela;
   static Avance* en_curso;

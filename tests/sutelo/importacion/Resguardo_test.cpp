@@ -35,7 +35,7 @@ TEST_F(Sincronizacion_, ABackupThatCannotTakeItsPlaceLeavesTheOldDataFolderWhole
   QFile::remove(resguardo);
   Escribe(resguardo + "/dentro", "del usuario");
   const Importacion_hecha hecha = Importa_datos(datos, archivo, avance);
-  EXPECT_EQ(hecha.Resguardo_no_puesto, En_la_frase(Texto_de_error(EISDIR)));
+  EXPECT_EQ(hecha.Resguardo_no_puesto, Texto_de_error_en_la_frase(EISDIR));
   EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
   EXPECT_EQ(QFileInfo(hecha.Anterior).path(), carpeta.Ruta("PROGRAMDATA/Velmora"));
   EXPECT_TRUE(QFileInfo(hecha.Anterior).fileName().startsWith(

@@ -260,7 +260,7 @@ TEST_F(Importacion_interrumpida_, AStagedBackupThatIsDamagedOrHasNoPlaceLeavesTh
          QFile::remove(velmora + "data_BAK.7z");
          Escribe(velmora + "data_BAK.7z/dentro", "del usuario");
        },
-       En_la_frase(Texto_de_error(EISDIR))},
+       Texto_de_error_en_la_frase(EISDIR)},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
@@ -362,7 +362,7 @@ TEST_F(Importacion_interrumpida_, WithADataFolderTheUserMayNotMoveNothingOfTheAr
             QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.\n"
                               "Compruebe que su usuario pueda modificar esa carpeta e inténtelo nuevamente.\nLos datos "
                               "no se han modificado.")
-                .arg(Ruta_de_datos(), En_la_frase(Texto_de_error(EACCES))));
+                .arg(Ruta_de_datos(), Texto_de_error_en_la_frase(EACCES)));
   EXPECT_EQ(quedan_tras_el_fallo, QStringList());
   EXPECT_EQ(texto, QString());
   EXPECT_EQ(restos, QStringList());
