@@ -32,6 +32,10 @@ const char* const libere_espacio = "Libere espacio e inténtelo nuevamente.";
 const char* const no_se_lee = "no se pudo leer el archivo de datos \"%1\": %2";
 const char* const compruebe_que_se_lea = "Compruebe que su usuario pueda leer ese archivo e inténtelo nuevamente.";
 const char* const no_se_copia = "no se pudo copiar el archivo de datos \"%1\" en la carpeta de trabajo \"%2\": %3";
+// The working folder is Sutelo's own, made for this command: what refuses a
+// copy into it is nothing the user set.
+const char* const copia_que_no_se_explica =
+    "Inténtelo nuevamente; si vuelve a ocurrir, muestre este mensaje a quien le da soporte.";
 
 QString Libres_en(const QString& carpeta) { return Megabytes(std::max<qint64>(Espacio_libre(carpeta), 0)); }
 
@@ -133,7 +137,8 @@ void Falla_la_copia(const Disco_del_comando& disco, const QString& al, const Fal
     Rechaza(En_palabras_del_comando(disco.Titulo, Texto(no_se_lee).arg(archivo, por_que), Texto(compruebe_que_se_lea)),
             disco.Titulo);
   Rechaza(En_palabras_del_comando(disco.Titulo,
-                                  Texto(no_se_copia).arg(archivo, QDir::toNativeSeparators(trabajo), por_que)),
+                                  Texto(no_se_copia).arg(archivo, QDir::toNativeSeparators(trabajo), por_que),
+                                  Texto(copia_que_no_se_explica)),
           disco.Titulo);
 }
 

@@ -66,12 +66,11 @@ TEST_F(Sincronizacion_, ADataFileWhoseNameTheBackupCannotKeepIsNamedAndStopsTheI
 // A data file that cannot be copied for the backup, for a reason that is
 // not the disk's: one the user may not read (a file copied from another
 // account), or one whose copy may not be written. One box, the import's,
-// names the file and why and says that the data are as they were; it
-// gives no advice to restart or reinstall. Nothing is replaced.
+// names the file and why, what to do, and that the data are as they were;
+// it gives no advice to restart or reinstall. Nothing is replaced.
 TEST_F(Sincronizacion_, ADataFileThatCannotBeCopiedStopsTheImportNamingIt) {
   const QString archivo = Exporta_otros_datos();
-  const QString motivo = Texto_de_error(EACCES);
-  const QString en_minuscula = motivo.left(1).toLower() + motivo.mid(1);
+  const QString en_minuscula = Texto_de_error_en_la_frase(EACCES);
   const struct {
     const char* caso;
     std::function<void()> prepara;
@@ -102,7 +101,8 @@ TEST_F(Sincronizacion_, ADataFileThatCannotBeCopiedStopsTheImportNamingIt) {
          EXPECT_TRUE(copias.startsWith(carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad.provisional-")))
              << copias.toStdString();
          return QString::fromUtf8("Los datos no se importan: no se pudo copiar el archivo de datos \"%1\" en la "
-                                  "carpeta de trabajo \"%2\": %3.\nLos datos no se han modificado.")
+                                  "carpeta de trabajo \"%2\": %3.\nInténtelo nuevamente; si vuelve a ocurrir, "
+                                  "muestre este mensaje a quien le da soporte.\nLos datos no se han modificado.")
              .arg(archivo, copias, en_minuscula);
        }},
   };
