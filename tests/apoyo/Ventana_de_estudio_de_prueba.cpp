@@ -29,7 +29,7 @@
 #include "formularios/Respondedor.h"
 
 void Espera_la_imagen(TVentana_de_estudio& ventana) {
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ventana.cursor().shape() != Qt::WaitCursor; }, 30000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ventana.cursor().shape() != Qt::WaitCursor; }, int(plazo_de_prueba.count())))
       << "the picture never came";
 }
 

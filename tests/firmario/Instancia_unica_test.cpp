@@ -9,13 +9,12 @@
 #include <memory>
 
 #include "Entorno_de_prueba.h"
+#include "Espera_de_prueba.h"
 #include "formularios/Formulario.h"
 
 namespace {
 
 const char* const nombre = "DIRECTORIO_DE_EMPRESAS";
-// How long a start may take to end or to listen, the event loop running.
-constexpr int espera = 10000;
 
 std::unique_ptr<QProcess> Arranca_firmario() {
   auto proceso = std::make_unique<QProcess>();
@@ -54,7 +53,7 @@ TEST_F(Instancia_unicaTest, ALaterStartBringsTheRunningWindowToTheFrontAndEnds) 
 
   for (int vez = 1; vez <= 2; ++vez) {
     auto segunda = Arranca_firmario();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return segunda->state() == QProcess::NotRunning; }, espera))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return segunda->state() == QProcess::NotRunning; }, int(plazo_de_prueba.count())))
         << "the later start never ended";
     EXPECT_TRUE(Termino_bien(*segunda)) << segunda->readAllStandardError().toStdString();
     EXPECT_EQ(pedidos.count(), vez);
@@ -71,12 +70,15 @@ TEST_F(Instancia_unicaTest, TwoStartsAtTheSameMomentGiveOneWindow) {
     if (!carpeta_de_ejecucion) qunsetenv("XDG_RUNTIME_DIR");
     auto una = Arranca_firmario();
     auto otra = Arranca_firmario();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return una->state() == QProcess::NotRunning || otra->state() == QProcess::NotRunning; }, espera))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return una->state() == QProcess::NotRunning || otra->state() == QProcess::NotRunning; },
+                        int(plazo_de_prueba.count())))
         << "neither start ended";
     QProcess& termino = una->state() == QProcess::NotRunning ? *una : *otra;
     QProcess& sigue = &termino == una.get() ? *otra : *una;
     EXPECT_TRUE(Termino_bien(termino)) << termino.readAllStandardError().toStdString();
+    // What must not come is waited for only as long as the other start took
+    // to end, give or take: the deadline would hold every pass for its length.
     EXPECT_FALSE(sigue.waitForFinished(1000)) << "both ended";
     Termina(sigue);
     qputenv("XDG_RUNTIME_DIR", carpeta.Ruta("TMPDIR").toUtf8());
@@ -88,15 +90,18 @@ TEST_F(Instancia_unicaTest, TwoStartsAtTheSameMomentGiveOneWindow) {
 TEST_F(Instancia_unicaTest, AKilledInstanceDoesNotBlockTheNextStart) {
   auto matada = Arranca_firmario();
   const QString socket = carpeta.Ruta("TMPDIR/") + nombre + ".socket";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, espera)) << "the first instance never listened";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, int(plazo_de_prueba.count())))
+      << "the first instance never listened";
   matada->kill();
   matada->waitForFinished(5000);
   ASSERT_TRUE(QFile::exists(socket));
 
   auto siguiente = Arranca_firmario();
+  // As long as a second start takes to end, not the deadline: this one must
+  // not end.
   EXPECT_FALSE(siguiente->waitForFinished(1500)) << "the next start ended as a second one";
   auto tercera = Arranca_firmario();
-  ASSERT_TRUE(tercera->waitForFinished(10000));
+  ASSERT_TRUE(tercera->waitForFinished(int(plazo_de_prueba.count())));
   EXPECT_TRUE(Termino_bien(*tercera));
   Termina(*siguiente);
 }

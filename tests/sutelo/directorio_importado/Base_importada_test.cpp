@@ -15,15 +15,14 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <thread>
 
 #include "pasos/Copia_de_datos.h"
 #include "Datos_de_prueba.h"
+#include "Error_de_disco_en_un_hilo.h"
 #include "pasos/Espacio_libre.h"
 #include "directorio_importado/Filas_importadas.h"
 #include "apoyo/Diario_a_medias.h"
 #include "apoyo/Entorno_de_prueba.h"
-#include "apoyo/Fallos_de_este_hilo.h"
 #include "datos/Carpeta_abierta.h"
 #include "datos/Velsqlite.h"
 #include "directorio/Directorio.h"
@@ -685,15 +684,7 @@ TEST(Base_importada, ADiskThatFailsWhileTheDirectoryIsWrittenIsToldAsSuch) {
     SCOPED_TRACE(error);
     const QString datos = carpeta.Ruta(QString::number(error) + "/");
     Base_hecha_con(datos, "");
-    int dicho = 0;
-    std::thread([&] {
-      Falla_en_este_hilo({__NR_pwrite64}, error);
-      try {
-        Escribe_para(datos);
-      } catch (const Error_de_disco& fallo) {
-        dicho = fallo.Error;
-      }
-    }).join();
+    const int dicho = Error_de_disco_en_un_hilo([&] { Escribe_para(datos); }, {__NR_pwrite64}, error);
     EXPECT_EQ(dicho, error);
     EXPECT_EQ(QDir(datos + "nueva").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
   }

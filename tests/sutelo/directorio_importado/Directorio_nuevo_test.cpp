@@ -7,13 +7,11 @@
 
 #include <QDir>
 #include <cerrno>
-#include <thread>
 
 #include "Datos_de_prueba.h"
+#include "Error_de_disco_en_un_hilo.h"
 #include "apoyo/Entorno_de_prueba.h"
-#include "apoyo/Fallos_de_este_hilo.h"
 #include "datos/Carpeta_abierta.h"
-#include "directorio_importado/Base_importada.h"
 
 namespace {
 
@@ -29,16 +27,11 @@ TEST(Directorio_nuevo, ADirectoryBuiltInAFileIsKeptOnlyOnceItIsOnDisk) {
     ASSERT_TRUE(QDir().mkpath(nueva));
     const Carpeta_abierta destino = Carpeta_abierta::Abre(nueva);
     int dicho = 0;
-    // A thread of its own: its faults stay with it.
-    std::thread([&] {
+    {
+      // Built on a sound disk: only the save meets the fault.
       Directorio_nuevo directorio(destino, "orvanta.sqlite", true);
-      if (error != 0) Falla_en_este_hilo({__NR_fsync, __NR_fdatasync}, error);
-      try {
-        directorio.Guarda();
-      } catch (const Error_de_disco& fallo) {
-        dicho = fallo.Error;
-      }
-    }).join();
+      dicho = Error_de_disco_en_un_hilo([&] { directorio.Guarda(); }, {__NR_fsync, __NR_fdatasync}, error);
+    }
     EXPECT_EQ(dicho, error);
     if (error == 0)
       EXPECT_EQ(Esquema_de(nueva + "orvanta.sqlite"), Esquema_de(carpeta.Ruta("plantilla.sqlite")));

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <atomic>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,13 +94,13 @@ TEST_F(Sincronizacion_, TheExportPacksAFileWhoseNameIsNotUtf8) {
 // Another program writes the directory while it is exported: the archive
 // holds the database as one transaction or the next left it, never torn.
 TEST_F(Sincronizacion_, AnExportWhileTheDirectoryIsWrittenHoldsWholeTransactions) {
-  std::atomic<bool> terminar = false;
   std::atomic<int> lotes = 0;
-  std::thread escritor([&] {
+  // Stopped and waited for on every way out, a failed assertion's too.
+  std::jthread escritor([&](std::stop_token terminar) {
     sqlite3* base = nullptr;
     sqlite3_open(QFile::encodeName(datos + "orvanta.sqlite").constData(), &base);
     sqlite3_busy_timeout(base, 10000);
-    for (int lote = 0; !terminar; ++lote) {
+    for (int lote = 0; !terminar.stop_requested(); ++lote) {
       std::string sql = "BEGIN;";
       for (int i = 0; i < 50; ++i)
         sql += "INSERT INTO Entidades (nombre, rol) VALUES ('lote " + std::to_string(lote) + "', 1);";
@@ -138,7 +139,7 @@ TEST_F(Sincronizacion_, AnExportWhileTheDirectoryIsWrittenHoldsWholeTransactions
         << "a transaction cut in two";
     sqlite3_close(base);
   }
-  terminar = true;
+  escritor.request_stop();
   escritor.join();
   EXPECT_GT(lotes, 0);
 }

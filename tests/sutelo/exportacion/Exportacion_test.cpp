@@ -14,6 +14,7 @@
 
 #include "Datos_de_prueba.h"
 #include "Entorno_de_prueba.h"
+#include "Espacio_libre_fingido.h"
 #include "Espera_de_prueba.h"
 #include "Fallos_de_este_hilo.h"
 #include "Permisos_de_este_hilo.h"
@@ -21,7 +22,6 @@
 #include "Programa_falso.h"
 #include "exportacion/Exportacion.h"
 #include "importacion/Importacion.h"
-#include "pasos/Espacio_libre.h"
 #include "pasos/Fallo_de_sincronizacion.h"
 #include "base/Carpetas.h"
 #include "base/Errores_del_sistema.h"
@@ -304,9 +304,8 @@ TEST_F(Exportacion_, AnUnreadableDataFileOrFolderOrAFullDiskIsToldNamingItWithNo
   // what the save needs, is some 2,1 MB.
   Escribe(datos + "planos.pdf", Al_azar(2 << 20));
   ::chmod(QFile::encodeName(datos + "Membrete").constData(), 0);
-  const auto previo_espacio = Espacio_libre;
-  Espacio_libre = [](const QString&) -> qint64 { return 1500000; };
-  const QString permiso = Texto_de_error(EACCES).left(1).toLower() + Texto_de_error(EACCES).mid(1);
+  const Espacio_libre_fingido espacio([](const QString&) -> qint64 { return 1500000; });
+  const QString permiso = Texto_de_error_en_la_frase(EACCES);
   const auto sin_leer = [&](const QString& nombre, const QString& motivo) {
     return QString::fromUtf8("No se ha exportado nada: no se pudo leer el archivo de datos \"%1\": %2.\nCompruebe "
                              "que su usuario pueda leer ese archivo e inténtelo nuevamente.")
@@ -369,7 +368,6 @@ TEST_F(Exportacion_, AnUnreadableDataFileOrFolderOrAFullDiskIsToldNamingItWithNo
               }),
               caso.texto);
   }
-  Espacio_libre = previo_espacio;
   ::chmod(QFile::encodeName(datos).constData(), 0755);
   ::chmod(QFile::encodeName(datos + "orvanta.sqlite").constData(), 0644);
 }
@@ -379,8 +377,7 @@ TEST_F(Exportacion_, AnUnreadableDataFileOrFolderOrAFullDiskIsToldNamingItWithNo
 // save needs, the archive's size, beside the room left.
 TEST_F(Exportacion_, ASaveThatFailsWhereThereWasNoFileSaysNoneWasMade) {
   Escribe(datos + "planos.pdf", Al_azar(2 << 20));
-  const auto previo_espacio = Espacio_libre;
-  Espacio_libre = [](const QString&) -> qint64 { return 1500000; };
+  const Espacio_libre_fingido espacio([](const QString&) -> qint64 { return 1500000; });
   const QString copia = carpeta.Ruta("copia");
   ASSERT_TRUE(QDir().mkpath(copia));
   const QString nuevo = copia + "/Datos.dat";
@@ -402,19 +399,21 @@ TEST_F(Exportacion_, ASaveThatFailsWhereThereWasNoFileSaysNoneWasMade) {
          ::chmod(QFile::encodeName(copia).constData(), 0555);
          Sin_privilegios_en_este_hilo();
        },
-       QString::fromUtf8("No se ha exportado nada: no se pudo guardar el archivo \"%1\": permiso denegado; el archivo "
-                         "no se creó.\nElija otro lugar o nombre e inténtelo nuevamente.")
-           .arg(nuevo)},
+       QString::fromUtf8("No se ha exportado nada: no se pudo guardar el archivo \"%1\": %2; el archivo no se creó.\n"
+                         "Elija otro lugar o nombre e inténtelo nuevamente.")
+           .arg(nuevo, Texto_de_error_en_la_frase(EACCES))},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
     std::vector<Caja_de_error> cajas;
     // A thread of its own: what it gives up stays with it.
-    std::thread([&] {
-      Exportacion exportacion(datos, avance);
-      caso.falla();
-      cajas = Cajas_de([&] { exportacion.Guarda_en(nuevo); });
-    }).join();
+    Termina_a_tiempo(
+        [&] {
+          Exportacion exportacion(datos, avance);
+          caso.falla();
+          cajas = Cajas_de([&] { exportacion.Guarda_en(nuevo); });
+        },
+        "the save never ended", [&] { avance.Cancelar = true; });
     ::chmod(QFile::encodeName(copia).constData(), 0755);
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_EQ(cajas[0].Titulo, "Exportar");
@@ -422,7 +421,6 @@ TEST_F(Exportacion_, ASaveThatFailsWhereThereWasNoFileSaysNoneWasMade) {
     EXPECT_EQ(QDir(copia).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
   }
-  Espacio_libre = previo_espacio;
 }
 
 // A row the import would refuse is never exported: the export judges the

@@ -10,8 +10,8 @@
 #include <QFile>
 #include <cerrno>
 #include <functional>
-#include <thread>
 
+#include "Espera_de_prueba.h"
 #include "Fallos_de_este_hilo.h"
 #include "Permisos_de_este_hilo.h"
 #include "Sincronizacion_de_prueba.h"
@@ -83,12 +83,14 @@ TEST_F(Sincronizacion_, ALockFileThatCannotBeUsedIsNamedWithWhatIsWrongAndWhatTo
     QFile::remove(bloqueo);
     caso.prepara();
     // Root reads and writes whatever it likes: the import runs as a user.
-    std::thread([&] {
-      SCOPED_TRACE(caso.caso);
-      Sin_privilegios_en_este_hilo();
-      if (caso.falla_el_bloqueo) Falla_en_este_hilo({__NR_flock}, caso.falla_el_bloqueo);
-      EXPECT_EQ(Rechazo_de(archivo), caso.texto);
-    }).join();
+    Termina_a_tiempo(
+        [&] {
+          SCOPED_TRACE(caso.caso);
+          Sin_privilegios_en_este_hilo();
+          if (caso.falla_el_bloqueo) Falla_en_este_hilo({__NR_flock}, caso.falla_el_bloqueo);
+          EXPECT_EQ(Rechazo_de(archivo), caso.texto);
+        },
+        "the import never ended", [&] { avance.Cancelar = true; });
     ::chmod(QFile::encodeName(velmora), 0755);
     QDir(bloqueo).removeRecursively();
     EXPECT_EQ(Contenido_de(datos), previo);

@@ -10,14 +10,24 @@
 #include <QProcess>
 #include <string>
 
+#include "Espacio_libre_fingido.h"
 #include "Programa_falso.h"
 #include "Sincronizacion_de_prueba.h"
 #include "apoyo/Diario_a_medias.h"
-#include "pasos/Espacio_libre.h"
 
 namespace {
 
 const QString sin_base = QString::fromUtf8("no contiene la base de datos \"orvanta.sqlite\"");
+
+// What the import advises about an archive that is none of Sutelo's, or is
+// damaged.
+const QString elija_otro_archivo = QString::fromUtf8(
+    "Elija un archivo exportado con Sutelo (Datos > Sincronizar > Exportar), o pida a quien se lo dio que lo exporte "
+    "de nuevo.");
+const QString no_es_de_datos = QString::fromUtf8("está dañado, protegido con contraseña o no es un archivo de datos");
+// What it advises about an entry or a database that no window of the suite
+// mends.
+const QString muestrelo_a_soporte = QString::fromUtf8("Muestre este mensaje a quien le da soporte.");
 
 TEST_F(Sincronizacion_, ArchivesThatAreNoDataExportAreRefusedWithTheDataUntouched) {
   const QString valido = Exporta_otros_datos();
@@ -64,7 +74,6 @@ TEST_F(Sincronizacion_, ArchivesThatAreNoDataExportAreRefusedWithTheDataUntouche
 TEST_F(Sincronizacion_, ARefusedEntrySaysWhatTheUserCanDoAboutIt) {
   const QString corrija = QString::fromUtf8(
       "Corrija esa entrada con Firmario en la computadora desde la que se exportó el archivo, y expórtelo de nuevo.");
-  const QString soporte = QString::fromUtf8("Muestre este mensaje a quien le da soporte.");
   const struct {
     const char* caso;
     std::string sql;
@@ -79,12 +88,12 @@ TEST_F(Sincronizacion_, ARefusedEntrySaysWhatTheUserCanDoAboutIt) {
        "INSERT INTO Personas (id, entidad, nombre, apellido) VALUES (77, 10, 'Ana', 'Perez');",
        QString::fromUtf8("el contacto \"Ana Perez\" pertenece a una empresa que todavía no existe, la número 10, y "
                          "pasaría a la primera empresa nueva que se guarde (tabla Personas, id 77)"),
-       soporte},
+       muestrelo_a_soporte},
       {"an address of a company the programs never made",
        "INSERT INTO Domicilios (id, calle, entidad) VALUES (40, 'Calle 1', 11);",
        QString::fromUtf8("el domicilio \"Calle 1\" pertenece a una empresa que todavía no existe, la número 11, y "
                          "pasaría a la primera empresa nueva que se guarde (tabla Domicilios, id 40)"),
-       soporte},
+       muestrelo_a_soporte},
   };
   int vuelta = 0;
   for (const auto& caso : casos) {
@@ -152,7 +161,6 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
 
   const QString no_es_la_base =
       QString::fromUtf8("su \"orvanta.sqlite\" no es la base de datos de un directorio de empresas (%1)");
-  const QString soporte = QString::fromUtf8("Muestre este mensaje a quien le da soporte.");
   const QString no_es_un_archivo = QString::fromUtf8(
       "contiene \"%1\", que no es un archivo de datos: solo se importan archivos sueltos, sin carpetas ni enlaces");
   const struct {
@@ -160,11 +168,11 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
     QString motivo;
     QString consejo;
   } casos[] = {
-      {"texto.dat", no_es_la_base.arg("el archivo no es una base de datos"), soporte},
-      {"sin directorio.dat", no_es_la_base.arg("falta la tabla Entidades"), soporte},
-      {"vista.dat", no_es_la_base.arg("Entidades no es una tabla"), soporte},
-      {"virtual.dat", no_es_la_base.arg("Entidades no es una tabla"), soporte},
-      {"sin ciudad.dat", no_es_la_base.arg("la tabla Domicilios no tiene la columna ciudad"), soporte},
+      {"texto.dat", no_es_la_base.arg("el archivo no es una base de datos"), muestrelo_a_soporte},
+      {"sin directorio.dat", no_es_la_base.arg("falta la tabla Entidades"), muestrelo_a_soporte},
+      {"vista.dat", no_es_la_base.arg("Entidades no es una tabla"), muestrelo_a_soporte},
+      {"virtual.dat", no_es_la_base.arg("Entidades no es una tabla"), muestrelo_a_soporte},
+      {"sin ciudad.dat", no_es_la_base.arg("la tabla Domicilios no tiene la columna ciudad"), muestrelo_a_soporte},
       {"carpeta.dat", no_es_un_archivo.arg("sub"), elija_otro_archivo},
       {"carpeta de windows.dat", no_es_un_archivo.arg(QString::fromUtf8("café.txt")), elija_otro_archivo},
       {"enlace.dat", no_es_un_archivo.arg("enlace"), elija_otro_archivo},
@@ -193,8 +201,7 @@ TEST_F(Sincronizacion_, AnArchiveWithAnythingButPlainFilesAndADirectoryIsRefused
 TEST_F(Sincronizacion_, AnArchiveThatDoesNotFitIsRefusedBeforeAnythingIsWritten) {
   const QString archivo = Exporta_otros_datos();
   static qint64 libre;
-  const auto previo_espacio = Espacio_libre;
-  Espacio_libre = [](const QString&) { return libre; };
+  const Espacio_libre_fingido espacio([](const QString&) { return libre; });
   const qint64 necesario = Necesario_para_importar_otros();
   libre = necesario - 1;
   const auto cajas = Cajas_de([&] { Importa_datos(datos, archivo, avance); });
@@ -211,7 +218,6 @@ TEST_F(Sincronizacion_, AnArchiveThatDoesNotFitIsRefusedBeforeAnythingIsWritten)
 
   libre = necesario;
   Importa_datos(datos, archivo, avance);
-  Espacio_libre = previo_espacio;
   EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
 }
 
@@ -285,7 +291,7 @@ TEST_F(Sincronizacion_, AnArchiveWhoseJournalNamesAnotherFileIsRefusedAndTheFile
                                 QString::fromUtf8("su diario \"orvanta.sqlite-journal\" nombra otro archivo, \"%1\", "
                                                   "que se borraría al deshacer la transacción que quedó a medias")
                                     .arg(QFile::decodeName(nombre)),
-                                QString::fromUtf8("Muestre este mensaje a quien le da soporte.")));
+                                muestrelo_a_soporte));
     EXPECT_EQ(Lee(estudio), "<empresa>Matafuegos del Sur S.A.\r\n");
     Sin_cambios();
   }

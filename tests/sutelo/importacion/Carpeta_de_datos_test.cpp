@@ -7,13 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <functional>
-#include <optional>
 
 #include "Espera_de_prueba.h"
 #include "Permisos_de_este_hilo.h"
 #include "Sincronizacion_de_prueba.h"
 #include "base/Errores_del_sistema.h"
-#include "pasos/Fallo_de_sincronizacion.h"
 
 namespace {
 
@@ -65,23 +63,17 @@ TEST_F(Sincronizacion_, WhatStandsAtTheDataFoldersNameIsNamedWithWhatToDo) {
     SCOPED_TRACE(caso.caso);
     caso.prepara();
     ASSERT_FALSE(HasFatalFailure());
-    std::optional<Fallo_de_sincronizacion> fallo;
+    QString texto;
     // A thread of its own, bound by the permissions as a user is.
     Termina_a_tiempo(
         [&] {
+          SCOPED_TRACE(caso.caso);
           Sin_privilegios_en_este_hilo();
-          try {
-            Importa_datos(datos, archivo, avance);
-          } catch (const Fallo_de_sincronizacion& error) {
-            fallo = error;
-          }
+          texto = Rechazo_de(archivo);
         },
         "the import never ended", [&] { avance.Cancelar = true; });
     caso.restituye();
-    ASSERT_TRUE(fallo) << "imported";
-    ASSERT_EQ(fallo->Cajas.size(), 1u);
-    EXPECT_EQ(fallo->Cajas[0].Titulo, "Importar");
-    EXPECT_EQ(fallo->Cajas[0].Texto, caso.texto);
+    EXPECT_EQ(texto, caso.texto);
     Sin_cambios();
   }
 }

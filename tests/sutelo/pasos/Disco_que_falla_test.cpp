@@ -8,13 +8,13 @@
 #include <functional>
 #include <optional>
 
+#include "Espacio_libre_fingido.h"
 #include "Espera_de_prueba.h"
 #include "Fallos_de_este_hilo.h"
 #include "Programa_falso.h"
 #include "Sincronizacion_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Errores_del_sistema.h"
-#include "pasos/Espacio_libre.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ TEST_F(Sincronizacion_, ADeviceErrorAtAnyStepIsToldAsADiskErrorWithTheDataUnchan
   };
   const QString leyendo = disco("leer el archivo elegido");
   const QString descomprimiendo = disco("descomprimir el archivo elegido");
-  const QString grande = disco("descomprimir el archivo elegido",
-                               " (" + Texto_de_error(EFBIG).left(1).toLower() + Texto_de_error(EFBIG).mid(1) + ")");
+  const QString grande = disco("descomprimir el archivo elegido", " (" + Texto_de_error_en_la_frase(EFBIG) + ")");
   const QString directorio = disco("leer su base de datos y escribir el directorio de empresas");
   const QString resguardando = disco("hacer la copia de resguardo de los datos actuales");
   const auto archivador_que = [&](const char* condicion, const char* dice) {
@@ -116,8 +115,7 @@ TEST_F(Sincronizacion_, AFullDiskIsToldAsAFullDisk) {
   // The room the listing found; the disk fills later.
   static qint64 libre;
   libre = necesario;
-  const auto previo_espacio = Espacio_libre;
-  Espacio_libre = [](const QString&) { return libre; };
+  const Espacio_libre_fingido espacio([](const QString&) { return libre; });
   const QLocale argentina(QLocale::Spanish, QLocale::Argentina);
   const QString lleno = Archivo_rechazado(
       archivo,
@@ -165,7 +163,6 @@ TEST_F(Sincronizacion_, AFullDiskIsToldAsAFullDisk) {
   Programa_falso archivador(carpeta.Ruta(), "7za",
                             QString("[ \"$1\" = a ] && { %1; }\nexec '%2' \"$@\"\n").arg(sin_espacio, Archivador_real()));
   const auto cajas = Cajas_de([&] { Exportacion(datos, avance); });
-  Espacio_libre = previo_espacio;
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_EQ(cajas[0].Titulo, "Exportar");
   EXPECT_EQ(cajas[0].Texto, QString::fromUtf8("No se ha exportado nada: al comprimir los archivos de datos, el disco se "

@@ -32,14 +32,6 @@ inline QString Archivo_rechazado(const QString& archivo, const QString& clausula
       .arg(archivo, clausula, consejo);
 }
 
-// What the import advises about an archive that is none of Sutelo's, or is
-// damaged.
-inline const QString elija_otro_archivo = QString::fromUtf8(
-    "Elija un archivo exportado con Sutelo (Datos > Sincronizar > Exportar), o pida a quien se lo dio que lo exporte "
-    "de nuevo.");
-inline const QString no_es_de_datos =
-    QString::fromUtf8("está dañado, protegido con contraseña o no es un archivo de datos");
-
 class Sincronizacion_ : public ::testing::Test {
 protected:
   // What the data folder held before: the import must leave it so, byte
