@@ -226,8 +226,11 @@ Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& arc
   if (const QString texto = Restituye_carpeta_apartada(carpeta_datos); Carpeta_de_datos_apartada(carpeta_datos))
     Rechaza(texto);
   // An import killed past its exchange ends before this one begins: its
-  // backup must not take the place of this one's later.
-  Borra_restos_de_sincronizacion(carpeta_datos);
+  // backup must not take the place of this one's later, nor be replaced by
+  // this one's before the user has read where the data of before it are.
+  if (Restos_de_sincronizacion restos = Borra_restos_de_sincronizacion(carpeta_datos);
+      !restos.Importaciones_terminadas.isEmpty())
+    throw Importacion_anterior_terminada(std::move(restos));
   // A name the archiver would read as one of its switches never reaches it.
   const QString archivo = QFileInfo(archivo_elegido).absoluteFilePath();
   const QString nombre_datos = Nombre_de_la_carpeta_de_datos(carpeta_datos);

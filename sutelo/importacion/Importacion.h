@@ -20,7 +20,10 @@
 // programs starting meanwhile wait for it.
 #include <QString>
 #include <QStringList>
+#include <exception>
+#include <utility>
 
+#include "interrumpidos/Restos_de_sincronizacion.h"
 #include "pasos/Avance.h"
 
 // What an import did, once the data folder is replaced.
@@ -48,11 +51,26 @@ struct Importacion_hecha {
   QStringList Otros_restos;
 };
 
+// What an import did instead of importing, when it found an earlier one
+// killed past its exchange: it finished that one as Sutelo's start does,
+// and so put in place the backup that holds the data of before it. A
+// backup this import made would replace that one before the user had read
+// where those data are: it stops there, what it finished told in Restos as
+// the start tells it, and the user imports again if still wanted.
+class Importacion_anterior_terminada : public std::exception {
+public:
+  explicit Importacion_anterior_terminada(Restos_de_sincronizacion restos) : Restos(std::move(restos)) {}
+  const char* what() const noexcept override { return "importacion anterior terminada"; }
+  Restos_de_sincronizacion Restos;
+};
+
 // Replaces the data folder with one holding the archive's files, as
 // described above. Throws Fallo_de_sincronizacion, Sincronizacion_cancelada
 // when asked to stop before the data folder is replaced, and Exception when
 // the staging folder cannot be made; the data folder then holds what it
-// held before.
+// held before. Throws Importacion_anterior_terminada, having imported
+// nothing, when it finished a killed import first; what killed commands
+// left that needs only removing is removed, and the import goes on.
 Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& archivo, Avance& avance);
 
 // The points of an import between a check and the use of what it checked.

@@ -24,5 +24,6 @@ struct Restos_de_sincronizacion {
 // of the data files, an unpacked archive) and the old data folder's files
 // whose bytes the backup holds; nothing at all while a set-aside data
 // folder waits to be put back. An import runs it too before it begins, so
-// that no killed import is finished over a later one's backup.
+// that no killed import is finished over a later one's backup, and imports
+// nothing when it finished one (Importacion_anterior_terminada).
 Restos_de_sincronizacion Borra_restos_de_sincronizacion(const QString& carpeta_datos);

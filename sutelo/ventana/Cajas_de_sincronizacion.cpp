@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "base/Nombres_de_archivo.h"
+#include "datos/Lugares_de_importacion.h"
 #include "exportacion/Exportacion.h"
 #include "formularios/Dialogos.h"
 #include "importacion/Final_de_importacion.h"
@@ -22,6 +23,11 @@ const char* const nombres_no_exportados =
     "No se exportaron estos archivos, porque con esos nombres el archivo exportado no se podría importar:";
 
 const char* const importacion_cancelada = "Se canceló la importación: los datos no se han modificado.";
+const char* const importacion_no_hecha =
+    "No se importó el archivo elegido, \"%1\": antes había que terminar la importación interrumpida de la que se "
+    "acaba de avisar.\nSi todavía quiere importarlo, vuelva a hacerlo (Datos > Sincronizar > Importar). Esa "
+    "importación reemplazará la copia de resguardo \"%2\": si necesita los datos anteriores que guarda, cópiela "
+    "antes a otro lugar.";
 const char* const importados = "Archivos de datos importados exitosamente.\n\n";
 const char* const sin_datos_anteriores = "No había datos anteriores que resguardar.";
 const char* const resguardo_para_deshacer =
@@ -92,6 +98,15 @@ QString Texto_de_la_importacion(const Importacion_hecha& hecha, const QString& c
 
 void Avisa_la_importacion_cancelada(QWidget* ventana) {
   MessageBoxW(ventana, QString::fromUtf8(importacion_cancelada), importar, MB_OK | MB_ICONINFORMATION);
+}
+
+void Avisa_la_importacion_no_hecha(QWidget* ventana, const Restos_de_sincronizacion& terminados, const QString& archivo,
+                                   const QString& carpeta_datos) {
+  Avisa_de_restos(ventana, terminados);
+  MessageBoxW(ventana,
+              QString::fromUtf8(importacion_no_hecha)
+                  .arg(Ruta_en_una_linea(archivo), Ruta_en_una_linea(Ruta_resguardo(carpeta_datos))),
+              importar, MB_OK | MB_ICONINFORMATION);
 }
 
 void Muestra_el_fallo(QWidget* ventana, const Fallo_de_sincronizacion& fallo) {

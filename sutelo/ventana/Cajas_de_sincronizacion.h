@@ -19,6 +19,13 @@ QString Texto_de_la_importacion(const Importacion_hecha& hecha, const QString& c
 // The import stopped by the user, the data as they were.
 void Avisa_la_importacion_cancelada(QWidget* ventana);
 
+// The import of `archivo` not made, for it finished an earlier, killed one
+// first: what it finished, in the boxes of Sutelo's start, and then that
+// the chosen archive may be imported again, the backup of the data of
+// before the killed import then replaced (beside `carpeta_datos`).
+void Avisa_la_importacion_no_hecha(QWidget* ventana, const Restos_de_sincronizacion& terminados, const QString& archivo,
+                                   const QString& carpeta_datos);
+
 // The boxes of a command that failed, in their order.
 void Muestra_el_fallo(QWidget* ventana, const Fallo_de_sincronizacion& fallo);
 

@@ -261,6 +261,9 @@ void Importar_datos(TFormPpal& formulario) {
     return Muestra_el_fallo(&formulario, fallo);
   } catch (const Sincronizacion_cancelada&) {
     return Avisa_la_importacion_cancelada(&formulario);
+  } catch (const Importacion_anterior_terminada& terminada) {
+    return Avisa_la_importacion_no_hecha(&formulario, terminada.Restos, formulario.OpenDialog1->FileName,
+                                         formulario.Carpeta_datos);
   }
   MessageBoxW(&formulario, Texto_de_la_importacion(hecha, formulario.Carpeta_datos), importar,
               MB_OK | MB_ICONINFORMATION);

@@ -11,8 +11,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
-#include <functional>
 #include <cerrno>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "Datos_de_prueba.h"
@@ -146,10 +147,22 @@ protected:
 
   // The files the backup beside the data folder holds.
   Contenido En_el_resguardo() const {
-    const QString restituidos = carpeta.Ruta("restituidos/");
-    QDir(restituidos).removeRecursively();
-    EXPECT_TRUE(Ejecuta_archivador({"x", velmora + "data_BAK.7z", "-o" + restituidos}).Exito());
-    return Contenido_de(restituidos);
+    return Contenido_del_comprimido(velmora + "data_BAK.7z", carpeta.Ruta("restituidos/"));
+  }
+
+  // The start's text of an import it finished, its backup in place.
+  QString Terminada() const {
+    return QString::fromUtf8(
+               "Una importación de datos se interrumpió después de reemplazar la carpeta de datos, y ahora se "
+               "terminó: los datos son los del archivo importado, y la copia de resguardo \"%1\" guarda los "
+               "anteriores.")
+        .arg(velmora + "data_BAK.7z");
+  }
+
+  // The folders beside the data folder that hold what stayed of an old one.
+  QStringList Datos_anteriores_apartados() const {
+    return QDir(velmora).entryList({QString::fromUtf8("Deveraz i Rarovirad - datos anteriores a la importación del *")},
+                                   QDir::Dirs);
   }
 
   QStringList Provisionales() const {
@@ -188,10 +201,7 @@ protected:
 // folder's sub-folder moves into the new one and nothing is left beside.
 TEST_F(Importacion_interrumpida_, KilledAtAnyStepTheNextStartFindsTheOldOrTheNewFiles) {
   using P = Punto_de_importacion;
-  const QString terminada = QString::fromUtf8(
-      "Una importación de datos se interrumpió después de reemplazar la carpeta de datos, y ahora se terminó: los "
-      "datos son los del archivo importado, y la copia de resguardo \"%1\" guarda los anteriores.")
-                                .arg(velmora + "data_BAK.7z");
+  const QString terminada = Terminada();
   const struct {
     QStringList detencion;
     bool nuevos;
@@ -277,8 +287,7 @@ TEST_F(Importacion_interrumpida_, AStagedBackupThatIsDamagedOrHasNoPlaceLeavesTh
 
     QStringList restos;
     const QString texto = Siguiente_arranque(&restos);
-    const QStringList anteriores = QDir(velmora).entryList(
-        {QString::fromUtf8("Deveraz i Rarovirad - datos anteriores a la importación del *")}, QDir::Dirs);
+    const QStringList anteriores = Datos_anteriores_apartados();
     ASSERT_EQ(anteriores.size(), 1);
     EXPECT_EQ(anteriores[0], QString::fromUtf8("Deveraz i Rarovirad - datos anteriores a la importación del 2023-03-04 "
                                                "05.06"));
@@ -318,8 +327,7 @@ TEST_F(Importacion_interrumpida_, AKilledImportsNewerOldFilesGoBesideTheDataFold
 
     QStringList restos;
     const QString texto = Siguiente_arranque(&restos);
-    const QStringList apartadas = QDir(velmora).entryList(
-        {QString::fromUtf8("Deveraz i Rarovirad - datos anteriores a la importación del *")}, QDir::Dirs);
+    const QStringList apartadas = Datos_anteriores_apartados();
     ASSERT_EQ(apartadas.size(), 1);
     EXPECT_EQ(Contenido_de(velmora + apartadas[0] + "/"), Contenido({{"Membrete", "membrete escrito tras el resguardo"}}));
     EXPECT_TRUE(texto.contains(velmora + apartadas[0])) << texto.toStdString();
@@ -329,6 +337,92 @@ TEST_F(Importacion_interrumpida_, AKilledImportsNewerOldFilesGoBesideTheDataFold
     EXPECT_EQ(En_el_resguardo(), previos);
     Viejos_o_nuevos({velmora + apartadas[0]});
     QDir(velmora + apartadas[0]).removeRecursively();
+  }
+}
+
+// An import killed past its exchange, and another one started later, as
+// from a second Sutelo window that was open all along: that one finishes
+// the killed import as a start does, tells what it finished in the
+// start's own words and imports nothing. The backup the killed import
+// packed is in place byte for byte, holding the data of before it, and
+// the old file written after that backup lies where the text says; the
+// import asked for, started again, goes on. An import killed before the
+// exchange leaves only what needs removing: the next import removes it
+// and goes on at once.
+TEST_F(Importacion_interrumpida_, AnImportThatFindsOneKilledPastItsExchangeFinishesItAndImportsNothing) {
+  using P = Punto_de_importacion;
+  const QString tercera = carpeta.Ruta("tercera/Deveraz i Rarovirad/");
+  const Contenido terceros = Llena_datos(tercera, "terceros");
+  const QString otro_archivo = carpeta.Ruta("Terceros.dat");
+  {
+    Avance avance;
+    Exportacion(tercera, avance).Guarda_en(otro_archivo);
+  }
+  const std::map<QString, QStringList> filas_terceras = Filas_del_directorio(tercera + "orvanta.sqlite");
+  // The import of the third data; what it finished instead, when it did.
+  const auto importa_los_terceros = [&]() -> std::optional<Restos_de_sincronizacion> {
+    std::optional<Restos_de_sincronizacion> terminados;
+    Avance avance;
+    Termina_a_tiempo(
+        [&] {
+          try {
+            Importa_datos(datos, otro_archivo, avance);
+          } catch (const Importacion_anterior_terminada& terminada) {
+            terminados = terminada.Restos;
+          }
+        },
+        "the import never ended", [&] { avance.Cancelar = true; });
+    return terminados;
+  };
+  const struct {
+    QStringList detencion;
+    bool pasada;  // past the exchange
+  } casos[] = {
+      {{"punto", Punto_(P::Resguardada)}, false},
+      {{"punto", Punto_(P::Antes_del_intercambio)}, false},
+      {{"punto", Punto_(P::Apartada), "sin-intercambio"}, false},
+      {{"punto", Punto_(P::Intercambiada)}, true},
+      {{"punto", Punto_(P::Resguardo_puesto)}, true},
+      {{"punto", Punto_(P::Intercambiada), "sin-intercambio"}, true},
+      {{"punto", Punto_(P::Resguardo_puesto), "sin-intercambio"}, true},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.detencion.join(" ").toStdString());
+    Pon_datos_previos();
+    Mata_la_importacion(caso.detencion);
+    if (!caso.pasada) {
+      EXPECT_FALSE(importa_los_terceros()) << "an import was finished instead";
+      EXPECT_TRUE(Son_los_datos(terceros, filas_terceras));
+      EXPECT_EQ(En_el_resguardo(), previos);
+      EXPECT_EQ(Provisionales(), QStringList());
+      continue;
+    }
+    const QByteArray su_resguardo = Cambia_la_anterior_tras_el_resguardo(velmora);
+
+    const std::optional<Restos_de_sincronizacion> terminados = importa_los_terceros();
+    ASSERT_TRUE(terminados) << "the import went on";
+    const QStringList apartadas = Datos_anteriores_apartados();
+    ASSERT_EQ(apartadas.size(), 1);
+    ASSERT_EQ(terminados->Importaciones_terminadas.size(), 1);
+    const QString texto = terminados->Importaciones_terminadas[0];
+    EXPECT_TRUE(texto.startsWith(Terminada() + "\n\n") && texto.contains(velmora + apartadas[0]))
+        << texto.toStdString();
+    EXPECT_EQ(terminados->Carpetas, QStringList());
+    EXPECT_EQ(terminados->Datos_anteriores, QStringList());
+    EXPECT_TRUE(Son_los_datos(nuevos, filas_nuevas)) << "the import was made";
+    EXPECT_EQ(Lee(velmora + "data_BAK.7z"), su_resguardo);
+    EXPECT_EQ(En_el_resguardo(), previos);
+    const Contenido apartado = {{"Membrete", membrete_mas_nuevo}};
+    EXPECT_EQ(Contenido_de(velmora + apartadas[0] + "/"), apartado);
+    EXPECT_EQ(Provisionales(), QStringList());
+
+    // Asked for again, it is made.
+    const Contenido importados = Contenido_de(datos);
+    EXPECT_FALSE(importa_los_terceros()) << "an import was finished instead";
+    EXPECT_TRUE(Son_los_datos(terceros, filas_terceras));
+    EXPECT_EQ(En_el_resguardo(), importados);
+    EXPECT_EQ(Contenido_de(velmora + apartadas[0] + "/"), apartado);
+    EXPECT_EQ(Provisionales(), QStringList());
   }
 }
 

@@ -254,6 +254,13 @@ QStringList Nombres_en(const QString& archivo) {
   return nombres;
 }
 
+Contenido Contenido_del_comprimido(const QString& archivo, const QString& aparte) {
+  QDir(aparte).removeRecursively();
+  const Resultado_del_archivador desempaque = Ejecuta_archivador({"x", archivo, "-o" + aparte});
+  EXPECT_TRUE(desempaque.Exito()) << desempaque.Descripcion().toStdString();
+  return Contenido_de(aparte);
+}
+
 void Empaqueta(const QString& archivo, const QString& carpeta, const QStringList& extra) {
   const Resultado_del_archivador empaque =
       Ejecuta_archivador(QStringList{"a", "-t7z"} + extra + QStringList{archivo, carpeta + "*"});

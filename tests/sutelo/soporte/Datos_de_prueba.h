@@ -102,6 +102,9 @@ Contenido Llena_datos(const QString& carpeta, const QByteArray& marca);
 QString Archivador_real();
 // The names of the files that the archive holds.
 QStringList Nombres_en(const QString& archivo);
+// The files the archive holds, unpacked into the folder `aparte`, which
+// is emptied first.
+Contenido Contenido_del_comprimido(const QString& archivo, const QString& aparte);
 // Packs the folder's files into a new 7z archive with extra parameters
 // (a password, for instance).
 void Empaqueta(const QString& archivo, const QString& carpeta, const QStringList& extra = {});

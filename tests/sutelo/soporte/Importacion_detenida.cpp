@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include "Espera_de_prueba.h"
@@ -50,4 +51,21 @@ bool Mata_la_importacion_detenida(const QString& programa, const QString& archiv
   importacion.waitForFinished(int(plazo_de_prueba.count()));
   Espera_que([&] { return Vivos_del_grupo(grupo).isEmpty(); }, "the killed import's processes never ended");
   return detenida;
+}
+
+QByteArray Cambia_la_anterior_tras_el_resguardo(const QString& padre) {
+  const QStringList provisionales =
+      QDir(padre).entryList({"Deveraz i Rarovirad.provisional-*"}, QDir::AllEntries | QDir::Hidden);
+  if (provisionales.size() != 1) {
+    ADD_FAILURE() << provisionales.size() << " staging folders instead of one";
+    return {};
+  }
+  const QString provisional = padre + provisionales[0] + "/";
+  // Set aside where the folders could not be exchanged.
+  const QString anterior = provisional + (QFileInfo::exists(provisional + "anteriores") ? "anteriores/" : "datos/");
+  QFile membrete(anterior + "Membrete");
+  EXPECT_TRUE(membrete.open(QIODevice::WriteOnly | QIODevice::Truncate) && membrete.write(membrete_mas_nuevo) > 0);
+  QFile resguardo(QFileInfo::exists(provisional + "data_BAK.7z") ? provisional + "data_BAK.7z" : padre + "data_BAK.7z");
+  EXPECT_TRUE(resguardo.open(QIODevice::ReadOnly));
+  return resguardo.readAll();
 }

@@ -2,7 +2,8 @@
 // An import killed where a test wants it: run by the program
 // importa_hasta_detenerse in a process group of its own, which stops dead at
 // the chosen step or point and writes a marker there, and then killed with
-// SIGKILL, archiver and all.
+// SIGKILL, archiver and all; and an old data file changed in what it left.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,3 +16,15 @@
 // with the test failed saying why, when it never stopped there.
 bool Mata_la_importacion_detenida(const QString& programa, const QString& archivo, const QString& marca,
                                   const QStringList& detencion);
+
+// What a file of the old data folder holds when it was written after the
+// backup copied it.
+inline constexpr const char* membrete_mas_nuevo = "membrete escrito tras el resguardo";
+
+// Writes "Membrete", membrete_mas_nuevo, into the old data folder that an
+// import killed past its exchange left in its one staging folder beside
+// the data folder (in `padre`, ending in "/"), as if written after the
+// backup copied it. Returns the backup that import packed, as it lies
+// aside or already in place; none, with the test failed, when there is
+// not one staging folder.
+QByteArray Cambia_la_anterior_tras_el_resguardo(const QString& padre);
