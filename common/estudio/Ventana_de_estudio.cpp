@@ -272,7 +272,9 @@ void TVentana_de_estudio::Elige_empresa() {
     Velsqlite base(URI_base_de_datos());
     TFormEntidades directorio(base, this);
     directorio.Arranca_directorio = Arranca_directorio;
-    if (directorio.ShowModal() != mrOk) return;
+    // Accepted with no company on show (none picked, or the one picked
+    // deleted meanwhile), the chooser chose nothing.
+    if (directorio.ShowModal() != mrOk || !directorio.Hay_empresa_elegida()) return;
     bool cambio = Cambia_texto(Edits_de_cliente[0], directorio.Empresa_elegida);
     cambio |= Cambia_texto(Edits_de_cliente[1], directorio.Id_tributaria_elegida);
     cambio |= Cambia_texto(Edits_de_cliente[2], directorio.Domicilio_elegido);

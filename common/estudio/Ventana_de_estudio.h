@@ -167,8 +167,8 @@ protected:
   void Espera_la_imagen();
 
   // The company chooser fills company, tax identification, address and
-  // locality, each cut to its edit's width; its failures are shown in an
-  // "Error" box and the fields keep their values.
+  // locality, each cut to its edit's width, when a company was picked; its
+  // failures are shown in an "Error" box and the fields keep their values.
   void Elige_empresa();
   // Starts Firmario; a start that fails is shown in an "Error" box.
   void Abre_directorio_de_empresas();

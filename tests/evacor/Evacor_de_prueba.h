@@ -5,6 +5,10 @@
 #include "Ventana_de_estudio_de_prueba.h"
 
 inline const Programa_de_estudio evacor{
-    "Evacor", "me", [](const QStringList& argumentos) { return Abre_ventana<TFInterfaz>(argumentos); },
+    "Evacor",
+    "me",
+    [](const QStringList& argumentos) { return Abre_ventana<TFInterfaz>(argumentos); },
     [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).Abrir1->trigger(); },
-    [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).Exportar1->trigger(); }};
+    [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).Exportar1->trigger(); },
+    [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).Guardar1Click(nullptr); },
+    [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).BBDEmpresas->Click(); }};
