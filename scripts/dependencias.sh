@@ -18,6 +18,9 @@ if [[ "${1:-}" == pruebas ]]; then
     # the sanitized build and the fuzz targets; llvm-symbolizer names the
     # lines of a sanitizer's report
     clang libclang-rt-14-dev llvm
+    # a drag from another program: an X display of the tests' own, and the
+    # pointer moved through the X server's test extension
+    xvfb xdotool
   )
 fi
 

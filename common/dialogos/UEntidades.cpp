@@ -107,7 +107,9 @@ void TFormEntidades::ListBox1Click(TObject* Sender) {
   if (Sender == ListBox1) {
     if (ListBox1->ItemIndex() < 0) return;
     const int fila = ListBox1->Dato(ListBox1->ItemIndex());
-    Empresa_mostrada = Empresa_de(Base_de_datos, Ids_de_empresas[fila]).value_or(DatosEmpresa{});
+    std::optional<DatosEmpresa> empresa = Empresa_de(Base_de_datos, Ids_de_empresas[fila]);
+    if (!empresa) return Empresa_eliminada(ListBox1->Item(ListBox1->ItemIndex()));
+    Empresa_mostrada = std::move(*empresa);
     Edit1->SetText(A_la_vista(Empresa_mostrada.nombre));
     Edit5->SetText(A_la_vista(Empresa_mostrada.CUIT));
     Muestra_domicilios(fila);
@@ -121,6 +123,20 @@ void TFormEntidades::ListBox1Click(TObject* Sender) {
     if (ListBox3->ItemIndex() < 0) return;
     Edit4->SetText(ListBox3->Item(ListBox3->ItemIndex()));
   }
+}
+
+// Deleted in Firmario while the list was open. Nothing of it is taken:
+// what was on show stays, its company picked again in the list read anew.
+void TFormEntidades::Empresa_eliminada(const QString& nombre) {
+  const QString cual = nombre.trimmed().isEmpty() ? "sin nombre" : Nombre_corto_entre_comillas(nombre);
+  MessageBoxW(this,
+              QString::fromUtf8("La empresa %1 fue eliminada del directorio después de que se leyó esta lista. "
+                                "La lista se vuelve a leer: elija otra empresa.")
+                  .arg(cual),
+              Caption(), MB_OK | MB_ICONWARNING);
+  BBuscarClick(nullptr);
+  for (int indice = 0; indice < ListBox1->Count(); ++indice)
+    if (Ids_de_empresas[ListBox1->Dato(indice)] == Empresa_mostrada.id) ListBox1->SetItemIndex(indice);
 }
 
 void TFormEntidades::Muestra_domicilios(int fila) {

@@ -51,6 +51,10 @@ public:
   // hands on the whole of them.
   DatosEmpresa Empresa_mostrada;
 
+  // Whether a company is on show, picked: "Aceptar" without one hands on
+  // four empty texts, which choose nothing.
+  bool Hay_empresa_elegida() const { return Empresa_mostrada.id != DatosEmpresa{}.id; }
+
   // The choice, written by "Aceptar" only.
   QString Empresa_elegida;
   QString Id_tributaria_elegida;
@@ -72,6 +76,9 @@ public:
   void NuevaEmpresaClick(TObject* Sender);
 
 private:
+  // The company of that name, picked, is no longer in the directory: the
+  // user is told, and the list is read again by the search typed.
+  void Empresa_eliminada(const QString& nombre);
   void Construye_controles();
   void Llena_empresas(const std::vector<Empresa_del_selector>& empresas);
 };

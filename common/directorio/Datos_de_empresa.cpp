@@ -1,6 +1,7 @@
 #include "directorio/Datos_de_empresa.h"
 
 #include "base/Codificacion.h"
+#include "base/Nombres_de_archivo.h"
 #include "datos/Comienzos_de_textos.h"
 
 bool Contacto_vacio(const DatosContacto& contacto) { return contacto.nombre.isEmpty() && contacto.apellido.isEmpty(); }
@@ -8,6 +9,13 @@ bool Contacto_vacio(const DatosContacto& contacto) { return contacto.nombre.isEm
 bool Domicilio_vacio(const DatosDomicilio& domicilio) {
   return domicilio.calle.isEmpty() && domicilio.ciudad.isEmpty() && domicilio.codigopostal.isEmpty() &&
          domicilio.provincia.isEmpty() && domicilio.pais.isEmpty();
+}
+
+QString Nombre_corto_entre_comillas(const QString& nombre) {
+  QString linea = nombre.trimmed();
+  if (linea.size() > largo_de_un_nombre_citado)
+    linea = linea.left(largo_de_un_nombre_citado).trimmed() + QString::fromUtf8("…");
+  return "\"" + Nombre_en_una_linea(linea) + "\"";
 }
 
 QString Linea_de_contacto(const DatosContacto& contacto) { return contacto.nombre + " " + contacto.apellido; }

@@ -21,6 +21,14 @@ inline constexpr int largo_maximo_de_texto = 1000000;
 // address's locality. A text is read whole only where it is edited.
 inline constexpr int largo_a_la_vista = 1000;
 
+// The most characters of a name that a box quotes: enough to find it in
+// Firmario's list.
+inline constexpr int largo_de_un_nombre_citado = 60;
+
+// A name as a box quotes it: between quotation marks, on one line, cut
+// after its first characters.
+QString Nombre_corto_entre_comillas(const QString& nombre);
+
 struct DatosContacto {
   QString nombre;
   QString apellido;

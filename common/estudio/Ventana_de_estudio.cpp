@@ -4,6 +4,8 @@
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QTimer>
+#include <utility>
 
 #include "base/Carpetas.h"
 #include "datos/Basededatos.h"
@@ -202,17 +204,36 @@ bool TVentana_de_estudio::Guarda_cambios_si_se_quiere() {
 }
 
 void TVentana_de_estudio::dragEnterEvent(QDragEnterEvent* evento) {
-  if (evento->mimeData()->hasUrls()) evento->acceptProposedAction();
+  estudio_arrastrado_.clear();
+  const QList<QUrl> urls = evento->mimeData()->urls();
+  if (!urls.isEmpty() && urls.first().isLocalFile() && Es_estudio(urls.first().toLocalFile()))
+    estudio_arrastrado_ = urls.first().toLocalFile();
+  Responde_al_arrastre(evento);
 }
 
+void TVentana_de_estudio::dragMoveEvent(QDragMoveEvent* evento) { Responde_al_arrastre(evento); }
+
+void TVentana_de_estudio::dragLeaveEvent(QDragLeaveEvent*) { estudio_arrastrado_.clear(); }
+
 void TVentana_de_estudio::dropEvent(QDropEvent* evento) {
-  const QList<QUrl> urls = evento->mimeData()->urls();
-  evento->acceptProposedAction();
-  if (!urls.isEmpty() && urls.first().isLocalFile()) Protegido([&] { Suelta_archivo(urls.first().toLocalFile()); });
+  Responde_al_arrastre(evento);
+  const QString ruta = std::exchange(estudio_arrastrado_, QString());
+  if (!evento->isAccepted()) return;
+  QTimer::singleShot(0, this, [this, ruta] { Protegido([&] { Suelta_archivo(ruta); }); });
+}
+
+void TVentana_de_estudio::Responde_al_arrastre(QDropEvent* evento) const {
+  if (estudio_arrastrado_.isEmpty() || !(evento->possibleActions() & Qt::CopyAction)) return evento->ignore();
+  evento->setDropAction(Qt::CopyAction);
+  evento->accept();
+}
+
+bool TVentana_de_estudio::Es_estudio(const QString& ruta) const {
+  return QFileInfo(ruta).suffix().toLower() == extension_;
 }
 
 void TVentana_de_estudio::Suelta_archivo(const QString& ruta) {
-  if (QFileInfo(ruta).suffix().toLower() != extension_) return;
+  if (!Es_estudio(ruta)) return;
   if (!Guarda_cambios_si_se_quiere()) return;
   Abrir_proyecto(ruta);
 }
@@ -251,7 +272,9 @@ void TVentana_de_estudio::Elige_empresa() {
     Velsqlite base(URI_base_de_datos());
     TFormEntidades directorio(base, this);
     directorio.Arranca_directorio = Arranca_directorio;
-    if (directorio.ShowModal() != mrOk) return;
+    // Accepted with no company on show (none picked, or the one picked
+    // deleted meanwhile), the chooser chose nothing.
+    if (directorio.ShowModal() != mrOk || !directorio.Hay_empresa_elegida()) return;
     bool cambio = Cambia_texto(Edits_de_cliente[0], directorio.Empresa_elegida);
     cambio |= Cambia_texto(Edits_de_cliente[1], directorio.Id_tributaria_elegida);
     cambio |= Cambia_texto(Edits_de_cliente[2], directorio.Domicilio_elegido);

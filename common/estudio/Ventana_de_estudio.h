@@ -167,8 +167,8 @@ protected:
   void Espera_la_imagen();
 
   // The company chooser fills company, tax identification, address and
-  // locality, each cut to its edit's width; its failures are shown in an
-  // "Error" box and the fields keep their values.
+  // locality, each cut to its edit's width, when a company was picked; its
+  // failures are shown in an "Error" box and the fields keep their values.
   void Elige_empresa();
   // Starts Firmario; a start that fails is shown in an "Error" box.
   void Abre_directorio_de_empresas();
@@ -176,7 +176,17 @@ protected:
   // Where a dialog about the sector of that row opens: by its cells.
   QPoint Lugar_del_dialogo(int fila) const;
 
+  // A file dragged from another program, a file manager most often, over
+  // the window or any of its controls, none of which takes a file: only
+  // the program's own study is taken (the first file dragged, by its
+  // extension), and always as a copy, whatever the program proposes, for
+  // one told that its file was moved deletes it. The study is chosen as
+  // the drag enters, while the program surely still offers it, and opened
+  // after the drop has been answered: the question about unsaved changes,
+  // or a box, does not keep the other program waiting.
   void dragEnterEvent(QDragEnterEvent* evento) override;
+  void dragMoveEvent(QDragMoveEvent* evento) override;
+  void dragLeaveEvent(QDragLeaveEvent* evento) override;
   void dropEvent(QDropEvent* evento) override;
 
 private:
@@ -187,7 +197,14 @@ private:
   void Deja_de_leer_imagen();
   int Ultima_fila_usada() const;
 
+  // By the extension, in any letter case.
+  bool Es_estudio(const QString& ruta) const;
+  // Accepts the drag of a study as a copy; refuses any other.
+  void Responde_al_arrastre(QDropEvent* evento) const;
+
   QString extension_;
+  // The study being dragged over the window; empty for any other file.
+  QString estudio_arrastrado_;
   // The picture on its way, if any.
   std::unique_ptr<Lectura_de_imagen> lectura_de_imagen_;
 };

@@ -1,5 +1,6 @@
 #include "formularios/Listas.h"
 
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "formularios/Aplicacion.h"
+#include "formularios/Linea_de_texto.h"
 
 namespace {
 
@@ -37,6 +39,23 @@ Medidas_de_renglon Mide_renglon(const QFont& fuente) {
   const QRect trazos = medidas.tightBoundingRect(composicion.text());
   return {qCeil(linea.height()), std::max({0, -trazos.top() - medidas.ascent(), trazos.bottom() + 1 - medidas.descent()})};
 }
+
+// A dragged file is no text for the typed line, as it is none for an edit
+// (Linea_de_texto): the line takes neither the drag nor the drop, which go
+// on to the window.
+class Sin_archivos : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::DragEnter && tipo != QEvent::DragMove && tipo != QEvent::Drop) return false;
+    if (!Lleva_archivos(static_cast<QDropEvent*>(evento)->mimeData())) return false;
+    evento->ignore();
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -93,6 +112,7 @@ void TComboBox::SetStyle(TComboBoxStyle estilo) {
   if (!editable) return;
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
+  lineEdit()->installEventFilter(new Sin_archivos(lineEdit()));
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
     escrito_ = true;
     Dispara(OnChange, this);

@@ -5,16 +5,12 @@
 #include <algorithm>
 
 #include "base/Codificacion.h"
-#include "base/Nombres_de_archivo.h"
 #include "datos/Sentencias.h"
 #include "directorio/Datos_de_empresa.h"
 #include "directorio_importado/Plantilla_del_directorio.h"
 #include "pasos/Pasos_de_sincronizacion.h"
 
 namespace {
-
-// Enough of a name to find it in Firmario's list.
-constexpr int largo_de_un_nombre_citado = 60;
 
 const char* const sin_empresa = " sin empresa";
 const char* const de_empresa_futura = " de una empresa que todavía no existe";
@@ -40,14 +36,6 @@ QString Texto_como_en_Firmario(sqlite3_stmt* fila, int columna) {
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(fila, columna));
   return Desde_1252(
       QByteArrayView(bytes, std::min(sqlite3_column_bytes(fila, columna), largo_de_un_nombre_citado + 1)));
-}
-
-// A name between quotation marks, on one line, cut after its first
-// characters.
-QString Nombre_corto_entre_comillas(const QString& nombre) {
-  QString linea = nombre.trimmed();
-  if (linea.size() > largo_de_un_nombre_citado) linea = linea.left(largo_de_un_nombre_citado).trimmed() + Texto("…");
-  return "\"" + Nombre_en_una_linea(linea) + "\"";
 }
 
 // Who a row is, as a refusal names it, and whether Firmario shows it, so

@@ -22,13 +22,18 @@ QWidget* Superficie(QWidget* control) {
   return area ? area->viewport() : control;
 }
 
-void Suelta(QWidget* control, QMimeData& datos, const QPoint& punto) {
-  QDragEnterEvent entra(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, Qt::NoModifier);
+Respuesta_al_arrastre Suelta(QWidget* control, QMimeData& datos, const QPoint& punto,
+                             Qt::KeyboardModifiers teclas = Qt::NoModifier) {
+  const auto respuesta = [](const QDropEvent& evento) {
+    return evento.isAccepted() ? evento.dropAction() : Qt::IgnoreAction;
+  };
+  QDragEnterEvent entra(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, teclas);
   QApplication::sendEvent(control, &entra);
-  QDragMoveEvent mueve(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, Qt::NoModifier);
+  QDragMoveEvent mueve(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, teclas);
   QApplication::sendEvent(control, &mueve);
-  QDropEvent suelta(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, Qt::NoModifier);
+  QDropEvent suelta(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, teclas);
   QApplication::sendEvent(control, &suelta);
+  return {respuesta(mueve), respuesta(suelta)};
 }
 
 // The context menu's "Pegar", chosen as a person does.
@@ -67,7 +72,8 @@ void Entra_texto(QWidget* control, const QString& texto, Via_de_entrada via) {
     case Via_de_entrada::Soltado: {
       QMimeData datos;
       datos.setText(texto);
-      return Suelta(Superficie(control), datos, QPoint(1, 1));
+      Suelta(Superficie(control), datos, QPoint(1, 1));
+      return;
     }
     case Via_de_entrada::Metodo_de_entrada: {
       QInputMethodEvent compuesto;
@@ -86,9 +92,13 @@ QString Lo_que_muestra(const QWidget* control) {
   return texto;
 }
 
-void Suelta_archivo(QWidget* control, const QString& ruta) {
+Respuesta_al_arrastre Suelta_archivo(QWidget* control, const QString& ruta) {
   QMimeData datos;
   datos.setUrls({QUrl::fromLocalFile(ruta)});
   datos.setText(QUrl::fromLocalFile(ruta).toString());
-  Suelta(Superficie(control), datos, Superficie(control)->rect().center());
+  // Shift held proposes the move, as a file manager proposes it.
+  const Respuesta_al_arrastre respuesta =
+      Suelta(Superficie(control), datos, Superficie(control)->rect().center(), Qt::ShiftModifier);
+  QCoreApplication::sendPostedEvents();
+  return respuesta;
 }

@@ -2,6 +2,7 @@
 // The ways text reaches a control other than typing it key by key, as a
 // person uses them.
 #include <QString>
+#include <Qt>
 
 class QWidget;
 
@@ -21,5 +22,15 @@ void Entra_texto(QWidget* control, const QString& texto, Via_de_entrada via);
 // Text() makes of it.
 QString Lo_que_muestra(const QWidget* control);
 
-// Drags a file of this machine over the control and drops it there.
-void Suelta_archivo(QWidget* control, const QString& ruta);
+// How the control, or the window behind it, answered a drag: the action it
+// took as the pointer moved over it (what another program is told at the
+// drop) and the one it took at the drop; Qt::IgnoreAction where it refused.
+struct Respuesta_al_arrastre {
+  Qt::DropAction Al_moverse;
+  Qt::DropAction Al_soltarse;
+};
+
+// Drags a file of this machine over the control, offered for a copy or a
+// move with the move proposed, as a file manager offers it, and drops it
+// there; then lets what the drop set off run.
+Respuesta_al_arrastre Suelta_archivo(QWidget* control, const QString& ruta);

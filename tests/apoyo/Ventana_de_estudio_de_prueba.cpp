@@ -22,11 +22,15 @@
 #include "Teclado_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
+#include "datos/Basededatos.h"
+#include "datos/Velsqlite.h"
 #include "dialogos/UAgregarSector.h"
 #include "dialogos/UEntidades.h"
+#include "directorio/Directorio.h"
 #include "estudio/Ventana_de_estudio.h"
 #include "formularios/Paginas.h"
 #include "formularios/Respondedor.h"
+#include "textos/Textos.h"
 
 void Espera_la_imagen(TVentana_de_estudio& ventana) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return ventana.cursor().shape() != Qt::WaitCursor; }, int(plazo_de_prueba.count())))
@@ -315,4 +319,62 @@ void Elige_la_unica_empresa(TFormEntidades& directorio) {
   directorio.ListBox2->setCurrentRow(0);
   emit directorio.ListBox2->itemClicked(directorio.ListBox2->item(0));
   directorio.BAceptar->Click();
+}
+
+void Comprueba_que_una_empresa_eliminada_no_cambia_el_estudio(const Programa_de_estudio& programa,
+                                                              const QString& estudio) {
+  const auto lineas_de_cliente = [&] {
+    QFile archivo(estudio);
+    EXPECT_TRUE(archivo.open(QIODevice::ReadOnly)) << estudio.toStdString();
+    return archivo.readAll().split('\n').mid(0, 4);
+  };
+  const QList<QByteArray> antes = lineas_de_cliente();
+  const auto v = programa.Abre({estudio});
+  const Datos_del_cliente cliente = v->Cliente();
+  {
+    Velsqlite base(URI_base_de_datos());
+    for (const auto& [id, nombre] :
+         {std::pair{"7", "Panadería O'Brien"}, std::pair{"8", "Molino Harinero"}, std::pair{"9", "Ferretería Sur"}}) {
+      base.Ejecuta("INSERT INTO Entidades (id, nombre, rol, CUIT) VALUES (?, ?, 1, '30-70000001-5');",
+                   {id, Convierte_a_string(QString::fromUtf8(nombre))});
+      base.Ejecuta("INSERT INTO Domicilios (entidad, calle, ciudad, codigopostal, provincia, pais) "
+                   "VALUES (?, 'Av. Belgrano 1450', 'Tucuman', '4000', 'Tucuman', 'Argentina');",
+                   {id});
+    }
+  }
+  const QString eliminada = QString::fromUtf8("Panadería O'Brien");
+  bool abierta = false;
+  Respondedor::Al_mostrar([&](TForm& f) {
+    auto& directorio = dynamic_cast<TFormEntidades&>(f);
+    QTest::keyClicks(directorio.Edit2, "ri");
+    QTest::mouseClick(directorio.BBuscar, Qt::LeftButton);
+    ASSERT_EQ(directorio.ListBox1->Count(), 2);
+    {
+      Velsqlite otra(URI_base_de_datos());
+      Elimina_empresa(otra, "7");
+    }
+    const QList<QListWidgetItem*> elegida = directorio.ListBox1->findItems(eliminada, Qt::MatchExactly);
+    ASSERT_EQ(elegida.size(), 1);
+    QTest::mouseClick(directorio.ListBox1->viewport(), Qt::LeftButton, {},
+                      directorio.ListBox1->visualItemRect(elegida[0]).center());
+    ASSERT_EQ(Respondedor::Cajas().size(), 1);
+    EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+              QString::fromUtf8("La empresa \"Panadería O'Brien\" fue eliminada del directorio después de que se "
+                                "leyó esta lista. La lista se vuelve a leer: elija otra empresa."));
+    EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Directorio de Empresas");
+    abierta = directorio.isVisible();
+    EXPECT_EQ(directorio.Edit2->Text(), "ri");
+    ASSERT_EQ(directorio.ListBox1->Count(), 1);
+    EXPECT_EQ(directorio.ListBox1->Item(0), "Molino Harinero");
+    EXPECT_EQ(directorio.Edit1->Text(), "");
+    QTest::mouseClick(directorio.BAceptar, Qt::LeftButton);
+  });
+  programa.Ordena_elegir_empresa(*v);
+  EXPECT_TRUE(abierta) << "the chooser closed with the box";
+  EXPECT_EQ(v->Cliente(), cliente);
+  EXPECT_TRUE(v->Proyecto_guardado);
+  v->Proyecto_guardado = false;
+  programa.Ordena_guardar(*v);
+  EXPECT_EQ(lineas_de_cliente(), antes);
+  v->Close();
 }

@@ -66,6 +66,10 @@ struct Programa_de_estudio {
   std::function<void(TVentana_de_estudio&)> Ordena_abrir;
   // "Generar Informe".
   std::function<void(TVentana_de_estudio&)> Ordena_informe;
+  // The save command.
+  std::function<void(TVentana_de_estudio&)> Ordena_guardar;
+  // The client page's button of the company chooser.
+  std::function<void(TVentana_de_estudio&)> Ordena_elegir_empresa;
 };
 void Comprueba_que_lo_que_no_es_estudio_no_se_abre(const Programa_de_estudio& programa, const QString& estudio,
                                                     const QString& carpeta);
@@ -94,3 +98,12 @@ QString Imagen_de_prueba(const QString& ruta, int ancho, int alto);
 
 // Picks the only company of the chooser with its only address and accepts.
 void Elige_la_unica_empresa(TFormEntidades& directorio);
+
+// A company deleted from the directory by another connection (as Firmario
+// deletes it) while the chooser lists it, after a search typed in the
+// chooser: picked, a box names it and says the list is read again, which
+// it is by the same search, still typed, without it; the chooser stays
+// open, and accepted then, it changes nothing of the study at `estudio`,
+// whose file, saved, keeps its four client lines byte for byte.
+void Comprueba_que_una_empresa_eliminada_no_cambia_el_estudio(const Programa_de_estudio& programa,
+                                                              const QString& estudio);

@@ -13,6 +13,7 @@
 #include "datos/Velsqlite.h"
 #include "dialogos/UEntidades.h"
 #include "directorio/Datos_de_empresa.h"
+#include "directorio/Directorio.h"
 #include "formularios/Dialogos.h"
 #include "textos/Textos.h"
 
@@ -401,6 +402,56 @@ TEST_F(Directorio, ASearchLeavesThePickedCompanyOnShow) {
   EXPECT_EQ(d.ListBox2->Count(), 4);
   EXPECT_EQ(d.ListBox3->Count(), 2);
   EXPECT_EQ(d.Memo1->toPlainText(), "Rua Augusta 10 \nLisboa Portugal");
+}
+
+// Deleted in Firmario while the chooser lists it: the pick takes nothing
+// of it, a box names it, the list is read again by the search typed, and
+// the company on show stays, picked, for "Aceptar" to hand on.
+TEST_F(Directorio, ACompanyDeletedSinceTheListWasReadIsSaidAndWhatWasOnShowStays) {
+  Inserta("INSERT INTO Entidades (id, nombre, rol, CUIT) VALUES (9, '', 1, '');", {});
+  const QString despues = "fue eliminada del directorio después de que se leyó esta lista. "
+                          "La lista se vuelve a leer: elija otra empresa.";
+  const struct {
+    QString id;
+    QString nombre;
+    QString busqueda;
+    QString caja;
+  } casos[] = {
+      {"5", "Bomberos O'Brien", "o", "La empresa \"Bomberos O'Brien\" " + despues},
+      {"9", "", "", "La empresa sin nombre " + despues},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caja.toStdString());
+    TFormEntidades d(base, nullptr);
+    QStringList quedan;
+    Respondedor::Al_mostrar([&](TForm&) {
+      Elige(d.ListBox1, "Ábaco Ingeniería");
+      Elige(d.ListBox2, "Belgrano 50 \nMendoza (M5500)  - Mendoza - Argentina");
+      d.Edit2->SetText(caso.busqueda);
+      QTest::mouseClick(d.BBuscar, Qt::LeftButton);
+      quedan = Elementos(d.ListBox1);
+      quedan.removeOne(caso.nombre);
+      {
+        Velsqlite otra(URI_base_de_datos());
+        Elimina_empresa(otra, caso.id);
+      }
+      const qsizetype cajas = Respondedor::Cajas().size();
+      Elige(d.ListBox1, caso.nombre);
+      ASSERT_EQ(Respondedor::Cajas().size(), cajas + 1);
+      EXPECT_EQ(Respondedor::Cajas().last().Texto, caso.caja);
+      EXPECT_EQ(Respondedor::Cajas().last().Tipo & MB_ICONWARNING, unsigned(MB_ICONWARNING));
+      EXPECT_EQ(Elementos(d.ListBox1), quedan);
+      EXPECT_EQ(d.Edit2->Text(), caso.busqueda);
+      EXPECT_EQ(d.Edit1->Text(), "Ábaco Ingeniería");
+      ASSERT_GE(d.ListBox1->ItemIndex(), 0);
+      EXPECT_EQ(d.ListBox1->Item(d.ListBox1->ItemIndex()), "Ábaco Ingeniería");
+      QTest::mouseClick(d.BAceptar, Qt::LeftButton);
+    });
+    ASSERT_EQ(d.ShowModal(), mrOk);
+    EXPECT_TRUE(d.Hay_empresa_elegida());
+    EXPECT_EQ(Resultados(d), QStringList({"Ábaco Ingeniería", "30-44444444-4", "Belgrano 50",
+                                          "Mendoza (M5500)  - Mendoza - Argentina"}));
+  }
 }
 
 TEST_F(Directorio, AFailingQueryIsShownAndKeepsWhatWasOnShow) {

@@ -4,6 +4,7 @@
 
 #include "Archivo_me.h"
 #include "Entrada_de_prueba.h"
+#include "Evacor_de_prueba.h"
 #include "Ventana_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Conversiones.h"
@@ -150,11 +151,6 @@ TEST_F(Ventana_de_evacor, OnlyASingleArgumentOpensAStudyAndOneThatCannotBeReadSt
   EXPECT_THROW(Abre({carpeta.Ruta("no_existe.me")}), Exception);
 }
 
-const Programa_de_estudio evacor{
-    "Evacor", "me", [](const QStringList& argumentos) { return Abre_ventana<TFInterfaz>(argumentos); },
-    [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).Abrir1->trigger(); },
-    [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).Exportar1->trigger(); }};
-
 TEST_F(Ventana_de_evacor, WhatIsNoStudyIsRefusedAndTheOpenStudyStays) {
   const QString estudio = carpeta.Ruta("abierto.me");
   ASSERT_TRUE(QFile::copy(fixture_original, estudio));
@@ -190,9 +186,13 @@ TEST_F(Ventana_de_evacor, ADroppedProjectFileOpensAndOtherFilesAreIgnored) {
   for (const auto& caso : casos) {
     auto v = Abre();
     v->PageControl1->SetActivePageIndex(caso.pagina);
-    Suelta_archivo(caso.control(*v), planta);
+    const Respuesta_al_arrastre a_la_imagen = Suelta_archivo(caso.control(*v), planta);
+    EXPECT_EQ(a_la_imagen.Al_moverse, Qt::IgnoreAction) << caso.donde;
+    EXPECT_EQ(a_la_imagen.Al_soltarse, Qt::IgnoreAction) << caso.donde;
     EXPECT_EQ(v->Ruta_proyecto, "") << caso.donde;
-    Suelta_archivo(caso.control(*v), copia);
+    const Respuesta_al_arrastre al_estudio = Suelta_archivo(caso.control(*v), copia);
+    EXPECT_EQ(al_estudio.Al_moverse, Qt::CopyAction) << caso.donde;
+    EXPECT_EQ(al_estudio.Al_soltarse, Qt::CopyAction) << caso.donde;
     EXPECT_EQ(v->Ruta_proyecto, copia) << caso.donde;
     EXPECT_EQ(v->Panel1->text(), "Tres Sectores") << caso.donde;
     EXPECT_EQ(v->Edit1->Text(), QString::fromUtf8("Supermercados Ñandú S.A.")) << caso.donde;

@@ -6,6 +6,7 @@
 
 #include "Dibujante_detenido.h"
 #include "Errores_de_ejecucion.h"
+#include "Evacor_de_prueba.h"
 #include "Ventana_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
@@ -53,6 +54,12 @@ TEST_F(Ventana_de_evacor, TheCompanyChosenFromTheDirectoryFillsItsFourFields) {
   // Its "Añadir" starts Firmario with Evacor's words for a failed start.
   EXPECT_EQ(arranca, &Evacor::Directorio_empresas);
   Cierra(*v);
+}
+
+TEST_F(Ventana_de_evacor, ACompanyDeletedWhileTheChooserListsItChangesNothingOfTheStudy) {
+  const QString estudio = carpeta.Ruta("estudio.me");
+  ASSERT_TRUE(QFile::copy(QString(DATOS_DE_PRUEBA) + "/estudio_original.me", estudio));
+  Comprueba_que_una_empresa_eliminada_no_cambia_el_estudio(evacor, estudio);
 }
 
 TEST_F(Ventana_de_evacor, ADatabaseGoneAfterTheStartIsReportedAndTheFieldsStay) {

@@ -1,18 +1,19 @@
 #include <QTest>
 
-#include "datos/Basededatos.h"
 #include "Archivo_qf.h"
 #include "Lector_falso.h"
 #include "Lectura_de_pdf.h"
 #include "Metarchivos_de_prueba.h"
 #include "Mime_falso.h"
+#include "Pirandel_de_prueba.h"
 #include "Prueba_de_formulario.h"
-#include "textos/Textos.h"
-#include "dialogos/UEntidades.h"
 #include "UInterfaz.h"
 #include "Usituacion.h"
 #include "Ventana_de_estudio_de_prueba.h"
 #include "base/Carpetas.h"
+#include "datos/Basededatos.h"
+#include "dialogos/UEntidades.h"
+#include "textos/Textos.h"
 
 namespace {
 
@@ -60,6 +61,12 @@ TEST_F(Cabecera_del_estudio, TheCompanyChosenFromTheDirectoryFillsTheClientData)
   EXPECT_EQ(v->Edit3->Text(), localidad);
   EXPECT_TRUE(v->Edit2->Text().contains("Belgrano"));
   EXPECT_FALSE(v->Proyecto_guardado) << "a chosen client is a change to save";
+}
+
+TEST_F(Cabecera_del_estudio, ACompanyDeletedWhileTheChooserListsItChangesNothingOfTheStudy) {
+  const QString estudio = carpeta.Ruta("estudio.qf");
+  ASSERT_TRUE(QFile::copy(QString(DATOS_DE_PRUEBA) + "/estudio_original.qf", estudio));
+  Comprueba_que_una_empresa_eliminada_no_cambia_el_estudio(pirandel, estudio);
 }
 
 TEST_F(Cabecera_del_estudio, TheSituationConditionComesFromItsChooser) {

@@ -1,10 +1,7 @@
 #include <QClipboard>
 #include <QDir>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QTabBar>
 #include <QTest>
-#include <QUrl>
 
 #include "dialogos/ABOUT.h"
 #include "Archivo_qf.h"
@@ -13,6 +10,7 @@
 #include "Entrada_de_prueba.h"
 #include "CalcularSector.h"
 #include "EditarListaDeMaterias.h"
+#include "Pirandel_de_prueba.h"
 #include "Prueba_de_formulario.h"
 #include "Teclado_de_prueba.h"
 #include "Textos_que_no_caben.h"
@@ -327,31 +325,24 @@ TEST_F(Ventana_principal, AnOpenedStudyHoldsOnlyWhatItsFileHolds) {
   v->Close();
 }
 
+// Offered for a move, as a file manager offers it, a file is refused or
+// taken as a copy, never moved.
 TEST_F(Ventana_principal, ADroppedProjectFileOpensAndOtherFilesAreIgnored) {
   const QString copia = carpeta.Ruta("Dos Sectores.QF");
   ASSERT_TRUE(QFile::copy(fixture_original, copia));
   auto v = Abre();
   const auto suelta = [&](const QString& ruta) {
-    QMimeData datos;
-    datos.setUrls({QUrl::fromLocalFile(ruta)});
-    QDragEnterEvent entra(QPoint(10, 10), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(v.get(), &entra);
-    QDropEvent suelta(QPointF(10, 10), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(v.get(), &suelta);
+    const Respuesta_al_arrastre respuesta = Suelta_archivo(v.get(), ruta);
     for (const auto& caja : Respondedor::Cajas()) ADD_FAILURE() << caja.Texto.toStdString();
+    return std::pair{respuesta.Al_moverse, respuesta.Al_soltarse};
   };
-  suelta(carpeta.Ruta("foto.png"));
+  EXPECT_EQ(suelta(carpeta.Ruta("foto.png")), std::pair(Qt::IgnoreAction, Qt::IgnoreAction));
   EXPECT_EQ(v->Panel1->text(), "");
-  suelta(copia);
+  EXPECT_EQ(suelta(copia), std::pair(Qt::CopyAction, Qt::CopyAction));
   EXPECT_EQ(v->Panel1->text(), "Dos Sectores");
   EXPECT_EQ(v->Ruta_proyecto, copia);
   v->Close();
 }
-
-const Programa_de_estudio pirandel{
-    "Pirandel", "qf", [](const QStringList& argumentos) { return Abre_ventana<TFInterfaz>(argumentos); },
-    [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).AbrirArchivo->trigger(); },
-    [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).GenerarInforme->trigger(); }};
 
 TEST_F(Ventana_principal, WhatIsNoStudyIsRefusedAndTheOpenStudyStays) {
   const QString estudio = carpeta.Ruta("abierto.qf");
@@ -479,7 +470,9 @@ TEST_F(Ventana_principal, AStudyDroppedOnAnyControlOpensAsOnTheWindow) {
   for (const auto& caso : casos) {
     auto v = Abre();
     v->PageControl1->SetActivePageIndex(caso.pagina);
-    Suelta_archivo(caso.control(*v), copia);
+    const Respuesta_al_arrastre respuesta = Suelta_archivo(caso.control(*v), copia);
+    EXPECT_EQ(respuesta.Al_moverse, Qt::CopyAction) << caso.donde;
+    EXPECT_EQ(respuesta.Al_soltarse, Qt::CopyAction) << caso.donde;
     EXPECT_EQ(v->Ruta_proyecto, copia) << caso.donde;
     EXPECT_EQ(v->Edit1->Text(), QString::fromUtf8("Panadería La Espiga S.R.L.")) << caso.donde;
     EXPECT_FALSE(v->Memo1->Text().contains("file:")) << caso.donde;

@@ -403,15 +403,22 @@ TEST_F(Controles, AMemoTakesAWordOfAMegabyteInMoments) {
   EXPECT_EQ(memo.Text().size(), 1000001);
 }
 
-TEST_F(Controles, ADroppedFileIsNoTextForAnEditOrAMemo) {
+// Nor is the drag taken: offered for a move, it would be answered as one.
+TEST_F(Controles, ADroppedFileIsNoTextForAnEditAMemoOrATypedList) {
   TForm ventana(nullptr);
   TEdit edit(&ventana);
   TMemo memo(&ventana);
+  TComboBox lista(&ventana);
+  lista.SetStyle(TComboBoxStyle::csDropDown);
   ventana.show();
-  for (QWidget* control : {static_cast<QWidget*>(&edit), static_cast<QWidget*>(&memo)})
-    Suelta_archivo(control, "/tmp/estudio.qf");
+  for (QWidget* control : std::initializer_list<QWidget*>{&edit, &memo, lista.lineEdit()}) {
+    const Respuesta_al_arrastre respuesta = Suelta_archivo(control, "/tmp/estudio.qf");
+    EXPECT_EQ(respuesta.Al_moverse, Qt::IgnoreAction) << control->metaObject()->className();
+    EXPECT_EQ(respuesta.Al_soltarse, Qt::IgnoreAction) << control->metaObject()->className();
+  }
   EXPECT_EQ(edit.Text(), "");
   EXPECT_EQ(memo.Text(), "");
+  EXPECT_EQ(lista.Text(), "");
 }
 
 TEST_F(Controles, SortedComboKeepsAlphabeticalOrderAndProgramChoicesStaySilent) {
