@@ -49,9 +49,9 @@ struct Importacion_hecha {
 };
 
 // Replaces the data folder with one holding the archive's files, as
-// described above. Throws Fallo_de_sincronizacion, Sincronizacion_cancelada
-// when asked to stop before the data folder is replaced, and Exception when
-// the staging folder cannot be made; the data folder then holds what it
+// described above. Throws Fallo_de_sincronizacion (also when the staging
+// folder cannot be made), and Sincronizacion_cancelada when asked to stop
+// before the data folder is replaced; the data folder then holds what it
 // held before.
 Importacion_hecha Importa_datos(const QString& carpeta_datos, const QString& archivo, Avance& avance);
 

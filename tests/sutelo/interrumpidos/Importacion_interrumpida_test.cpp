@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
-#include <functional>
 #include <cerrno>
+#include <functional>
 #include <vector>
 
 #include "Datos_de_prueba.h"
@@ -21,16 +21,16 @@
 #include "Importacion_detenida.h"
 #include "Permisos_de_este_hilo.h"
 #include "Programa_falso.h"
-#include "exportacion/Exportacion.h"
-#include "importacion/Importacion.h"
-#include "interrumpidos/Restos_de_sincronizacion.h"
-#include "pasos/Fallo_de_sincronizacion.h"
 #include "base/Carpetas.h"
 #include "base/Errores_del_sistema.h"
 #include "datos/Archivador.h"
 #include "datos/Basededatos.h"
 #include "datos/Bloqueo_de_datos.h"
 #include "datos/Intercambio_de_datos.h"
+#include "exportacion/Exportacion.h"
+#include "importacion/Importacion.h"
+#include "interrumpidos/Restos_de_sincronizacion.h"
+#include "pasos/Fallo_de_sincronizacion.h"
 
 namespace {
 
@@ -359,7 +359,8 @@ TEST_F(Importacion_interrumpida_, WithADataFolderTheUserMayNotMoveNothingOfTheAr
 
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_EQ(cajas[0].Texto,
-            QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.\n"
+            QString::fromUtf8("Los datos no se importan: no se pudo poner la carpeta de datos importada en el lugar de "
+                              "la actual, \"%1\": %2.\n"
                               "Compruebe que su usuario pueda modificar esa carpeta e inténtelo nuevamente.\nLos datos "
                               "no se han modificado.")
                 .arg(Ruta_de_datos(), Texto_de_error_en_la_frase(EACCES)));
