@@ -94,3 +94,14 @@ QString Imagen_de_prueba(const QString& ruta, int ancho, int alto);
 
 // Picks the only company of the chooser with its only address and accepts.
 void Elige_la_unica_empresa(TFormEntidades& directorio);
+
+// A save that the disk refuses, as the close question's "Sí" runs it, into
+// the study's own file (a copy of `estudio` in a folder of `carpeta`) and
+// into a new one chosen in the save dialog; the disk full (a small one of
+// its own), read-only, past the size a file may have, or failing (the
+// platform's seam). The box names the file, says what happened, that the
+// file was left as it was or not made, and what to do; the window stays
+// with the study unsaved, and the file is byte for byte as it was. Where
+// the machine gives no power to mount, what needs it is said and skipped.
+void Comprueba_que_un_disco_que_falla_al_guardar_lo_dice(const Programa_de_estudio& programa, const QString& estudio,
+                                                         const QString& carpeta);

@@ -150,10 +150,14 @@ TEST_F(Ventana_de_evacor, OnlyASingleArgumentOpensAStudyAndOneThatCannotBeReadSt
   EXPECT_THROW(Abre({carpeta.Ruta("no_existe.me")}), Exception);
 }
 
-const Programa_de_estudio evacor{
-    "Evacor", "me", [](const QStringList& argumentos) { return Abre_ventana<TFInterfaz>(argumentos); },
-    [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).Abrir1->trigger(); },
-    [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).Exportar1->trigger(); }};
+const Programa_de_estudio evacor{"Evacor", "me",
+                                 [](const QStringList& argumentos) { return Abre_ventana<TFInterfaz>(argumentos); },
+                                 [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).Abrir1->trigger(); },
+                                 [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).Exportar1->trigger(); }};
+
+TEST_F(Ventana_de_evacor, ASaveTheDiskRefusesSaysWhatHappenedAndWhatToDoAndKeepsTheFile) {
+  Comprueba_que_un_disco_que_falla_al_guardar_lo_dice(evacor, fixture_original, carpeta.Ruta());
+}
 
 TEST_F(Ventana_de_evacor, WhatIsNoStudyIsRefusedAndTheOpenStudyStays) {
   const QString estudio = carpeta.Ruta("abierto.me");

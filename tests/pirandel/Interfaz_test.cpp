@@ -6,23 +6,23 @@
 #include <QTest>
 #include <QUrl>
 
-#include "dialogos/ABOUT.h"
 #include "Archivo_qf.h"
-#include "datos/Basededatos.h"
-#include "datos/Bloqueo_de_datos.h"
-#include "Entrada_de_prueba.h"
 #include "CalcularSector.h"
 #include "EditarListaDeMaterias.h"
+#include "Entrada_de_prueba.h"
 #include "Prueba_de_formulario.h"
+#include "Selector_de_condiciones.h"
 #include "Teclado_de_prueba.h"
 #include "Textos_que_no_caben.h"
-#include "dialogos/UAgregarSector.h"
-#include "Selector_de_condiciones.h"
 #include "UInterfaz.h"
 #include "Usituacion.h"
 #include "Ventana_de_estudio_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
+#include "datos/Basededatos.h"
+#include "datos/Bloqueo_de_datos.h"
+#include "dialogos/ABOUT.h"
+#include "dialogos/UAgregarSector.h"
 
 namespace {
 
@@ -352,6 +352,10 @@ const Programa_de_estudio pirandel{
     "Pirandel", "qf", [](const QStringList& argumentos) { return Abre_ventana<TFInterfaz>(argumentos); },
     [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).AbrirArchivo->trigger(); },
     [](TVentana_de_estudio& v) { dynamic_cast<TFInterfaz&>(v).GenerarInforme->trigger(); }};
+
+TEST_F(Ventana_principal, ASaveTheDiskRefusesSaysWhatHappenedAndWhatToDoAndKeepsTheFile) {
+  Comprueba_que_un_disco_que_falla_al_guardar_lo_dice(pirandel, fixture_original, carpeta.Ruta());
+}
 
 TEST_F(Ventana_principal, WhatIsNoStudyIsRefusedAndTheOpenStudyStays) {
   const QString estudio = carpeta.Ruta("abierto.qf");
