@@ -550,7 +550,8 @@ TEST_F(Ventana_de_firmario, ADiskThatFailsAsTheStartReadsTheDirectoryEndsItSayin
 TEST_F(Ventana_de_firmario, ADatabaseThatADiskTakingNoChangesCannotHoldIsNamedWithWhatToDo) {
   ASSERT_TRUE(QFile::remove(Ruta_base_de_datos()));
   const Montaje_de_solo_lectura disco(QDir::cleanPath(Ruta_de_datos()));
-  if (Sin_poder_montar(disco.Error(), "a data folder on a disk mounted read-only")) return;
+  if (Sin_poder_montar(disco.Error(), "a data folder on a disk mounted read-only"))
+    GTEST_SKIP() << "for want of the power to mount";
   ASSERT_EQ(disco.Error(), 0) << "cannot mount: " << Texto_de_error(disco.Error()).toStdString();
   Abre_ventana();
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
