@@ -2,7 +2,6 @@
 
 #include "Acerca_de_firmario.h"
 #include "Directorio_de_solo_lectura.h"
-#include "directorio/Directorio.h"
 #include "Imagenes.h"
 #include "Uempresa.h"
 #include "base/Carpetas.h"
@@ -10,6 +9,7 @@
 #include "base/Excepciones.h"
 #include "datos/Basededatos.h"
 #include "dialogos/Aviso_de_importacion.h"
+#include "directorio/Directorio.h"
 #include "formularios/Aplicacion.h"
 #include "formularios/Dialogos.h"
 #include "formularios/Sistema.h"
@@ -40,11 +40,18 @@ TFMain::TFMain(QWidget* propietario) : TForm(propietario) {
   StringGrid1->SetCells(2, 0, " PERSONA DE CONTACTO");
   Nombres_de_rol = {{1, "Cliente"}, {2, "Proveedor"}, {3, "Otro"}};
 
-  // A database that cannot be opened or upgraded ends the start; a folder
-  // or template that cannot be made leaves the window without a connection.
-  // One the user may not change is shown all the same, after its box.
-  if (Conecta_base_de_datos()) {
-    Actualiza_base_de_datos(Base_de_datos);
+  // A database that cannot be opened or upgraded ends the start, one on a
+  // disk that fails saying what to do; a folder or template that cannot be
+  // made leaves the window without a connection. One the user may not
+  // change is shown all the same, after its box.
+  bool conectada = false;
+  try {
+    conectada = Conecta_base_de_datos();
+    if (conectada) Actualiza_base_de_datos(Base_de_datos);
+  } catch (const std::exception& fallo) {
+    Falla_el_arranque(fallo);
+  }
+  if (conectada) {
     Avisa_si_no_se_puede_cambiar(this, Base_de_datos.Conexion);
     Carga_lista();
   }

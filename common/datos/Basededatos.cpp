@@ -6,6 +6,7 @@
 
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
+#include "base/Fallas_de_disco.h"
 #include "datos/Conexion_protegida.h"
 #include "datos/Intercambio_de_datos.h"
 #include "datos/Lugares_de_importacion.h"
@@ -79,8 +80,12 @@ void Asegura_base_de_datos() {
   // Written whole and then linked into place: no program ever opens a
   // partly written database, and one that another program put there
   // meanwhile stays.
-  Escribe_archivo_nuevo(
-      ruta, QByteArray::fromRawData(reinterpret_cast<const char*>(Plantilla_orvanta), Plantilla_orvanta_tamano));
+  try {
+    Escribe_archivo_nuevo(
+        ruta, QByteArray::fromRawData(reinterpret_cast<const char*>(Plantilla_orvanta), Plantilla_orvanta_tamano));
+  } catch (const EEscritura& fallo) {
+    throw Exception(Texto_de_escritura_fallida(fallo, Lugar_del_disco::De_los_programas));
+  }
 }
 
 bool Crea_base_de_datos() {

@@ -17,7 +17,8 @@ std::string URI_base_de_datos();
 // nothing is. Never replaces anything at the path, also when several
 // programs start at once. Throws Exception with the reason when there is no
 // data folder, an interrupted import left it set aside, the
-// folder cannot be made or the template cannot be written.
+// folder cannot be made or the template cannot be written (what the disk
+// did, and what to do: Texto_de_escritura_fallida).
 void Asegura_base_de_datos();
 // Asegura_base_de_datos, with its failures given as false, silently.
 bool Crea_base_de_datos();

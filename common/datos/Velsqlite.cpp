@@ -9,6 +9,7 @@
 
 #include "base/Codificacion.h"
 #include "base/Errores_del_sistema.h"
+#include "base/Fallas_de_disco.h"
 #include "datos/Busqueda.h"
 #include "datos/Conexion_protegida.h"
 #include "datos/Errores_de_sqlite.h"
@@ -98,13 +99,18 @@ void Agrega_fila_de(Velsqlite& base, sqlite3_stmt* sentencia) {
 // one to trust: by the time SQLite asks the system for the last error, its
 // clean-up may have met others.
 int Error_del_sistema_de(sqlite3* conexion, int resultado) {
+  // As the failed call left it: SQLite keeps it for neither the file nor
+  // the connection when a write fails as a transaction commits.
+  const int al_volver = errno;
   if (!conexion) return 0;
   const int primario = resultado & 0xff;
+  const bool de_archivo = primario == SQLITE_IOERR || primario == SQLITE_FULL;
   int del_archivo = 0;
-  if ((primario == SQLITE_IOERR || primario == SQLITE_FULL) &&
-      sqlite3_file_control(conexion, "main", SQLITE_FCNTL_LAST_ERRNO, &del_archivo) == SQLITE_OK && del_archivo != 0)
+  if (de_archivo && sqlite3_file_control(conexion, "main", SQLITE_FCNTL_LAST_ERRNO, &del_archivo) == SQLITE_OK &&
+      del_archivo != 0)
     return del_archivo;
-  return sqlite3_system_errno(conexion);
+  if (const int de_la_conexion = sqlite3_system_errno(conexion)) return de_la_conexion;
+  return de_archivo && Es_falla_de_disco(al_volver) ? al_volver : 0;
 }
 
 Fallo_de_sqlite::Fallo_de_sqlite(const std::string& motivo, int resultado, int error_del_sistema)

@@ -31,7 +31,8 @@ public:
 // The failure of the last call on the connection, as a statement of the
 // wrapper would throw it: for code that steps its own statements.
 Fallo_de_sqlite Fallo_de_la_conexion(sqlite3* conexion, int resultado);
-// The system's reason (errno) behind that failure, 0 when none is known.
+// The system's reason (errno) behind that failure, 0 when none is known:
+// to be asked before any other call that may fail.
 int Error_del_sistema_de(sqlite3* conexion, int resultado);
 
 class Velsqlite {

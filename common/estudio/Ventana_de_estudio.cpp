@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/Carpetas.h"
+#include "base/Fallas_de_disco.h"
 #include "datos/Basededatos.h"
 #include "datos/Velsqlite.h"
 #include "dialogos/UEntidades.h"
@@ -157,6 +158,9 @@ void TVentana_de_estudio::Mostrar_error(QWidget* formulario, const QString& oper
   QString texto;
   try {
     throw;
+  } catch (const EEscritura& e) {
+    // The study's file, where the user chose to save it.
+    texto = "Se ha producido un error:\n\n" + Texto_de_escritura_fallida(e, Lugar_del_disco::Elegido);
   } catch (const std::exception& e) {
     texto = "Se ha producido un error:\n\n" + Texto_de_excepcion(e);
   } catch (...) {

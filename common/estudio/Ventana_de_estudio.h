@@ -78,7 +78,8 @@ public:
   void Suelta_archivo(const QString& ruta);
 
   // Shows the failure being handled (call inside a catch block) under the
-  // operation's name.
+  // operation's name: a file that could not be written with what it left
+  // of the file and what the user can do (Texto_de_escritura_fallida).
   static void Mostrar_error(QWidget* formulario, const QString& operacion);
 
   // The grid's sector commands on the current row. Renaming a cell that is

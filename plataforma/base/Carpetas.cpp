@@ -128,8 +128,11 @@ QString Ruta_a_la_vista(const QString& ruta) {
   return QFile::decodeName(Descriptores_a_la_vista(QFile::encodeName(ruta), Ruta_del_descriptor));
 }
 
+int (*Asienta_en_disco)(int archivo) = ::fsync;
+
 EEscritura::EEscritura(const QString& ruta, Etapa etapa, int error)
     : Exception(QString("No se pudo escribir el archivo \"%1\": %2").arg(ruta, Texto_de_error(error))),
+      Ruta(ruta),
       Paso(etapa),
       Error(error) {}
 
@@ -139,7 +142,7 @@ namespace {
 // closes it. Returns 0, or the system's error number of the step that failed.
 int Llena_y_cierra(int archivo, const QByteArray& destino, const QByteArray& bytes,
                    bool (*prepara)(const QByteArray&, int)) {
-  const bool escrito = Escribe_todo(archivo, bytes) && prepara(destino, archivo) && ::fsync(archivo) == 0;
+  const bool escrito = Escribe_todo(archivo, bytes) && prepara(destino, archivo) && Asienta_en_disco(archivo) == 0;
   const int error_de_escritura = errno;
   if (::close(archivo) != 0 && escrito) return errno;
   return escrito ? 0 : error_de_escritura;

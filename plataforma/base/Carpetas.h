@@ -47,16 +47,22 @@ bool Escribe_todo(int archivo, const QByteArray& bytes);
 int Lee_por_bloques(int archivo, const std::function<int(const char* bloque, qsizetype largo)>& con_cada_bloque);
 
 // A write of Escribe_archivo_seguro or Escribe_archivo_nuevo that failed:
-// the message holds the path and the system's error text; Paso and Error
-// tell the step and the system's error number to callers that word it
-// their own way.
+// the message holds the path and the system's error text; Ruta, Paso and
+// Error tell the file, the step and the system's error number to callers
+// that word it their own way (Texto_de_escritura_fallida).
 class EEscritura : public Exception {
 public:
   enum class Etapa { Apertura, Escritura };
   EEscritura(const QString& ruta, Etapa etapa, int error);
+  QString Ruta;
   Etapa Paso;
   int Error;
 };
+
+// How a written file is put on disk before it takes its name (fsync). A
+// test seam: a test puts here one that fails as a failing disk does (EIO);
+// nothing else changes it.
+extern int (*Asienta_en_disco)(int archivo);
 
 // Writes the bytes to a temporary file beside the path, then renames it into
 // place: the path holds either the old content or the whole new one. A file

@@ -75,10 +75,3 @@ QString Motivo_en_castellano(const QString& motivo) {
 bool Es_error_de_disco(int error) { return error == EIO || error == EFBIG || error == EROFS; }
 
 bool Es_disco_lleno(int error) { return error == ENOSPC || error == EDQUOT; }
-
-QString Texto_de_error_de_disco(int error) {
-  QString texto = QString::fromUtf8("hubo un error al leer o escribir en el disco");
-  // The reason for EIO says again what the clause says.
-  if (error == EIO) return texto;
-  return texto + " (" + Texto_de_error_en_la_frase(error) + ")";
-}

@@ -21,11 +21,8 @@ QString Motivo_en_castellano(const QString& motivo);
 // device could not do (EIO), a file grown past what the file system or the
 // process's limit allows (EFBIG), a disk that takes no writes (EROFS). A
 // full disk is not among them: it has its own words where one can happen.
+// How either is told to the user: Fallas_de_disco.h.
 bool Es_error_de_disco(int error);
 // The disk has no room left: full (ENOSPC), or the user's quota used up
 // (EDQUOT).
 bool Es_disco_lleno(int error);
-// Such an error as a clause for the user: "hubo un error al leer o
-// escribir en el disco", with the system's reason after it where that says
-// more.
-QString Texto_de_error_de_disco(int error);

@@ -29,10 +29,7 @@ namespace {
 
 const char* const al_guardar = "guardar el archivo \"%1\"";
 const char* const no_se_guarda = "no se pudo guardar el archivo \"%1\": %2";
-const char* const quedo_como_estaba = "; el archivo quedó como estaba";
-const char* const no_se_creo = "; el archivo no se creó";
-const char* const elija_otro_lugar = "Elija otro lugar o nombre e inténtelo nuevamente.";
-const char* const libere_espacio_u_otro_lugar = "Libere espacio o elija otro lugar, e inténtelo nuevamente.";
+const char* const al_leer_el_comprimido = "leer el archivo comprimido";
 const char* const compresion_fallida =
     "No se ha exportado nada: se ha producido un error al intentar comprimir los archivos de datos.\nInténtelo "
     "nuevamente; si vuelve a ocurrir, muestre este mensaje a quien le da soporte.\n\n";
@@ -87,7 +84,7 @@ Disco_del_comando Disco_de_trabajo() { return {exportar, ::Carpeta_temporal()}; 
 
 // The data folder itself cannot be read: its own reason, or the disk's.
 [[noreturn]] void Falla_la_lectura(const QString& carpeta_datos, int error) {
-  if (Es_error_de_disco(error)) Falla_el_disco(Disco_de_trabajo(), al_copiar, error);
+  if (Es_falla_de_disco(error)) Falla_el_disco({exportar, carpeta_datos}, al_copiar, error);
   Rechaza(En_palabras_del_comando(
               exportar,
               Texto(carpeta_ilegible).arg(QDir::toNativeSeparators(carpeta_datos), Texto_de_error_en_la_frase(error)),
@@ -175,29 +172,26 @@ void Comprueba_el_comprimido(const Carpeta_abierta& trabajo, const QString& nomb
   if (!listados.empty()) Rechaza(Texto(entrada_ajena).arg(Nombre_en_una_linea(listados.begin()->first)), exportar);
 }
 
-// The archive, of `tamanio` bytes (0 before it was read whole), could not
-// be written to `destino`, nor read to be written (the system's reason
-// `error`): a disk that failed either way is told as such, a full one with
-// the archive's size, which is what the save needs. A failed save replaces
-// nothing: the file the user had stays as it was, and where there was
-// none, none is made.
+// The archive, of `tamanio` bytes, could not be written to `destino`
+// (the system's reason `error`): a disk that failed is told as such, a
+// full one with the archive's size, which is what the save needs. A failed
+// save replaces nothing: the file the user had stays as it was, and where
+// there was none, none is made. The user chose the place: another one may
+// do.
 [[noreturn]] void No_se_guardo(const QString& destino, int error, qint64 tamanio) {
   const QString a_la_vista = QDir::toNativeSeparators(destino);
-  const Disco_del_comando disco{exportar, QFileInfo(destino).absolutePath(), tamanio};
-  const QString al = Texto(al_guardar).arg(a_la_vista);
-  struct stat estado {};
-  const QString el_archivo =
-      Texto(::lstat(QFile::encodeName(destino).constData(), &estado) == 0 ? quedo_como_estaba : no_se_creo);
-  if (Es_disco_lleno(error))
-    Rechaza(En_palabras_del_comando(exportar, Clausula_del_disco(disco, al, error) + el_archivo,
-                                    Texto(libere_espacio_u_otro_lugar)),
+  const QString el_archivo = "; " + Lo_que_quedo_del_archivo(destino);
+  if (!Es_falla_de_disco(error))
+    Rechaza(En_palabras_del_comando(exportar,
+                                    Texto(no_se_guarda).arg(a_la_vista, Texto_de_error_en_la_frase(error)) + el_archivo,
+                                    Consejo_de_disco(error, Lugar_del_disco::Elegido)),
             exportar);
-  if (Es_error_de_disco(error))
-    Rechaza(En_palabras_del_comando(exportar, Clausula_del_disco(disco, al, error) + el_archivo), exportar);
-  Rechaza(En_palabras_del_comando(exportar,
-                                  Texto(no_se_guarda).arg(a_la_vista, Texto_de_error_en_la_frase(error)) + el_archivo,
-                                  Texto(elija_otro_lugar)),
-          exportar);
+  const QString al = Texto(al_guardar).arg(a_la_vista);
+  // The file is named already; a full disk also says what room it needs.
+  const QString clausula = Es_disco_lleno(error)
+                               ? Clausula_del_disco({exportar, QFileInfo(destino).absolutePath(), tamanio}, al, error)
+                               : Texto("al %1, %2").arg(al, Texto_de_error_de_disco(error));
+  Rechaza(Texto_del_disco_fallido(exportar, clausula + el_archivo, error, Lugar_del_disco::Elegido), exportar);
 }
 
 }  // namespace
@@ -210,7 +204,7 @@ QString Nombre_del_comprimido(const QDateTime& momento) {
 }
 
 Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
-    : trabajo_(::Carpeta_temporal(), prefijo_de_trabajo) {
+    : trabajo_(::Carpeta_temporal(), prefijo_de_trabajo, exportar) {
   if (avance.Al_empezar) avance.Al_empezar(Paso::Copiando);
   const Carpeta_abierta copias = trabajo_.Subcarpeta("datos");
   {
@@ -263,10 +257,11 @@ Exportacion::Exportacion(const QString& carpeta_datos, Avance& avance)
 }
 
 void Exportacion::Guarda_en(const QString& destino) const {
-  // The archive is read and written again: a disk that fails either way
-  // fails the save.
+  // The archive is read from the working folder and written again: either
+  // disk may fail, each told as itself.
   QByteArray bytes;
-  if (const int error = Lee_comprimido(trabajo_.Carpeta(), nombre_comprimido_, bytes)) No_se_guardo(destino, error, 0);
+  if (const int error = Lee_comprimido(trabajo_.Carpeta(), nombre_comprimido_, bytes))
+    Falla_el_disco(Disco_de_trabajo(), al_leer_el_comprimido, error);
   try {
     Escribe_archivo_seguro(destino, bytes);
   } catch (const EEscritura& fallo) {

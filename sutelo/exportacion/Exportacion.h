@@ -10,7 +10,7 @@
 // (Motivo_de_nombre_no_archivable) are left out, and named. Without a data
 // folder holding "orvanta.sqlite" as a plain file whose journal names no
 // other file, nothing is exported: no import could take the archive. A
-// disk that fails at any step is told as such (Texto_de_error_de_disco).
+// disk that fails at any step is told as such (Texto_del_disco_fallido).
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -34,10 +34,9 @@ class Exportacion {
 public:
   // Copies the data files, packs them and checks the archive's listing.
   // Throws Fallo_de_sincronizacion when the data folder or its database is
-  // not there to export, a file cannot be copied, the archiver does not end
-  // well or its archive does not list the files copied,
-  // Sincronizacion_cancelada when asked to stop, and Exception when the
-  // working folder cannot be made.
+  // not there to export, the working folder cannot be made, a file cannot
+  // be copied, the archiver does not end well or its archive does not list
+  // the files copied, and Sincronizacion_cancelada when asked to stop.
   Exportacion(const QString& carpeta_datos, Avance& avance);
 
   // Writes the archive to the file: under a temporary name that then

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <vector>
 
-#include "base/Errores_del_sistema.h"
 #include "datos/Bloqueo_de_datos.h"
 #include "pasos/Pasos_de_sincronizacion.h"
 
@@ -20,6 +19,11 @@ const char* const no_es_un_archivo_comun = "el archivo de bloqueo de los datos, 
 const char* const borrelo =
     "Cuando no haya abierto ningún otro programa de la suite, bórrelo e inténtelo nuevamente: Sutelo lo volverá a "
     "crear.";
+const char* const carpeta_en_su_lugar = "en el lugar del archivo de bloqueo de los datos, \"%1\", hay una carpeta";
+// A folder may hold what the user keeps: moved, never deleted unseen.
+const char* const muevala =
+    "Cuando no haya abierto ningún otro programa de la suite, cámbiele el nombre a esa carpeta o muévala a otro "
+    "lugar, e inténtelo nuevamente: Sutelo creará el archivo de bloqueo.";
 const char* const de_otro_usuario =
     "el archivo de bloqueo de los datos, \"%1\", es del usuario %2, y su usuario no tiene permiso para leerlo";
 const char* const usuario_con_nombre = "\"%1\"";
@@ -46,22 +50,23 @@ QString Usuario(uid_t usuario) {
 
 QString Rechazo_por_el_archivo_de_bloqueo(const Bloqueo_de_datos& bloqueo) {
   const QString a_la_vista = QDir::toNativeSeparators(bloqueo.Ruta());
-  const QString motivo = Texto_de_error_en_la_frase(bloqueo.Error());
+  const int error = bloqueo.Error();
   // What stands at its path now tells what went wrong.
   struct stat estado {};
   const int visto = ::lstat(QFile::encodeName(bloqueo.Ruta()).constData(), &estado) == 0 ? 0 : errno;
   // Nothing: it could not be made there.
   if (visto == ENOENT)
-    return En_palabras_del_comando(
-        importar, Texto(no_se_crea).arg(a_la_vista, motivo),
-        Texto(compruebe_la_carpeta).arg(QDir::toNativeSeparators(QFileInfo(bloqueo.Ruta()).path())));
+    return Texto_del_fallo(importar, no_se_crea, a_la_vista, error,
+                           Texto(compruebe_la_carpeta).arg(QDir::toNativeSeparators(QFileInfo(bloqueo.Ruta()).path())));
+  if (visto == 0 && S_ISDIR(estado.st_mode))
+    return En_palabras_del_comando(importar, Texto(carpeta_en_su_lugar).arg(a_la_vista), Texto(muevala));
   if (visto == 0 && !S_ISREG(estado.st_mode))
     return En_palabras_del_comando(importar, Texto(no_es_un_archivo_comun).arg(a_la_vista, Que_es(estado.st_mode)),
                                    Texto(borrelo));
   // Another user's, which this one may not read: closing programs cannot
   // help, its owner or a removal can.
-  if (visto == 0 && (bloqueo.Error() == EACCES || bloqueo.Error() == EPERM) && estado.st_uid != ::geteuid())
+  if (visto == 0 && (error == EACCES || error == EPERM) && estado.st_uid != ::geteuid())
     return En_palabras_del_comando(importar, Texto(de_otro_usuario).arg(a_la_vista, Usuario(estado.st_uid)),
                                    Texto(compruebe_o_borrelo));
-  return En_palabras_del_comando(importar, Texto(no_se_usa).arg(a_la_vista, motivo), Texto(compruebe_o_borrelo));
+  return Texto_del_fallo(importar, no_se_usa, a_la_vista, error, Texto(compruebe_o_borrelo));
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The data folder's lock file (Bloqueo_de_datos.h) when the import could
 // not open or lock it for a reason other than a program that holds it:
-// something else than a plain file at its path, another user's file this
-// one may not read, a file that cannot be made there, or the system's
-// reason. Closing programs cannot mend any of them: the box names the file,
+// something else than a plain file at its path (a folder, which may hold
+// what the user keeps), another user's file this one may not read, a file
+// that cannot be made there, a disk that failed or takes no changes, or the
+// system's reason. Closing programs cannot mend any of them: the box names the file,
 // what stands wrong with it and what the user can do.
 #include <QString>
 

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <cerrno>
 
-#include "base/Errores_del_sistema.h"
 #include "datos/Lugares_de_importacion.h"
 #include "pasos/Pasos_de_sincronizacion.h"
 
@@ -38,7 +37,6 @@ Carpeta_abierta Abre_la_carpeta_de_datos(const Carpeta_abierta& padre, const QSt
     Rechaza(En_palabras_del_comando(
         importar, Texto(carpeta_de_datos_ocupada).arg(a_la_vista, Que_es(estado.st_mode)), Texto(muevalo)));
   }
-  Rechaza(En_palabras_del_comando(
-      importar, Texto(carpeta_de_datos_que_no_se_abre).arg(a_la_vista, Texto_de_error_en_la_frase(datos.Error())),
-      Texto(compruebe_que_se_abra)));
+  Rechaza(Texto_del_fallo(importar, carpeta_de_datos_que_no_se_abre, a_la_vista, datos.Error(),
+                          Texto(compruebe_que_se_abra)));
 }

@@ -40,7 +40,7 @@ const char* const al_escribir_el_directorio = "leer su base de datos y escribir 
 const char* const al_leer_el_archivo = "leer el archivo elegido";
 const char* const al_descomprimir = "descomprimir el archivo elegido";
 const char* const reemplazo_fallido =
-    "No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.";
+    "Los datos no se importan: no se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.";
 const char* const sin_permiso_sobre_los_datos =
     "\nCompruebe que su usuario pueda modificar esa carpeta e inténtelo nuevamente.";
 const char* const carpeta_de_datos_en_uso =
@@ -73,7 +73,7 @@ struct Listado_del_archivo {
 Listado_del_archivo Comprueba_el_listado(const QString& archivo, const QString& carpeta_datos,
                                          const Carpeta_abierta& datos, Avance& avance) {
   const Resultado_del_archivador listado = Archivador_del_paso({"l", "-slt", archivo}, avance);
-  Si_fallo_el_disco(listado, {importar, Carpeta_padre_de_los_datos(carpeta_datos), 0, archivo}, al_leer_el_archivo);
+  Si_fallo_el_disco(listado, {importar, QFileInfo(archivo).absolutePath(), 0, archivo}, al_leer_el_archivo);
   Comprueba_el_archivador(listado, archivo);
   Listado_del_archivo contenido;
   for (const Entrada_del_comprimido& entrada : Entradas_listadas(listado.Salida)) {
@@ -190,15 +190,17 @@ bool Sigue_como_se_comprobo(const Carpeta_de_trabajo& provisional, const Carpeta
 }
 
 // Why the staged folder could not take the data folder's place: the
-// system's reason `error`, or carpetas_cambiadas.
+// system's reason `error`, a disk that failed in plain words, or
+// carpetas_cambiadas.
 QString Motivo_del_reemplazo_fallido(int error, const QString& carpeta_datos) {
   if (error == carpetas_cambiadas) return Cambio_a_mitad(carpeta_datos);
-  return Texto(reemplazo_fallido).arg(QDir::toNativeSeparators(carpeta_datos), Texto_de_error_en_la_frase(error));
+  return Texto(reemplazo_fallido).arg(QDir::toNativeSeparators(carpeta_datos), Motivo_de_la_falla(error));
 }
 
 // What the user can do about it, when the data folder is as it was.
 QString Consejo_del_reemplazo_fallido(int error) {
   if (error == carpetas_cambiadas) return Texto(cierre_los_que_la_cambian);
+  if (Es_falla_de_disco(error)) return "\n" + Consejo_de_disco(error, Lugar_del_disco::De_los_programas);
   if (error == EACCES || error == EPERM) return Texto(sin_permiso_sobre_los_datos);
   if (error == EBUSY) return Texto(carpeta_de_datos_en_uso);
   return Texto(reemplazo_que_no_se_explica);

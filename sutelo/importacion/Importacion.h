@@ -65,9 +65,9 @@ public:
 };
 
 // Replaces the data folder with one holding the archive's files, as
-// described above. Throws Fallo_de_sincronizacion, Sincronizacion_cancelada
-// when asked to stop before the data folder is replaced, and Exception when
-// the staging folder cannot be made; the data folder then holds what it
+// described above. Throws Fallo_de_sincronizacion (also when the staging
+// folder cannot be made), and Sincronizacion_cancelada when asked to stop
+// before the data folder is replaced; the data folder then holds what it
 // held before. Throws Importacion_anterior_terminada, having imported
 // nothing, when it finished a killed import first; what killed commands
 // left that needs only removing is removed, and the import goes on.

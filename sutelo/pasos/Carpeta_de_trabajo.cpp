@@ -6,25 +6,37 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 
 #include "base/Carpetas.h"
-#include "base/Errores_del_sistema.h"
-#include "base/Excepciones.h"
+#include "base/Fallas_de_disco.h"
 #include "datos/Lugares_de_importacion.h"
+#include "pasos/Pasos_de_sincronizacion.h"
 
 namespace {
 
-const char* const no_se_creo =
-    "No se pudo crear la carpeta de trabajo \"%1\": %2.\nCompruebe que su usuario pueda escribir en la carpeta "
-    "\"%3\" e inténtelo nuevamente. No se cambió nada.";
+const char* const no_se_creo = "no se pudo crear una carpeta de trabajo en \"%1\": %2";
+const char* const compruebe_la_carpeta =
+    "Compruebe que su usuario pueda escribir en esa carpeta e inténtelo nuevamente.";
+const char* const no_se_usa = "no se pudo usar la carpeta de trabajo \"%1\": %2";
+const char* const subcarpeta_no_creada = "no se pudo crear una carpeta en la carpeta de trabajo \"%1\": %2";
 
-[[noreturn]] void No_se_pudo_crear(const QString& carpeta, int error) {
-  throw Exception(
-      QString::fromUtf8(no_se_creo)
-          .arg(carpeta, Texto_de_error_en_la_frase(error), QFileInfo(QDir::cleanPath(carpeta)).absolutePath()));
+QString A_la_vista(const QString& carpeta) { return QDir::toNativeSeparators(QDir::cleanPath(carpeta)); }
+
+// No folder was made in `padre` (its disk failed, or the user may not
+// write there): the command's box names `padre`, never the folder that
+// would have been.
+[[noreturn]] void No_se_pudo_crear(const char* titulo, const QString& padre, int error) {
+  Rechaza(Texto_del_fallo(titulo, no_se_creo, A_la_vista(padre), error, Texto(compruebe_la_carpeta)), titulo);
+}
+
+// The working folder, made private for this command, failed it: nothing
+// the user set.
+[[noreturn]] void No_se_pudo_usar(const char* titulo, const char* clausula, const QString& carpeta, int error) {
+  Rechaza(Texto_del_fallo(titulo, clausula, A_la_vista(carpeta), error,
+                          Consejo_de_disco(error, Lugar_del_disco::De_los_programas)),
+          titulo);
 }
 
 QString Seis_al_azar() {
@@ -61,14 +73,15 @@ void Quita_si_es(const Carpeta_abierta& padre, const QString& nombre, const Carp
     ::unlinkat(padre.Descriptor(), Nombre_de_sistema(nombre).constData(), AT_REMOVEDIR);
 }
 
-Carpeta_de_trabajo::Carpeta_de_trabajo(const QString& padre, const QString& prefijo) {
+Carpeta_de_trabajo::Carpeta_de_trabajo(const QString& padre, const QString& prefijo, const char* titulo)
+    : titulo_(titulo) {
   ForceDirectories(padre);
   padre_ = Carpeta_abierta::Abre(padre);
-  if (!padre_.Abierta()) No_se_pudo_crear(padre, padre_.Error());
+  if (!padre_.Abierta()) No_se_pudo_crear(titulo_, padre, padre_.Error());
   for (int intento = 0;; ++intento) {
     nombre_ = prefijo + Seis_al_azar();
     if (::mkdirat(padre_.Descriptor(), Nombre_de_sistema(nombre_).constData(), 0700) == 0) break;
-    if (errno != EEXIST || intento == 100) No_se_pudo_crear(padre + "/" + nombre_, errno);
+    if (errno != EEXIST || intento == 100) No_se_pudo_crear(titulo_, padre, errno);
   }
   ruta_ = padre + "/" + nombre_ + "/";
   carpeta_ = padre_.Subcarpeta(nombre_);
@@ -77,7 +90,7 @@ Carpeta_de_trabajo::Carpeta_de_trabajo(const QString& padre, const QString& pref
   bloqueo_ = carpeta_.Subcarpeta(".");
   // Opened by its name, which someone could have taken over in between.
   if (!carpeta_.Es_privada() || !Bloquea(bloqueo_))
-    No_se_pudo_crear(ruta_, carpeta_.Abierta() ? EPERM : carpeta_.Error());
+    No_se_pudo_usar(titulo_, no_se_usa, ruta_, carpeta_.Abierta() ? EPERM : carpeta_.Error());
 }
 
 Carpeta_de_trabajo::~Carpeta_de_trabajo() {
@@ -95,9 +108,9 @@ Carpeta_de_trabajo::~Carpeta_de_trabajo() {
 
 Carpeta_abierta Carpeta_de_trabajo::Subcarpeta(const QString& nombre) {
   if (::mkdirat(carpeta_.Descriptor(), Nombre_de_sistema(nombre).constData(), 0700) != 0)
-    No_se_pudo_crear(ruta_ + nombre, errno);
+    No_se_pudo_usar(titulo_, subcarpeta_no_creada, ruta_, errno);
   Carpeta_abierta subcarpeta = carpeta_.Subcarpeta(nombre);
-  if (!subcarpeta.Abierta()) No_se_pudo_crear(ruta_ + nombre, subcarpeta.Error());
+  if (!subcarpeta.Abierta()) No_se_pudo_usar(titulo_, subcarpeta_no_creada, ruta_, subcarpeta.Error());
   subcarpetas_.emplace_back(nombre, subcarpeta.Identidad());
   return subcarpeta;
 }

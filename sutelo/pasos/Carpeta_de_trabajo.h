@@ -16,13 +16,15 @@
 #include <vector>
 
 #include "datos/Carpeta_abierta.h"
+#include "pasos/Pasos_de_sincronizacion.h"
 
 class Carpeta_de_trabajo {
 public:
   // A folder named `prefijo` + six random letters and digits in `padre`,
-  // which is made when missing. Throws Exception with the system's reason
-  // when it cannot be made.
-  Carpeta_de_trabajo(const QString& padre, const QString& prefijo);
+  // which is made when missing, for the command captioned `titulo`. Throws
+  // Fallo_de_sincronizacion with that command's box when it cannot be
+  // made, naming `padre`.
+  Carpeta_de_trabajo(const QString& padre, const QString& prefijo, const char* titulo = importar);
   // Removes what the command made in it, and it: the sub-folders it made,
   // with all they hold, while they are still the ones it made.
   ~Carpeta_de_trabajo();
@@ -35,7 +37,8 @@ public:
   // Its path as it was made, for the user's eyes: never used to reach it.
   QString Ruta() const { return ruta_; }
 
-  // A private folder made in it. Throws Exception when it cannot be made.
+  // A private folder made in it. Throws Fallo_de_sincronizacion when it
+  // cannot be made.
   Carpeta_abierta Subcarpeta(const QString& nombre);
 
   // Removes the folders of `padre` named `prefijo` + six letters and
@@ -48,6 +51,7 @@ public:
       const std::function<void(const Carpeta_abierta& carpeta, const QString& ruta)>& vacia);
 
 private:
+  const char* titulo_;
   Carpeta_abierta padre_;
   Carpeta_abierta carpeta_;
   Carpeta_abierta bloqueo_;

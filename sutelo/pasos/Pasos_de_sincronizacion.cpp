@@ -28,7 +28,6 @@ const char* const disco_lleno = "al %1, el disco se llenó; en \"%2\" quedan lib
 const char* const disco_lleno_con_necesario =
     "al %1, el disco se llenó: se necesitan %2 MB en \"%3\", donde quedan libres %4 MB";
 const char* const disco_fallido = "al %1, %2";
-const char* const libere_espacio = "Libere espacio e inténtelo nuevamente.";
 const char* const no_se_lee = "no se pudo leer el archivo de datos \"%1\": %2";
 const char* const compruebe_que_se_lea = "Compruebe que su usuario pueda leer ese archivo e inténtelo nuevamente.";
 const char* const no_se_copia = "no se pudo copiar el archivo de datos \"%1\" en la carpeta de trabajo \"%2\": %3";
@@ -95,7 +94,7 @@ void Falta_espacio(const Disco_del_comando& disco) {
       disco.Archivo,
       Texto(sin_espacio)
           .arg(Megabytes(disco.Necesario), QDir::toNativeSeparators(disco.Carpeta), Libres_en(disco.Carpeta)),
-      Texto(libere_espacio)));
+      Consejo_de_disco(ENOSPC, Lugar_del_disco::De_los_programas)));
 }
 
 QString Rechazo_del_archivo_elegido(const QString& archivo, const QString& clausula, const QString& consejo) {
@@ -112,25 +111,45 @@ QString En_palabras_del_comando(const char* titulo, const QString& clausula, con
 }
 
 QString Clausula_del_disco(const Disco_del_comando& disco, const QString& al, int error) {
+  const QString carpeta = QDir::toNativeSeparators(disco.Carpeta);
   if (Es_disco_lleno(error) && disco.Necesario > 0)
-    return Texto(disco_lleno_con_necesario)
-        .arg(al, Megabytes(disco.Necesario), QDir::toNativeSeparators(disco.Carpeta), Libres_en(disco.Carpeta));
-  if (Es_disco_lleno(error))
-    return Texto(disco_lleno).arg(al, QDir::toNativeSeparators(disco.Carpeta), Libres_en(disco.Carpeta));
-  return Texto(disco_fallido).arg(al, Texto_de_error_de_disco(error));
+    return Texto(disco_lleno_con_necesario).arg(al, Megabytes(disco.Necesario), carpeta, Libres_en(disco.Carpeta));
+  if (Es_disco_lleno(error)) return Texto(disco_lleno).arg(al, carpeta, Libres_en(disco.Carpeta));
+  return Texto(disco_fallido).arg(al, Texto_de_error_de_disco(error, carpeta));
+}
+
+QString Texto_del_disco_fallido(const char* titulo, const QString& clausula, int error, Lugar_del_disco lugar,
+                                const QString& detalle) {
+  QString texto = En_palabras_del_comando(titulo, clausula, Consejo_de_disco(error, lugar));
+  // The export only reads the data folder: however its disk failed, the
+  // user must not fear for the data.
+  if (!Es_la_importacion(titulo)) texto += Texto(sin_cambios);
+  if (!detalle.isEmpty()) texto += "\n\n" + detalle;
+  return texto;
+}
+
+QString Texto_del_fallo(const char* titulo, const char* clausula, const QString& ruta, int error,
+                        const QString& consejo) {
+  const QString que_paso = Texto(clausula).arg(ruta, Motivo_de_la_falla(error));
+  if (Es_falla_de_disco(error))
+    return Texto_del_disco_fallido(titulo, que_paso, error, Lugar_del_disco::De_los_programas);
+  return En_palabras_del_comando(titulo, que_paso, consejo);
 }
 
 void Falla_el_disco(const Disco_del_comando& disco, const QString& al, int error, const QString& detalle) {
-  if (Es_disco_lleno(error) && Es_la_importacion(disco.Titulo)) Falta_espacio(disco);
-  const QString consejo = Es_disco_lleno(error) ? Texto(libere_espacio) : QString();
-  QString texto = En_palabras_del_comando(disco.Titulo, Clausula_del_disco(disco, al, error), consejo);
-  if (!detalle.isEmpty()) texto += "\n\n" + detalle;
-  Rechaza(texto, disco.Titulo);
+  if (Es_disco_lleno(error) && Es_la_importacion(disco.Titulo) && disco.Necesario > 0) Falta_espacio(disco);
+  Rechaza(Texto_del_disco_fallido(disco.Titulo, Clausula_del_disco(disco, al, error), error,
+                                  Lugar_del_disco::De_los_programas, detalle),
+          disco.Titulo);
 }
 
 void Falla_la_copia(const Disco_del_comando& disco, const QString& al, const Fallo_de_copia& fallo,
                     const QString& carpeta_datos, const QString& trabajo, const QString& motivo) {
-  if (Es_disco_lleno(fallo.Error) || Es_error_de_disco(fallo.Error)) Falla_el_disco(disco, al, fallo.Error);
+  if (Es_falla_de_disco(fallo.Error)) {
+    Disco_del_comando del_fallo = disco;
+    if (fallo.Al_leer) del_fallo.Carpeta = carpeta_datos;
+    Falla_el_disco(del_fallo, al, fallo.Error);
+  }
   const QString archivo = QDir::toNativeSeparators(carpeta_datos + Nombre_en_una_linea(fallo.Nombre));
   const QString por_que = En_la_frase(motivo.isEmpty() ? Texto_de_error(fallo.Error) : motivo);
   if (fallo.Al_leer)

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Fallas_de_disco.h"
 #include "datos/Archivador.h"
 #include "pasos/Avance.h"
 #include "pasos/Fallo_de_sincronizacion.h"
@@ -83,18 +84,31 @@ QString Rechazo_del_archivo_elegido(const QString& archivo, const QString& claus
 
 // A disk that failed while the command was `al` doing what, as a clause:
 // full (ENOSPC, EDQUOT), with the free space of the command's folder and
-// what it needs there when it can tell, or unable to read or write.
+// what it needs there when it can tell, or as Texto_de_error_de_disco
+// tells it, naming the command's folder.
 QString Clausula_del_disco(const Disco_del_comando& disco, const QString& al, int error);
-// Ends the command so, in its box, saying that nothing was done and, for
-// a full disk, to free some space; the import's full disk says what it
-// needs (Falta_espacio). `detalle` says more, when there is more.
+// A disk that failed, told by `clausula`, in the box of the command
+// `titulo`: what was not done, what the user can do about the disk there
+// (Consejo_de_disco) and that the data are as they were, also for the
+// export; `detalle` says more, when there is more.
+QString Texto_del_disco_fallido(const char* titulo, const QString& clausula, int error, Lugar_del_disco lugar,
+                                const QString& detalle = {});
+// The command `titulo` could not do what `clausula` says of the path
+// `ruta` ("%1") for the system's reason `error` ("%2"), in its box's words:
+// a disk that failed or filled as Texto_del_disco_fallido tells it, any
+// other reason with `consejo`.
+QString Texto_del_fallo(const char* titulo, const char* clausula, const QString& ruta, int error,
+                        const QString& consejo);
+// Ends the command so; the import's full disk says what it needs, when it
+// can tell (Falta_espacio).
 [[noreturn]] void Falla_el_disco(const Disco_del_comando& disco, const QString& al, int error,
                                  const QString& detalle = {});
 
 struct Fallo_de_copia;
 
 // A data file that could not be copied, `al` doing what: a disk that
-// failed is told as such; otherwise the file, by its path in the data
+// failed is told as such, named by the data folder when it failed a read;
+// otherwise the file, by its path in the data
 // folder (`carpeta_datos`), and why: it could not be read (`motivo`, or
 // the system's reason when empty), or its copy could not be written in the
 // working folder `trabajo`.

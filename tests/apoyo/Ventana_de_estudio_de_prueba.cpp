@@ -3,22 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cerrno>
+#include <optional>
 
 #include "Dibujante_detenido.h"
+#include "Disco_chico.h"
+#include "Entorno_de_prueba.h"
 #include "Entrada_de_prueba.h"
 #include "Espera_de_prueba.h"
 #include "Lector_falso.h"
 #include "Lectura_de_pdf.h"
 #include "Mime_falso.h"
+#include "Montaje_de_solo_lectura.h"
 #include "Teclado_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
@@ -31,6 +38,15 @@
 #include "formularios/Paginas.h"
 #include "formularios/Respondedor.h"
 #include "textos/Textos.h"
+
+namespace {
+
+QByteArray Bytes_de(const QString& ruta) {
+  QFile archivo(ruta);
+  return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+}
+
+}  // namespace
 
 void Espera_la_imagen(TVentana_de_estudio& ventana) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return ventana.cursor().shape() != Qt::WaitCursor; }, int(plazo_de_prueba.count())))
@@ -56,9 +72,8 @@ void Agrega_sector(TVentana_de_estudio& ventana, const QString& nombre) {
 std::vector<Cambio_de_pagina> Cambios_de_pagina(TPageControl* paginas) {
   QTabBar* pestanias = paginas->tabBar();
   const auto clic = [pestanias](int pagina) {
-    return [pestanias, pagina] {
-      QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(pagina).center());
-    };
+    return
+        [pestanias, pagina] { QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(pagina).center()); };
   };
   return {
       {"Ctrl+Tab", [paginas] { QTest::keyClick(paginas, Qt::Key_Tab, Qt::ControlModifier); }, 1},
@@ -81,8 +96,7 @@ void Comprueba_la_pregunta_al_cerrar(const std::function<std::unique_ptr<TVentan
   };
   const Caso casos[] = {
       {"No closes without saving", [](TVentana_de_estudio&) { Respondedor::Responde_mensaje(IDNO); }, true, false},
-      {"\"n\" typed in the question is No", [](TVentana_de_estudio&) { Teclea_en_la_caja(Qt::Key_N); }, true,
-       false},
+      {"\"n\" typed in the question is No", [](TVentana_de_estudio&) { Teclea_en_la_caja(Qt::Key_N); }, true, false},
       {"Sí with the dialog cancelled stays open",
        [](TVentana_de_estudio&) {
          Respondedor::Responde_mensaje(IDYES);
@@ -128,7 +142,7 @@ void Comprueba_la_pregunta_al_cerrar(const std::function<std::unique_ptr<TVentan
 }
 
 void Comprueba_que_la_pregunta_solo_acepta_si_o_no(const Programa_de_estudio& programa, const QString& otro,
-                                                    const QString& carpeta) {
+                                                   const QString& carpeta) {
   const QString guardado = carpeta + "/cambios." + programa.Extension;
   for (const bool al_cerrar : {true, false}) {
     for (const Qt::Key tecla : {Qt::Key_S, Qt::Key_N}) {
@@ -164,7 +178,7 @@ void Comprueba_que_la_pregunta_solo_acepta_si_o_no(const Programa_de_estudio& pr
 }
 
 void Comprueba_que_lo_que_no_es_estudio_no_se_abre(const Programa_de_estudio& programa, const QString& estudio,
-                                                    const QString& carpeta) {
+                                                   const QString& carpeta) {
   const auto ruta = [&](const char* nombre) { return carpeta + "/" + nombre + "." + programa.Extension; };
   const auto escribe = [](const QString& destino, const QByteArray& bytes) {
     QFile archivo(destino);
@@ -377,4 +391,93 @@ void Comprueba_que_una_empresa_eliminada_no_cambia_el_estudio(const Programa_de_
   programa.Ordena_guardar(*v);
   EXPECT_EQ(lineas_de_cliente(), antes);
   v->Close();
+}
+
+void Comprueba_que_un_disco_que_falla_al_guardar_lo_dice(const Programa_de_estudio& programa, const QString& estudio,
+                                                         const QString& carpeta) {
+  std::optional<Disco_chico> disco_chico;
+  std::optional<Montaje_de_solo_lectura> solo_lectura;
+  std::optional<Limite_de_archivos> limite;
+  const auto falla = [](int) {
+    errno = EIO;
+    return -1;
+  };
+  const struct {
+    const char* caso;
+    // 0, or why the disk could not be had: before the study's file is
+    // there, and once it is.
+    std::function<int(const QString&lugar)> antes, despues;
+    QString que_paso, consejo;
+  } casos[] = {
+      {"a full disk", [&](const QString& lugar) { return disco_chico.emplace(lugar, 64 * 1024).Error(); },
+       [&](const QString& lugar) {
+         disco_chico->Llena(lugar + "/relleno");
+         return 0;
+       },
+       QString::fromUtf8("el disco se llenó"),
+       QString::fromUtf8("Libere espacio o elija otro lugar, e inténtelo nuevamente.")},
+      {"a disk that takes no changes", [](const QString&) { return 0; },
+       [&](const QString& lugar) { return solo_lectura.emplace(lugar).Error(); },
+       QString::fromUtf8("el disco no admite cambios (es de solo lectura)"),
+       QString::fromUtf8("Elija una carpeta de otro disco e inténtelo nuevamente.")},
+      {"past the size a file may have", [](const QString&) { return 0; },
+       [&](const QString&) {
+         limite.emplace(100);
+         return 0;
+       },
+       QString::fromUtf8("se llegó al tamaño máximo de archivo que admiten el disco o el sistema"),
+       QString::fromUtf8("Elija una carpeta de otro disco e inténtelo nuevamente; si vuelve a ocurrir, muestre este "
+                         "mensaje a quien le da soporte.")},
+      {"a disk that fails", [](const QString&) { return 0; },
+       [&](const QString&) {
+         Asienta_en_disco = falla;
+         return 0;
+       },
+       QString::fromUtf8("hubo un error al leer o escribir en el disco"),
+       QString::fromUtf8("El disco puede estar fallando: elija una carpeta de otro disco e inténtelo nuevamente, y "
+                         "haga revisar o reemplazar el que falló.")},
+  };
+  int numero = 0;
+  for (const auto& caso : casos) {
+    for (const bool habia : {true, false}) {
+      SCOPED_TRACE(testing::Message() << caso.caso << (habia ? ", its own file" : ", a new file"));
+      const QString lugar = carpeta + "/disco " + QString::number(++numero);
+      const QString archivo = lugar + "/estudio." + programa.Extension;
+      ASSERT_TRUE(QDir().mkpath(lugar));
+      int sin_montar = caso.antes(lugar);
+      if (sin_montar == 0 && habia) {
+        ASSERT_TRUE(QFile::copy(estudio, archivo));
+      }
+      const QByteArray antes = habia ? Bytes_de(archivo) : QByteArray();
+      const auto v = programa.Abre(habia && sin_montar == 0 ? QStringList{archivo} : QStringList{});
+      Agrega_sector(*v, "Nave");
+      if (sin_montar == 0) sin_montar = caso.despues(lugar);
+      if (!Sin_poder_montar(sin_montar, caso.caso)) {
+        ASSERT_EQ(sin_montar, 0) << "cannot mount: " << sin_montar;
+        Respondedor::Responde_mensaje(IDYES);
+        if (!habia) Respondedor::Elige_archivo(archivo);
+        const qsizetype cajas = Respondedor::Cajas().size();
+        v->Close();
+        Asienta_en_disco = ::fsync;
+        limite.reset();
+        solo_lectura.reset();
+        EXPECT_TRUE(v->isVisible());
+        EXPECT_FALSE(v->Proyecto_guardado);
+        ASSERT_EQ(Respondedor::Cajas().size(), cajas + 2);
+        const Caja_mostrada& caja = Respondedor::Cajas().last();
+        EXPECT_EQ(caja.Tipo, unsigned(MB_OK | MB_ICONERROR));
+        EXPECT_EQ(caja.Texto,
+                  QString::fromUtf8("Se ha producido un error:\n\nNo se pudo escribir el archivo \"%1\": "
+                                    "%2; %3.\n%4")
+                      .arg(archivo, caso.que_paso,
+                           QString::fromUtf8(habia ? "el archivo quedó como estaba" : "el archivo no se creó"),
+                           caso.consejo));
+        EXPECT_EQ(QFileInfo::exists(archivo), habia);
+        EXPECT_EQ(Bytes_de(archivo), antes);
+      }
+      v->Proyecto_guardado = true;
+      v->Close();
+      disco_chico.reset();
+    }
+  }
 }

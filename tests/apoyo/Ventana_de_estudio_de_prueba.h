@@ -72,7 +72,7 @@ struct Programa_de_estudio {
   std::function<void(TVentana_de_estudio&)> Ordena_elegir_empresa;
 };
 void Comprueba_que_lo_que_no_es_estudio_no_se_abre(const Programa_de_estudio& programa, const QString& estudio,
-                                                    const QString& carpeta);
+                                                   const QString& carpeta);
 
 // The question before unsaved changes are lost, asked on closing the window
 // and on opening another study (`otro`) with the open command, takes no
@@ -81,7 +81,7 @@ void Comprueba_que_lo_que_no_es_estudio_no_se_abre(const Programa_de_estudio& pr
 // sector. "s" then saves the study, the sector with it, to a file in
 // `carpeta`; "n" lets it go; then the window closes or opens `otro`.
 void Comprueba_que_la_pregunta_solo_acepta_si_o_no(const Programa_de_estudio& programa, const QString& otro,
-                                                    const QString& carpeta);
+                                                   const QString& carpeta);
 
 // A picture on its way never holds the window up nor lands on another
 // study. With a drawer that hangs, the study `con_imagen` (whose picture is
@@ -107,3 +107,14 @@ void Elige_la_unica_empresa(TFormEntidades& directorio);
 // whose file, saved, keeps its four client lines byte for byte.
 void Comprueba_que_una_empresa_eliminada_no_cambia_el_estudio(const Programa_de_estudio& programa,
                                                               const QString& estudio);
+
+// A save that the disk refuses, as the close question's "Sí" runs it, into
+// the study's own file (a copy of `estudio` in a folder of `carpeta`) and
+// into a new one chosen in the save dialog; the disk full (a small one of
+// its own), read-only, past the size a file may have, or failing (the
+// platform's seam). The box names the file, says what happened, that the
+// file was left as it was or not made, and what to do; the window stays
+// with the study unsaved, and the file is byte for byte as it was. Where
+// the machine gives no power to mount, what needs it is said and skipped.
+void Comprueba_que_un_disco_que_falla_al_guardar_lo_dice(const Programa_de_estudio& programa, const QString& estudio,
+                                                         const QString& carpeta);

@@ -18,10 +18,10 @@
 #include "apoyo/Diario_a_medias.h"
 #include "apoyo/Enlaces_rechazados.h"
 #include "apoyo/Entorno_de_prueba.h"
-#include "datos/Plantilla.h"
-#include "datos/Velsqlite.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
+#include "datos/Plantilla.h"
+#include "datos/Velsqlite.h"
 
 namespace {
 
@@ -251,14 +251,18 @@ TEST_F(BasededatosTest, EveryFailureToMakeTheDatabaseSaysWhy) {
   }
   QDir::setCurrent(previa);
 
+  // A file past the size limit: the template is not there, and the box
+  // says what the user can do.
   Limite_de_archivos disco_lleno(1000);
   QFile::remove(carpeta.Ruta("PROGRAMDATA/Velmora"));
   try {
     Asegura_base_de_datos();
-    ADD_FAILURE() << "a full disk: nothing thrown";
-  } catch (const EEscritura& e) {
-    EXPECT_TRUE(e.Message.startsWith("No se pudo escribir el archivo \"" + Ruta_base_de_datos() + "\": "))
-        << e.Message.toStdString();
+    ADD_FAILURE() << "a file past the size limit: nothing thrown";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, QString::fromUtf8("No se pudo escribir el archivo \"%1\": se llegó al tamaño máximo de "
+                                           "archivo que admiten el disco o el sistema; el archivo no se creó.\n"
+                                           "Muestre este mensaje a quien le da soporte.")
+                             .arg(Ruta_base_de_datos()));
   }
   EXPECT_EQ(Contenido_de_carpeta(Ruta_de_datos()), QStringList());
 }

@@ -151,6 +151,10 @@ TEST_F(Ventana_de_evacor, OnlyASingleArgumentOpensAStudyAndOneThatCannotBeReadSt
   EXPECT_THROW(Abre({carpeta.Ruta("no_existe.me")}), Exception);
 }
 
+TEST_F(Ventana_de_evacor, ASaveTheDiskRefusesSaysWhatHappenedAndWhatToDoAndKeepsTheFile) {
+  Comprueba_que_un_disco_que_falla_al_guardar_lo_dice(evacor, fixture_original, carpeta.Ruta());
+}
+
 TEST_F(Ventana_de_evacor, WhatIsNoStudyIsRefusedAndTheOpenStudyStays) {
   const QString estudio = carpeta.Ruta("abierto.me");
   ASSERT_TRUE(QFile::copy(fixture_original, estudio));

@@ -11,25 +11,28 @@
 #include <memory>
 #include <optional>
 
-#include "dialogos/ABOUT.h"
 #include "Acerca_de_firmario.h"
-#include "datos/Basededatos.h"
-#include "datos/Bloqueo_de_datos.h"
-#include "directorio/Directorio.h"
 #include "Diario_a_medias.h"
 #include "Directorio_de_prueba.h"
+#include "Disco_chico.h"
+#include "Entorno_de_prueba.h"
 #include "Firmario.h"
 #include "Lector_falso.h"
+#include "Llamadas_de_sqlite_fallidas.h"
 #include "Montaje_de_solo_lectura.h"
 #include "Permisos_de_este_hilo.h"
 #include "Prueba_de_formulario.h"
-#include "Textos_que_no_caben.h"
 #include "Teclado_de_prueba.h"
+#include "Textos_que_no_caben.h"
 #include "UContacto.h"
 #include "UDomicilio.h"
 #include "Uempresa.h"
 #include "base/Carpetas.h"
 #include "base/Errores_del_sistema.h"
+#include "datos/Basededatos.h"
+#include "datos/Bloqueo_de_datos.h"
+#include "dialogos/ABOUT.h"
+#include "directorio/Directorio.h"
 #include "formularios/Aplicacion.h"
 #include "formularios/Dialogos.h"
 #include "textos/Textos.h"
@@ -37,6 +40,11 @@
 namespace {
 
 void Pulsa(QWidget* boton) { QTest::mouseClick(boton, Qt::LeftButton); }
+
+QByteArray Bytes_de(const QString& ruta) {
+  QFile archivo(ruta);
+  return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+}
 
 void Escribe_en(TEdit* edit, const QString& texto) {
   edit->selectAll();
@@ -347,12 +355,19 @@ const QString remedio_de_la_carpeta = QString::fromUtf8(
 const QString remedio_del_archivo = QString::fromUtf8(
     "Para poder hacer cambios, pida a quien administra el equipo que le permita modificar ese archivo, o use Firmario "
     "con la cuenta de usuario a la que pertenecen los datos.");
+// No permission or account helps a disk that takes no changes.
+const QString remedio_del_disco = QString::fromUtf8(
+    "Si ese disco debería admitir cambios, puede estar fallando: hágalo revisar o reemplazar, o copie sus datos a otro "
+    "disco, y muestre este mensaje a quien le da soporte.");
+const QString sin_cambios = QString::fromUtf8("El directorio de empresas quedó como estaba.");
 
 // A directory the user may not change, for whatever reason the system has:
 // the box at the start says so before anything is typed, naming the
 // folder, or the file where the file is what may not be written, and what
-// to do; the window lists the companies all the same. A save and a delete
-// then fail naming it with the same advice, and nothing changes. Root's
+// to do (on a read-only disk, never a permission or another account); the
+// window lists the companies all the same. A save and a delete then fail
+// naming it with the same advice, say that nothing changed, and nothing
+// changes. Root's
 // power over files is given up first, as a user has none (CTest runs each
 // test in a process of its own); a read-only disk refuses root too.
 TEST_F(Ventana_de_firmario, ADirectoryTheUserMayNotChangeIsSaidAtTheStartAndNamedWhenAChangeFails) {
@@ -395,7 +410,7 @@ TEST_F(Ventana_de_firmario, ADirectoryTheUserMayNotChangeIsSaidAtTheStartAndName
        [&] { disco.reset(); },
        QString::fromUtf8("No se pueden hacer cambios en la carpeta de datos \"%1\": el disco es de solo lectura.")
            .arg(carpeta_datos),
-       remedio_de_la_carpeta},
+       remedio_del_disco},
   };
   Sin_privilegios_en_este_hilo();
   for (const auto& caso : casos) {
@@ -425,14 +440,129 @@ TEST_F(Ventana_de_firmario, ADirectoryTheUserMayNotChangeIsSaidAtTheStartAndName
     ASSERT_EQ(Respondedor::Cajas().size(), 4);
     EXPECT_EQ(Respondedor::Cajas()[1].Titulo, "Guardar.");
     EXPECT_EQ(Respondedor::Cajas()[1].Texto, "Se produjo un error al intentar guardar los datos de la empresa.\n\n" +
-                                                 caso.motivo + "\n\n" + caso.remedio);
+                                                 caso.motivo + "\n" + sin_cambios + "\n\n" + caso.remedio);
     EXPECT_EQ(Respondedor::Cajas()[3].Titulo, "Eliminar.");
     EXPECT_EQ(Respondedor::Cajas()[3].Texto, "Se produjo un error al intentar eliminar los datos de la empresa.\n\n" +
-                                                 caso.motivo + "\n\n" + caso.remedio);
+                                                 caso.motivo + "\n" + sin_cambios + "\n\n" + caso.remedio);
     EXPECT_EQ(Filas_de(*v), QStringList({fila_beta, fila_alfa, fila_nandu}));
     EXPECT_EQ(Cuenta("Entidades"), 3);
     EXPECT_EQ(Cuenta("Personas"), 4);
   }
+}
+
+// A disk that fills, lets no file grow past the size limit or fails, under
+// a save and a delete: each box names the database and its folder, says
+// what the disk did in plain words, that the directory is as it was and
+// what the user can do; the database stays byte for byte as it was. The
+// full disk is a small one of its own, which the directory is made on.
+TEST_F(Ventana_de_firmario, ADiskThatFailsOrFillsUnderAChangeIsNamedWithWhatToDo) {
+  const QString carpeta_datos = QDir::cleanPath(Ruta_de_datos());
+  std::optional<Disco_chico> disco_chico;
+  std::optional<Limite_de_archivos> limite;
+  std::optional<Llamadas_de_sqlite_fallidas> fallidas;
+  const struct {
+    const char* caso;
+    std::function<int()> prepara;  // 0, or why the disk could not be had
+    std::function<void()> falla;
+    QString que_paso, consejo;
+  } casos[] = {
+      {"a full disk",
+       [&] {
+         if (const int error = disco_chico.emplace(carpeta_datos, 256 * 1024).Error()) return error;
+         Abre_directorio_nuevo(base);
+         Llena_directorio();
+         disco_chico->Llena(carpeta_datos + "/relleno");
+         return 0;
+       },
+       [] {}, QString::fromUtf8("el disco se llenó"), QString::fromUtf8("Libere espacio e inténtelo nuevamente.")},
+      {"a file past the size limit", [] { return 0; }, [&] { limite.emplace(4096); },
+       QString::fromUtf8("se llegó al tamaño máximo de archivo que admiten el disco o el sistema"),
+       QString::fromUtf8("Muestre este mensaje a quien le da soporte.")},
+      {"a disk that fails", [] { return 0; }, [&] { fallidas.emplace(Llamadas_de_sqlite::Escrituras, EIO); },
+       QString::fromUtf8("hubo un error al leer o escribir en el disco"),
+       QString::fromUtf8("El disco puede estar fallando: copie sus datos a otro disco cuanto antes, hágalo revisar o "
+                         "reemplazar, y muestre este mensaje a quien le da soporte.")},
+  };
+  Llena_directorio();
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    Respondedor::Activa(true);
+    const Al_salir al_salir([&] {
+      v.reset();
+      fallidas.reset();
+      limite.reset();
+      base.Abre(URI_base_de_datos());
+      disco_chico.reset();
+      base.Abre(URI_base_de_datos());
+    });
+    if (Sin_poder_montar(caso.prepara(), caso.caso)) continue;
+    const QByteArray antes = Bytes_de(Ruta_base_de_datos());
+    Abre_ventana();
+    ASSERT_EQ(Respondedor::Cajas().size(), 0);
+    caso.falla();
+    Intenta_guardar_nueva("Nueva S.A.");
+    Elige_fila(1);
+    Respondedor::Responde_mensaje(IDYES);
+    v->Eliminar->trigger();
+    const QString despues_de_la_primera =
+        QString::fromUtf8("\n\nAl guardar el cambio en la base de datos \"orvanta.sqlite\" de la "
+                          "carpeta de datos \"%1\", %2.\nEl directorio de empresas quedó como "
+                          "estaba.\n\n%3")
+            .arg(carpeta_datos, caso.que_paso, caso.consejo);
+    ASSERT_EQ(Respondedor::Cajas().size(), 3);
+    EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Guardar.");
+    EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+              "Se produjo un error al intentar guardar los datos de la empresa." + despues_de_la_primera);
+    EXPECT_EQ(Respondedor::Cajas()[2].Titulo, "Eliminar.");
+    EXPECT_EQ(Respondedor::Cajas()[2].Texto,
+              "Se produjo un error al intentar eliminar los datos de la empresa." + despues_de_la_primera);
+    EXPECT_EQ(Filas_de(*v), QStringList({fila_beta, fila_alfa, fila_nandu}));
+    v.reset();
+    fallidas.reset();
+    limite.reset();
+    EXPECT_EQ(Bytes_de(Ruta_base_de_datos()), antes);
+  }
+}
+
+// A disk that fails as the start reads the directory ends the start: the
+// box names the database, says what the disk did, that the data are as they
+// were and what to do.
+TEST_F(Ventana_de_firmario, ADiskThatFailsAsTheStartReadsTheDirectoryEndsItSayingWhatToDo) {
+  Llena_directorio();
+  const QByteArray antes = Bytes_de(Ruta_base_de_datos());
+  std::string mensaje;
+  {
+    const Llamadas_de_sqlite_fallidas lecturas(Llamadas_de_sqlite::Lecturas, EIO);
+    mensaje = Mensaje_de([] { TFMain ventana(nullptr); });
+  }
+  EXPECT_EQ(QString::fromStdString(mensaje),
+            QString::fromUtf8("La base de datos \"%1\" no se abre: hubo un error al leer o escribir en el disco; los "
+                              "datos quedaron como estaban.\nEl programa se cierra.\n\nEl disco puede estar "
+                              "fallando: copie sus datos a otro disco cuanto antes, hágalo revisar o reemplazar, y "
+                              "muestre este mensaje a quien le da soporte.")
+                .arg(QFileInfo(Ruta_base_de_datos()).absoluteFilePath()));
+  EXPECT_EQ(Bytes_de(Ruta_base_de_datos()), antes);
+}
+
+// A database Firmario cannot make, on a disk that takes no changes: the
+// start's box names the file, says that none was made and what to do,
+// never a permission; the window opens without a directory.
+TEST_F(Ventana_de_firmario, ADatabaseThatADiskTakingNoChangesCannotHoldIsNamedWithWhatToDo) {
+  ASSERT_TRUE(QFile::remove(Ruta_base_de_datos()));
+  const Montaje_de_solo_lectura disco(QDir::cleanPath(Ruta_de_datos()));
+  if (Sin_poder_montar(disco.Error(), "a data folder on a disk mounted read-only"))
+    GTEST_SKIP() << "for want of the power to mount";
+  ASSERT_EQ(disco.Error(), 0) << "cannot mount: " << Texto_de_error(disco.Error()).toStdString();
+  Abre_ventana();
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Error");
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+            QString::fromUtf8("No se pudo escribir el archivo \"%1\": el disco no admite cambios (es de solo "
+                              "lectura); el archivo no se creó.\n")
+                    .arg(Ruta_base_de_datos()) +
+                remedio_del_disco);
+  EXPECT_EQ(v->Base_de_datos.Conexion, nullptr);
+  EXPECT_FALSE(QFileInfo::exists(Ruta_base_de_datos()));
 }
 
 // Without root's power over files, a directory of the user's own starts

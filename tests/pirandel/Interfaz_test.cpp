@@ -3,24 +3,24 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "dialogos/ABOUT.h"
 #include "Archivo_qf.h"
-#include "datos/Basededatos.h"
-#include "datos/Bloqueo_de_datos.h"
-#include "Entrada_de_prueba.h"
 #include "CalcularSector.h"
 #include "EditarListaDeMaterias.h"
+#include "Entrada_de_prueba.h"
 #include "Pirandel_de_prueba.h"
 #include "Prueba_de_formulario.h"
+#include "Selector_de_condiciones.h"
 #include "Teclado_de_prueba.h"
 #include "Textos_que_no_caben.h"
-#include "dialogos/UAgregarSector.h"
-#include "Selector_de_condiciones.h"
 #include "UInterfaz.h"
 #include "Usituacion.h"
 #include "Ventana_de_estudio_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
+#include "datos/Basededatos.h"
+#include "datos/Bloqueo_de_datos.h"
+#include "dialogos/ABOUT.h"
+#include "dialogos/UAgregarSector.h"
 
 namespace {
 
@@ -53,8 +53,7 @@ TEST_F(Ventana_principal, StartsWithTheGridHeadingsAndCreatesTheSharedDatabase) 
   for (TLabel* rotulo : {v->Label1, v->Label10, v->Label2, v->Label3, v->Label4, v->Label5, v->Label7, v->Label8})
     rotulos << rotulo->text();
   EXPECT_EQ(rotulos, QStringList({"Empresa", "Identificación Tributaria", "Dirección", "Localidad",
-                                  "Fecha de relevamiento", "Fecha de confección", "Confeccionado por",
-                                  "Firmado por"}));
+                                  "Fecha de relevamiento", "Fecha de confección", "Confeccionado por", "Firmado por"}));
   EXPECT_TRUE(v->Proyecto_guardado);
   EXPECT_TRUE(v->Hay_base_de_datos);
   EXPECT_TRUE(Existe_archivo(Ruta_base_de_datos()));
@@ -89,8 +88,8 @@ TEST_F(Ventana_principal, TheSectorCommandsFollowThePageHoweverTheUserChangesIt)
   auto v = Abre();
   const auto habilitados = [&] {
     QList<bool> estado;
-    for (TMenuItem* item : {v->Aadirunnuevosector1, v->Editarelsector1, v->Eliminarunsector1, v->Aadirsector1,
-                            v->Editar2, v->Eliminar1})
+    for (TMenuItem* item :
+         {v->Aadirunnuevosector1, v->Editarelsector1, v->Eliminarunsector1, v->Aadirsector1, v->Editar2, v->Eliminar1})
       estado << item->isEnabled();
     return estado;
   };
@@ -303,7 +302,7 @@ TEST_F(Ventana_principal, AnOpenedStudyHoldsOnlyWhatItsFileHolds) {
   const QString primero = carpeta.Ruta("primero.qf");
   const QString segundo = carpeta.Ruta("segundo.qf");
   for (const auto& [ruta, lineas] : {std::pair{primero, QStringList{"<empresa>Primera", "<incluye materias>0",
-                                                                   "<conclusion>Nota de la primera||fin"}},
+                                                                    "<conclusion>Nota de la primera||fin"}},
                                      std::pair{segundo, QStringList{"<empresa>Segunda"}}}) {
     QFile archivo(ruta);
     ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
@@ -342,6 +341,10 @@ TEST_F(Ventana_principal, ADroppedProjectFileOpensAndOtherFilesAreIgnored) {
   EXPECT_EQ(v->Panel1->text(), "Dos Sectores");
   EXPECT_EQ(v->Ruta_proyecto, copia);
   v->Close();
+}
+
+TEST_F(Ventana_principal, ASaveTheDiskRefusesSaysWhatHappenedAndWhatToDoAndKeepsTheFile) {
+  Comprueba_que_un_disco_que_falla_al_guardar_lo_dice(pirandel, fixture_original, carpeta.Ruta());
 }
 
 TEST_F(Ventana_principal, WhatIsNoStudyIsRefusedAndTheOpenStudyStays) {

@@ -10,16 +10,18 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <atomic>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Disco_chico.h"
 #include "Espera_de_prueba.h"
+#include "Montaje_de_solo_lectura.h"
 #include "Permisos_de_este_hilo.h"
 #include "Sincronizacion_de_prueba.h"
 #include "base/Errores_del_sistema.h"
-#include "base/Excepciones.h"
 #include "datos/Archivador.h"
 
 namespace {
@@ -161,36 +163,55 @@ TEST_F(Sincronizacion_, TheExportWorksInAFreshPrivateFolderAndRemovesIt) {
   EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
 }
 
-// A temporary folder the user may not write: the working folder cannot be
-// made there, and the box names both and says what to do.
+// A temporary folder the user may not write, or on a disk that takes no
+// changes: the working folder cannot be made there, and the export's box
+// names that folder (never the one that would have been), says why and
+// what to do. A read-only disk asks for no permission.
 TEST_F(Sincronizacion_, AWorkingFolderThatCannotBeMadeIsNamedWithWhatToDo) {
   const QString temporal = carpeta.Ruta("TMPDIR");
-  ASSERT_EQ(::chmod(QFile::encodeName(temporal).constData(), 0555), 0);
-  QString mensaje;
-  Termina_a_tiempo(
-      [&] {
-        Sin_privilegios_en_este_hilo();
-        try {
-          Exportacion exportacion(datos, avance);
-        } catch (const Exception& fallo) {
-          mensaje = fallo.Message;
-        }
-      },
-      "the export never ended", [&] { avance.Cancelar = true; });
-  ::chmod(QFile::encodeName(temporal).constData(), 0755);
-  EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(
-                                     QRegularExpression::escape(QString::fromUtf8(
-                                         "No se pudo crear la carpeta de trabajo \"%1/Daduvorez_u_Zezorer-")
-                                                                    .arg(temporal)) +
-                                     "[A-Za-z0-9]{6}" +
-                                     QRegularExpression::escape(
-                                         QString::fromUtf8("\": %1.\nCompruebe que su usuario pueda escribir en la "
-                                                           "carpeta \"%2\" e inténtelo nuevamente. No se cambió nada.")
-                                             .arg(Texto_de_error_en_la_frase(EACCES), temporal))))
-                  .match(mensaje)
-                  .hasMatch())
-      << mensaje.toStdString();
-  EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
+  const struct {
+    const char* caso;
+    bool solo_lectura;  // or not the user's to write
+    QString texto;
+  } casos[] = {
+      {"a folder the user may not write in", false,
+       QString::fromUtf8("No se ha exportado nada: no se pudo crear una carpeta de trabajo en \"%1\": %2.\nCompruebe "
+                         "que su usuario pueda escribir en esa carpeta e inténtelo nuevamente.")
+           .arg(temporal, Texto_de_error_en_la_frase(EACCES))},
+      {"a disk that takes no changes", true,
+       QString::fromUtf8(
+           "No se ha exportado nada: no se pudo crear una carpeta de trabajo en \"%1\": el disco no "
+           "admite cambios (es de solo lectura).\nSi ese disco debería admitir cambios, puede estar "
+           "fallando: hágalo revisar o reemplazar, o copie sus datos a otro disco, y muestre este mensaje "
+           "a quien le da soporte.\nLos datos no se han modificado.")
+           .arg(temporal)},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    int sin_montar = 0;
+    std::vector<Caja_de_error> cajas;
+    // A thread of its own: what it gives up, and the disk it sees, stay with
+    // it.
+    Termina_a_tiempo(
+        [&] {
+          std::optional<Montaje_de_solo_lectura> disco;
+          if (caso.solo_lectura) {
+            sin_montar = disco.emplace(temporal).Error();
+          } else {
+            ::chmod(QFile::encodeName(temporal).constData(), 0555);
+            Sin_privilegios_en_este_hilo();
+          }
+          if (sin_montar == 0) cajas = Cajas_de([&] { Exportacion exportacion(datos, avance); });
+        },
+        "the export never ended", [&] { avance.Cancelar = true; });
+    ::chmod(QFile::encodeName(temporal).constData(), 0755);
+    if (Sin_poder_montar(sin_montar, caso.caso)) continue;
+    ASSERT_EQ(sin_montar, 0) << "cannot mount: " << Texto_de_error(sin_montar).toStdString();
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cajas[0].Titulo, "Exportar");
+    EXPECT_EQ(cajas[0].Texto, caso.texto);
+    EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
+  }
 }
 
 TEST(Nombre_del_comprimido, DayAndMillisecondNumbersWithoutLeadingZeros) {

@@ -106,7 +106,8 @@ TEST_F(Sincronizacion_, AnExportWithoutTheDirectoryAsAPlainFileIsRefusedBeforeAn
   EXPECT_EQ(Lee(en_otro_lado), base_en_otro_lado);
 }
 
-// A failed write of the chosen file leaves the file the user had.
+// A failed write of the chosen file, past the size limit, leaves the file
+// the user had, and the box says what to do.
 TEST_F(Sincronizacion_, AnExportThatCannotBeWrittenKeepsThePreviousFile) {
   const QString archivo = carpeta.Ruta("Datos.dat");
   Escribe(archivo, "la exportación de ayer");
@@ -118,9 +119,11 @@ TEST_F(Sincronizacion_, AnExportThatCannotBeWrittenKeepsThePreviousFile) {
   }
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_EQ(cajas[0].Titulo, "Exportar");
-  EXPECT_EQ(cajas[0].Texto, QString::fromUtf8("No se ha exportado nada: al guardar el archivo \"%1\", hubo un error "
-                                              "al leer o escribir en el disco (el archivo es demasiado grande); el "
-                                              "archivo quedó como estaba.")
+  EXPECT_EQ(cajas[0].Texto, QString::fromUtf8("No se ha exportado nada: al guardar el archivo \"%1\", se llegó al "
+                                              "tamaño máximo de archivo que admiten el disco o el sistema; el archivo "
+                                              "quedó como estaba.\nElija una carpeta de otro disco e inténtelo "
+                                              "nuevamente; si vuelve a ocurrir, muestre este mensaje a quien le da "
+                                              "soporte.\nLos datos no se han modificado.")
                                 .arg(archivo));
   EXPECT_EQ(Lee(archivo), "la exportación de ayer");
   EXPECT_EQ(QDir(carpeta.Ruta()).entryList({"Datos.dat*"}), QStringList({"Datos.dat"}));

@@ -17,19 +17,20 @@
 #include "Espacio_libre_fingido.h"
 #include "Espera_de_prueba.h"
 #include "Fallos_de_este_hilo.h"
-#include "Permisos_de_este_hilo.h"
 #include "Impresion.h"
+#include "Permisos_de_este_hilo.h"
 #include "Programa_falso.h"
-#include "exportacion/Exportacion.h"
-#include "importacion/Importacion.h"
-#include "pasos/Fallo_de_sincronizacion.h"
 #include "base/Carpetas.h"
 #include "base/Errores_del_sistema.h"
+#include "base/Fallas_de_disco.h"
 #include "base/Nombres_de_archivo.h"
 #include "datos/Archivador.h"
 #include "datos/Basededatos.h"
 #include "datos/Lugares_de_importacion.h"
 #include "datos/Velsqlite.h"
+#include "exportacion/Exportacion.h"
+#include "importacion/Importacion.h"
+#include "pasos/Fallo_de_sincronizacion.h"
 
 namespace {
 
@@ -176,14 +177,17 @@ TEST_F(Exportacion_, AnArchiveThatDoesNotListBackAsPackedIsRefusedWithNothingWri
 
 // When the export's faults start: as it starts a step, on the thread that
 // judges the copy's rows while it packs them, or once it is done and about
-// to save; those of the archiver's listing come with it.
-enum class Desde { Copiar, Comprimir, Juzgar, Comprobar, Guardar };
+// to save (where they fail the save's write, or the reading back of the
+// archive before it); those of the archiver's listing come with it.
+enum class Desde { Copiar, Comprimir, Juzgar, Comprobar, Guardar, Releer };
 
 // A disk that fails the export at any of its steps, whatever it fails
 // (a read, a write, a sync, a file grown past the size limit, a disk that
-// takes no writes), is told as a failing disk: never as a file the step
-// could not handle, nor as a damaged archive or an archiver interrupted.
-// Nothing is written, and the user's file stays as it was. The faults come
+// takes no writes), is told as a failing disk, named by the folder where
+// it failed, with what the user can do and that the data are as they were:
+// never as a file the step could not handle, nor as a damaged archive or
+// an archiver interrupted. Nothing is written, and the user's file stays
+// as it was. The faults come
 // from the kernel for the thread that exports and the archiver it starts,
 // or for the thread that judges the copy's rows;
 // the archiver's own reads, which its loader shares, are failed by a fake
@@ -217,17 +221,21 @@ TEST_F(Exportacion_, ADiskThatFailsAtAnyStepIsToldAsADiskErrorAndNothingIsWritte
       QString("[ \"$1\" = l ] && { printf '\\nERROR: %s : opening : errno=5 : Input/output error\\n\\n\\nSystem "
               "ERROR:\\nerrno=5 : Input/output error\\n' \"$3\" >&2; exit 2; }\nexec '%1' \"$@\"\n")
           .arg(Archivador_real());
+  // The disk is named by the folder where it failed: the data folder for
+  // what the copy reads there, the temporary folder for what the export
+  // writes and reads back; the save names its file instead.
   const struct {
     const char* caso;
     Desde desde;
     Falla falla;
     int error;
     QString archivador = {};
+    bool en_los_datos = false;
   } casos[] = {
-      {"copying a file: a read", Desde::Copiar, lectura, EIO},
+      {"copying a file: a read", Desde::Copiar, lectura, EIO, {}, true},
       {"copying a file: a write", Desde::Copiar, escritura, EIO},
       {"copying a file: too large", Desde::Copiar, limite(limite_del_archivo), EFBIG},
-      {"copying the database: a read", Desde::Copiar, en_el_hilo({__NR_pread64}, EIO), EIO},
+      {"copying the database: a read", Desde::Copiar, en_el_hilo({__NR_pread64}, EIO), EIO, {}, true},
       {"copying the database: a write", Desde::Copiar, en_el_hilo({__NR_pwrite64}, EIO), EIO},
       {"copying the database: a sync", Desde::Copiar, en_el_hilo({__NR_fsync, __NR_fdatasync}, EIO), EIO},
       {"copying the database: too large", Desde::Copiar, limite(16384), EFBIG},
@@ -238,7 +246,7 @@ TEST_F(Exportacion_, ADiskThatFailsAtAnyStepIsToldAsADiskErrorAndNothingIsWritte
       {"packing: a read-only disk", Desde::Comprimir, solo_lectura, EROFS},
       {"judging the copy's rows: a read", Desde::Juzgar, en_el_hilo({__NR_pread64}, EIO), EIO},
       {"checking the archive: a read", Desde::Comprobar, nullptr, EIO, sin_leer_al_listar},
-      {"saving: a read", Desde::Guardar, lectura, EIO},
+      {"saving: reading the archive back", Desde::Releer, lectura, EIO},
       {"saving: a sync", Desde::Guardar, en_el_hilo({__NR_fsync, __NR_fdatasync}, EIO), EIO},
       {"saving: too large", Desde::Guardar, limite(limite_del_archivo), EFBIG},
       {"saving: a read-only disk", Desde::Guardar, solo_lectura, EROFS},
@@ -269,7 +277,7 @@ TEST_F(Exportacion_, ADiskThatFailsAtAnyStepIsToldAsADiskErrorAndNothingIsWritte
             };
             try {
               Exportacion exportacion(datos, avance);
-              if (caso.desde == Desde::Guardar) caso.falla(limite);
+              if (caso.desde == Desde::Guardar || caso.desde == Desde::Releer) caso.falla(limite);
               exportacion.Guarda_en(archivo);
             } catch (const Fallo_de_sincronizacion& error) {
               fallo = error;
@@ -281,15 +289,26 @@ TEST_F(Exportacion_, ADiskThatFailsAtAnyStepIsToldAsADiskErrorAndNothingIsWritte
       avance.Al_empezar = nullptr;
       if (fallo) throw *fallo;
     });
-    const QString disco = Texto_de_error_de_disco(caso.error);
+    // Reading the archive back fails the working folder's disk, not the
+    // chosen one.
+    const bool al_escribir_lo_elegido = caso.desde == Desde::Guardar;
+    const QString al = caso.desde == Desde::Releer ? QString::fromUtf8("leer el archivo comprimido")
+                       : al_escribir_lo_elegido    ? QString()
+                                                   : QString::fromUtf8(pasos[int(caso.desde)]);
+    const QString sin_cambios = QString::fromUtf8("\nLos datos no se han modificado.");
     const QString esperado =
-        caso.desde == Desde::Guardar
+        al_escribir_lo_elegido
             ? QString::fromUtf8("No se ha exportado nada: al guardar el archivo \"%1\", %2; el archivo quedó como "
-                                "estaba.")
-                  .arg(archivo, disco)
-            : QString::fromUtf8("No se ha exportado nada: al %1, %2.").arg(QString::fromUtf8(pasos[int(caso.desde)]), disco);
+                                "estaba.\n%3")
+                      .arg(archivo, Texto_de_error_de_disco(caso.error),
+                           Consejo_de_disco(caso.error, Lugar_del_disco::Elegido)) +
+                  sin_cambios
+            : QString::fromUtf8("No se ha exportado nada: al %1, %2.\n%3")
+                      .arg(al, Texto_de_error_de_disco(caso.error, caso.en_los_datos ? datos : Carpeta_temporal()),
+                           Consejo_de_disco(caso.error, Lugar_del_disco::De_los_programas)) +
+                  sin_cambios;
     // What the archiver said, naming the file, may follow.
-    EXPECT_TRUE(texto == esperado || (caso.desde != Desde::Guardar && texto.startsWith(esperado + "\n\n")))
+    EXPECT_TRUE(texto == esperado || (!al_escribir_lo_elegido && texto.startsWith(esperado + "\n\n")))
         << texto.toStdString();
   }
   Al_juzgar_las_filas = nullptr;
@@ -338,13 +357,18 @@ TEST_F(Exportacion_, AnUnreadableDataFileOrFolderOrAFullDiskIsToldNamingItWithNo
            .arg(datos, permiso)},
       {"a full disk as the database is copied", [] { Llena_el_disco_de_este_hilo(ENOSPC); }, false,
        QString::fromUtf8("No se ha exportado nada: al copiar los archivos de datos, el disco se llenó; en \"%1\" "
-                         "quedan libres 1,5 MB.\nLibere espacio e inténtelo nuevamente.")
+                         "quedan libres 1,5 MB.\nLibere espacio e inténtelo nuevamente.\nLos datos no se han "
+                         "modificado.")
            .arg(Carpeta_temporal())},
       {"a full disk as the file is saved",
-       [] { Falla_en_este_hilo({__NR_fsync, __NR_fdatasync}, ENOSPC); }, true,
-       QString::fromUtf8("No se ha exportado nada: al guardar el archivo \"%1\", el disco se llenó: se necesitan "
-                         "2,1 MB en \"%2\", donde quedan libres 1,5 MB; el archivo quedó como estaba.\nLibere espacio o "
-                         "elija otro lugar, e inténtelo nuevamente.")
+       [] {
+         Falla_en_este_hilo({__NR_fsync, __NR_fdatasync}, ENOSPC);
+       },
+       true,
+       QString::fromUtf8(
+           "No se ha exportado nada: al guardar el archivo \"%1\", el disco se llenó: se necesitan "
+           "2,1 MB en \"%2\", donde quedan libres 1,5 MB; el archivo quedó como estaba.\nLibere espacio o "
+           "elija otro lugar, e inténtelo nuevamente.\nLos datos no se han modificado.")
            .arg(archivo, QFileInfo(archivo).absolutePath())},
   };
   for (const auto& caso : casos) {
@@ -389,11 +413,17 @@ TEST_F(Exportacion_, ASaveThatFailsWhereThereWasNoFileSaysNoneWasMade) {
       {"a full disk", [] { Falla_en_este_hilo({__NR_fsync, __NR_fdatasync}, ENOSPC); },
        QString::fromUtf8("No se ha exportado nada: al guardar el archivo \"%1\", el disco se llenó: se necesitan "
                          "2,1 MB en \"%2\", donde quedan libres 1,5 MB; el archivo no se creó.\nLibere espacio o "
-                         "elija otro lugar, e inténtelo nuevamente.")
+                         "elija otro lugar, e inténtelo nuevamente.\nLos datos no se han modificado.")
            .arg(nuevo, copia)},
-      {"a disk that fails", [] { Falla_en_este_hilo({__NR_fsync, __NR_fdatasync}, EIO); },
-       QString::fromUtf8("No se ha exportado nada: al guardar el archivo \"%1\", %2; el archivo no se creó.")
-           .arg(nuevo, Texto_de_error_de_disco(EIO))},
+      {"a disk that fails",
+       [] {
+         Falla_en_este_hilo({__NR_fsync, __NR_fdatasync}, EIO);
+       },
+       QString::fromUtf8("No se ha exportado nada: al guardar el archivo \"%1\", hubo un error al leer o escribir en "
+                         "el disco; el archivo no se creó.\nEl disco puede estar fallando: elija una carpeta de otro "
+                         "disco e inténtelo nuevamente, y haga revisar o reemplazar el que falló.\nLos datos no se han "
+                         "modificado.")
+           .arg(nuevo)},
       {"a folder the user may not write in",
        [&] {
          ::chmod(QFile::encodeName(copia).constData(), 0555);

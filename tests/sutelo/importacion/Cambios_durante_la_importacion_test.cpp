@@ -14,13 +14,13 @@
 
 #include "Datos_de_prueba.h"
 #include "Entorno_de_prueba.h"
+#include "base/Errores_del_sistema.h"
+#include "datos/Basededatos.h"
+#include "datos/Intercambio_de_datos.h"
 #include "exportacion/Exportacion.h"
 #include "importacion/Importacion.h"
 #include "interrumpidos/Restos_de_sincronizacion.h"
 #include "pasos/Fallo_de_sincronizacion.h"
-#include "base/Errores_del_sistema.h"
-#include "datos/Basededatos.h"
-#include "datos/Intercambio_de_datos.h"
 
 namespace {
 
@@ -223,10 +223,13 @@ TEST_F(Cambios_durante_la_importacion, BetweenTheTwoRenamesAFolderPutAtTheDataFo
       Enlaza(documentos, datos.chopped(1));
     });
   }
-  EXPECT_EQ(texto, QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": "
-                                     "%2.\nLa carpeta de datos anterior no se pudo volver a poner en su lugar: sus "
-                                     "datos están en \"%3\".")
-                       .arg(datos, Texto_de_error_en_la_frase(EEXIST), provisional + "anteriores"));
+  EXPECT_EQ(
+      texto,
+      QString::fromUtf8(
+          "Los datos no se importan: no se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": "
+          "%2.\nLa carpeta de datos anterior no se pudo volver a poner en su lugar: sus "
+          "datos están en \"%3\".")
+          .arg(datos, Texto_de_error_en_la_frase(EEXIST), provisional + "anteriores"));
   EXPECT_EQ(Todo_bajo(documentos), documentos_antes);
   EXPECT_EQ(Contenido_de(provisional + "anteriores/"), previo);
   // Sutelo's next start leaves it where the box said, and names it as the
@@ -242,10 +245,10 @@ TEST_F(Cambios_durante_la_importacion, BetweenTheTwoRenamesAFolderPutAtTheDataFo
 // its place by then, the old data folder goes back to its name, whole, and
 // the box says that the data are unchanged.
 TEST_F(Cambios_durante_la_importacion, WhenOnlyTheSecondOfTheTwoRenamesFailsTheOldDataFolderGoesBack) {
-  const QString reemplazo_fallido =
-      QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.\n"
-                        "Inténtelo nuevamente; si vuelve a ocurrir, muestre este mensaje a quien le da soporte.\nLos "
-                        "datos no se han modificado.");
+  const QString reemplazo_fallido = QString::fromUtf8(
+      "Los datos no se importan: no se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.\n"
+      "Inténtelo nuevamente; si vuelve a ocurrir, muestre este mensaje a quien le da soporte.\nLos "
+      "datos no se han modificado.");
   const struct {
     const char* caso;
     bool otra_en_su_lugar;

@@ -10,7 +10,6 @@
 #include "Espera_de_prueba.h"
 #include "Fallos_de_este_hilo.h"
 #include "Sincronizacion_de_prueba.h"
-#include "base/Errores_del_sistema.h"
 #include "datos/Archivador.h"
 #include "datos/Basededatos.h"
 #include "datos/Intercambio_de_datos.h"
@@ -94,10 +93,11 @@ TEST_F(Sincronizacion_, TheUndoCancelledOrRefusedAtAnyPointFromItsBackupOnLosesN
   const Contenido antes_de_deshacer = Contenido_de(datos);
   const QByteArray su_resguardo = Lee(resguardo);
   const QString intercambio_fallido =
-      QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.\n"
-                        "Inténtelo nuevamente; si vuelve a ocurrir, muestre este mensaje a quien le da soporte.\nLos "
-                        "datos no se han modificado.")
-          .arg(datos, Texto_de_error_en_la_frase(EIO));
+      QString::fromUtf8("Los datos no se importan: no se pudo poner la carpeta de datos importada en el lugar de la "
+                        "actual, \"%1\": hubo un error al leer o escribir en el disco.\nEl disco puede estar "
+                        "fallando: copie sus datos a otro disco cuanto antes, hágalo revisar o reemplazar, y muestre "
+                        "este mensaje a quien le da soporte.\nLos datos no se han modificado.")
+          .arg(datos);
   static P punto_elegido;
   static bool cancela;
   static Avance* en_curso;

@@ -22,16 +22,16 @@
 #include "Importacion_detenida.h"
 #include "Permisos_de_este_hilo.h"
 #include "Programa_falso.h"
-#include "exportacion/Exportacion.h"
-#include "importacion/Importacion.h"
-#include "interrumpidos/Restos_de_sincronizacion.h"
-#include "pasos/Fallo_de_sincronizacion.h"
 #include "base/Carpetas.h"
 #include "base/Errores_del_sistema.h"
 #include "datos/Archivador.h"
 #include "datos/Basededatos.h"
 #include "datos/Bloqueo_de_datos.h"
 #include "datos/Intercambio_de_datos.h"
+#include "exportacion/Exportacion.h"
+#include "importacion/Importacion.h"
+#include "interrumpidos/Restos_de_sincronizacion.h"
+#include "pasos/Fallo_de_sincronizacion.h"
 
 namespace {
 
@@ -80,8 +80,7 @@ protected:
   // The data folder as the user had it before the import, and nothing of
   // an earlier import beside it.
   void Pon_datos_previos() {
-    for (const QString& nombre : QDir(velmora).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-    {
+    for (const QString& nombre : QDir(velmora).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
       QDir(velmora + nombre).removeRecursively();
       QFile::remove(velmora + nombre);
     }
@@ -133,8 +132,7 @@ protected:
   // one to put back.
   void Aparta_dos_carpetas() {
     Pon_datos_previos();
-    for (const char* provisional :
-         {"Deveraz i Rarovirad.provisional-aaaaaa", "Deveraz i Rarovirad.provisional-bbbbbb"})
+    for (const char* provisional : {"Deveraz i Rarovirad.provisional-aaaaaa", "Deveraz i Rarovirad.provisional-bbbbbb"})
       Crea_privada(velmora + provisional);
     ASSERT_TRUE(QDir().rename(datos, velmora + "Deveraz i Rarovirad.provisional-aaaaaa/anteriores"));
     Llena_datos(velmora + "Deveraz i Rarovirad.provisional-bbbbbb/anteriores/", "otra copia");
@@ -142,7 +140,8 @@ protected:
 
   // The data folder holds those files, and a directory with those rows.
   bool Son_los_datos(const Contenido& archivos, const std::map<QString, QStringList>& filas) const {
-    return Sin_base(Contenido_de(datos)) == Sin_base(archivos) && Filas_del_directorio(datos + "orvanta.sqlite") == filas;
+    return Sin_base(Contenido_de(datos)) == Sin_base(archivos) &&
+           Filas_del_directorio(datos + "orvanta.sqlite") == filas;
   }
 
   // The files the backup beside the data folder holds.
@@ -329,7 +328,8 @@ TEST_F(Importacion_interrumpida_, AKilledImportsNewerOldFilesGoBesideTheDataFold
     const QString texto = Siguiente_arranque(&restos);
     const QStringList apartadas = Datos_anteriores_apartados();
     ASSERT_EQ(apartadas.size(), 1);
-    EXPECT_EQ(Contenido_de(velmora + apartadas[0] + "/"), Contenido({{"Membrete", "membrete escrito tras el resguardo"}}));
+    EXPECT_EQ(Contenido_de(velmora + apartadas[0] + "/"),
+              Contenido({{"Membrete", "membrete escrito tras el resguardo"}}));
     EXPECT_TRUE(texto.contains(velmora + apartadas[0])) << texto.toStdString();
     EXPECT_EQ(restos, QStringList());
     EXPECT_EQ(Provisionales(), QStringList());
@@ -453,7 +453,8 @@ TEST_F(Importacion_interrumpida_, WithADataFolderTheUserMayNotMoveNothingOfTheAr
 
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_EQ(cajas[0].Texto,
-            QString::fromUtf8("No se pudo poner la carpeta de datos importada en el lugar de la actual, \"%1\": %2.\n"
+            QString::fromUtf8("Los datos no se importan: no se pudo poner la carpeta de datos importada en el lugar de "
+                              "la actual, \"%1\": %2.\n"
                               "Compruebe que su usuario pueda modificar esa carpeta e inténtelo nuevamente.\nLos datos "
                               "no se han modificado.")
                 .arg(Ruta_de_datos(), Texto_de_error_en_la_frase(EACCES)));
@@ -517,10 +518,11 @@ TEST_F(Importacion_interrumpida_, KilledWhileTheArchiverRunsTheDataStayAsTheyWer
   for (const char* orden : {"l", "x", "a"}) {
     SCOPED_TRACE(orden);
     Pon_datos_previos();
-    Programa_falso archivador(carpeta.Ruta(), "7za",
-                              QString("if [ \"$1\" = %1 ]; then '%2' \"$@\" >/dev/null; touch '%3'; exec sleep 600; fi\n"
-                                      "exec '%2' \"$@\"\n")
-                                  .arg(orden, Archivador_real(), carpeta.Ruta("detenida")));
+    Programa_falso archivador(
+        carpeta.Ruta(), "7za",
+        QString("if [ \"$1\" = %1 ]; then '%2' \"$@\" >/dev/null; touch '%3'; exec sleep 600; fi\n"
+                "exec '%2' \"$@\"\n")
+            .arg(orden, Archivador_real(), carpeta.Ruta("detenida")));
     Mata_la_importacion({"paso", "-1"});
     QStringList restos;
     EXPECT_EQ(Siguiente_arranque(&restos), QString());
@@ -663,7 +665,8 @@ TEST_F(Importacion_interrumpida_, TheNextStartRemovesOnlyWhatNeverHeldDataOrWhat
   Anota_desempaquetada(desempaque);
   Escribe(desempaque + "datos/carpeta/honda/archivo", "del archivo");
   ASSERT_EQ(::symlink(QFile::encodeName(documentos).constData(),
-                      QFile::encodeName(desempaque + "datos/carpeta/enlace").constData()), 0);
+                      QFile::encodeName(desempaque + "datos/carpeta/enlace").constData()),
+            0);
   Escribe(desempaque + "resguardo/Membrete", "copia");
   Escribe(desempaque + "data_BAK.7z", "a medio empaquetar");
 

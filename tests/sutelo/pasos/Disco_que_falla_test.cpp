@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
 
+#include <QFileInfo>
 #include <QLocale>
 #include <cerrno>
 #include <functional>
@@ -19,8 +20,9 @@
 namespace {
 
 // The disk fails at any step of the import, reading or writing: the box
-// says so, and what the import was doing, never that the archive is
-// damaged or its database no directory; the data and the previous backup
+// says so, what the import was doing, the folder whose disk failed and
+// what the user can do, never that the archive is damaged or its database
+// no directory; the data and the previous backup
 // stay as they were. The archiver's own reads are failed by a fake one
 // that says what the real one says then; the rest by the thread's system
 // calls, or the process's limit on a file's size.
@@ -29,16 +31,30 @@ TEST_F(Sincronizacion_, ADeviceErrorAtAnyStepIsToldAsADiskErrorWithTheDataUnchan
   Escribe(datos + de_windows, "de un disco de Windows");
   previo = Contenido_de(datos);
   const QString real = Archivador_real();
-  const auto disco = [](const char* al, const QString& motivo = {}) {
-    return QString::fromUtf8("Los datos no se importan: al %1, hubo un error al leer o escribir en el disco%2.\nLos "
-                             "datos no se han modificado.")
-        .arg(QString::fromUtf8(al), motivo);
+  // The disk named by the folder the step works in: the chosen archive's,
+  // the data folder's parent, or the data folder where a data file could
+  // not be read; what to do about a failing disk, or about a limit on a
+  // file's size.
+  const QString junto_a_los_datos = carpeta.Ruta("PROGRAMDATA/Velmora");
+  const QString fallando = QString::fromUtf8(
+      "El disco puede estar fallando: copie sus datos a otro disco cuanto antes, hágalo revisar o reemplazar, y "
+      "muestre este mensaje a quien le da soporte.");
+  const auto disco = [](const char* al, const QString& en, const QString& consejo) {
+    return QString::fromUtf8("Los datos no se importan: al %1, hubo un error al leer o escribir en el disco de la "
+                             "carpeta \"%2\".\n%3\nLos datos no se han modificado.")
+        .arg(QString::fromUtf8(al), en, consejo);
   };
-  const QString leyendo = disco("leer el archivo elegido");
-  const QString descomprimiendo = disco("descomprimir el archivo elegido");
-  const QString grande = disco("descomprimir el archivo elegido", " (" + Texto_de_error_en_la_frase(EFBIG) + ")");
-  const QString directorio = disco("leer su base de datos y escribir el directorio de empresas");
-  const QString resguardando = disco("hacer la copia de resguardo de los datos actuales");
+  const QString leyendo = disco("leer el archivo elegido", QFileInfo(archivo).path(), fallando);
+  const QString descomprimiendo = disco("descomprimir el archivo elegido", junto_a_los_datos, fallando);
+  const QString grande =
+      QString::fromUtf8("Los datos no se importan: al descomprimir el archivo elegido, se llegó al tamaño máximo "
+                        "de archivo que admiten el disco de la carpeta \"%1\" o el sistema.\nMuestre este "
+                        "mensaje a quien le da soporte.\nLos datos no se han modificado.")
+          .arg(junto_a_los_datos);
+  const QString directorio =
+      disco("leer su base de datos y escribir el directorio de empresas", junto_a_los_datos, fallando);
+  const QString resguardando = disco("hacer la copia de resguardo de los datos actuales", junto_a_los_datos, fallando);
+  const QString leyendo_los_datos = disco("hacer la copia de resguardo de los datos actuales", datos, fallando);
   const auto archivador_que = [&](const char* condicion, const char* dice) {
     return QString("if %1; then printf '%2' >&2; exit 2; fi\nexec '%3' \"$@\"\n").arg(condicion, dice, real);
   };
@@ -56,17 +72,37 @@ TEST_F(Sincronizacion_, ADeviceErrorAtAnyStepIsToldAsADiskErrorWithTheDataUnchan
        archivador_que("[ \"$1\" = l ] && [ \"${3##*/}\" = Datos.dat ]",
                       "ERROR: Datos.dat : opening : errno=5 : Input/output error\\nSystem ERROR:\\nerrno=5 : "
                       "Input/output error\\n"),
-       {}, {}, {}, leyendo},
-      {"unpacking, past the size a file may have", {}, Paso::Descomprimiendo, {}, [] { limite.emplace(1000); },
-       grande},
-      {"syncing what was unpacked", {}, Paso::Descomprimiendo, {},
-       [] { Falla_en_este_hilo({__NR_fsync, __NR_fdatasync}, EIO); }, descomprimiendo},
-      {"reading the archive's database", {}, {}, Punto_de_importacion::Desempaquetada,
-       [] { Falla_en_este_hilo({__NR_pread64}, EIO); }, directorio},
-      {"writing the directory", {}, {}, Punto_de_importacion::Desempaquetada,
-       [] { Falla_en_este_hilo({__NR_pwrite64}, EIO); }, directorio},
-      {"reading a data file for its copy", {}, {}, Punto_de_importacion::Resguardo_empezado,
-       [] { Falla_en_este_hilo({__NR_read}, EIO, Cuales_fallan::Desde_el_descriptor_3); }, resguardando},
+       {},
+       {},
+       {},
+       leyendo},
+      {"unpacking, past the size a file may have", {}, Paso::Descomprimiendo, {}, [] { limite.emplace(1000); }, grande},
+      {"syncing what was unpacked",
+       {},
+       Paso::Descomprimiendo,
+       {},
+       [] {
+         Falla_en_este_hilo({__NR_fsync, __NR_fdatasync}, EIO);
+       },
+       descomprimiendo},
+      {"reading the archive's database",
+       {},
+       {},
+       Punto_de_importacion::Desempaquetada,
+       [] { Falla_en_este_hilo({__NR_pread64}, EIO); },
+       directorio},
+      {"writing the directory",
+       {},
+       {},
+       Punto_de_importacion::Desempaquetada,
+       [] { Falla_en_este_hilo({__NR_pwrite64}, EIO); },
+       directorio},
+      {"reading a data file for its copy",
+       {},
+       {},
+       Punto_de_importacion::Resguardo_empezado,
+       [] { Falla_en_este_hilo({__NR_read}, EIO, Cuales_fallan::Desde_el_descriptor_3); },
+       leyendo_los_datos},
       // 7-Zip names the file it could not read on the next line; one named
       // in Windows-1252 as it was read on Windows.
       {"reading a data file for the backup",
@@ -165,10 +201,11 @@ TEST_F(Sincronizacion_, AFullDiskIsToldAsAFullDisk) {
   const auto cajas = Cajas_de([&] { Exportacion(datos, avance); });
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_EQ(cajas[0].Titulo, "Exportar");
-  EXPECT_EQ(cajas[0].Texto, QString::fromUtf8("No se ha exportado nada: al comprimir los archivos de datos, el disco se "
-                                              "llenó; en \"%1\" quedan libres %2 MB.\nLibere espacio e inténtelo "
-                                              "nuevamente.")
-                                .arg(Carpeta_temporal(), argentina.toString(necesario / 1e6, 'f', 1)));
+  EXPECT_EQ(cajas[0].Texto,
+            QString::fromUtf8("No se ha exportado nada: al comprimir los archivos de datos, el disco se "
+                              "llenó; en \"%1\" quedan libres %2 MB.\nLibere espacio e inténtelo "
+                              "nuevamente.\nLos datos no se han modificado.")
+                .arg(Carpeta_temporal(), argentina.toString(necesario / 1e6, 'f', 1)));
 }
 
 }  // namespace
