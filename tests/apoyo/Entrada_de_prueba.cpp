@@ -9,8 +9,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <algorithm>
 
@@ -22,13 +24,17 @@ QWidget* Superficie(QWidget* control) {
   return area ? area->viewport() : control;
 }
 
-void Suelta(QWidget* control, QMimeData& datos, const QPoint& punto) {
-  QDragEnterEvent entra(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, Qt::NoModifier);
+// The drop proposes a copy, or a move with Shift held, as the platform's
+// drag does; the action the control took.
+Qt::DropAction Suelta(QWidget* control, QMimeData& datos, const QPoint& punto,
+                      Qt::KeyboardModifiers teclas = Qt::NoModifier) {
+  QDragEnterEvent entra(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, teclas);
   QApplication::sendEvent(control, &entra);
-  QDragMoveEvent mueve(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, Qt::NoModifier);
+  QDragMoveEvent mueve(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, teclas);
   QApplication::sendEvent(control, &mueve);
-  QDropEvent suelta(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, Qt::NoModifier);
+  QDropEvent suelta(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, teclas);
   QApplication::sendEvent(control, &suelta);
+  return suelta.isAccepted() ? suelta.dropAction() : Qt::IgnoreAction;
 }
 
 // The context menu's "Pegar", chosen as a person does.
@@ -67,7 +73,8 @@ void Entra_texto(QWidget* control, const QString& texto, Via_de_entrada via) {
     case Via_de_entrada::Soltado: {
       QMimeData datos;
       datos.setText(texto);
-      return Suelta(Superficie(control), datos, QPoint(1, 1));
+      Suelta(Superficie(control), datos, QPoint(1, 1));
+      return;
     }
     case Via_de_entrada::Metodo_de_entrada: {
       QInputMethodEvent compuesto;
@@ -76,6 +83,26 @@ void Entra_texto(QWidget* control, const QString& texto, Via_de_entrada via) {
       return;
     }
   }
+}
+
+Qt::DropAction Suelta_texto(QWidget* control, const QString& texto, Qt::DropAction propuesta) {
+  QMimeData datos;
+  datos.setText(texto);
+  // Where the caret is drawn: in a memo's viewport, in a line's own place.
+  auto memo = qobject_cast<QPlainTextEdit*>(control);
+  const QPoint punto =
+      memo ? memo->cursorRect().center() : control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+  const Qt::KeyboardModifiers teclas = propuesta == Qt::MoveAction ? Qt::ShiftModifier : Qt::NoModifier;
+  QDropEvent propuesto(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, teclas);
+  if (propuesto.proposedAction() != propuesta) qFatal("the drop does not propose the action asked for");
+  return Suelta(Superficie(control), datos, punto, teclas);
+}
+
+Qt::DropAction Arrastra_del_memo(QPlainTextEdit* memo, QWidget* destino) {
+  QTextCursor seleccion = memo->textCursor();
+  const Qt::DropAction tomada = Suelta_texto(destino, QTextDocumentFragment(seleccion).toPlainText(), Qt::MoveAction);
+  if (tomada == Qt::MoveAction) seleccion.removeSelectedText();
+  return tomada;
 }
 
 QString Lo_que_muestra(const QWidget* control) {

@@ -6,23 +6,24 @@
 #include <QTest>
 #include <QUrl>
 
-#include "dialogos/ABOUT.h"
 #include "Archivo_qf.h"
-#include "datos/Basededatos.h"
-#include "datos/Bloqueo_de_datos.h"
-#include "Entrada_de_prueba.h"
 #include "CalcularSector.h"
 #include "EditarListaDeMaterias.h"
+#include "Entrada_de_prueba.h"
 #include "Prueba_de_formulario.h"
+#include "Selector_de_condiciones.h"
 #include "Teclado_de_prueba.h"
 #include "Textos_que_no_caben.h"
-#include "dialogos/UAgregarSector.h"
-#include "Selector_de_condiciones.h"
 #include "UInterfaz.h"
 #include "Usituacion.h"
 #include "Ventana_de_estudio_de_prueba.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
+#include "datos/Basededatos.h"
+#include "datos/Bloqueo_de_datos.h"
+#include "dialogos/ABOUT.h"
+#include "dialogos/UAgregarSector.h"
+#include "textos/Textos.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ TEST_F(Ventana_principal, StartsWithTheGridHeadingsAndCreatesTheSharedDatabase) 
   for (TLabel* rotulo : {v->Label1, v->Label10, v->Label2, v->Label3, v->Label4, v->Label5, v->Label7, v->Label8})
     rotulos << rotulo->text();
   EXPECT_EQ(rotulos, QStringList({"Empresa", "Identificación Tributaria", "Dirección", "Localidad",
-                                  "Fecha de relevamiento", "Fecha de confección", "Confeccionado por",
-                                  "Firmado por"}));
+                                  "Fecha de relevamiento", "Fecha de confección", "Confeccionado por", "Firmado por"}));
   EXPECT_TRUE(v->Proyecto_guardado);
   EXPECT_TRUE(v->Hay_base_de_datos);
   EXPECT_TRUE(Existe_archivo(Ruta_base_de_datos()));
@@ -91,8 +91,8 @@ TEST_F(Ventana_principal, TheSectorCommandsFollowThePageHoweverTheUserChangesIt)
   auto v = Abre();
   const auto habilitados = [&] {
     QList<bool> estado;
-    for (TMenuItem* item : {v->Aadirunnuevosector1, v->Editarelsector1, v->Eliminarunsector1, v->Aadirsector1,
-                            v->Editar2, v->Eliminar1})
+    for (TMenuItem* item :
+         {v->Aadirunnuevosector1, v->Editarelsector1, v->Eliminarunsector1, v->Aadirsector1, v->Editar2, v->Eliminar1})
       estado << item->isEnabled();
     return estado;
   };
@@ -283,6 +283,33 @@ TEST_F(Ventana_principal, AStudySavedAndOpenedAgainIsTheSame) {
   otra->Close();
 }
 
+// The study's comment dragged onto the situation condition, which has room
+// for nine more characters, stays in the comment: the condition takes a
+// copy of the first nine, the notice says so, and the saved study keeps
+// both.
+TEST_F(Ventana_principal, ACommentDraggedOntoAFieldWithoutRoomForItStaysInTheComment) {
+  const QString comentario = QString::fromUtf8("Se verificó la carga de fuego");
+  const QString condicion(91, 'c');
+  auto v = Abre();
+  v->Memo1->SetText(comentario);
+  v->Edit8->SetText(condicion);
+  v->Edit8->end(false);
+  v->Memo1->selectAll();
+  EXPECT_EQ(Arrastra_del_memo(v->Memo1, v->Edit8), Qt::CopyAction);
+  EXPECT_EQ(v->Memo1->Text(), comentario);
+  EXPECT_EQ(v->Edit8->Text(), condicion + QString::fromUtf8("Se verifi"));
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+            QString::fromUtf8("El campo guarda a lo sumo 100 caracteres.\n\nDe los 29 caracteres del texto arrastrado "
+                              "se copiaron los primeros 9; el texto arrastrado sigue entero donde estaba."));
+  Respondedor::Elige_archivo(carpeta.Ruta("estudio"));
+  ASSERT_TRUE(v->GuardarExecute(nullptr));
+  const QByteArray guardado = Bytes(carpeta.Ruta("estudio.qf"));
+  EXPECT_TRUE(guardado.contains(Convierte_a_string("<conclusion>" + comentario + "\r\n"))) << guardado.toStdString();
+  EXPECT_TRUE(guardado.contains(Convierte_a_string("<condicion_situacion>" + condicion + "Se verifi\r\n")));
+  v->Close();
+}
+
 TEST_F(Ventana_principal, AFileOfTheOriginalProgramOpensAndSavesBackByteForByte) {
   const QString copia = carpeta.Ruta("estudio_original.qf");
   ASSERT_TRUE(QFile::copy(fixture_original, copia));
@@ -305,7 +332,7 @@ TEST_F(Ventana_principal, AnOpenedStudyHoldsOnlyWhatItsFileHolds) {
   const QString primero = carpeta.Ruta("primero.qf");
   const QString segundo = carpeta.Ruta("segundo.qf");
   for (const auto& [ruta, lineas] : {std::pair{primero, QStringList{"<empresa>Primera", "<incluye materias>0",
-                                                                   "<conclusion>Nota de la primera||fin"}},
+                                                                    "<conclusion>Nota de la primera||fin"}},
                                      std::pair{segundo, QStringList{"<empresa>Segunda"}}}) {
     QFile archivo(ruta);
     ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
