@@ -91,6 +91,29 @@ protected:
     return d.ShowModal();
   }
 
+  // A company's rows without their ids, which a save of its lists renews:
+  // the company, its contacts, its addresses.
+  Filas Filas_de(const QString& empresa) {
+    const std::string es = empresa.toStdString();
+    Filas filas = Consulta(base, "SELECT 'E', nombre, CUIT, rol FROM Entidades WHERE id = " + es + ";");
+    for (auto& fila :
+         Consulta(base, "SELECT 'P', nombre, apellido, Notas FROM Personas WHERE entidad = " + es + " ORDER BY id;"))
+      filas.push_back(fila);
+    for (auto& fila : Consulta(base, "SELECT 'D', calle, ciudad, codigopostal, provincia, pais FROM Domicilios"
+                                     " WHERE entidad = " +
+                                         es + " ORDER BY id;"))
+      filas.push_back(fila);
+    return filas;
+  }
+
+  // Every row of the other companies, ids and all.
+  Filas Filas_de_las_otras(const QString& empresa) {
+    Filas otras;
+    for (auto& fila : Tablas())
+      if ((fila[0] == "E" ? fila[1] : fila[2]) != empresa.toStdString()) otras.push_back(fila);
+    return otras;
+  }
+
   Velsqlite base;
   QString id;
   Filas filas_iniciales;
@@ -585,6 +608,109 @@ TEST_F(Dialogo_de_empresa, WhatAFieldShowsIsWhatItsSaveStoresHoweverTheTextEnter
       std::vector<std::string> bytes;
       for (const QString& esperado : esperados) bytes.push_back(Convierte_a_string(esperado));
       EXPECT_EQ(guardados[0], bytes) << como;
+    }
+  EXPECT_TRUE(Respondedor::Cajas().isEmpty());
+}
+
+// A text that another program stored with a NUL and a control character in
+// it (the fields and the import let none in) opens as its field takes it,
+// and "Aceptar" stores it so, as the export's refusal asks the user to
+// correct it here: opened and accepted untouched, or with a key typed after
+// it and one in another field. Nothing else of the company or the
+// directory changes.
+TEST_F(Dialogo_de_empresa, AStoredTextWithANulOpensAsItsFieldTakesItAndIsSavedSo) {
+  const QString guardado = QString::fromUtf16(u"Ana\0Be\x01ta\tGil", 13);
+  const QString en_una_linea = u"AnaBeta Gil"_s;
+  const QString en_las_notas = u"AnaBeta\tGil"_s;
+  enum Dialogo { de_empresa, de_contacto, de_domicilio };
+  // Each field, and where its text stands in the company's rows (Filas_de).
+  const struct {
+    const char* tabla;
+    const char* columna;
+    Dialogo dialogo;
+    std::function<QWidget*(TForm&)> campo;
+    std::size_t fila, posicion;
+  } campos[] = {
+      {"Entidades", "nombre", de_empresa, [](TForm& f) { return dynamic_cast<TFEmpresa&>(f).Edit1; }, 0, 1},
+      {"Entidades", "CUIT", de_empresa, [](TForm& f) { return dynamic_cast<TFEmpresa&>(f).Edit2; }, 0, 2},
+      {"Personas", "nombre", de_contacto, [](TForm& f) { return dynamic_cast<TFContacto&>(f).Edit1; }, 1, 1},
+      {"Personas", "apellido", de_contacto, [](TForm& f) { return dynamic_cast<TFContacto&>(f).Edit2; }, 1, 2},
+      {"Personas", "Notas", de_contacto, [](TForm& f) { return dynamic_cast<TFContacto&>(f).Memo1; }, 1, 3},
+      {"Domicilios", "calle", de_domicilio, [](TForm& f) { return dynamic_cast<TFDomicilio&>(f).Edit1; }, 3, 1},
+      {"Domicilios", "ciudad", de_domicilio, [](TForm& f) { return dynamic_cast<TFDomicilio&>(f).Edit2; }, 3, 2},
+      {"Domicilios", "codigopostal", de_domicilio, [](TForm& f) { return dynamic_cast<TFDomicilio&>(f).Edit3; }, 3, 3},
+      {"Domicilios", "provincia", de_domicilio, [](TForm& f) { return dynamic_cast<TFDomicilio&>(f).Edit4; }, 3, 4},
+      {"Domicilios", "pais", de_domicilio, [](TForm& f) { return dynamic_cast<TFDomicilio&>(f).Edit5; }, 3, 5},
+  };
+  const auto escribe_al_final = [](QWidget* control, const char* tecla) {
+    if (auto memo = dynamic_cast<TMemo*>(control))
+      memo->moveCursor(QTextCursor::End);
+    else
+      dynamic_cast<TEdit*>(control)->end(false);
+    QTest::keyClicks(control, tecla);
+  };
+  for (bool escribe : {false, true})
+    for (const auto& campo : campos) {
+      const std::string como =
+          std::string(escribe ? "keys typed: " : "untouched: ") + campo.tabla + "." + campo.columna;
+      const QString empresa = Agrega_empresa(base, "Otra S.A.", "30-2", "1");
+      Agrega_persona(base, empresa, "José", "Pérez", "Interno 12");
+      Agrega_persona(base, empresa, "Luis", "Gil", "Llamar de tarde");
+      Agrega_domicilio(base, empresa, "Calle 1", "Salta");
+      Agrega_domicilio(base, empresa, "Ruta 9", "Jujuy");
+      const std::string tabla = campo.tabla;
+      Ejecuta_con(base,
+                  "UPDATE " + tabla + " SET " + campo.columna + " = ? WHERE id = " +
+                      (campo.dialogo == de_empresa ? "?" : "(SELECT min(id) FROM " + tabla + " WHERE entidad = ?)") +
+                      ";",
+                  {guardado, empresa});
+      const Filas de_las_otras = Filas_de_las_otras(empresa);
+      Filas esperadas = Filas_de(empresa);
+      const bool notas = campo.dialogo == de_contacto && campo.posicion == 3;
+      esperadas[campo.fila][campo.posicion] =
+          Convierte_a_string((notas ? en_las_notas : en_una_linea) + (escribe ? "!" : ""));
+      // The key typed in another field: the company's name, or its tax
+      // identification when the stored text is the name.
+      const bool en_el_nombre = campo.dialogo == de_empresa && campo.posicion == 1;
+      if (escribe) esperadas[0][en_el_nombre ? 2 : 1] += "7";
+
+      QString mostrado;
+      const auto en_el_campo = [&](TForm& f) {
+        mostrado = Lo_que_muestra(campo.campo(f));
+        escribe_al_final(campo.campo(f), "!");
+      };
+      TFEmpresa d(nullptr, base, empresa);
+      Respondedor::Al_mostrar([&](TForm& f) {
+        if (escribe) {
+          if (campo.dialogo == de_empresa) en_el_campo(f);
+          if (campo.dialogo == de_contacto) {
+            Elige_linea(d.ListBox1, 0);
+            Pulsa(d.BEditarPersona);
+          }
+          if (campo.dialogo == de_domicilio) {
+            Elige_linea(d.ListBox2, 0);
+            Pulsa(d.BEditarDomicilio);
+          }
+          escribe_al_final(en_el_nombre ? d.Edit2 : d.Edit1, "7");
+        }
+        Pulsa(d.BAceptar);
+      });
+      if (escribe && campo.dialogo == de_contacto)
+        Respondedor::Al_mostrar([&](TForm& f) {
+          en_el_campo(f);
+          Pulsa(dynamic_cast<TFContacto&>(f).Button1);
+        });
+      if (escribe && campo.dialogo == de_domicilio)
+        Respondedor::Al_mostrar([&](TForm& f) {
+          en_el_campo(f);
+          Pulsa(dynamic_cast<TFDomicilio&>(f).BAceptar);
+        });
+      ASSERT_EQ(d.ShowModal(), mrOk) << como;
+      if (escribe) {
+        EXPECT_EQ(mostrado, notas ? en_las_notas : en_una_linea) << como;
+      }
+      EXPECT_EQ(Filas_de(empresa), esperadas) << como;
+      EXPECT_EQ(Filas_de_las_otras(empresa), de_las_otras) << como;
     }
   EXPECT_TRUE(Respondedor::Cajas().isEmpty());
 }
