@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
 #include <QTextCursor>
@@ -871,6 +872,38 @@ TEST_F(Dialogos_de_contacto_y_domicilio, NotesDraggedOntoASurnameWithoutRoomStay
     for (const Caja_mostrada& caja : Respondedor::Cajas()) avisos << caja.Texto;
     EXPECT_EQ(avisos, caso.cuanto.isEmpty() ? QStringList() : QStringList{aviso + caso.cuanto}) << caso.que;
   }
+}
+
+// A megabyte of letters with their accents apart ("n" and a combining
+// tilde), pasted or dropped into a company's name or a contact's notes,
+// enters in about the time of the same letters composed, and shows and is
+// kept as them: composing it at once took over a minute.
+TEST_F(Dialogos_de_contacto_y_domicilio, AMegabyteOfLettersAndAccentsApartEntersInTheTimeOfAMegabyte) {
+  const QString compuestas(largo_maximo_de_texto, u'ñ');
+  QString aparte;
+  for (int i = 0; i < largo_maximo_de_texto; ++i) aparte += u"n\u0303"_s;
+  Velsqlite sin_abrir;
+  for (bool notas : {false, true})
+    for (Via_de_entrada via : {Via_de_entrada::Ctrl_V, Via_de_entrada::Soltado}) {
+      const std::string como = std::string(notas ? "notes, " : "name, ") + Nombre_de(via);
+      const auto entra = [&](const QString& texto) {
+        DatosContacto contacto;
+        TFContacto de_contacto(nullptr, &contacto);
+        TFEmpresa de_empresa(nullptr, sin_abrir, "0");
+        QWidget* campo = notas ? static_cast<QWidget*>(de_contacto.Memo1) : de_empresa.Edit1;
+        campo->window()->show();
+        QElapsedTimer reloj;
+        reloj.start();
+        Entra_texto(campo, texto, via);
+        campo->repaint();
+        const qint64 ms = reloj.elapsed();
+        EXPECT_EQ(Lo_que_muestra(campo), compuestas) << como;
+        return ms;
+      };
+      const qint64 compuestas_ms = entra(compuestas);
+      EXPECT_LT(entra(aparte), 2 * compuestas_ms + 1000) << como << ": composed in " << compuestas_ms << " ms";
+    }
+  EXPECT_TRUE(Respondedor::Cajas().isEmpty());
 }
 
 TEST_F(Dialogos_de_contacto_y_domicilio, TheAddressDialogShowsAndWritesTheFiveMembers) {
