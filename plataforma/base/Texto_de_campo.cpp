@@ -149,9 +149,7 @@ Entrada_en_campo Entra_en_campo(QStringView antes, QStringView tomado, QStringVi
   // safe start (the letter there and its accents); after it, the accents
   // that follow.
   qsizetype desde = antes.size();
-  if (desde > 0) do
-      --desde;
-    while (desde > 0 && !seguros.Es_seguro(antes[desde]));
+  while (desde > 0 && (desde == antes.size() || !seguros.Es_seguro(antes[desde]))) --desde;
   const QStringView previo = antes.mid(desde);
   const bool letra_antes_del_previo = Letra_antes(antes, desde);
   qsizetype hasta = 0;
@@ -175,10 +173,10 @@ Entrada_en_campo Entra_en_campo(QStringView antes, QStringView tomado, QStringVi
       junto += siguiente;
       junto = Compuesto(junto);
     } else {
+      // The safe start at `cabeza` ends the search.
       qsizetype cola = parte.size();
-      if (!siguiente.isEmpty()) do
-          --cola;
-        while (!seguros.Es_seguro(parte[cola]));
+      if (!siguiente.isEmpty())
+        for (cola = parte.size() - 1; !seguros.Es_seguro(parte[cola]);) --cola;
       junto += parte.left(cabeza);
       junto = Compuesto(junto);
       junto += parte.mid(cabeza, cola - cabeza);
