@@ -60,6 +60,7 @@ const char* Nombre_de(Via_de_entrada via) {
     case Via_de_entrada::Menu_contextual: return "context menu";
     case Via_de_entrada::Soltado: return "dropped";
     case Via_de_entrada::Metodo_de_entrada: return "input method";
+    case Via_de_entrada::Una_tecla: return "one key";
   }
   return "";
 }
@@ -82,6 +83,7 @@ void Entra_texto(QWidget* control, const QString& texto, Via_de_entrada via) {
       QApplication::sendEvent(control, &compuesto);
       return;
     }
+    case Via_de_entrada::Una_tecla: return QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, texto, {});
   }
 }
 

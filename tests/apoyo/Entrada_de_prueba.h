@@ -1,18 +1,19 @@
 #pragma once
 // The ways text reaches a control other than typing it key by key, as a
-// person uses them.
+// person uses them, and a key that gives the whole text at once, as an
+// on-screen keyboard or a key map may.
 #include <QString>
 #include <Qt>
 
 class QPlainTextEdit;
 class QWidget;
 
-enum class Via_de_entrada { Ctrl_V, Mayus_Insert, Menu_contextual, Soltado, Metodo_de_entrada };
+enum class Via_de_entrada { Ctrl_V, Mayus_Insert, Menu_contextual, Soltado, Metodo_de_entrada, Una_tecla };
 
 const char* Nombre_de(Via_de_entrada via);
-inline constexpr Via_de_entrada Vias_de_entrada[] = {Via_de_entrada::Ctrl_V, Via_de_entrada::Mayus_Insert,
-                                                     Via_de_entrada::Menu_contextual, Via_de_entrada::Soltado,
-                                                     Via_de_entrada::Metodo_de_entrada};
+inline constexpr Via_de_entrada Vias_de_entrada[] = {
+    Via_de_entrada::Ctrl_V,  Via_de_entrada::Mayus_Insert,      Via_de_entrada::Menu_contextual,
+    Via_de_entrada::Soltado, Via_de_entrada::Metodo_de_entrada, Via_de_entrada::Una_tecla};
 
 // Puts the text into the control (an edit, a memo or a grid's cell editor)
 // that way, at its caret (or, dropped, at its start).

@@ -550,8 +550,7 @@ TEST_F(Dialogo_de_empresa, WhatAFieldShowsIsWhatItsSaveStoresHoweverTheTextEnter
       {"context menu", [](QWidget* c, const QString& t) { Entra_texto(c, t, Via_de_entrada::Menu_contextual); }, true},
       {"input method", [](QWidget* c, const QString& t) { Entra_texto(c, t, Via_de_entrada::Metodo_de_entrada); },
        true},
-      {"one key", [](QWidget* c, const QString& t) { QTest::sendKeyEvent(QTest::Click, c, Qt::Key_unknown, t, {}); },
-       true},
+      {"one key", [](QWidget* c, const QString& t) { Entra_texto(c, t, Via_de_entrada::Una_tecla); }, true},
       {"dropped", [](QWidget* c, const QString& t) { Suelta_texto(c, t, Qt::MoveAction); }, false},
   };
   for (const auto& ruta : rutas)
