@@ -37,13 +37,16 @@ void Avisa(QWidget* propietario, const QString& texto, const QString& titulo) {
 TFEmpresa::TFEmpresa(QWidget* propietario, Velsqlite& base, const QString& id)
     : TForm(propietario), Base_de_datos(base) {
   Construye_controles();
+  bool texto_enmendado = false;
   if (id != "0") {
     Es_edicion = true;
     const std::optional<DatosEmpresa> guardada = Empresa_de(Base_de_datos, id);
     if (!guardada) throw std::runtime_error(Convierte_a_string("La empresa ya no está en el directorio."));
     Datos_empresa = *guardada;
-    Edit1->SetText(Datos_empresa.nombre);
-    Edit2->SetText(Datos_empresa.CUIT);
+    DatosEmpresa a_la_vista = Datos_empresa;
+    texto_enmendado = Como_lo_toman_los_campos(a_la_vista);
+    Edit1->SetText(a_la_vista.nombre);
+    Edit2->SetText(a_la_vista.CUIT);
     ComboBox1->SetItemIndex(Indice_de_rol(Datos_empresa.rol));
     GroupBox2->setEnabled(Lee_lista(
         Lista_contactos, [this] { return Contactos_de(Base_de_datos, Datos_empresa.id); }, "Error al leer Personas"));
@@ -55,7 +58,7 @@ TFEmpresa::TFEmpresa(QWidget* propietario, Velsqlite& base, const QString& id)
   // what the fields do not take (a NUL, a control character another program
   // wrote) shows as they take it, and "Aceptar" stores it so: the export
   // refuses it and sends the user here to correct it.
-  Datos_modificados = Es_edicion && (Edit1->Text() != Datos_empresa.nombre || Edit2->Text() != Datos_empresa.CUIT);
+  Datos_modificados = texto_enmendado;
   Rol_modificado = Contactos_modificados = Domicilios_modificados = false;
   for (DatosContacto& contacto : Lista_contactos) Contactos_modificados |= Como_lo_toman_los_campos(contacto);
   for (DatosDomicilio& domicilio : Lista_domicilios) Domicilios_modificados |= Como_lo_toman_los_campos(domicilio);

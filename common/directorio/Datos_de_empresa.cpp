@@ -30,6 +30,12 @@ bool Toma_notas(QString& notas) {
 
 }  // namespace
 
+bool Como_lo_toman_los_campos(DatosEmpresa& empresa) {
+  bool cambio = Toma_linea(empresa.nombre);
+  cambio |= Toma_linea(empresa.CUIT);
+  return cambio;
+}
+
 bool Como_lo_toman_los_campos(DatosContacto& contacto) {
   bool cambio = Toma_linea(contacto.nombre);
   cambio |= Toma_linea(contacto.apellido);

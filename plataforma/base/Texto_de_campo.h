@@ -1,7 +1,7 @@
 #pragma once
 // The one rule by which a text field of the programs takes a text, however
 // the text comes (a key, a paste, a drop, an input method, a text read from
-// a file or the directory): what the field then holds is what it shows and
+// the directory): what the field then holds is what it shows and
 // what its save stores, in the stored code page's terms (Windows-1252, a
 // character it lacks stored as "?"). A one-line field and the notes (a
 // memo, whose line breaks are its own) differ only in their line breaks and
@@ -56,8 +56,9 @@ struct Entrada_en_campo {
 Entrada_en_campo Entra_en_campo(QStringView antes, QStringView tomado, QStringView despues, Clase_de_campo clase,
                                 qsizetype lugar = -1);
 
-// A text the program puts in a field (read from a file or the directory) as
-// the field takes it: as a paste into the empty field, without its bound.
+// A stored text as a field takes it: as a paste into the empty field,
+// without its bound. A dialog of the directory shows its stored texts so,
+// and its save then stores what the fields show.
 QString Como_lo_toma(QStringView texto, Clase_de_campo clase);
 
 // The text with each letter and its accents as one character where Unicode

@@ -42,8 +42,7 @@ void TEdit::Texto_cambiado() {
 }
 
 void TEdit::SetText(const QString& texto) {
-  const QString tomado = Como_lo_toma(texto, Clase_de_campo::una_linea);
-  const QString nuevo = char_case_ == TEditCharCase::ecUpperCase ? tomado.toUpper() : tomado;
+  const QString nuevo = char_case_ == TEditCharCase::ecUpperCase ? texto.toUpper() : texto;
   if (nuevo == text()) return;
   cambiando_ = true;
   setText(nuevo);
@@ -160,9 +159,8 @@ TMemo::TMemo(QWidget* padre) : QPlainTextEdit(padre) {
 }
 
 void TMemo::SetText(const QString& texto) {
-  const QString tomado = Como_lo_toma(texto, Clase_de_campo::notas);
-  Elige_como_partir_lineas(tomado);
-  setPlainText(tomado);
+  Elige_como_partir_lineas(texto);
+  setPlainText(texto);
 }
 
 void TMemo::Elige_como_partir_lineas(QStringView texto) {

@@ -47,7 +47,8 @@ class TEdit : public Linea_de_texto, public TObject {
 public:
   explicit TEdit(QWidget* padre);
   QString Text() const { return text(); }
-  // As the system's edit does, the caret goes to the start of the new text.
+  // As the system's edit does, the caret goes to the start of the new text,
+  // kept whole (see TMemo).
   void SetText(const QString& texto);
   void SetCharCase(TEditCharCase caso) { char_case_ = caso; }
   void SetReadOnly(bool solo_lectura) { setReadOnly(solo_lectura); }
@@ -131,9 +132,12 @@ QColor Color_de(unsigned color);
 // As the class library's memo, it breaks lines with CR LF: its Text gives
 // each line break as CR LF, and a text set by the program breaks its lines
 // at each CR LF, LF or CR. Text() is what the memo shows: a no-break space
-// stays one. A text the user puts in (typed, pasted, dropped, composed) or
-// the program sets is taken as the notes take it (Texto_de_campo.h): its
-// line breaks of every kind and its tabs stay, and what does not show goes.
+// stays one. A text the user puts in (typed, pasted, dropped, composed) is
+// taken as the notes take it (Texto_de_campo.h): its line breaks of every
+// kind and its tabs stay, and what does not show goes. A text the program
+// sets is kept whole, so that a study's file saves back as it was read; a
+// dialog of the directory sets its texts as the fields take them
+// (Como_lo_toma).
 // Its MaxLength holds for the text the user puts in, counted as the
 // directory stores Text(): the bytes of its Windows-1252, each line break
 // two; text set by the program is kept whole. A text put in at once that
