@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "directorio/Directorio.h"
 #include "Directorio_de_solo_lectura.h"
 #include "UContacto.h"
 #include "UDomicilio.h"
+#include "directorio/Directorio.h"
 #include "formularios/Aplicacion.h"
 #include "formularios/Dialogos.h"
 #include "formularios/Rotulos.h"
@@ -37,24 +37,33 @@ void Avisa(QWidget* propietario, const QString& texto, const QString& titulo) {
 TFEmpresa::TFEmpresa(QWidget* propietario, Velsqlite& base, const QString& id)
     : TForm(propietario), Base_de_datos(base) {
   Construye_controles();
+  bool texto_enmendado = false;
   if (id != "0") {
     Es_edicion = true;
     const std::optional<DatosEmpresa> guardada = Empresa_de(Base_de_datos, id);
     if (!guardada) throw std::runtime_error(Convierte_a_string("La empresa ya no está en el directorio."));
     Datos_empresa = *guardada;
-    Edit1->SetText(Datos_empresa.nombre);
-    Edit2->SetText(Datos_empresa.CUIT);
+    DatosEmpresa a_la_vista = Datos_empresa;
+    texto_enmendado = Como_lo_toman_los_campos(a_la_vista);
+    Edit1->SetText(a_la_vista.nombre);
+    Edit2->SetText(a_la_vista.CUIT);
     ComboBox1->SetItemIndex(Indice_de_rol(Datos_empresa.rol));
     GroupBox2->setEnabled(Lee_lista(
         Lista_contactos, [this] { return Contactos_de(Base_de_datos, Datos_empresa.id); }, "Error al leer Personas"));
     GroupBox3->setEnabled(Lee_lista(
         Lista_domicilios, [this] { return Domicilios_de(Base_de_datos, Datos_empresa.id); },
         "Error al leer Domicilios"));
-    Muestra_contactos();
-    Muestra_domicilios();
   }
-  // Filling the edits is no change of the user's.
-  Datos_modificados = Rol_modificado = Contactos_modificados = Domicilios_modificados = false;
+  // Filling the edits is no change of the user's. A stored text that holds
+  // what the fields do not take (a NUL, a control character another program
+  // wrote) shows as they take it, and "Aceptar" stores it so: the export
+  // refuses it and sends the user here to correct it.
+  Datos_modificados = texto_enmendado;
+  Rol_modificado = Contactos_modificados = Domicilios_modificados = false;
+  for (DatosContacto& contacto : Lista_contactos) Contactos_modificados |= Como_lo_toman_los_campos(contacto);
+  for (DatosDomicilio& domicilio : Lista_domicilios) Domicilios_modificados |= Como_lo_toman_los_campos(domicilio);
+  Muestra_contactos();
+  Muestra_domicilios();
 }
 
 void TFEmpresa::Construye_controles() {
@@ -117,8 +126,8 @@ void TFEmpresa::Construye_controles() {
   BCancelar->setGeometry(377, 506, 75, 25);
   BCancelar->ModalResult = mrCancel;
 
-  SetTabOrder({BAceptar, BCancelar, Edit1, ComboBox1, Edit2, BAgregarPersona, BEditarPersona, BEliminarPersona, ListBox1,
-               BAgregarDomicilio, BEditarDomicilio, BEliminarDomicilio, ListBox2});
+  SetTabOrder({BAceptar, BCancelar, Edit1, ComboBox1, Edit2, BAgregarPersona, BEditarPersona, BEliminarPersona,
+               ListBox1, BAgregarDomicilio, BEditarDomicilio, BEliminarDomicilio, ListBox2});
   OnShow = [this](TObject*) { Edit1->setFocus(); };
 }
 

@@ -5,8 +5,8 @@
 // shown and the dialog stays open with what was typed.
 #include <vector>
 
-#include "directorio/Datos_de_empresa.h"
 #include "datos/Velsqlite.h"
+#include "directorio/Datos_de_empresa.h"
 #include "formularios/Barras.h"
 #include "formularios/Formulario.h"
 #include "formularios/Grupo.h"
@@ -17,7 +17,9 @@ public:
   // The connection is the list window's, open; the id is "0" for a new
   // company. A stored company is read whole from the database, its
   // contacts and addresses too, whatever the list showed of it, so that a
-  // save writes its real texts. One no longer stored, or whose row cannot
+  // save writes its real texts, as the fields take them (a NUL or a control
+  // character that another program stored is shown and saved without it:
+  // Como_lo_toman_los_campos). One no longer stored, or whose row cannot
   // be read, throws; a list that cannot be read is shown in a box and
   // cannot be changed, so a save never replaces rows it did not read.
   TFEmpresa(QWidget* propietario, Velsqlite& base, const QString& id);
@@ -47,7 +49,7 @@ public:
   DatosEmpresa Datos_empresa;  // as stored; blank for a new company
   DatosContacto Contacto_en_edicion;
   DatosDomicilio Domicilio_en_edicion;
-  std::vector<DatosContacto> Lista_contactos;  // entry i is line i of ListBox1
+  std::vector<DatosContacto> Lista_contactos;    // entry i is line i of ListBox1
   std::vector<DatosDomicilio> Lista_domicilios;  // entry i is line i of ListBox2
   bool Es_edicion = false;
   bool Datos_modificados = false;

@@ -3,6 +3,7 @@
 #include "arranque/Directorioempresas.h"
 #include "base/Codificacion.h"
 #include "base/Conversiones.h"
+#include "base/Texto_de_campo.h"
 #include "directorio/Directorio.h"
 #include "formularios/Aplicacion.h"
 #include "formularios/Dialogos.h"
@@ -84,7 +85,8 @@ void TFormEntidades::Construye_controles() {
   Button2->Cancel = true;
   Button2->OnClick = [this](TObject* s) { Button2Click(s); };
 
-  SetTabOrder({BAceptar, Button2, NuevaEmpresa, Edit2, BBuscar, ListBox1, ListBox2, ListBox3, Edit1, Edit4, Memo1, Edit5});
+  SetTabOrder(
+      {BAceptar, Button2, NuevaEmpresa, Edit2, BBuscar, ListBox1, ListBox2, ListBox3, Edit1, Edit4, Memo1, Edit5});
   OnShow = [this](TObject*) { BAceptar->setFocus(); };
 }
 
@@ -110,6 +112,9 @@ void TFormEntidades::ListBox1Click(TObject* Sender) {
     std::optional<DatosEmpresa> empresa = Empresa_de(Base_de_datos, Ids_de_empresas[fila]);
     if (!empresa) return Empresa_eliminada(ListBox1->Item(ListBox1->ItemIndex()));
     Empresa_mostrada = std::move(*empresa);
+    // What another program stored and a field does not take (a NUL, a
+    // control character) reaches neither this dialog nor the study.
+    Como_lo_toman_los_campos(Empresa_mostrada);
     Edit1->SetText(A_la_vista(Empresa_mostrada.nombre));
     Edit5->SetText(A_la_vista(Empresa_mostrada.CUIT));
     Muestra_domicilios(fila);
@@ -118,10 +123,10 @@ void TFormEntidades::ListBox1Click(TObject* Sender) {
     Edit4->SetText({});
   } else if (Sender == ListBox2) {
     if (ListBox2->ItemIndex() < 0) return;
-    Memo1->SetText(ListBox2->Item(ListBox2->ItemIndex()));
+    Memo1->SetText(Como_lo_toma(ListBox2->Item(ListBox2->ItemIndex()), Clase_de_campo::notas));
   } else if (Sender == ListBox3) {
     if (ListBox3->ItemIndex() < 0) return;
-    Edit4->SetText(ListBox3->Item(ListBox3->ItemIndex()));
+    Edit4->SetText(Como_lo_toma(ListBox3->Item(ListBox3->ItemIndex()), Clase_de_campo::una_linea));
   }
 }
 
@@ -141,7 +146,8 @@ void TFormEntidades::Empresa_eliminada(const QString& nombre) {
 
 void TFormEntidades::Muestra_domicilios(int fila) {
   ListBox2->Clear();
-  for (const QString& domicilio : Domicilios_del_selector(Base_de_datos, Ids_de_empresas[fila])) ListBox2->Add(domicilio);
+  for (const QString& domicilio : Domicilios_del_selector(Base_de_datos, Ids_de_empresas[fila]))
+    ListBox2->Add(domicilio);
 }
 
 void TFormEntidades::Muestra_personas(int fila) {

@@ -2,7 +2,9 @@
 
 #include "base/Codificacion.h"
 #include "base/Nombres_de_archivo.h"
+#include "base/Texto_de_campo.h"
 #include "datos/Comienzos_de_textos.h"
+#include "textos/Textos.h"
 
 bool Contacto_vacio(const DatosContacto& contacto) { return contacto.nombre.isEmpty() && contacto.apellido.isEmpty(); }
 
@@ -16,6 +18,45 @@ QString Nombre_corto_entre_comillas(const QString& nombre) {
   if (linea.size() > largo_de_un_nombre_citado)
     linea = linea.left(largo_de_un_nombre_citado).trimmed() + QString::fromUtf8("…");
   return "\"" + Nombre_en_una_linea(linea) + "\"";
+}
+
+namespace {
+
+bool Toma_linea(QString& texto) {
+  QString tomado = Como_lo_toma(texto, Clase_de_campo::una_linea);
+  if (tomado == texto) return false;
+  texto = std::move(tomado);
+  return true;
+}
+
+bool Toma_notas(QString& notas) {
+  QString tomadas = Como_lo_toma(notas, Clase_de_campo::notas);
+  if (tomadas == Cambia_saltos_de_linea(notas, "\n")) return false;
+  notas = tomadas.replace('\n', "\r\n");
+  return true;
+}
+
+}  // namespace
+
+bool Como_lo_toman_los_campos(DatosEmpresa& empresa) {
+  bool cambio = Toma_linea(empresa.nombre);
+  cambio |= Toma_linea(empresa.CUIT);
+  return cambio;
+}
+
+bool Como_lo_toman_los_campos(DatosContacto& contacto) {
+  bool cambio = Toma_linea(contacto.nombre);
+  cambio |= Toma_linea(contacto.apellido);
+  cambio |= Toma_notas(contacto.notas);
+  return cambio;
+}
+
+bool Como_lo_toman_los_campos(DatosDomicilio& domicilio) {
+  bool cambio = false;
+  for (QString* texto :
+       {&domicilio.calle, &domicilio.ciudad, &domicilio.codigopostal, &domicilio.provincia, &domicilio.pais})
+    cambio |= Toma_linea(*texto);
+  return cambio;
 }
 
 QString Linea_de_contacto(const DatosContacto& contacto) { return contacto.nombre + " " + contacto.apellido; }

@@ -69,6 +69,15 @@ bool Contacto_vacio(const DatosContacto& contacto);
 // All five members empty.
 bool Domicilio_vacio(const DatosDomicilio& domicilio);
 
+// A stored company, contact or address as the fields of its dialog take it
+// (Como_lo_toma): a text holding what a field does not take (a NUL, a
+// control character another program wrote) as the field shows it, which a
+// save then stores; notes that differ only in the kind of their line breaks
+// as they were stored. True when anything changed.
+bool Como_lo_toman_los_campos(DatosEmpresa& empresa);
+bool Como_lo_toman_los_campos(DatosContacto& contacto);
+bool Como_lo_toman_los_campos(DatosDomicilio& domicilio);
+
 // First name, one blank, surname; the blank is there also when either is empty.
 QString Linea_de_contacto(const DatosContacto& contacto);
 // The street, then " - " and each of city, postal code, province and country

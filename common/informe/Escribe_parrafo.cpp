@@ -67,7 +67,7 @@ void Escribe_parrafo(Documento_pdf& documento, HPDF_Page& pagina, Marco_de_escri
       HPDF_Page_SetWordSpace(pagina, entre_palabras);
       HPDF_Page_BeginText(pagina);
       HPDF_Page_TextOut(pagina, izquierda, primera_base - static_cast<HPDF_REAL>(i) * metrica.interlinea,
-                        renglon.texto.c_str());
+                        Sin_nulos(renglon.texto).c_str());
       HPDF_Page_EndText(pagina);
     }
     HPDF_Page_SetWordSpace(pagina, 0);

@@ -24,13 +24,12 @@ void Hoja_de_informe::Pon_fuente(const char* nombre, HPDF_REAL tamano) {
 
 void Hoja_de_informe::Escribe_linea(HPDF_REAL x, HPDF_REAL y, const std::string& texto) {
   HPDF_Page_BeginText(pagina);
-  HPDF_Page_TextOut(pagina, x, y, texto.c_str());
+  HPDF_Page_TextOut(pagina, x, y, Sin_nulos(texto).c_str());
   HPDF_Page_EndText(pagina);
   documento.Comprueba();
 }
 
-std::vector<std::string> Hoja_de_informe::En_renglones(const std::string& texto, HPDF_REAL ancho,
-                                                      int renglones) const {
+std::vector<std::string> Hoja_de_informe::En_renglones(const std::string& texto, HPDF_REAL ancho, int renglones) const {
   return ::En_renglones(Medida_de_texto(pagina), texto, ancho, renglones);
 }
 
@@ -46,7 +45,8 @@ HPDF_REAL Hoja_de_informe::Escribe_renglones(HPDF_REAL x, HPDF_REAL y, const std
 void Hoja_de_informe::Escribe_en_caja(const HPDF_Rect& caja, const std::string& texto, HPDF_TextAlignment alineacion) {
   HPDF_Page_BeginText(pagina);
   // Running out of room is a status, not an error: the rest is left out.
-  HPDF_Page_TextRect(pagina, caja.left, caja.top, caja.right, caja.bottom, texto.c_str(), alineacion, nullptr);
+  HPDF_Page_TextRect(pagina, caja.left, caja.top, caja.right, caja.bottom, Sin_nulos(texto).c_str(), alineacion,
+                     nullptr);
   HPDF_Page_EndText(pagina);
   documento.Comprueba();
 }

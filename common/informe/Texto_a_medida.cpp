@@ -102,6 +102,12 @@ private:
 
 }  // namespace
 
+std::string Sin_nulos(std::string_view texto) {
+  std::string dibujable(texto);
+  std::erase(dibujable, '\0');
+  return dibujable;
+}
+
 Medida_de_texto::Medida_de_texto(HPDF_Page pagina)
     : fuente_(HPDF_Page_GetCurrentFont(pagina)), tamano_(HPDF_Page_GetCurrentFontSize(pagina)) {}
 

@@ -22,6 +22,11 @@ private:
   HPDF_REAL tamano_;
 };
 
+// The bytes of a text that libharu is given to draw: all but its NULs,
+// which would end the text there. A NUL has no width: a text is drawn as
+// wide as it was measured.
+std::string Sin_nulos(std::string_view texto);
+
 struct Renglon {
   std::string texto;   // without the blanks where the line was broken
   std::size_t inicio;  // where it begins in the text broken

@@ -3,16 +3,14 @@
 #include "base/Codificacion.h"
 
 std::string Convierte_a_string(const QString& texto) {
-  const qsizetype nul = texto.indexOf(QChar(0));
-  const QStringView hasta_nul = QStringView(texto).left(nul < 0 ? texto.size() : nul);
-  std::string bytes(static_cast<std::size_t>(hasta_nul.size()), '\0');
+  std::string bytes(static_cast<std::size_t>(texto.size()), '\0');
   bool completo = true;
-  bytes.resize(static_cast<std::size_t>(Escribe_1252(hasta_nul, bytes.data(), completo) - bytes.data()));
+  bytes.resize(static_cast<std::size_t>(Escribe_1252(texto, bytes.data(), completo) - bytes.data()));
   return bytes;
 }
 
-void Divide_texto(const std::string& texto, std::vector<std::string>& piezas,
-                  const std::string& delimitadores, bool omitir_vacios) {
+void Divide_texto(const std::string& texto, std::vector<std::string>& piezas, const std::string& delimitadores,
+                  bool omitir_vacios) {
   const auto agrega = [&](std::string pieza) {
     if (!(pieza.empty() && omitir_vacios)) piezas.push_back(std::move(pieza));
   };

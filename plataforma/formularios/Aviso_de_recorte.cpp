@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include "base/Codificacion.h"
 #include "base/Numeros_a_la_vista.h"
 #include "formularios/Dialogos.h"
 #include "formularios/Sistema.h"
@@ -18,22 +17,29 @@ const char* const limite_de_varias_lineas =
 const char* const entraron_los_primeros =
     "De los %1 caracteres del texto entraron los primeros %2; el resto quedó afuera.";
 const char* const no_entro_ninguno = "No entró ninguno de los %1 caracteres del texto.";
+const char* const entraron_los_primeros_arrastrados =
+    "De los %1 caracteres del texto arrastrado se copiaron los primeros %2; el texto arrastrado sigue entero "
+    "donde estaba.";
+const char* const no_entro_ninguno_arrastrado =
+    "No entró ninguno de los %1 caracteres del texto arrastrado; el texto sigue entero donde estaba.";
 
 QString Texto(const char* texto) { return QString::fromUtf8(texto); }
 
 }  // namespace
 
-void Avisa_recorte(QWidget* campo, QStringView sin_recortar, qsizetype unidades_que_entraron, qsizetype maximo,
-                   bool varias_lineas) {
-  const qsizetype del_texto = Caracteres(sin_recortar);
+void Avisa_recorte(QWidget* campo, const Entrada_en_campo& entrada, qsizetype maximo, Clase_de_campo clase,
+                   bool arrastrado) {
+  const qsizetype del_texto = entrada.caracteres;
   if (del_texto == 1) return MessageBeep();
-  const qsizetype entraron = Caracteres(sin_recortar.left(unidades_que_entraron));
+  const qsizetype entraron = entrada.caracteres_que_entran;
   const QString nombre = campo->accessibleName();
   const QString el_campo = nombre.isEmpty() ? Texto(campo_sin_nombre) : Texto(campo_con_nombre).arg(nombre);
-  const QString limite =
-      Texto(varias_lineas ? limite_de_varias_lineas : limite_de_una_linea).arg(el_campo, Numero_a_la_vista(maximo));
+  const QString limite = Texto(clase == Clase_de_campo::notas ? limite_de_varias_lineas : limite_de_una_linea)
+                             .arg(el_campo, Numero_a_la_vista(maximo));
   const QString cuanto =
-      entraron > 0 ? Texto(entraron_los_primeros).arg(Numero_a_la_vista(del_texto), Numero_a_la_vista(entraron))
-                   : Texto(no_entro_ninguno).arg(Numero_a_la_vista(del_texto));
+      entraron > 0
+          ? Texto(arrastrado ? entraron_los_primeros_arrastrados : entraron_los_primeros)
+                .arg(Numero_a_la_vista(del_texto), Numero_a_la_vista(entraron))
+          : Texto(arrastrado ? no_entro_ninguno_arrastrado : no_entro_ninguno).arg(Numero_a_la_vista(del_texto));
   MessageBoxW(campo->window(), limite + "\n\n" + cuanto, Texto(titulo), MB_OK | MB_ICONINFORMATION);
 }

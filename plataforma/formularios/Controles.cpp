@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "base/Codificacion.h"
 #include "formularios/Aplicacion.h"
@@ -168,23 +171,12 @@ void TMemo::Elige_como_partir_lineas(QStringView texto) {
 
 namespace {
 
-// Every way a text breaks its lines, as the memo's document takes them
-// (CR LF, CR, LF, the line and paragraph separators, and the two
-// characters that mark a frame), made one line feed: each is a CR LF of
+// Every way the memo's document breaks its lines (a block's end, and the
+// line separator of Shift+Enter) made one line feed: each is a CR LF of
 // Text().
 QString Con_saltos_como_LF(QString texto) {
-  texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  for (QChar salto : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator), QChar(0xFDD0),
-                      QChar(0xFDD1)})
-    texto.replace(salto, u'\n');
+  for (QChar salto : {QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) texto.replace(salto, u'\n');
   return texto;
-}
-
-// A text put in the memo, as it will show it and store it: its letters and
-// accents composed, its line breaks made line feeds, and what does not
-// show gone but those and the tab, as a one-line field drops it.
-QString Como_lo_muestra_el_memo(const QString& texto) {
-  return Solo_lo_que_se_ve(Con_saltos_como_LF(Compuesto(texto)), u"\n\t");
 }
 
 }  // namespace
@@ -193,48 +185,82 @@ QString Como_lo_muestra_el_memo(const QString& texto) {
 // as a plain one, which the note would then store in its place.
 QString TMemo::Texto_con_LF() const { return Con_saltos_como_LF(document()->toRawText()); }
 
-QString TMemo::Recorta_y_avisa(const QString& texto) {
-  if (max_length_ <= 0) return texto;
-  const qsizetype libre = max_length_ - Bytes_en_1252(Texto_con_LF(), true) +
-                          Bytes_en_1252(Con_saltos_como_LF(textCursor().selectedText()), true);
-  const qsizetype caben = Unidades_en_bytes(texto, libre, true);
-  if (caben < texto.size()) Avisa_recorte(this, texto, caben, max_length_, true);
-  return texto.left(caben);
+qsizetype TMemo::Lugar_libre() const {
+  if (max_length_ <= 0) return -1;
+  return max_length_ - Bytes_en_1252(Texto_con_LF(), true) +
+         Bytes_en_1252(Con_saltos_como_LF(textCursor().selectedText()), true);
+}
+
+Entrada_en_campo TMemo::Entrada_de(const QString& texto) const {
+  const QTextCursor cursor = textCursor();
+  const QTextBlock primera = document()->findBlock(cursor.selectionStart());
+  const QTextBlock ultima = document()->findBlock(cursor.selectionEnd());
+  const QString antes = primera.text().left(cursor.selectionStart() - primera.position());
+  const QString despues = ultima.text().mid(cursor.selectionEnd() - ultima.position());
+  return Entra_en_campo(antes, Caracteres_que_toma(texto, Clase_de_campo::notas), despues, Clase_de_campo::notas,
+                        Lugar_libre());
+}
+
+void TMemo::Pon(const Entrada_en_campo& entrada, Como_entra como) {
+  if (entrada.caracteres_que_entran > 0) {
+    // Laid out as it goes in.
+    if (Tiene_palabra_larga(entrada.texto)) Elige_como_partir_lineas(entrada.texto);
+    QTextCursor cursor = textCursor();
+    const int fin = cursor.selectionEnd();
+    cursor.setPosition(cursor.selectionStart() - int(entrada.antes));
+    cursor.setPosition(fin + int(entrada.despues), QTextCursor::KeepAnchor);
+    cursor.insertText(entrada.texto);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+  }
+  if (entrada.caracteres_que_entran < entrada.caracteres)
+    Avisa_recorte(this, entrada, max_length_, Clase_de_campo::notas, como == Como_entra::soltado);
 }
 
 void TMemo::keyPressEvent(QKeyEvent* evento) {
-  if (!isReadOnly() && Escribe_lo_que_no_se_ve(evento)) return;
-  const QString texto = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter ? QString("\n")
-                                                                                           : evento->text();
-  const bool inserta = !isReadOnly() && !texto.isEmpty() && (texto[0].isPrint() || texto == "\n") &&
-                       !(evento->modifiers() & Qt::ControlModifier);
-  if (inserta && Recorta_y_avisa(Como_lo_muestra_el_memo(texto)).size() < texto.size()) return;
-  QPlainTextEdit::keyPressEvent(evento);
+  const bool salto = (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) &&
+                     !(evento->modifiers() & Qt::ControlModifier);
+  const QString texto = salto ? QString("\n") : Texto_de_tecla(evento);
+  if (isReadOnly() || texto.isEmpty()) return QPlainTextEdit::keyPressEvent(evento);
+  const Entrada_en_campo entrada = Entrada_de(texto);
+  // The key as the memo itself types it, when that is what the rule takes.
+  const bool la_tecla_entera = entrada.antes == 0 && entrada.despues == 0 &&
+                               entrada.caracteres_que_entran == entrada.caracteres &&
+                               entrada.texto == (salto ? texto : evento->text());
+  if (la_tecla_entera) return QPlainTextEdit::keyPressEvent(evento);
+  Pon(entrada, Caracteres(texto) == 1 ? Como_entra::tecla : Como_entra::pegado);
 }
 
+// As a one-line field does (Linea_de_texto::inputMethodEvent).
 void TMemo::inputMethodEvent(QInputMethodEvent* evento) {
-  if (evento->commitString().isEmpty()) return QPlainTextEdit::inputMethodEvent(evento);
-  QInputMethodEvent tomada(evento->preeditString(), evento->attributes());
-  tomada.setCommitString(Recorta_y_avisa(Como_lo_muestra_el_memo(evento->commitString())),
-                         evento->replacementStart(), evento->replacementLength());
-  QPlainTextEdit::inputMethodEvent(&tomada);
+  if (evento->commitString().isEmpty() || isReadOnly()) return QPlainTextEdit::inputMethodEvent(evento);
+  QInputMethodEvent reemplazo;
+  reemplazo.setCommitString({}, evento->replacementStart(), evento->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&reemplazo);
+  Pon(Entrada_de(evento->commitString()), Como_entra::pegado);
+  if (evento->preeditString().isEmpty() && evento->attributes().isEmpty()) return;
+  QInputMethodEvent en_composicion(evento->preeditString(), evento->attributes());
+  QPlainTextEdit::inputMethodEvent(&en_composicion);
 }
 
 bool TMemo::canInsertFromMimeData(const QMimeData* datos) const {
   return !Lleva_archivos(datos) && QPlainTextEdit::canInsertFromMimeData(datos);
 }
 
-// Paste and drop: what goes beyond the limit is cut from the end of the
-// text put in.
+// Paste and drop.
 void TMemo::insertFromMimeData(const QMimeData* datos) {
-  if (Lleva_archivos(datos) || !datos->hasText()) return;
-  const QString entra = Recorta_y_avisa(Como_lo_muestra_el_memo(datos->text()));
-  if (entra.isEmpty()) return;
-  // Laid out as it goes in.
-  if (Tiene_palabra_larga(entra)) Elige_como_partir_lineas(entra);
-  QMimeData recortado;
-  recortado.setText(entra);
-  QPlainTextEdit::insertFromMimeData(&recortado);
+  if (Lleva_archivos(datos) || !datos->hasText() || isReadOnly()) return;
+  const Entrada_en_campo entrada = Entrada_de(datos->text());
+  Pon(entrada, soltando_ ? Como_entra::soltado : Como_entra::pegado);
+  if (soltando_) soltado_ = entrada;
+}
+
+void TMemo::dropEvent(QDropEvent* evento) {
+  soltando_ = true;
+  soltado_ = {};
+  QPlainTextEdit::dropEvent(evento);
+  soltando_ = false;
+  if (evento->isAccepted()) Responde_al_soltado(evento, soltado_);
 }
 
 TImage::TImage(QWidget* padre) : QLabel(padre) {

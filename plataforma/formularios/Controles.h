@@ -47,7 +47,8 @@ class TEdit : public Linea_de_texto, public TObject {
 public:
   explicit TEdit(QWidget* padre);
   QString Text() const { return text(); }
-  // As the system's edit does, the caret goes to the start of the new text.
+  // As the system's edit does, the caret goes to the start of the new text,
+  // kept whole (see TMemo).
   void SetText(const QString& texto);
   void SetCharCase(TEditCharCase caso) { char_case_ = caso; }
   void SetReadOnly(bool solo_lectura) { setReadOnly(solo_lectura); }
@@ -131,16 +132,18 @@ QColor Color_de(unsigned color);
 // As the class library's memo, it breaks lines with CR LF: its Text gives
 // each line break as CR LF, and a text set by the program breaks its lines
 // at each CR LF, LF or CR. Text() is what the memo shows: a no-break space
-// stays one. A text the user puts in (typed, pasted, dropped, composed)
-// keeps its line breaks (a pasted line or paragraph separator, U+2028 or
-// U+2029, is a line break too) and tabs, and loses the other characters
-// that do not show (Solo_lo_que_se_ve): a NUL would end the stored note
-// there.
-// Its MaxLength holds for that text, counted as the directory stores
-// Text(): the bytes of its Windows-1252, each line break two; text set by
-// the program is kept whole. A text put in at once that does not fit is
-// cut and the memo says so (Aviso_de_recorte.h); one character or line
-// break that does not fit is refused with a beep. A dropped file is no
+// stays one. A text the user puts in (typed, pasted, dropped, composed) is
+// taken as the notes take it (Texto_de_campo.h): its line breaks of every
+// kind and its tabs stay, and what does not show goes. A text the program
+// sets is kept whole, so that a study's file saves back as it was read; a
+// dialog of the directory sets its texts as the fields take them
+// (Como_lo_toma).
+// Its MaxLength holds for the text the user puts in, counted as the
+// directory stores Text(): the bytes of its Windows-1252, each line break
+// two; text set by the program is kept whole. A text put in at once that
+// does not fit is cut and the memo says so (Aviso_de_recorte.h); one
+// character or line break that does not fit is refused with a beep. A drop
+// that does not go in whole is a copy, never a move. A dropped file is no
 // text: its drop goes on to the window.
 class TMemo : public QPlainTextEdit, public TObject {
 public:
@@ -156,17 +159,24 @@ protected:
   void inputMethodEvent(QInputMethodEvent* evento) override;
   bool canInsertFromMimeData(const QMimeData* datos) const override;
   void insertFromMimeData(const QMimeData* datos) override;
+  void dropEvent(QDropEvent* evento) override;
 
 private:
   // What the memo shows, each line break a line feed.
   QString Texto_con_LF() const;
-  // As much of the text (its line breaks line feeds) as fits in place of
-  // the selection; a cut is told, or beeps when the text was one character.
-  QString Recorta_y_avisa(const QString& texto);
+  // The room left in place of the selection, in stored bytes; negative
+  // without a limit.
+  qsizetype Lugar_libre() const;
+  // What the text does, entered now at the caret in place of the selection.
+  Entrada_en_campo Entrada_de(const QString& texto) const;
+  // Puts it in, and says what did not fit.
+  void Pon(const Entrada_en_campo& entrada, Como_entra como);
   // Lines broken at word boundaries, or anywhere for a text with a word
   // too long for Qt to lay out in time.
   void Elige_como_partir_lineas(QStringView texto);
   int max_length_ = 0;
+  bool soltando_ = false;
+  Entrada_en_campo soltado_;  // what the drop being answered put in
 };
 
 // A picture, drawn stretched to the control's size or, when not

@@ -13,36 +13,18 @@
 #include "formularios/Sistema.h"
 #include "formularios/Teclado.h"
 
-namespace {
-
-// One line holds no line breaks or tabs: each becomes a blank, as the
-// project files store a line break inside a value, and so does a line or
-// paragraph separator of a word processor's text, which the directory's
-// code page lacks. Other control characters are invisible and go: a NUL
-// would end the stored text there. The line breaks and tabs that end the
-// text go with no blank: a spreadsheet's cell comes with its line break or
-// tab, which is no part of the value. A letter and its accents come as one
-// character (Compuesto).
-QString Una_linea(const QString& entrado) {
-  QString texto = Compuesto(entrado);
-  while (texto.endsWith('\r') || texto.endsWith('\n') || texto.endsWith('\t')) texto.chop(1);
-  texto.replace("\r\n", " ");
-  QString limpio;
-  for (QChar c : texto) {
-    if (c == '\r' || c == '\n' || c == '\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-      limpio += ' ';
-    else if (c.isPrint()) limpio += c;
-  }
-  return limpio;
-}
-
-}  // namespace
-
 bool Lleva_archivos(const QMimeData* datos) {
   if (!datos || !datos->hasUrls()) return false;
   for (const QUrl& url : datos->urls())
     if (url.isLocalFile()) return true;
   return false;
+}
+
+void Responde_al_soltado(QDropEvent* evento, const Entrada_en_campo& entrada) {
+  if (entrada.caracteres_que_entran == 0) return evento->ignore();
+  if (entrada.caracteres_que_entran == entrada.caracteres) return evento->acceptProposedAction();
+  evento->setDropAction(Qt::CopyAction);
+  evento->accept();
 }
 
 Linea_de_texto::Linea_de_texto(QWidget* padre) : QLineEdit(padre) {}
@@ -71,23 +53,33 @@ std::optional<QString> Linea_de_texto::Juzga(const QString& texto) {
   return tomado;
 }
 
-qsizetype Linea_de_texto::Unidades_que_caben(const QString& texto) const {
-  if (max_length_ <= 0) return texto.size();
-  return Unidades_en_bytes(texto, max_length_ - Bytes_en_1252(text()) + Bytes_en_1252(selectedText()));
+qsizetype Linea_de_texto::Lugar_libre() const {
+  return Limite() - Bytes_en_1252(text()) + Bytes_en_1252(selectedText());
 }
 
-void Linea_de_texto::Escribe(const QString& texto, bool una_tecla) {
-  const std::optional<QString> tomado = Juzga(texto);
+Entrada_en_campo Linea_de_texto::Escribe(const QString& texto, Como_entra como) {
+  if (isReadOnly()) return {};
+  const std::optional<QString> tomado = Juzga(Caracteres_que_toma(texto, Clase_de_campo::una_linea));
   if (!tomado) {
-    if (!una_tecla && !texto.isEmpty() && !isReadOnly()) MessageBeep();
-    return;
+    if (como != Como_entra::tecla) MessageBeep();
+    return {};
   }
-  const qsizetype caben = Unidades_que_caben(*tomado);
-  if (caben > 0) insert(tomado->left(caben));  // reported as the user's edit
-  if (caben < tomado->size()) Avisa_recorte(this, *tomado, caben, max_length_, false);
+  const int inicio = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int fin = inicio + int(selectedText().size());
+  const QString actual = text();
+  const Entrada_en_campo entrada =
+      Entra_en_campo(QStringView(actual).left(inicio), *tomado, QStringView(actual).mid(fin), Clase_de_campo::una_linea,
+                     Lugar_libre());
+  if (entrada.caracteres_que_entran > 0) {
+    // A letter before the caret that takes an accent is replaced with it.
+    if (entrada.antes > 0 || entrada.despues > 0)
+      setSelection(inicio - int(entrada.antes), fin - inicio + int(entrada.antes + entrada.despues));
+    insert(entrada.texto);  // reported as the user's edit
+  }
+  if (entrada.caracteres_que_entran < entrada.caracteres)
+    Avisa_recorte(this, entrada, Limite(), Clase_de_campo::una_linea, como == Como_entra::soltado);
+  return entrada;
 }
-
-void Linea_de_texto::Pega(const QString& texto) { Escribe(Una_linea(texto), false); }
 
 void Linea_de_texto::keyPressEvent(QKeyEvent* evento) {
   // Esc belongs to the window (its Cancel button), and so does Enter where
@@ -95,11 +87,13 @@ void Linea_de_texto::keyPressEvent(QKeyEvent* evento) {
   if (evento->key() == Qt::Key_Escape) return evento->ignore();
   if (auto formulario = qobject_cast<TForm*>(window()); formulario && formulario->Boton_de_tecla(evento->key()))
     return evento->ignore();
-  if (Escribe_lo_que_no_se_ve(evento)) return;
-  QChar tecla = Caracter_de_tecla(evento);
-  if (tecla.isPrint()) return Escribe(Una_linea(QString(tecla)), true);
+  if (const QString texto = Texto_de_tecla(evento); !texto.isEmpty()) {
+    Escribe(texto, Caracteres(texto) == 1 ? Como_entra::tecla : Como_entra::pegado);
+    return;
+  }
   // Control keys (Backspace, Ctrl+C, Ctrl+V...) reach the filter, which may
   // drop them.
+  const QChar tecla = Caracter_de_tecla(evento);
   if (!tecla.isNull() && Filtra(tecla).isNull()) return;
   if (evento->matches(QKeySequence::Paste)) return Pega(QGuiApplication::clipboard()->text());
   QLineEdit::keyPressEvent(evento);
@@ -139,19 +133,20 @@ void Linea_de_texto::dropEvent(QDropEvent* evento) {
   if (Lleva_archivos(evento->mimeData()) || isReadOnly() || !evento->mimeData()->hasText()) return evento->ignore();
   deselect();
   setCursorPosition(cursorPositionAt(evento->position().toPoint()));
-  Pega(evento->mimeData()->text());
-  evento->acceptProposedAction();
+  Responde_al_soltado(evento, Escribe(evento->mimeData()->text(), Como_entra::soltado));
   setFocus(Qt::MouseFocusReason);
 }
 
+// What the input method replaces goes first, as it asks; its text then
+// enters at the caret as a paste does, and what it is still composing
+// shows after it.
 void Linea_de_texto::inputMethodEvent(QInputMethodEvent* evento) {
   if (evento->commitString().isEmpty()) return QLineEdit::inputMethodEvent(evento);
-  const std::optional<QString> tomado = Juzga(Una_linea(evento->commitString()));
-  const qsizetype caben = tomado ? Unidades_que_caben(*tomado) : 0;
-  QInputMethodEvent tomada(evento->preeditString(), evento->attributes());
-  tomada.setCommitString(tomado ? tomado->left(caben) : QString(), evento->replacementStart(),
-                         evento->replacementLength());
-  QLineEdit::inputMethodEvent(&tomada);
-  if (!tomado || tomado->isEmpty()) MessageBeep();
-  else if (caben < tomado->size()) Avisa_recorte(this, *tomado, caben, max_length_, false);
+  QInputMethodEvent reemplazo;
+  reemplazo.setCommitString({}, evento->replacementStart(), evento->replacementLength());
+  QLineEdit::inputMethodEvent(&reemplazo);
+  Escribe(evento->commitString(), Como_entra::pegado);
+  if (evento->preeditString().isEmpty() && evento->attributes().isEmpty()) return;
+  QInputMethodEvent en_composicion(evento->preeditString(), evento->attributes());
+  QLineEdit::inputMethodEvent(&en_composicion);
 }

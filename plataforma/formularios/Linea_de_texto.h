@@ -1,34 +1,47 @@
 #pragma once
-// A one-line text control whose rules hold however text enters it: typed,
-// pasted (keys, context menu, middle button), dropped or composed by an
-// input method. Every character passes the key filter in order, as if it
-// were typed, each one judged against the text as it would be with the
-// characters before it; a text the filter refuses at any character is
-// refused whole, with a beep, so that nothing half-pasted is taken for
-// what the user meant. Line breaks and tabs at the end of the text are
-// dropped first, as a spreadsheet's cell gives them; inside it they become
-// blanks, and so do line and paragraph separators, which the directory's
-// code page lacks; characters that do not show go, typed too, a NUL among
-// them, which would end the stored text (Solo_lo_que_se_ve). What does not fit the maximum length is cut,
-// and the field says so (Aviso_de_recorte.h); one character that does not
-// fit is refused with a beep, as a typed key is.
+// A one-line text control whose rules hold however text enters it: typed
+// (a key of one character or of several), pasted (keys, context menu,
+// middle button), dropped or composed by an input method. The text is
+// first taken as every field takes it (Texto_de_campo.h: what does not
+// show goes, line breaks and tabs become blanks, an emoji "?", a letter
+// takes the accent entered after it). Then every character passes the key
+// filter in order, as if it were typed, each one judged against the text
+// as it would be with the characters before it; a text the filter refuses
+// at any character is refused whole, with a beep (unless it is one typed
+// key: the filter decides about those), so that nothing half-pasted is
+// taken for what the user meant. What does not fit the maximum length is
+// cut, and the field says so (Aviso_de_recorte.h); one character that does
+// not fit is refused with a beep, as a typed key is. A drop that does not
+// go in whole is a copy, never a move: the dragged text stays where it was.
 // A dropped file is no text: its drop goes on to the window.
 #include <QLineEdit>
 #include <optional>
 
+#include "base/Texto_de_campo.h"
+
+class QDropEvent;
 class QMimeData;
 
 // Whether what is being dragged or dropped is files of this machine.
 bool Lleva_archivos(const QMimeData* datos);
 
+// How a text comes into a field: a single typed character is refused
+// without a word when the key filter drops it; a paste or a drop is told.
+enum class Como_entra { tecla, pegado, soltado };
+
+// Answers a drop of text with what the field made of it: a move only when
+// it all went in, a copy when part of it did, nothing when none did, so
+// that the source keeps what the field did not take.
+void Responde_al_soltado(QDropEvent* evento, const Entrada_en_campo& entrada);
+
 class Linea_de_texto : public QLineEdit {
 public:
   explicit Linea_de_texto(QWidget* padre);
 
-  // 0: no limit. Limits what the user puts in, counted as the directory
-  // stores it: the bytes of its Windows-1252 (Bytes_en_1252); text set by
-  // the program is kept whole. A limit above the line's own (32,767 unless
-  // told otherwise) raises that one too.
+  // 0: no limit but the line's own (32,767 characters). Limits what the
+  // user puts in, counted as the directory stores it: the bytes of its
+  // Windows-1252 (Bytes_en_1252); text set by the program is kept whole. A
+  // limit above the line's own raises that one too.
   void SetMaxLength(int largo) {
     max_length_ = largo;
     if (largo > maxLength()) setMaxLength(largo);
@@ -62,13 +75,14 @@ private:
   };
   // The text as the key filter takes it, or nothing when refused.
   std::optional<QString> Juzga(const QString& texto);
-  // How many units of the text fit in place of the selection.
-  qsizetype Unidades_que_caben(const QString& texto) const;
-  // Puts the text in at the caret, as Juzga takes it; a text the filter
-  // refuses beeps unless it is one typed key (the filter decides about
-  // those).
-  void Escribe(const QString& texto, bool una_tecla);
-  void Pega(const QString& texto);
+  // The most the field keeps, and the room it has in place of the
+  // selection, in stored bytes.
+  int Limite() const { return max_length_ > 0 ? max_length_ : maxLength(); }
+  qsizetype Lugar_libre() const;
+  // Puts the text in at the caret, in place of the selection, as the field
+  // takes it, and says what did not fit.
+  Entrada_en_campo Escribe(const QString& texto, Como_entra como);
+  void Pega(const QString& texto) { Escribe(texto, Como_entra::pegado); }
 
   int max_length_ = 0;
   std::optional<Texto_en_juicio> en_juicio_;

@@ -18,18 +18,9 @@ using TKeyEvent = std::function<void(TObject* Sender, int& Key, Qt::KeyboardModi
 // The character of a key press; 0 when the key is no character key.
 QChar Caracter_de_tecla(const QKeyEvent* evento);
 
-// The text with each letter and its accents as one character where there
-// is one (Unicode's composed form, NFC): text copied from some systems
-// gives "ñ" as "n" and a combining tilde, which shows as "ñ" but would be
-// stored as "n?", the directory's code page lacking the tilde alone.
-QString Compuesto(const QString& texto);
-// The text without the characters that do not show: control and format
-// characters (a zero-width joiner, a byte-order mark), private, unassigned
-// and lone halves of a pair. The directory's code page lacks most of them
-// and would store a "?" that nobody saw typed, and a NUL would end the
-// stored text. The characters of `ademas` stay (a memo's line feeds and
-// tabs).
-QString Solo_lo_que_se_ve(QStringView texto, QStringView ademas = {});
-// Whether a key press would put in a character that does not show. Control
-// keys (Backspace, Ctrl+C...) are keys, not text: never so.
-bool Escribe_lo_que_no_se_ve(const QKeyEvent* evento);
+// The text a key press types, as a paste of it would enter: empty for a
+// key that acts (with Ctrl held, or one whose text is only control
+// characters: Backspace, Enter, Tab, Esc, Delete). An on-screen keyboard
+// or a key map may give a key several characters, or characters that do
+// not show.
+QString Texto_de_tecla(const QKeyEvent* evento);

@@ -9,8 +9,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <algorithm>
 
@@ -22,6 +24,8 @@ QWidget* Superficie(QWidget* control) {
   return area ? area->viewport() : control;
 }
 
+// The drop proposes a copy, or a move with Shift held, as the platform's
+// drag does.
 Respuesta_al_arrastre Suelta(QWidget* control, QMimeData& datos, const QPoint& punto,
                              Qt::KeyboardModifiers teclas = Qt::NoModifier) {
   const auto respuesta = [](const QDropEvent& evento) {
@@ -59,6 +63,7 @@ const char* Nombre_de(Via_de_entrada via) {
     case Via_de_entrada::Menu_contextual: return "context menu";
     case Via_de_entrada::Soltado: return "dropped";
     case Via_de_entrada::Metodo_de_entrada: return "input method";
+    case Via_de_entrada::Una_tecla: return "one key";
   }
   return "";
 }
@@ -81,7 +86,28 @@ void Entra_texto(QWidget* control, const QString& texto, Via_de_entrada via) {
       QApplication::sendEvent(control, &compuesto);
       return;
     }
+    case Via_de_entrada::Una_tecla: return QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, texto, {});
   }
+}
+
+Qt::DropAction Suelta_texto(QWidget* control, const QString& texto, Qt::DropAction propuesta) {
+  QMimeData datos;
+  datos.setText(texto);
+  // Where the caret is drawn: in a memo's viewport, in a line's own place.
+  auto memo = qobject_cast<QPlainTextEdit*>(control);
+  const QPoint punto =
+      memo ? memo->cursorRect().center() : control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+  const Qt::KeyboardModifiers teclas = propuesta == Qt::MoveAction ? Qt::ShiftModifier : Qt::NoModifier;
+  QDropEvent propuesto(punto, Qt::CopyAction | Qt::MoveAction, &datos, Qt::LeftButton, teclas);
+  if (propuesto.proposedAction() != propuesta) qFatal("the drop does not propose the action asked for");
+  return Suelta(Superficie(control), datos, punto, teclas).Al_soltarse;
+}
+
+Qt::DropAction Arrastra_del_memo(QPlainTextEdit* memo, QWidget* destino) {
+  QTextCursor seleccion = memo->textCursor();
+  const Qt::DropAction tomada = Suelta_texto(destino, QTextDocumentFragment(seleccion).toPlainText(), Qt::MoveAction);
+  if (tomada == Qt::MoveAction) seleccion.removeSelectedText();
+  return tomada;
 }
 
 QString Lo_que_muestra(const QWidget* control) {

@@ -80,8 +80,12 @@ std::vector<Linea_en_pdf> Cajas_de(const QString& pdf, const QString& opcion, QS
         ++pagina;
         alto_de_pagina = a.value("height").toDouble();
       } else if (xml.name() == caja) {
-        leida = {pagina, a.value("xMin").toDouble(), alto_de_pagina - a.value("yMax").toDouble(),
-                 alto_de_pagina - a.value("yMin").toDouble(), QString(), a.value("xMax").toDouble()};
+        leida = {pagina,
+                 a.value("xMin").toDouble(),
+                 alto_de_pagina - a.value("yMax").toDouble(),
+                 alto_de_pagina - a.value("yMin").toDouble(),
+                 QString(),
+                 a.value("xMax").toDouble()};
       }
       if (xml.name() == u"word") {
         const QString palabra = xml.readElementText();
@@ -94,6 +98,11 @@ std::vector<Linea_en_pdf> Cajas_de(const QString& pdf, const QString& opcion, QS
 }
 
 }  // namespace
+
+void PrintTo(const Linea_en_pdf& linea, std::ostream* salida) {
+  *salida << "page " << linea.pagina << " \"" << linea.texto.toStdString() << "\" from " << linea.izquierda << ", "
+          << linea.abajo << " to " << linea.derecha << ", " << linea.arriba;
+}
 
 std::vector<Linea_en_pdf> Lineas_de(const QString& pdf) { return Cajas_de(pdf, "-bbox-layout", u"line"); }
 

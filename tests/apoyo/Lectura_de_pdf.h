@@ -2,6 +2,7 @@
 // What a written PDF holds, read back with poppler's tools.
 #include <QString>
 #include <QStringList>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,10 @@ struct Linea_en_pdf {
 
   double Base() const { return abajo + Tamano() * 0.207; }
   double Tamano() const { return (arriba - abajo) / 0.925; }
+  bool operator==(const Linea_en_pdf&) const = default;
 };
+// As a failed comparison shows it: page, text and box.
+void PrintTo(const Linea_en_pdf& linea, std::ostream* salida);
 std::vector<Linea_en_pdf> Lineas_de(const QString& pdf);  // pdftotext -bbox-layout
 // Every word in a box of its own (pdftotext -bbox).
 std::vector<Linea_en_pdf> Palabras_de(const QString& pdf);

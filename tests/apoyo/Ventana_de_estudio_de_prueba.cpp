@@ -481,3 +481,30 @@ void Comprueba_que_un_disco_que_falla_al_guardar_lo_dice(const Programa_de_estud
     }
   }
 }
+
+void Comprueba_que_lo_que_los_campos_no_toman_vuelve_al_archivo(const Programa_de_estudio& programa,
+                                                                const QString& estudio, const QString& carpeta) {
+  QByteArray bytes = Bytes_de(estudio);
+  // A tab and controls no key puts in a field, and the code page's bytes
+  // that name no character, as a Windows program may have written them.
+  for (const auto& [etiqueta, raros] : {std::pair{QByteArray("<empresa>"), QByteArray("\t\x01\x81")},
+                                        std::pair{QByteArray("<direccion>"), QByteArray("\x9D\x0B ")},
+                                        std::pair{QByteArray("<conclusion>"), QByteArray("\x8F\t\x1F")}}) {
+    const qsizetype donde = bytes.indexOf(etiqueta);
+    ASSERT_GE(donde, 0) << etiqueta.toStdString();
+    bytes.insert(donde + etiqueta.size(), raros);
+  }
+  // A picture that is not on this machine would not be written back.
+  const qsizetype imagen = bytes.indexOf("<imagen>") + qsizetype(sizeof "<imagen>" - 1);
+  bytes.remove(imagen, bytes.indexOf("\r\n", imagen) - imagen);
+  const QString copia = carpeta + "/raro." + programa.Extension;
+  {
+    QFile archivo(copia);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write(bytes);
+  }
+  const auto v = programa.Abre({copia});
+  programa.Ordena_guardar(*v);
+  EXPECT_EQ(Bytes_de(copia), bytes);
+  v->Close();
+}

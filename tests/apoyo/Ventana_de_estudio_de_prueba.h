@@ -118,3 +118,11 @@ void Comprueba_que_una_empresa_eliminada_no_cambia_el_estudio(const Programa_de_
 // the machine gives no power to mount, what needs it is said and skipped.
 void Comprueba_que_un_disco_que_falla_al_guardar_lo_dice(const Programa_de_estudio& programa, const QString& estudio,
                                                          const QString& carpeta);
+
+// A study whose file holds in its client data and comment what no field
+// takes from the user (a tab in a line, controls, the code page's bytes
+// that name no character), opened from `estudio` changed so in a copy in
+// `carpeta` and saved, is written back byte for byte: a text read from a
+// study is kept whole.
+void Comprueba_que_lo_que_los_campos_no_toman_vuelve_al_archivo(const Programa_de_estudio& programa,
+                                                                const QString& estudio, const QString& carpeta);

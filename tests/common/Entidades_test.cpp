@@ -69,10 +69,9 @@ protected:
     // Ñandú: the four combinations of postal code and province, NULL too.
     Domicilio(3, "Av. Güemes 1200", "Córdoba", "X5000", "Córdoba", "Argentina");
     Domicilio(3, "Ruta 9 km 5", "Río Cuarto", "", "Córdoba", "Argentina");
-    Inserta(
-        "INSERT INTO Domicilios (entidad, calle, ciudad, codigopostal, provincia, pais)"
-        " VALUES (3, 'Calle 1', 'Montevideo', '11000', NULL, 'Uruguay');",
-        {});
+    Inserta("INSERT INTO Domicilios (entidad, calle, ciudad, codigopostal, provincia, pais)"
+            " VALUES (3, 'Calle 1', 'Montevideo', '11000', NULL, 'Uruguay');",
+            {});
     Domicilio(3, "Rua Augusta 10", "Lisboa", "", "", "Portugal");
     Domicilio(4, "Belgrano 50", "Mendoza", "M5500", "Mendoza", "Argentina");
     Domicilio(2, "Calle Falsa 123", "Rosario", "2000", "Santa Fe", "Argentina");
@@ -366,13 +365,17 @@ TEST_F(Directorio, ASearchFindsWordsAtTheEndOfANameFarLongerThanARowShows) {
 // The earlier Windows programs stored their texts in Windows-1252: the
 // chooser shows them, finds them as typed and hands them back whole.
 TEST_F(Directorio, TextsInTheWindowsCodePageAreShownFoundAndPicked) {
-  const std::string nombre = "\x93" "El Ceibo\x94 \x96 \x8Akoda \x80 10 \x85";
+  const std::string nombre = "\x93"
+                             "El Ceibo\x94 \x96 \x8Akoda \x80 10 \x85";
   const QString leido = QString::fromUtf8("“El Ceibo” – Škoda € 10 …");
   base.Ejecuta("INSERT INTO Entidades (id, nombre, rol, CUIT) VALUES (9, ?, 1, '30-9');", {nombre});
   base.Ejecuta("INSERT INTO Domicilios (entidad, calle, ciudad, codigopostal, provincia, pais)"
                " VALUES (9, ?, 'Tandil', '', '', 'Argentina');",
-               {"Pasaje \x91" "B\x92"});
-  base.Ejecuta("INSERT INTO Personas (entidad, nombre, apellido) VALUES (9, ?, ?);", {"Franti\x9A" "ek", "\x8Euvre"});
+               {"Pasaje \x91"
+                "B\x92"});
+  base.Ejecuta("INSERT INTO Personas (entidad, nombre, apellido) VALUES (9, ?, ?);", {"Franti\x9A"
+                                                                                      "ek",
+                                                                                      "\x8Euvre"});
   TFormEntidades d(base, nullptr);
   EXPECT_TRUE(Elementos(d.ListBox1).contains(leido));
   for (const char* busqueda : {"“el ceibo”", "ŠKODA", "škoda", "€ 10 …"}) {
@@ -388,6 +391,36 @@ TEST_F(Directorio, TextsInTheWindowsCodePageAreShownFoundAndPicked) {
   });
   ASSERT_EQ(d.ShowModal(), mrOk);
   EXPECT_EQ(Resultados(d), QStringList({leido, "30-9", QString::fromUtf8("Pasaje ‘B’"), "Tandil Argentina"}));
+}
+
+// Texts another program stored with what no field takes (a NUL, controls)
+// are shown and handed to the study as the fields take them.
+TEST_F(Directorio, WhatNoFieldTakesIsNeitherShownNorHandedOn) {
+  base.Ejecuta("INSERT INTO Entidades (id, nombre, rol, CUIT) VALUES (9, ?, 1, ?);",
+               {std::string("Ana\0Beta\x01", 9), std::string("30-9\x0B", 5)});
+  base.Ejecuta("INSERT INTO Domicilios (entidad, calle, ciudad, codigopostal, provincia, pais)"
+               " VALUES (9, ?, ?, '', '', 'Argentina');",
+               {std::string("Pasaje\0 B", 9), "Tandil\x7F"});
+  base.Ejecuta("INSERT INTO Personas (entidad, nombre, apellido) VALUES (9, ?, 'Paz');",
+               {std::string("Jo\0s\x1F\xE9", 6)});
+  TFormEntidades d(base, nullptr);
+  Respondedor::Al_mostrar([&](TForm&) {
+    const QList<QListWidgetItem*> ana = d.ListBox1->findItems("Ana", Qt::MatchStartsWith);
+    ASSERT_EQ(ana.size(), 1);
+    QTest::mouseClick(d.ListBox1->viewport(), Qt::LeftButton, {}, d.ListBox1->visualItemRect(ana[0]).center());
+    EXPECT_EQ(d.Edit1->Text(), "AnaBeta");
+    EXPECT_EQ(d.Edit5->Text(), "30-9");
+    ASSERT_EQ(d.ListBox2->Count(), 1);
+    QTest::mouseClick(d.ListBox2->viewport(), Qt::LeftButton, {},
+                      d.ListBox2->visualItemRect(d.ListBox2->item(0)).center());
+    ASSERT_EQ(d.ListBox3->Count(), 1);
+    QTest::mouseClick(d.ListBox3->viewport(), Qt::LeftButton, {},
+                      d.ListBox3->visualItemRect(d.ListBox3->item(0)).center());
+    EXPECT_EQ(d.Edit4->Text(), QString::fromUtf8("José Paz "));
+    QTest::mouseClick(d.BAceptar, Qt::LeftButton);
+  });
+  ASSERT_EQ(d.ShowModal(), mrOk);
+  EXPECT_EQ(Resultados(d), QStringList({"AnaBeta", "30-9", "Pasaje B", "Tandil Argentina"}));
 }
 
 TEST_F(Directorio, ASearchLeavesThePickedCompanyOnShow) {

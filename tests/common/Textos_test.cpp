@@ -12,12 +12,13 @@ TEST(Convierte_a_string, CadaCaracterDeWindows1252EsSuByte) {
     std::string bytes;
   } casos[] = {
       {u"Versión"_s, "Versi\xF3n"},
-      {u"“Ñandú” – 10 € …"_s, "\x93\xD1" "and\xFA\x94 \x96 10 \x80 \x85"},
+      {u"“Ñandú” – 10 € …"_s, "\x93\xD1"
+                              "and\xFA\x94 \x96 10 \x80 \x85"},
       {u"Š š Œ œ Ž ž Ÿ ÿ"_s, "\x8A \x9A \x8C \x9C \x8E \x9E \x9F \xFF"},
       {u"ĀŁ"_s, "??"},
-      {QString(QChar(0x80)), "?"},  // a control character; its byte is the euro sign's
-      {u"a😀b"_s, "a?b"},           // one character outside the BMP, one mark
-      {QString::fromUtf16(u"a\0b", 3), "a"},
+      {QString(QChar(0x80)), "?"},                                   // a control character; its byte is the euro sign's
+      {u"a😀b"_s, "a?b"},                                             // one character outside the BMP, one mark
+      {QString::fromUtf16(u"a\0b\0", 4), std::string("a\0b\0", 4)},  // never cut at a NUL
       {u""_s, ""},
   };
   for (const auto& caso : casos) {

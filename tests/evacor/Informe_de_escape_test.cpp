@@ -165,8 +165,7 @@ TEST_F(Informe, ALongClientValueGoesOnInFurtherLinesWithinTheMargin) {
   estudio.Cliente.CUIT = "30-12345678-9";
   estudio.Cliente.Localidad = QString::fromUtf8(
       "Ciudad Autónoma de Buenos Aires, Comuna 14, Palermo Chico, Provincia de Buenos Aires, República Argentina");
-  estudio.Cliente.Confeccionado_por =
-      QString::fromUtf8("Lic. en Higiene y Seguridad María de los Ángeles Domínguez");
+  estudio.Cliente.Confeccionado_por = QString::fromUtf8("Lic. en Higiene y Seguridad María de los Ángeles Domínguez");
   estudio.Cliente.Firmado_por = QString(80, 'W');
   const auto lineas = Lineas_de(Escribe(estudio));
 
@@ -380,30 +379,29 @@ TEST_F(Informe, ASectorNotVerifiedSaysWhatWasNotEnteredAndPrintsNothingElse) {
   Separador_de_prueba coma(',');
   Proyecto_me estudio;
   estudio.Comentario = "Falta relevar el pasillo.";
-  estudio.Sectores = {{"1", QString::fromUtf8("Depósito"), "", "", "", ""},
-                      {"2", "Pasillo", "", "", "1", "1,20"}};
+  estudio.Sectores = {{"1", QString::fromUtf8("Depósito"), "", "", "", ""}, {"2", "Pasillo", "", "", "1", "1,20"}};
   QStringList sin_factor = Bloque_de_prueba(2, "");
   sin_factor[4] = "<factor de ocupacion>" + QString::number(Codigo_sin_factor);
   sin_factor[8] = "<unidades de escape>";
   estudio.Bloques_de_sector = {{2, sin_factor}};
   const QString pdf = Escribe(estudio, Resumenes_del_estudio(estudio));
   EXPECT_EQ(Paginas_de(pdf), 3);
-  Comprueba_lineas(pdf, 2,
-                   {{QString::fromUtf8("Depósito"), 70, 760, negrita, 14},
-                    {QString::fromUtf8("Parámetros de medios de escape:"), 70, 730, negrita},
-                    {QString::fromUtf8(
-                         "No fueron ingresados: no se calculan ni se verifican los medios de escape del sector."),
-                     90, 710, regular}});
-  Comprueba_lineas(pdf, 3,
-                   {{"Pasillo", 70, 760, negrita, 14},
-                    {"Superficie total:", 70, 730, negrita},
-                    {QString::fromUtf8("St = 125,50 m²"), 90, 710, regular},
-                    {QString::fromUtf8("Superficie útil:"), 70, 680, negrita},
-                    {QString::fromUtf8("Su = 100,00 m²"), 90, 660, regular},
-                    {QString::fromUtf8("Factor de ocupación:"), 70, 630, negrita},
-                    {QString::fromUtf8(
-                         "No fue ingresado: no se calculan ni se verifican los medios de escape del sector."),
-                     90, 610, regular}});
+  Comprueba_lineas(
+      pdf, 2,
+      {{QString::fromUtf8("Depósito"), 70, 760, negrita, 14},
+       {QString::fromUtf8("Parámetros de medios de escape:"), 70, 730, negrita},
+       {QString::fromUtf8("No fueron ingresados: no se calculan ni se verifican los medios de escape del sector."), 90,
+        710, regular}});
+  Comprueba_lineas(
+      pdf, 3,
+      {{"Pasillo", 70, 760, negrita, 14},
+       {"Superficie total:", 70, 730, negrita},
+       {QString::fromUtf8("St = 125,50 m²"), 90, 710, regular},
+       {QString::fromUtf8("Superficie útil:"), 70, 680, negrita},
+       {QString::fromUtf8("Su = 100,00 m²"), 90, 660, regular},
+       {QString::fromUtf8("Factor de ocupación:"), 70, 630, negrita},
+       {QString::fromUtf8("No fue ingresado: no se calculan ni se verifican los medios de escape del sector."), 90, 610,
+        regular}});
   const auto lineas = Lineas_de(pdf);
   // Nothing more on those pages but the conclusion, 60 below the statement.
   EXPECT_EQ(std::ranges::count(lineas, 2, &Linea_en_pdf::pagina), 3);
@@ -670,6 +668,26 @@ TEST_F(Informe, ALongConclusionRunsOverPagesWithNothingLost) {
   const QString pdf = Escribe(escape.estudio, escape.resumenes);
   EXPECT_GE(Paginas_de(pdf), 10);
   EXPECT_TRUE(Texto_de(pdf).simplified().remove(' ').contains(escape.estudio.Comentario.simplified().remove(' ')));
+}
+
+// A NUL in a study's text (a project file written by another program may
+// hold one; the fields let none in) is left out of the report: nothing
+// after it is lost and nothing moves, the report reads as that of the same
+// texts without it.
+TEST_F(Informe, ANulInAStudysTextNeitherCutsNorMovesTheReport) {
+  const auto escribe_con = [&](const QString& entre) {
+    Estudio_de_escape escape = Estudio_con_sectores(2);
+    escape.estudio.Cliente.Empresa = QString::fromUtf8("Metalúrgica") + entre + " del Sur S.A.";
+    escape.estudio.Cliente.Localidad = QString::fromUtf8("Córdoba") + entre + " Capital";
+    // Long enough to go on in further lines.
+    escape.estudio.Cliente.Firmado_por = QString(50, 'W') + entre + QString(50, 'M');
+    escape.estudio.Comentario = QString::fromUtf8("Los medios de escape") + entre + " de todos los sectores cumplen.";
+    for (auto& [fila, resumen] : escape.resumenes) resumen = Resumen_de_oficinas("Sector" + entre + " de trabajo");
+    return Lineas_de(Escribe(escape.estudio, escape.resumenes));
+  };
+  const std::vector<Linea_en_pdf> sin_nul = escribe_con({});
+  ASSERT_NE(Linea(sin_nul, QString::fromUtf8("Metalúrgica del Sur S.A.")), nullptr);
+  EXPECT_EQ(escribe_con(QString(QChar(0))), sin_nul);
 }
 
 TEST(Coloca_imagen, ThePictureGoesBelowTheTextWhenItEndsAtLeast60AboveThePagesFoot) {

@@ -294,3 +294,7 @@ TEST_F(Ventana_de_evacor, ASaveThatFailsKeepsTheFileTheStudyAndTheWindow) {
 }
 
 }  // namespace
+
+TEST_F(Ventana_de_evacor, WhatNoFieldTakesFromTheUserComesBackFromTheFileByteForByte) {
+  Comprueba_que_lo_que_los_campos_no_toman_vuelve_al_archivo(evacor, fixture_original, carpeta.Ruta());
+}

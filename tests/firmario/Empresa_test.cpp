@@ -1,8 +1,10 @@
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
+#include <QTextCursor>
+#include <functional>
 
-#include "directorio/Directorio.h"
 #include "Directorio_de_prueba.h"
 #include "Entrada_de_prueba.h"
 #include "Prueba_de_formulario.h"
@@ -10,10 +12,13 @@
 #include "UDomicilio.h"
 #include "Uempresa.h"
 #include "datos/Basededatos.h"
+#include "directorio/Directorio.h"
 #include "formularios/Dialogos.h"
 #include "textos/Textos.h"
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 QStringList Lineas(const TListBox* lista) {
   QStringList lineas;
@@ -56,7 +61,8 @@ protected:
 
   Filas Tablas() {
     Filas todas = Consulta(base, "SELECT 'E', id, nombre, CUIT, rol FROM Entidades ORDER BY id;");
-    for (const auto& fila : Consulta(base, "SELECT 'P', id, entidad, apellido, nombre, Notas FROM Personas ORDER BY id;"))
+    for (const auto& fila :
+         Consulta(base, "SELECT 'P', id, entidad, apellido, nombre, Notas FROM Personas ORDER BY id;"))
       todas.push_back(fila);
     for (const auto& fila : Consulta(base, "SELECT 'D', id, entidad, calle, ciudad, codigopostal, provincia, pais"
                                            " FROM Domicilios ORDER BY id;"))
@@ -84,6 +90,29 @@ protected:
       Pulsa(contacto.Button1);
     });
     return d.ShowModal();
+  }
+
+  // A company's rows without their ids, which a save of its lists renews:
+  // the company, its contacts, its addresses.
+  Filas Filas_de(const QString& empresa) {
+    const std::string es = empresa.toStdString();
+    Filas filas = Consulta(base, "SELECT 'E', nombre, CUIT, rol FROM Entidades WHERE id = " + es + ";");
+    for (auto& fila :
+         Consulta(base, "SELECT 'P', nombre, apellido, Notas FROM Personas WHERE entidad = " + es + " ORDER BY id;"))
+      filas.push_back(fila);
+    for (auto& fila : Consulta(base, "SELECT 'D', calle, ciudad, codigopostal, provincia, pais FROM Domicilios"
+                                     " WHERE entidad = " +
+                                         es + " ORDER BY id;"))
+      filas.push_back(fila);
+    return filas;
+  }
+
+  // Every row of the other companies, ids and all.
+  Filas Filas_de_las_otras(const QString& empresa) {
+    Filas otras;
+    for (auto& fila : Tablas())
+      if ((fila[0] == "E" ? fila[1] : fila[2]) != empresa.toStdString()) otras.push_back(fila);
+    return otras;
   }
 
   Velsqlite base;
@@ -125,11 +154,10 @@ TEST_F(Dialogo_de_empresa, SavingAChangedContactListKeepsTheContactsTheRecordLac
   TFEmpresa d(nullptr, base, id);
   ASSERT_EQ(Agrega_contacto_y_acepta(d, "O'Neill", {"Guardia", "Noche"}), mrOk);
 
-  EXPECT_EQ(Contactos_de(base, id),
-            (std::vector<DatosContacto>{{"José", "Pérez", "Interno 12"},
-                                        {"", "", "Llamar de mañana"},
-                                        {"Ana", "", ""},
-                                        {"Luis", "O'Neill", "Guardia\r\nNoche"}}));
+  EXPECT_EQ(Contactos_de(base, id), (std::vector<DatosContacto>{{"José", "Pérez", "Interno 12"},
+                                                                {"", "", "Llamar de mañana"},
+                                                                {"Ana", "", ""},
+                                                                {"Luis", "O'Neill", "Guardia\r\nNoche"}}));
   EXPECT_EQ(Consulta(base, "SELECT count(*) FROM Domicilios;"), (Filas{{"3"}}));
 }
 
@@ -321,7 +349,8 @@ TEST_F(Dialogo_de_empresa, ContactAndAddressCommandsWithoutALineSaySoOrDoNothing
     const char* titulo;
     const char* texto;
   } casos[] = {
-      {"edit contact", &TFEmpresa::BEditarPersona, false, "Persona de contacto.", "Seleccione la persona que desea editar."},
+      {"edit contact", &TFEmpresa::BEditarPersona, false, "Persona de contacto.",
+       "Seleccione la persona que desea editar."},
       {"delete contact", &TFEmpresa::BEliminarPersona, false, "Persona de Contacto.",
        "Seleccione la persona de quién desea eliminar los datos."},
       {"edit address", &TFEmpresa::BEditarDomicilio, false, "Editar domicilio.",
@@ -434,7 +463,7 @@ TEST_F(Dialogo_de_empresa, WhatEntersTheFieldsIsStoredWithinTheBoundAndReadsBack
   EXPECT_LE(notas_guardadas.size(), std::size_t(largo_maximo_de_texto));
   EXPECT_GT(notas_guardadas.size(), std::size_t(largo_maximo_de_texto) - 2);
   EXPECT_EQ(calle_guardada.size(), std::size_t(largo_maximo_de_texto));
-  EXPECT_EQ(calle_guardada.substr(0, 11), Ansi("Av. ?ód?  c"));
+  EXPECT_EQ(calle_guardada.substr(0, 11), Ansi("Av. ?ód? ? "));
 
   DatosContacto contacto = Contactos_de(base, id).back();
   DatosDomicilio domicilio = Domicilios_de(base, id).back();
@@ -444,71 +473,246 @@ TEST_F(Dialogo_de_empresa, WhatEntersTheFieldsIsStoredWithinTheBoundAndReadsBack
   EXPECT_EQ(Convierte_a_string(dialogo_de_domicilio.Edit1->Text()), calle_guardada);
 }
 
-// What a field shows is what its save stores, however the text entered:
-// a NUL and the other invisible control characters go as they enter, and
-// the notes keep all that follows them, and their tabs; a line or
-// paragraph separator of a word processor is a blank in a one-line field
-// and a line break in the notes; a no-break space stays one.
+// What a field shows is what its save stores, however the text entered
+// and whatever stood at the caret: what does not show goes before the
+// letters take their accents, so an accent entered after its letter joins
+// it, over a selection too and across a NUL or a zero-width space; an
+// accent with no letter before it goes; an emoji is the "?" stored; a
+// next-line control, a line or paragraph separator is a blank in a
+// one-line field (none at its end) and a line break in the notes; a
+// noncharacter or an unassigned character goes; a no-break space and the
+// notes' tabs stay.
 TEST_F(Dialogo_de_empresa, WhatAFieldShowsIsWhatItsSaveStoresHoweverTheTextEntered) {
   const struct {
     const char* que;
+    QString antes;      // what the field holds, the caret at its end
+    int seleccionados;  // of its last characters, selected
     QString entrado;
-    const char* en_una_linea;
-    const char* en_las_notas;
+    QString en_una_linea;
+    QString en_las_notas;
   } casos[] = {
-      {"a NUL, a vertical tab and a form feed", QString("antes") + QChar(0) + "despues\vvt\fff fin",
-       "antesdespuesvtff fin", "antesdespuesvtff fin"},
-      {"a line separator", QString::fromUtf8("Compañía Cervecera\u2028del Noroeste S.R.L."),
-       "Compañía Cervecera del Noroeste S.R.L.", "Compañía Cervecera\r\ndel Noroeste S.R.L."},
-      {"a paragraph separator", QString::fromUtf8("Planta\u2029Depósito"), "Planta Depósito", "Planta\r\nDepósito"},
-      {"a no-break space", QString::fromUtf8("Av.\u00a0Colón\u00a0120"), "Av.\u00a0Colón\u00a0120",
-       "Av.\u00a0Colón\u00a0120"},
-      {"a next-line control, which the code page lacks", QString::fromUtf8("uno\u0085dos"), "unodos", "unodos"},
-      {"a tab", "Piso\t3", "Piso 3", "Piso\t3"},
+      {"an accent after its letter", u"Pen"_s, 0, u"\u0303a"_s, u"Peña"_s, u"Peña"_s},
+      {"an accent after its letter, over a selection", u"Penxyz"_s, 3, u"\u0303a"_s, u"Peña"_s, u"Peña"_s},
+      {"a zero-width space between a letter and its accent", u"Espan"_s, 0, u"\u200b\u0303a"_s, u"España"_s,
+       u"España"_s},
+      {"a byte-order mark between a letter and its accent", u"Espan"_s, 0, u"\ufeff\u0303a"_s, u"España"_s,
+       u"España"_s},
+      {"a NUL between a letter and its accent", u"Espan"_s, 0, QString::fromUtf16(u"\0\u0303a", 3), u"España"_s,
+       u"España"_s},
+      {"a next-line control between a letter and an accent, which then has none", u"Espan"_s, 0, u"\u0085\u0303a"_s,
+       u"Espan a"_s, u"Espan\r\na"_s},
+      {"an accent with no letter before it", {}, 0, u"\u0301Ana"_s, u"Ana"_s, u"Ana"_s},
+      {"an emoji", {}, 0, u"Ana 😀 Gil"_s, u"Ana ? Gil"_s, u"Ana ? Gil"_s},
+      {"a next-line control", {}, 0, u"Sig\u0085Linea"_s, u"Sig Linea"_s, u"Sig\r\nLinea"_s},
+      {"noncharacters", {}, 0, u"a\ufdd0b\ufffec"_s, u"abc"_s, u"abc"_s},
+      {"unassigned characters", {}, 0, u"a\u0378b\U00040000c"_s, u"abc"_s, u"abc"_s},
+      {"a paragraph separator at the end", {}, 0, u"Calle 1\u2029"_s, u"Calle 1"_s, u"Calle 1\r\n"_s},
+      {"a NUL, a vertical tab and a form feed",
+       {},
+       0,
+       QString::fromUtf16(u"antes\0despues\vvt\fff fin", 23),
+       u"antesdespuesvtff fin"_s,
+       u"antesdespuesvtff fin"_s},
+      {"a line separator",
+       {},
+       0,
+       u"Compañía Cervecera\u2028del Noroeste S.R.L."_s,
+       u"Compañía Cervecera del Noroeste S.R.L."_s,
+       u"Compañía Cervecera\r\ndel Noroeste S.R.L."_s},
+      {"a paragraph separator", {}, 0, u"Planta\u2029Depósito"_s, u"Planta Depósito"_s, u"Planta\r\nDepósito"_s},
+      {"a no-break space",
+       {},
+       0,
+       u"Av.\u00a0Colón\u00a0120"_s,
+       u"Av.\u00a0Colón\u00a0120"_s,
+       u"Av.\u00a0Colón\u00a0120"_s},
+      {"a tab", {}, 0, u"Piso\t3"_s, u"Piso 3"_s, u"Piso\t3"_s},
       {"letters with their accents as marks of their own, as some systems copy text",
-       QString::fromUtf8("Compan\u0303i\u0301a Aren\u0303a"), "Compañía Areña", "Compañía Areña"},
+       {},
+       0,
+       u"Compan\u0303i\u0301a Aren\u0303a"_s,
+       u"Compañía Areña"_s,
+       u"Compañía Areña"_s},
       {"a zero-width space, a joiner, a byte-order mark and a private character, which show nothing",
-       QString::fromUtf8("Ta\u200bller\u200d \ufeffSur\ue000"), "Taller Sur", "Taller Sur"},
+       {},
+       0,
+       u"Ta\u200bller\u200d \ufeffSur\ue000"_s,
+       u"Taller Sur"_s,
+       u"Taller Sur"_s},
   };
-  for (Via_de_entrada via : Vias_de_entrada)
+  const struct {
+    const char* nombre;
+    std::function<void(QWidget*, const QString&)> entra;
+    bool en_lugar_de_la_seleccion;  // a drop puts its text where it falls
+  } rutas[] = {
+      {"Ctrl+V", [](QWidget* c, const QString& t) { Entra_texto(c, t, Via_de_entrada::Ctrl_V); }, true},
+      {"Shift+Insert", [](QWidget* c, const QString& t) { Entra_texto(c, t, Via_de_entrada::Mayus_Insert); }, true},
+      {"context menu", [](QWidget* c, const QString& t) { Entra_texto(c, t, Via_de_entrada::Menu_contextual); }, true},
+      {"input method", [](QWidget* c, const QString& t) { Entra_texto(c, t, Via_de_entrada::Metodo_de_entrada); },
+       true},
+      {"one key", [](QWidget* c, const QString& t) { Entra_texto(c, t, Via_de_entrada::Una_tecla); }, true},
+      {"dropped", [](QWidget* c, const QString& t) { Suelta_texto(c, t, Qt::MoveAction); }, false},
+  };
+  for (const auto& ruta : rutas)
     for (const auto& caso : casos) {
-      const std::string como = std::string(Nombre_de(via)) + ": " + caso.que;
-      // The company's name, the contact's surname, the notes and the street.
+      if (caso.seleccionados > 0 && !ruta.en_lugar_de_la_seleccion) continue;
+      const std::string como = std::string(ruta.nombre) + ": " + caso.que;
+      const auto entra = [&](QWidget* campo) {
+        if (auto memo = dynamic_cast<TMemo*>(campo)) {
+          memo->SetText(caso.antes);
+          QTextCursor cursor = memo->textCursor();
+          cursor.movePosition(QTextCursor::End);
+          cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, caso.seleccionados);
+          memo->setTextCursor(cursor);
+        } else {
+          auto edit = dynamic_cast<TEdit*>(campo);
+          edit->SetText(caso.antes);
+          edit->end(false);
+          edit->cursorBackward(true, caso.seleccionados);
+        }
+        ruta.entra(campo, caso.entrado);
+        return Lo_que_muestra(campo);
+      };
+      // Every field of the three dialogs: the company's name and tax
+      // identification, the contact's names and notes, the address's five.
       QStringList mostrados;
       TFEmpresa d(nullptr, base, "0");
       Respondedor::Al_mostrar([&](TForm&) {
-        Entra_texto(d.Edit1, caso.entrado, via);
-        mostrados << Lo_que_muestra(d.Edit1);
+        mostrados << entra(d.Edit1) << entra(d.Edit2);
         Pulsa(d.BAgregarPersona);
         Pulsa(d.BAgregarDomicilio);
         Pulsa(d.BAceptar);
       });
       Respondedor::Al_mostrar([&](TForm& f) {
         auto& contacto = dynamic_cast<TFContacto&>(f);
-        Entra_texto(contacto.Edit2, caso.entrado, via);
-        Entra_texto(contacto.Memo1, caso.entrado, via);
-        mostrados << Lo_que_muestra(contacto.Edit2) << Lo_que_muestra(contacto.Memo1);
+        mostrados << entra(contacto.Edit1) << entra(contacto.Edit2) << entra(contacto.Memo1);
         Pulsa(contacto.Button1);
       });
       Respondedor::Al_mostrar([&](TForm& f) {
         auto& domicilio = dynamic_cast<TFDomicilio&>(f);
-        Entra_texto(domicilio.Edit1, caso.entrado, via);
-        mostrados << Lo_que_muestra(domicilio.Edit1);
+        for (TEdit* edit : {domicilio.Edit1, domicilio.Edit2, domicilio.Edit3, domicilio.Edit4, domicilio.Edit5})
+          mostrados << entra(edit);
         Pulsa(domicilio.BAceptar);
       });
       ASSERT_EQ(d.ShowModal(), mrOk) << como;
-      const QString una_linea = QString::fromUtf8(caso.en_una_linea);
-      EXPECT_EQ(mostrados, QStringList({una_linea, una_linea, QString::fromUtf8(caso.en_las_notas), una_linea}))
-          << como;
-      const Filas guardados = Consulta(base, "SELECT e.nombre, p.apellido, p.Notas, d.calle FROM Entidades e"
-                                             " JOIN Personas p ON p.entidad = e.id"
-                                             " JOIN Domicilios d ON d.entidad = e.id"
-                                             " WHERE e.id = (SELECT max(id) FROM Entidades);");
+      const QString& una_linea = caso.en_una_linea;
+      const QStringList esperados = {una_linea, una_linea, una_linea, una_linea, caso.en_las_notas,
+                                     una_linea, una_linea, una_linea, una_linea, una_linea};
+      EXPECT_EQ(mostrados, esperados) << como;
+      const Filas guardados =
+          Consulta(base, "SELECT e.nombre, e.CUIT, p.nombre, p.apellido, p.Notas, d.calle, d.ciudad, d.codigopostal,"
+                         " d.provincia, d.pais FROM Entidades e"
+                         " JOIN Personas p ON p.entidad = e.id JOIN Domicilios d ON d.entidad = e.id"
+                         " WHERE e.id = (SELECT max(id) FROM Entidades);");
       ASSERT_EQ(guardados.size(), 1u) << como;
-      std::vector<std::string> esperados;
-      for (const QString& mostrado : mostrados) esperados.push_back(Convierte_a_string(mostrado));
-      EXPECT_EQ(guardados[0], esperados) << como;
+      std::vector<std::string> bytes;
+      for (const QString& esperado : esperados) bytes.push_back(Convierte_a_string(esperado));
+      EXPECT_EQ(guardados[0], bytes) << como;
     }
+  EXPECT_TRUE(Respondedor::Cajas().isEmpty());
+}
+
+// A text that another program stored with a NUL and a control character in
+// it (the fields and the import let none in) opens as its field takes it,
+// and "Aceptar" stores it so, as the export's refusal asks the user to
+// correct it here: opened and accepted untouched, or with a key typed after
+// it and one in another field. Nothing else of the company or the
+// directory changes.
+TEST_F(Dialogo_de_empresa, AStoredTextWithANulOpensAsItsFieldTakesItAndIsSavedSo) {
+  const QString guardado = QString::fromUtf16(u"Ana\0Be\x01ta\tGil", 13);
+  const QString en_una_linea = u"AnaBeta Gil"_s;
+  const QString en_las_notas = u"AnaBeta\tGil"_s;
+  enum Dialogo { de_empresa, de_contacto, de_domicilio };
+  // Each field, and where its text stands in the company's rows (Filas_de).
+  const struct {
+    const char* tabla;
+    const char* columna;
+    Dialogo dialogo;
+    std::function<QWidget*(TForm&)> campo;
+    std::size_t fila, posicion;
+  } campos[] = {
+      {"Entidades", "nombre", de_empresa, [](TForm& f) { return dynamic_cast<TFEmpresa&>(f).Edit1; }, 0, 1},
+      {"Entidades", "CUIT", de_empresa, [](TForm& f) { return dynamic_cast<TFEmpresa&>(f).Edit2; }, 0, 2},
+      {"Personas", "nombre", de_contacto, [](TForm& f) { return dynamic_cast<TFContacto&>(f).Edit1; }, 1, 1},
+      {"Personas", "apellido", de_contacto, [](TForm& f) { return dynamic_cast<TFContacto&>(f).Edit2; }, 1, 2},
+      {"Personas", "Notas", de_contacto, [](TForm& f) { return dynamic_cast<TFContacto&>(f).Memo1; }, 1, 3},
+      {"Domicilios", "calle", de_domicilio, [](TForm& f) { return dynamic_cast<TFDomicilio&>(f).Edit1; }, 3, 1},
+      {"Domicilios", "ciudad", de_domicilio, [](TForm& f) { return dynamic_cast<TFDomicilio&>(f).Edit2; }, 3, 2},
+      {"Domicilios", "codigopostal", de_domicilio, [](TForm& f) { return dynamic_cast<TFDomicilio&>(f).Edit3; }, 3, 3},
+      {"Domicilios", "provincia", de_domicilio, [](TForm& f) { return dynamic_cast<TFDomicilio&>(f).Edit4; }, 3, 4},
+      {"Domicilios", "pais", de_domicilio, [](TForm& f) { return dynamic_cast<TFDomicilio&>(f).Edit5; }, 3, 5},
+  };
+  const auto escribe_al_final = [](QWidget* control, const char* tecla) {
+    if (auto memo = dynamic_cast<TMemo*>(control))
+      memo->moveCursor(QTextCursor::End);
+    else
+      dynamic_cast<TEdit*>(control)->end(false);
+    QTest::keyClicks(control, tecla);
+  };
+  for (bool escribe : {false, true})
+    for (const auto& campo : campos) {
+      const std::string como =
+          std::string(escribe ? "keys typed: " : "untouched: ") + campo.tabla + "." + campo.columna;
+      const QString empresa = Agrega_empresa(base, "Otra S.A.", "30-2", "1");
+      Agrega_persona(base, empresa, "José", "Pérez", "Interno 12");
+      Agrega_persona(base, empresa, "Luis", "Gil", "Llamar de tarde");
+      Agrega_domicilio(base, empresa, "Calle 1", "Salta");
+      Agrega_domicilio(base, empresa, "Ruta 9", "Jujuy");
+      const std::string tabla = campo.tabla;
+      Ejecuta_con(base,
+                  "UPDATE " + tabla + " SET " + campo.columna + " = ? WHERE id = " +
+                      (campo.dialogo == de_empresa ? "?" : "(SELECT min(id) FROM " + tabla + " WHERE entidad = ?)") +
+                      ";",
+                  {guardado, empresa});
+      const Filas de_las_otras = Filas_de_las_otras(empresa);
+      Filas esperadas = Filas_de(empresa);
+      const bool notas = campo.dialogo == de_contacto && campo.posicion == 3;
+      esperadas[campo.fila][campo.posicion] =
+          Convierte_a_string((notas ? en_las_notas : en_una_linea) + (escribe ? "!" : ""));
+      // The key typed in another field: the company's name, or its tax
+      // identification when the stored text is the name.
+      const bool en_el_nombre = campo.dialogo == de_empresa && campo.posicion == 1;
+      if (escribe) esperadas[0][en_el_nombre ? 2 : 1] += "7";
+
+      QString mostrado;
+      const auto en_el_campo = [&](TForm& f) {
+        mostrado = Lo_que_muestra(campo.campo(f));
+        escribe_al_final(campo.campo(f), "!");
+      };
+      TFEmpresa d(nullptr, base, empresa);
+      Respondedor::Al_mostrar([&](TForm& f) {
+        if (escribe) {
+          if (campo.dialogo == de_empresa) en_el_campo(f);
+          if (campo.dialogo == de_contacto) {
+            Elige_linea(d.ListBox1, 0);
+            Pulsa(d.BEditarPersona);
+          }
+          if (campo.dialogo == de_domicilio) {
+            Elige_linea(d.ListBox2, 0);
+            Pulsa(d.BEditarDomicilio);
+          }
+          escribe_al_final(en_el_nombre ? d.Edit2 : d.Edit1, "7");
+        }
+        Pulsa(d.BAceptar);
+      });
+      if (escribe && campo.dialogo == de_contacto)
+        Respondedor::Al_mostrar([&](TForm& f) {
+          en_el_campo(f);
+          Pulsa(dynamic_cast<TFContacto&>(f).Button1);
+        });
+      if (escribe && campo.dialogo == de_domicilio)
+        Respondedor::Al_mostrar([&](TForm& f) {
+          en_el_campo(f);
+          Pulsa(dynamic_cast<TFDomicilio&>(f).BAceptar);
+        });
+      ASSERT_EQ(d.ShowModal(), mrOk) << como;
+      if (escribe) {
+        EXPECT_EQ(mostrado, notas ? en_las_notas : en_una_linea) << como;
+      }
+      EXPECT_EQ(Filas_de(empresa), esperadas) << como;
+      EXPECT_EQ(Filas_de_las_otras(empresa), de_las_otras) << como;
+    }
+  EXPECT_TRUE(Respondedor::Cajas().isEmpty());
 }
 
 // A line of the dialog's lists shows the beginning of a contact or an
@@ -549,8 +753,10 @@ TEST_F(Dialogos_de_contacto_y_domicilio, AcceptReplacesEveryMemberAndCancelNone)
       QTest::keyClick(d.Memo1, Qt::Key_Return);  // a line break in the notes, not "Aceptar"
       QTest::keyClicks(d.Memo1, "Linea 2");
       EXPECT_EQ(f.ModalResult(), mrNone);
-      if (acepta) QTest::keyClick(d.Edit2, Qt::Key_Return);
-      else QTest::keyClick(&f, Qt::Key_Escape);
+      if (acepta)
+        QTest::keyClick(d.Edit2, Qt::Key_Return);
+      else
+        QTest::keyClick(&f, Qt::Key_Escape);
     });
     EXPECT_EQ(d.ShowModal(), acepta ? mrOk : mrCancel);
     EXPECT_EQ(contacto, (acepta ? DatosContacto{"", "Pérez", "Linea 1\r\nLinea 2"} : antes));
@@ -586,8 +792,8 @@ TEST_F(Dialogos_de_contacto_y_domicilio, NoFieldTakesMoreThanAnImportTakesBack) 
   for (const auto& [campo, nombre] : campos) {
     Respondedor::Activa(true);
     Entra_texto(campo, de_mas, Via_de_entrada::Ctrl_V);
-    const QString texto = campo == dialogo_de_contacto.Memo1 ? dialogo_de_contacto.Memo1->Text()
-                                                             : dynamic_cast<TEdit*>(campo)->Text();
+    const QString texto =
+        campo == dialogo_de_contacto.Memo1 ? dialogo_de_contacto.Memo1->Text() : dynamic_cast<TEdit*>(campo)->Text();
     EXPECT_EQ(texto.size(), largo_maximo_de_texto) << nombre;
     ASSERT_EQ(Respondedor::Cajas().size(), 1) << nombre;
     EXPECT_TRUE(Respondedor::Cajas()[0].Texto.startsWith(
@@ -621,6 +827,84 @@ TEST_F(Dialogos_de_contacto_y_domicilio, TheCutNoticeCountsTheCharactersTheUserS
   EXPECT_EQ(Convierte_a_string(contacto.notas).size(), std::size_t(largo_maximo_de_texto));
 }
 
+// A contact's notes dragged onto its surname stay in the notes unless the
+// surname takes them whole: a full surname takes none of them, one with
+// nine characters of room a copy of the first nine; only a surname with
+// room for them all takes them as the move the drag proposed. "Aceptar"
+// then stores what the dialog shows, and the notice says what went in.
+TEST_F(Dialogos_de_contacto_y_domicilio, NotesDraggedOntoASurnameWithoutRoomStayInTheNotes) {
+  const QString notas = u"Llamar de mañana, int 12"_s;
+  const QString aviso = u"El campo «Apellido» guarda a lo sumo 1.000.000 caracteres.\n\n"_s;
+  const struct {
+    const char* que;
+    int lugar;  // in the surname
+    Qt::DropAction respuesta;
+    QString entra;
+    QString quedan;
+    QString cuanto;  // no box when empty
+  } casos[] = {
+      {"a full surname",
+       0,
+       Qt::IgnoreAction,
+       {},
+       notas,
+       u"No entró ninguno de los 24 caracteres del texto arrastrado; el texto sigue entero donde estaba."_s},
+      {"nine characters of room", 9, Qt::CopyAction, u"Llamar de"_s, notas,
+       u"De los 24 caracteres del texto arrastrado se copiaron los primeros 9; el texto arrastrado sigue entero "
+       "donde estaba."_s},
+      {"room for them all", 30, Qt::MoveAction, notas, {}, {}},
+  };
+  for (const auto& caso : casos) {
+    Respondedor::Activa(true);
+    const QString apellido(largo_maximo_de_texto - caso.lugar, u'x');
+    DatosContacto contacto{"Ana", apellido, notas};
+    TFContacto d(nullptr, &contacto);
+    Respondedor::Al_mostrar([&](TForm&) {
+      d.Edit2->end(false);
+      d.Memo1->selectAll();
+      EXPECT_EQ(Arrastra_del_memo(d.Memo1, d.Edit2), caso.respuesta) << caso.que;
+      Pulsa(d.Button1);
+    });
+    ASSERT_EQ(d.ShowModal(), mrOk) << caso.que;
+    EXPECT_EQ(contacto, (DatosContacto{"Ana", apellido + caso.entra, caso.quedan})) << caso.que;
+    QStringList avisos;
+    for (const Caja_mostrada& caja : Respondedor::Cajas()) avisos << caja.Texto;
+    EXPECT_EQ(avisos, caso.cuanto.isEmpty() ? QStringList() : QStringList{aviso + caso.cuanto}) << caso.que;
+  }
+}
+
+// A megabyte of letters with their accents apart ("n" and a combining
+// tilde), pasted or dropped into a company's name or a contact's notes,
+// enters in about the time of the same letters composed, and shows and is
+// kept as them: composing it at once took over a minute.
+TEST_F(Dialogos_de_contacto_y_domicilio, AMegabyteOfLettersAndAccentsApartEntersInTheTimeOfAMegabyte) {
+  const QString compuestas(largo_maximo_de_texto, u'ñ');
+  QString aparte;
+  for (int i = 0; i < largo_maximo_de_texto; ++i) aparte += u"n\u0303"_s;
+  Velsqlite sin_abrir;
+  for (bool notas : {false, true})
+    for (Via_de_entrada via : {Via_de_entrada::Ctrl_V, Via_de_entrada::Soltado}) {
+      const std::string como = std::string(notas ? "notes, " : "name, ") + Nombre_de(via);
+      const auto entra = [&](const QString& texto) {
+        DatosContacto contacto;
+        TFContacto de_contacto(nullptr, &contacto);
+        TFEmpresa de_empresa(nullptr, sin_abrir, "0");
+        QWidget* campo = notas ? static_cast<QWidget*>(de_contacto.Memo1) : de_empresa.Edit1;
+        campo->window()->show();
+        QElapsedTimer reloj;
+        reloj.start();
+        Entra_texto(campo, texto, via);
+        campo->repaint();
+        const qint64 ms = reloj.elapsed();
+        EXPECT_EQ(Lo_que_muestra(campo), compuestas) << como;
+        return ms;
+      };
+      const qint64 compuestas_ms = entra(compuestas);
+      EXPECT_LT(entra(aparte), 2 * compuestas_ms + 1000) << como << ": composed in " << compuestas_ms << " ms";
+    }
+  EXPECT_TRUE(Respondedor::Cajas().isEmpty());
+}
+
 TEST_F(Dialogos_de_contacto_y_domicilio, TheAddressDialogShowsAndWritesTheFiveMembers) {
   EXPECT_EQ(Mensaje_de([] { TFDomicilio d(nullptr, nullptr); }), "domicilio nulo");
 
@@ -632,8 +916,10 @@ TEST_F(Dialogos_de_contacto_y_domicilio, TheAddressDialogShowsAndWritesTheFiveMe
       const char* textos[] = {"Av. O'Higgins 1234", "Córdoba", "5000", "Córdoba", "Argentina"};
       TEdit* edits[] = {d.Edit1, d.Edit2, d.Edit3, d.Edit4, d.Edit5};
       for (int i = 0; i < 5; ++i) Escribe_en(edits[i], textos[i]);
-      if (acepta) QTest::keyClick(d.Edit5, Qt::Key_Return);
-      else QTest::keyClick(&f, Qt::Key_Escape);
+      if (acepta)
+        QTest::keyClick(d.Edit5, Qt::Key_Return);
+      else
+        QTest::keyClick(&f, Qt::Key_Escape);
     });
     EXPECT_EQ(d.ShowModal(), acepta ? mrOk : mrCancel);
     EXPECT_EQ(domicilio, (acepta ? DatosDomicilio{"Av. O'Higgins 1234", "Córdoba", "5000", "Córdoba", "Argentina"}

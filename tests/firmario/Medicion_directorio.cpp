@@ -11,14 +11,18 @@
 // its name, the contact dialog with notes, the address dialog with the
 // street of 1,000,000 characters: opening it, a key typed at the end,
 // the caret moved from end to start, all selected and copied, "Aceptar".
+// Last, a paste and a drop of letters with their accents apart ("n" and a
+// combining tilde) beside the same letters composed ("ñ"), of 125,000 to
+// 1,000,000 letters, into a company's name and into a contact's notes: each
+// until the field shows them.
 #include <QApplication>
 #include <QFile>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdio>
 #include <string>
 
-#include "directorio/Directorio.h"
+#include "Entrada_de_prueba.h"
 #include "Firmario.h"
 #include "Medicion.h"
 #include "UContacto.h"
@@ -26,6 +30,7 @@
 #include "Uempresa.h"
 #include "datos/Basededatos.h"
 #include "datos/Velsqlite.h"
+#include "directorio/Directorio.h"
 #include "formularios/Aplicacion.h"
 
 namespace {
@@ -50,23 +55,26 @@ std::string Al_limite(const std::string& prefijo) {
 // takes seconds, not minutes.
 void Llena_directorio(const Directorio_de_medida& d) {
   Velsqlite base(URI_base_de_datos());
-  const std::string serie = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                            std::to_string(d.empresas) + ") ";
+  const std::string serie =
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(d.empresas) + ") ";
   const std::string nombre = "'Compania Nandu ' || i || ' S.A.'";
   const std::string cada = d.nombres_al_limite ? "i % " + std::to_string(d.nombres_al_limite) + " = 0" : "0";
-  base.Ejecuta("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN;"
-               "DELETE FROM Domicilios; DELETE FROM Personas; DELETE FROM Entidades;" +
-               serie + "INSERT INTO Entidades (id, nombre, CUIT, rol) SELECT i, CASE WHEN " + cada + " THEN " +
-               Al_limite(nombre + " || ' '") + " ELSE " + nombre + " END, printf('30-%08d-9', i), 1 + i % 3 FROM n;" +
-               serie + "INSERT INTO Personas (entidad, apellido, nombre, Notas) SELECT i, 'Perez ' || i, 'Jose', "
-               "CASE WHEN " + (d.notas_al_limite ? "i % " + std::to_string(d.notas_al_limite) + " = 0" : "0") +
-               " THEN " + Al_limite("'Interno '") + " ELSE 'Interno ' || i END FROM n;" +
-               serie + "INSERT INTO Personas (entidad, apellido, nombre, Notas) SELECT i, 'Gimenez', 'Ana', '' FROM n;" +
-               serie + "INSERT INTO Domicilios (pais, provincia, codigopostal, calle, entidad, ciudad)"
-               " SELECT 'Argentina', 'Cordoba', 'X5000', 'Av. O''Higgins ' || i, i, 'Cordoba' FROM n;" +
-               serie + "INSERT INTO Domicilios (pais, provincia, codigopostal, calle, entidad, ciudad)"
-               " SELECT 'Argentina', 'Cordoba', '', 'Ruta 9 km ' || i, i, 'Rio Cuarto' FROM n;"
-               "COMMIT;");
+  base.Ejecuta(
+      "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN;"
+      "DELETE FROM Domicilios; DELETE FROM Personas; DELETE FROM Entidades;" +
+      serie + "INSERT INTO Entidades (id, nombre, CUIT, rol) SELECT i, CASE WHEN " + cada + " THEN " +
+      Al_limite(nombre + " || ' '") + " ELSE " + nombre + " END, printf('30-%08d-9', i), 1 + i % 3 FROM n;" + serie +
+      "INSERT INTO Personas (entidad, apellido, nombre, Notas) SELECT i, 'Perez ' || i, 'Jose', "
+      "CASE WHEN " +
+      (d.notas_al_limite ? "i % " + std::to_string(d.notas_al_limite) + " = 0" : "0") + " THEN " +
+      Al_limite("'Interno '") + " ELSE 'Interno ' || i END FROM n;" + serie +
+      "INSERT INTO Personas (entidad, apellido, nombre, Notas) SELECT i, 'Gimenez', 'Ana', '' FROM n;" + serie +
+      "INSERT INTO Domicilios (pais, provincia, codigopostal, calle, entidad, ciudad)"
+      " SELECT 'Argentina', 'Cordoba', 'X5000', 'Av. O''Higgins ' || i, i, 'Cordoba' FROM n;" +
+      serie +
+      "INSERT INTO Domicilios (pais, provincia, codigopostal, calle, entidad, ciudad)"
+      " SELECT 'Argentina', 'Cordoba', '', 'Ruta 9 km ' || i, i, 'Rio Cuarto' FROM n;"
+      "COMMIT;");
 }
 
 void Exige(bool condicion, const char* que) {
@@ -138,10 +146,11 @@ void Dialogos_con_textos_al_limite() {
   Velsqlite base(URI_base_de_datos());
   // One character short of the bound, so that a key fits.
   base.Ejecuta("UPDATE Entidades SET nombre = substr(nombre, 2) WHERE id = 1;"
-               "UPDATE Personas SET Notas = substr(" + Al_limite("'Interno '") +
+               "UPDATE Personas SET Notas = substr(" +
+               Al_limite("'Interno '") +
                ", 2) WHERE id = (SELECT min(id) FROM Personas WHERE entidad = 1);"
-               "UPDATE Domicilios SET calle = substr(" + Al_limite("'Av. '") +
-               ", 2) WHERE id = (SELECT min(id) FROM Domicilios WHERE entidad = 1);");
+               "UPDATE Domicilios SET calle = substr(" +
+               Al_limite("'Av. '") + ", 2) WHERE id = (SELECT min(id) FROM Domicilios WHERE entidad = 1);");
   std::printf("\n%-44s %9s %9s %9s %9s %9s %9s\n", "dialogo con un texto de 1 MB (ms)", "abrir", "fin", "tecla",
               "inicio", "copiar", "aceptar");
   const auto [empresa, abre_empresa] = Abre<TFEmpresa>(nullptr, std::ref(base), QString("1"));
@@ -152,6 +161,50 @@ void Dialogos_con_textos_al_limite() {
   DatosDomicilio domicilio = Domicilios_de(base, "1").front();
   const auto [de_domicilio, abre_domicilio] = Abre<TFDomicilio>(nullptr, &domicilio);
   Mide_campo("domicilio: calle", *de_domicilio, de_domicilio->Edit1, de_domicilio->BAceptar, abre_domicilio);
+}
+
+// The letters put in the field until it shows them, in a dialog made anew
+// each time; the best of three.
+double Mide_entrada(const QString& texto, qsizetype letras, bool notas, bool suelta, Velsqlite& base) {
+  double mejor = 0;
+  for (int vez = 0; vez < 3; ++vez) {
+    DatosContacto contacto;
+    std::unique_ptr<TForm> dialogo = notas ? std::unique_ptr<TForm>(std::make_unique<TFContacto>(nullptr, &contacto))
+                                           : std::make_unique<TFEmpresa>(nullptr, base, QString("0"));
+    QWidget* campo = notas ? static_cast<QWidget*>(dynamic_cast<TFContacto&>(*dialogo).Memo1)
+                           : dynamic_cast<TFEmpresa&>(*dialogo).Edit1;
+    dialogo->show();
+    QApplication::processEvents();
+    const double ms = Tiempo_ms([&] {
+      if (suelta)
+        Suelta_texto(campo, texto, Qt::CopyAction);
+      else
+        Entra_texto(campo, texto, Via_de_entrada::Ctrl_V);
+      campo->repaint();
+    });
+    Exige(Lo_que_muestra(campo) == QString(letras, QChar(0xF1)), "las letras compuestas");
+    mejor = vez == 0 ? ms : std::min(mejor, ms);
+  }
+  return mejor;
+}
+
+void Letras_y_acentos_aparte() {
+  Velsqlite base(URI_base_de_datos());
+  std::printf("\n%-44s %9s %9s %9s %9s %9s\n", "letras y acentos aparte (ms)", "letras", "pegar ñ", "pegar n~",
+              "soltar ñ", "soltar n~");
+  for (bool notas : {false, true})
+    for (int letras : {125000, 250000, 500000, 1000000}) {
+      const QString compuestas(letras, QChar(0xF1));
+      QString aparte;
+      aparte.reserve(2 * letras);
+      for (int i = 0; i < letras; ++i) aparte.append(u'n').append(QChar(0x303));
+      std::printf("%-44s %9d", notas ? "contacto: notas" : "empresa: nombre", letras);
+      for (bool suelta : {false, true})
+        for (const QString* texto : {&compuestas, static_cast<const QString*>(&aparte)})
+          std::printf(" %9.1f", Mide_entrada(*texto, letras, notas, suelta, base));
+      std::printf("\n");
+      std::fflush(stdout);
+    }
 }
 
 }  // namespace
@@ -175,9 +228,8 @@ int main(int argc, char** argv) {
   for (const Directorio_de_medida& d : directorios) {
     Llena_directorio(d);
     Velsqlite base(URI_base_de_datos());
-    const Medida lista = Mide(d.repeticiones, [&] {
-      Exige(Empresas_del_directorio(base).size() == std::size_t(d.empresas), "la lista");
-    });
+    const Medida lista = Mide(
+        d.repeticiones, [&] { Exige(Empresas_del_directorio(base).size() == std::size_t(d.empresas), "la lista"); });
     const Medida busqueda = Mide(d.repeticiones, [&] {
       Exige(!Empresas_que_contienen(base, QString::fromUtf8(buscado)).empty(), "la búsqueda");
     });
@@ -207,4 +259,5 @@ int main(int argc, char** argv) {
   }
 
   Dialogos_con_textos_al_limite();
+  Letras_y_acentos_aparte();
 }

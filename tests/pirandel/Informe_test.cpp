@@ -597,6 +597,30 @@ TEST_F(Informe, AnyCommentEndsInACompleteReport) {
   }
 }
 
+// A NUL in a study's text (a project file written by another program may
+// hold one; the fields let none in) is left out of the report: nothing
+// after it is lost and nothing moves, the report reads as that of the same
+// texts without it.
+TEST_F(Informe, ANulInAStudysTextNeitherCutsNorMovesTheReport) {
+  const auto estudio_con = [](const QString& entre) {
+    Proyecto estudio;
+    estudio.Cliente.Empresa = QString::fromUtf8("Metalúrgica") + entre + " del Sur S.A.";
+    estudio.Cliente.Direccion = QString::fromUtf8("Av. Colón") + entre + " 1234";
+    // Long enough to be broken and cut with "…".
+    estudio.Cliente.Firmado_por = QString(50, 'W') + entre + QString(50, 'M');
+    for (int numero = 1; numero <= 3; ++numero)
+      Agrega_sector(estudio, numero, "Sector" + entre + QString(" de trabajo %1").arg(numero),
+                    {"Madera|1200", "Papel|300"}, "C1 C3~E3 E11");
+    estudio.Comentario = QString::fromUtf8("Primera") + entre + QString::fromUtf8(" línea del comentario.\r\n") +
+                         QString::fromLatin1(Palabras_numeradas(3000, 8)) + entre + " fin";
+    estudio.Condicion_situacion = "Riesgo" + entre + " bajo";
+    return estudio;
+  };
+  const std::vector<Linea_en_pdf> sin_nul = Lineas_de(Escribe(estudio_con({})));
+  ASSERT_NE(Linea(sin_nul, QString::fromUtf8("Metalúrgica del Sur S.A.")), nullptr);
+  EXPECT_EQ(Lineas_de(Escribe(estudio_con(QString(QChar(0))))), sin_nul);
+}
+
 TEST_F(Informe, ThePictureFillsTheLastPageAtItsPixelSize) {
   QImage imagen(1000, 500, QImage::Format_RGB32);
   imagen.fill(Qt::darkGreen);

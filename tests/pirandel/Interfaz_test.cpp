@@ -21,6 +21,7 @@
 #include "datos/Bloqueo_de_datos.h"
 #include "dialogos/ABOUT.h"
 #include "dialogos/UAgregarSector.h"
+#include "textos/Textos.h"
 
 namespace {
 
@@ -278,6 +279,33 @@ TEST_F(Ventana_principal, AStudySavedAndOpenedAgainIsTheSame) {
   EXPECT_EQ(Bytes(ruta), antes);
   v->Close();
   otra->Close();
+}
+
+// The study's comment dragged onto the situation condition, which has room
+// for nine more characters, stays in the comment: the condition takes a
+// copy of the first nine, the notice says so, and the saved study keeps
+// both.
+TEST_F(Ventana_principal, ACommentDraggedOntoAFieldWithoutRoomForItStaysInTheComment) {
+  const QString comentario = QString::fromUtf8("Se verificó la carga de fuego");
+  const QString condicion(91, 'c');
+  auto v = Abre();
+  v->Memo1->SetText(comentario);
+  v->Edit8->SetText(condicion);
+  v->Edit8->end(false);
+  v->Memo1->selectAll();
+  EXPECT_EQ(Arrastra_del_memo(v->Memo1, v->Edit8), Qt::CopyAction);
+  EXPECT_EQ(v->Memo1->Text(), comentario);
+  EXPECT_EQ(v->Edit8->Text(), condicion + QString::fromUtf8("Se verifi"));
+  ASSERT_EQ(Respondedor::Cajas().size(), 1);
+  EXPECT_EQ(Respondedor::Cajas()[0].Texto,
+            QString::fromUtf8("El campo guarda a lo sumo 100 caracteres.\n\nDe los 29 caracteres del texto arrastrado "
+                              "se copiaron los primeros 9; el texto arrastrado sigue entero donde estaba."));
+  Respondedor::Elige_archivo(carpeta.Ruta("estudio"));
+  ASSERT_TRUE(v->GuardarExecute(nullptr));
+  const QByteArray guardado = Bytes(carpeta.Ruta("estudio.qf"));
+  EXPECT_TRUE(guardado.contains(Convierte_a_string("<conclusion>" + comentario + "\r\n"))) << guardado.toStdString();
+  EXPECT_TRUE(guardado.contains(Convierte_a_string("<condicion_situacion>" + condicion + "Se verifi\r\n")));
+  v->Close();
 }
 
 TEST_F(Ventana_principal, AFileOfTheOriginalProgramOpensAndSavesBackByteForByte) {
@@ -600,3 +628,7 @@ TEST_F(Ventana_principal, ALongPasteIntoTheCommentIsCutOnceAtTheCaret) {
 }
 
 }  // namespace
+
+TEST_F(Ventana_principal, WhatNoFieldTakesFromTheUserComesBackFromTheFileByteForByte) {
+  Comprueba_que_lo_que_los_campos_no_toman_vuelve_al_archivo(pirandel, fixture_original, carpeta.Ruta());
+}

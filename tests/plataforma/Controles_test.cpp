@@ -1,7 +1,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTextCursor>
 #include <QTest>
+#include <QTextCursor>
 #include <optional>
 #include <vector>
 
@@ -16,6 +16,7 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using Controles = Prueba_de_formulario;
 
 QPoint Centro(const TStringGrid& rejilla, int columna, int fila) { return rejilla.CellRect(columna, fila).center(); }
@@ -46,15 +47,18 @@ TEST_F(Controles, GridSelectionGoesThroughOnSelectCellBeforeOnMouseDown) {
   QStringList sucesos;
   v.rejilla->OnSelectCell = [&](TObject*, int c, int r, bool&) { sucesos << QString("select %1,%2").arg(c).arg(r); };
   v.rejilla->OnMouseDown = [&](TObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
-    sucesos << QString("down %1 at %2,%3").arg(b == Qt::LeftButton ? "left" : "right").arg(v.rejilla->Col()).arg(v.rejilla->Row());
+    sucesos << QString("down %1 at %2,%3")
+                   .arg(b == Qt::LeftButton ? "left" : "right")
+                   .arg(v.rejilla->Col())
+                   .arg(v.rejilla->Row());
   };
   QTest::mouseClick(v.rejilla->viewport(), Qt::LeftButton, {}, Centro(*v.rejilla, 1, 2));
   QTest::mouseClick(v.rejilla->viewport(), Qt::RightButton, {}, Centro(*v.rejilla, 0, 3));
   QTest::mouseClick(v.rejilla->viewport(), Qt::LeftButton, {}, Centro(*v.rejilla, 0, 0));
   v.rejilla->SetRow(2);
   v.rejilla->SetRow(3);
-  EXPECT_EQ(sucesos, QStringList({"select 1,2", "down left at 1,2", "down right at 1,2", "down left at 1,2",
-                                  "select 1,3"}));
+  EXPECT_EQ(sucesos,
+            QStringList({"select 1,2", "down left at 1,2", "down right at 1,2", "down left at 1,2", "select 1,3"}));
 }
 
 TEST_F(Controles, TypingOpensTheCellEditorThroughTheKeyFilter) {
@@ -213,23 +217,51 @@ TEST_F(Controles, AnEditsRulesHoldHoweverTextEntersIt) {
     }
 }
 
-// A key that carries a line or paragraph separator, as an on-screen
-// keyboard or a key map may send one, puts a blank in a one-line field, as
-// a paste of it does: the directory's code page lacks both. A key that
-// carries a character that does not show (a zero-width space, a joiner, a
-// byte-order mark) puts nothing in either field.
+// A key types in a field what a paste of it puts there: an on-screen
+// keyboard or a key map may send any text with a key. A line or paragraph
+// separator or a next-line control is a blank in a one-line field, but
+// none at the end of what enters, and a line break in the notes; what does
+// not show (a zero-width space, a joiner, a byte-order mark) goes; an
+// emoji is the "?" the code page stores; an accent joins the letter before
+// the caret.
 TEST_F(Controles, AKeyTypesInAFieldWhatAPasteOfItPutsThere) {
-  const QString teclas[] = {"a", QString(QChar(QChar::LineSeparator)), "b", QString(QChar(QChar::ParagraphSeparator)),
-                            "c", QString::fromUtf8("\u200b"),           "d", QString::fromUtf8("\u200d\ufeff"),
-                            "e"};
-  TForm ventana(nullptr);
-  TEdit edit(&ventana);
-  TMemo memo(&ventana);
-  ventana.show();
-  for (QWidget* campo : {static_cast<QWidget*>(&edit), static_cast<QWidget*>(&memo)})
-    for (const QString& tecla : teclas) QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, tecla, Qt::NoModifier);
-  EXPECT_EQ(edit.Text(), "a b cde");
-  EXPECT_EQ(memo.Text(), "a\r\nb\r\ncde");
+  const struct {
+    const char* que;
+    QString tecla;
+    QString en_una_linea;
+    QString en_las_notas;
+  } casos[] = {
+      {"a line separator", u"a\u2028b"_s, u"na b"_s, u"na\r\nb"_s},
+      {"a paragraph separator alone", u"\u2029"_s, u"n"_s, u"n\r\n"_s},
+      {"a next-line control", u"a\u0085b"_s, u"na b"_s, u"na\r\nb"_s},
+      {"a zero-width space", u"\u200b"_s, u"n"_s, u"n"_s},
+      {"a joiner and a byte-order mark", u"a\u200d\ufeffb"_s, u"nab"_s, u"nab"_s},
+      {"an emoji", u"😀"_s, u"n?"_s, u"n?"_s},
+      {"an accent", u"\u0303"_s, u"ñ"_s, u"ñ"_s},
+      {"an accent and a letter", u"\u0303a"_s, u"ña"_s, u"ña"_s},
+  };
+  for (const auto& caso : casos) {
+    TForm ventana(nullptr);
+    TEdit tecleado(&ventana), pegado(&ventana);
+    TMemo notas_tecleadas(&ventana), notas_pegadas(&ventana);
+    ventana.show();
+    for (TEdit* edit : {&tecleado, &pegado}) {
+      edit->SetText("n");
+      edit->end(false);
+    }
+    for (TMemo* memo : {&notas_tecleadas, &notas_pegadas}) {
+      memo->SetText("n");
+      memo->moveCursor(QTextCursor::End);
+    }
+    for (QWidget* campo : {static_cast<QWidget*>(&tecleado), static_cast<QWidget*>(&notas_tecleadas)})
+      QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, caso.tecla, Qt::NoModifier);
+    for (QWidget* campo : {static_cast<QWidget*>(&pegado), static_cast<QWidget*>(&notas_pegadas)})
+      Entra_texto(campo, caso.tecla, Via_de_entrada::Ctrl_V);
+    EXPECT_EQ(tecleado.Text(), caso.en_una_linea) << caso.que;
+    EXPECT_EQ(pegado.Text(), caso.en_una_linea) << caso.que;
+    EXPECT_EQ(notas_tecleadas.Text(), caso.en_las_notas) << caso.que;
+    EXPECT_EQ(notas_pegadas.Text(), caso.en_las_notas) << caso.que;
+  }
 }
 
 // The limit counts what the directory stores: a key typed at it beeps,
@@ -256,6 +288,90 @@ TEST_F(Controles, AnEditAtItsLimitRefusesAKeyAndTellsACut) {
   EXPECT_EQ(edit.Text().size(), 1000000);
   EXPECT_EQ(Respondedor::Pitidos(), 1);
   EXPECT_EQ(Respondedor::Cajas().size(), 1);
+}
+
+// A drop is a move only when all the dragged text went in: one that the
+// field takes in part is a copy, and one it takes none of is refused, so
+// that the field the text was dragged from keeps it; the notice says what
+// went in and that the text is still where it was. So in every field built
+// on the platform's edits: a one-line field, the notes, a number field
+// (whose filter refuses a text it would not type) and a grid's cell editor
+// (whose bound is the line's own).
+TEST_F(Controles, ADropThatDoesNotGoInWholeIsACopyAndLeavesTheDraggedTextWhereItWas) {
+  const QString cuanto_entro =
+      u"De los %1 caracteres del texto arrastrado se copiaron los primeros %2; el texto arrastrado sigue entero "
+      "donde estaba."_s;
+  const QString ninguno = u"No entró ninguno de los %1 caracteres del texto arrastrado; el texto sigue entero "
+                          "donde estaba."_s;
+  const QString una_linea = u"El campo «Campo» guarda a lo sumo %1 caracteres.\n\n"_s;
+  const QString notas =
+      u"El campo «Campo» guarda a lo sumo 10 caracteres, y cada salto de línea ocupa el lugar de dos.\n\n"_s;
+  enum Campo { linea, memo, numero, celda };
+  const struct {
+    const char* que;
+    Campo campo;
+    QString antes;
+    QString arrastrado;
+    Qt::DropAction respuesta;
+    QString despues;
+    QString aviso;  // none: no box
+    int pitidos;
+  } casos[] = {
+      {"all of it goes in", linea, u"12"_s, u"abcd"_s, Qt::MoveAction, u"12abcd"_s, {}, 0},
+      {"part of it goes in", linea, u"1234"_s, u"abcdef"_s, Qt::CopyAction, u"1234ab"_s,
+       una_linea.arg(6) + cuanto_entro.arg(6).arg(2), 0},
+      {"none of it goes in", linea, u"123456"_s, u"abcdef"_s, Qt::IgnoreAction, u"123456"_s,
+       una_linea.arg(6) + ninguno.arg(6), 0},
+      {"one character that does not go in", linea, u"123456"_s, u"a"_s, Qt::IgnoreAction, u"123456"_s, {}, 1},
+      {"what does not show goes, and the rest goes in",
+       linea,
+       u"12"_s,
+       u"a\u200bb"_s,
+       Qt::MoveAction,
+       u"12ab"_s,
+       {},
+       0},
+      {"the notes: all of it", memo, u"ab"_s, u"cd\nef"_s, Qt::MoveAction, u"abcd\r\nef"_s, {}, 0},
+      {"the notes: part of it", memo, u"abcde"_s, u"ef\ngh"_s, Qt::CopyAction, u"abcdeef\r\ng"_s,
+       notas + cuanto_entro.arg(5).arg(4), 0},
+      {"the notes: none of it", memo, u"abcdefghij"_s, u"xy"_s, Qt::IgnoreAction, u"abcdefghij"_s,
+       notas + ninguno.arg(2), 0},
+      {"a number field: a number", numero, u"1"_s, u"25"_s, Qt::MoveAction, u"125"_s, {}, 0},
+      {"a number field: no number", numero, u"1"_s, u"2a"_s, Qt::IgnoreAction, u"1"_s, {}, 1},
+      {"a grid's cell: more than a line holds", celda, u"1"_s, QString(40000, u'x'), Qt::CopyAction,
+       u"1"_s + QString(32766, u'x'), una_linea.arg(u"32.767"_s) + cuanto_entro.arg(u"40.000"_s).arg(u"32.766"_s), 0},
+  };
+  for (const auto& caso : casos) {
+    Respondedor::Activa(true);
+    Ventana_con_rejilla ventana;
+    TEdit edit(&ventana);
+    TMemo notas_(&ventana);
+    edit.SetMaxLength(6);
+    notas_.SetMaxLength(10);
+    edit.SetNumbersOnly(caso.campo == numero);
+    QWidget* campo = nullptr;
+    if (caso.campo == memo) {
+      notas_.SetText(caso.antes);
+      notas_.moveCursor(QTextCursor::End);
+      campo = &notas_;
+    } else if (caso.campo == celda) {
+      ventana.rejilla->SetEditing(true);
+      QTest::keyClicks(ventana.rejilla, caso.antes);
+      campo = ventana.rejilla->viewport()->findChild<QLineEdit*>();
+      ASSERT_NE(campo, nullptr);
+    } else {
+      edit.SetText(caso.antes);
+      edit.end(false);
+      campo = &edit;
+    }
+    campo->setAccessibleName("Campo");
+    EXPECT_EQ(Suelta_texto(campo, caso.arrastrado, Qt::MoveAction), caso.respuesta) << caso.que;
+    EXPECT_EQ(caso.campo == memo ? notas_.Text() : qobject_cast<QLineEdit*>(campo)->text(), caso.despues) << caso.que;
+    QStringList avisos;
+    for (const Caja_mostrada& caja : Respondedor::Cajas()) avisos << caja.Texto;
+    EXPECT_EQ(avisos, caso.aviso.isEmpty() ? QStringList() : QStringList{caso.aviso}) << caso.que;
+    EXPECT_EQ(Respondedor::Pitidos(), caso.pitidos) << caso.que;
+  }
 }
 
 // A line break comes in as LF, CR LF or CR and always goes out as CR LF,
@@ -292,7 +408,7 @@ TEST_F(Controles, AMemosLimitCountsWhatItStoresHoweverTextEntersIt) {
       {"a line separator", QString::fromUtf8("cd\u2028efghij"), "cd\r\nefab\r\n", 9, 5},
       {"a paragraph separator", QString::fromUtf8("cd\u2029efghij"), "cd\r\nefab\r\n", 9, 5},
       {"a line break that needs the last byte", "abcde\nx", "abcdeab\r\n", 7, 5},
-      {"characters outside the BMP", QString::fromUtf8("😀😀😀😀😀😀😀"), QString::fromUtf8("😀😀😀😀😀😀ab\r\n"), 7, 6},
+      {"characters outside the BMP", QString::fromUtf8("😀😀😀😀😀😀😀"), "??????ab\r\n", 7, 6},
   };
   for (Via_de_entrada via : Vias_de_entrada)
     for (const auto& caso : casos) {
@@ -308,12 +424,14 @@ TEST_F(Controles, AMemosLimitCountsWhatItStoresHoweverTextEntersIt) {
       Entra_texto(&memo, caso.texto, via);
       EXPECT_EQ(memo.Text(), caso.despues) << Nombre_de(via) << ": " << caso.que;
       ASSERT_EQ(Respondedor::Cajas().size(), 1) << Nombre_de(via) << ": " << caso.que;
+      // A drop copies what fits and leaves the text where it was dragged from.
+      const QString cuanto = via == Via_de_entrada::Soltado
+                                 ? u"De los %1 caracteres del texto arrastrado se copiaron los primeros %2; el texto "
+                                   "arrastrado sigue entero donde estaba."_s
+                                 : u"De los %1 caracteres del texto entraron los primeros %2; el resto quedó afuera."_s;
       EXPECT_EQ(Respondedor::Cajas()[0].Texto,
-                QString::fromUtf8("El campo «Notas» guarda a lo sumo 10 caracteres, y cada salto de línea ocupa el "
-                                  "lugar de dos.\n\nDe los %1 caracteres del texto entraron los primeros %2; el "
-                                  "resto quedó afuera.")
-                    .arg(caso.del_texto)
-                    .arg(caso.entraron))
+                u"El campo «Notas» guarda a lo sumo 10 caracteres, y cada salto de línea ocupa el lugar de dos.\n\n"_s +
+                    cuanto.arg(caso.del_texto).arg(caso.entraron))
           << Nombre_de(via) << ": " << caso.que;
       memo.moveCursor(QTextCursor::End);
       QTest::keyClick(&memo, Qt::Key_Return);
