@@ -178,6 +178,7 @@ void TFInterfaz::Construye_pagina_sectores() {
 
   Label14 = Coloca(new TLabel(TabSheet2, "Comentario"), 8, 306, 200, 17);
   Memo1 = Coloca(new TMemo(TabSheet2), 8, 326, 796, 234);
+  Memo1->setAccessibleName(Label14->text());
   QFont cursiva = Fuente("Tahoma", 13);
   cursiva.setItalic(true);
   Memo1->setFont(cursiva);

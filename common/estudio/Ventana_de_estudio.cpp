@@ -60,6 +60,8 @@ void TVentana_de_estudio::Construye_campos_de_cliente(QWidget* pagina, const Cam
   for (std::size_t i = 0; i < campos.size(); ++i) {
     etiquetas[i] = Coloca(new TLabel(pagina, QString::fromUtf8(rotulos[i])), 40, arriba + 3, 160, 17);
     TEdit* edit = Coloca(new TEdit(pagina), 210, arriba, 520, 23);
+    // Named by its label, as a notice of a text cut names it.
+    edit->setAccessibleName(etiquetas[i]->text());
     edit->OnChange = [this](TObject* s) { Edit1Change(s); };
     edit->SetMaxLength(int(campos[i].Maximo));
     Edits_de_cliente[i] = edit;

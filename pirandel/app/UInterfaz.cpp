@@ -179,6 +179,7 @@ void TFInterfaz::Construye_pagina_sectores() {
   // What the project file gives back of the comment, each line break
   // written as two characters.
   Memo1->SetMaxLength(Maximo_conclusion);
+  Memo1->setAccessibleName(Label6->text());
   QFont verdana("Verdana");
   verdana.setItalic(true);
   Memo1->setFont(verdana);
@@ -188,6 +189,7 @@ void TFInterfaz::Construye_pagina_sectores() {
   Edit8 = new TEdit(TabSheet2);
   Edit8->setGeometry(8, 522, 940, 23);
   Edit8->SetMaxLength(Maximo_condicion_situacion);
+  Edit8->setAccessibleName(QString::fromUtf8("Condición específica de situación"));
   SpeedButton1 = new TSpeedButton(TabSheet2, "...");
   SpeedButton1->setGeometry(954, 522, 27, 23);
   SpeedButton1->setToolTip("Sugerencias");

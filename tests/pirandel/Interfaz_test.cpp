@@ -298,7 +298,8 @@ TEST_F(Ventana_principal, ACommentDraggedOntoAFieldWithoutRoomForItStaysInTheCom
   EXPECT_EQ(v->Edit8->Text(), condicion + QString::fromUtf8("Se verifi"));
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_EQ(Respondedor::Cajas()[0].Texto,
-            QString::fromUtf8("El campo guarda a lo sumo 100 caracteres.\n\nDe los 29 caracteres del texto arrastrado "
+            QString::fromUtf8("El campo «Condición específica de situación» guarda a lo sumo 100 caracteres.\n\nDe los "
+                              "29 caracteres del texto arrastrado "
                               "se copiaron los primeros 9; el texto arrastrado sigue entero donde estaba."));
   Respondedor::Elige_archivo(carpeta.Ruta("estudio"));
   ASSERT_TRUE(v->GuardarExecute(nullptr));
