@@ -5,11 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
-#include <cerrno>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "dialogos/ABOUT.h"
 #include "Acerca_de_firmario.h"
@@ -29,7 +28,6 @@
 #include "UDomicilio.h"
 #include "Uempresa.h"
 #include "base/Carpetas.h"
-#include "base/Errores_del_sistema.h"
 #include "formularios/Aplicacion.h"
 #include "formularios/Dialogos.h"
 #include "textos/Textos.h"
@@ -364,6 +362,9 @@ TEST_F(Ventana_de_firmario, ADirectoryTheUserMayNotChangeIsSaidAtTheStartAndName
       QString::fromUtf8("No se pueden hacer cambios en la carpeta de datos \"%1\": permiso denegado.")
           .arg(carpeta_datos);
   std::optional<Montaje_de_solo_lectura> disco;
+  // Why a case cannot be tried on this machine; what was not tried, said
+  // once the others ran.
+  std::string no_se_puede, no_probados;
   const struct {
     const char* caso;
     std::function<void()> prepara, restituye;
@@ -378,7 +379,8 @@ TEST_F(Ventana_de_firmario, ADirectoryTheUserMayNotChangeIsSaidAtTheStartAndName
        remedio_del_archivo},
       {"data copied from another account, folder and file another user's",
        [&] {
-         for (const QByteArray& ruta : {carpeta, archivo}) ::chown(ruta, 65534, 65534);
+         for (const QByteArray& ruta : {carpeta, archivo})
+           if (no_se_puede.empty()) no_se_puede = Da_a_otro_usuario(ruta, 65534);
        },
        [&] {
          for (const QByteArray& ruta : {carpeta, archivo}) ::chown(ruta, 0, 0);
@@ -389,8 +391,8 @@ TEST_F(Ventana_de_firmario, ADirectoryTheUserMayNotChangeIsSaidAtTheStartAndName
          disco.emplace(carpeta_datos);
          // A machine that gives root no power to mount (a container) has
          // no such disk to try.
-         if (disco->Error() == EPERM) return;
-         ASSERT_EQ(disco->Error(), 0) << "cannot mount: " << Texto_de_error(disco->Error()).toStdString();
+         if (disco->Sin_poder()) no_se_puede = disco->Motivo();
+         ASSERT_TRUE(disco->Motivo().empty() || disco->Sin_poder()) << disco->Motivo();
        },
        [&] { disco.reset(); },
        QString::fromUtf8("No se pueden hacer cambios en la carpeta de datos \"%1\": el disco es de solo lectura.")
@@ -405,10 +407,11 @@ TEST_F(Ventana_de_firmario, ADirectoryTheUserMayNotChangeIsSaidAtTheStartAndName
       v.reset();
       caso.restituye();
     });
+    no_se_puede.clear();
     caso.prepara();
     ASSERT_FALSE(HasFatalFailure());
-    if (disco && disco->Error() == EPERM) {
-      std::cout << "Not tried here, for want of the power to mount: " << caso.caso << "\n";
+    if (!no_se_puede.empty()) {
+      no_probados += std::string("\n") + caso.caso + ": " + no_se_puede;
       continue;
     }
     Abre_ventana();
@@ -433,6 +436,7 @@ TEST_F(Ventana_de_firmario, ADirectoryTheUserMayNotChangeIsSaidAtTheStartAndName
     EXPECT_EQ(Cuenta("Entidades"), 3);
     EXPECT_EQ(Cuenta("Personas"), 4);
   }
+  if (!no_probados.empty()) GTEST_SKIP() << "Not tried on this machine:" << no_probados;
 }
 
 // Without root's power over files, a directory of the user's own starts
