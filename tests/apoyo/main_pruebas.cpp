@@ -1,14 +1,34 @@
 // Test programs run offscreen, in a temporary folder of their own (in
 // $TMPDIR, and removed at the end), with the test drive answering every box
-// and dialog.
+// and dialog, each test within a deadline.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <optional>
+#include <string>
 
 #include "Entorno_de_prueba.h"
+#include "Espera_de_prueba.h"
 #include "formularios/Aplicacion.h"
 #include "formularios/Respondedor.h"
+
+namespace {
+
+// A test still running past its deadline fails, named, even where what it
+// waits on has no deadline of its own.
+class Plazo_de_cada_prueba : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo& prueba) override {
+    plazo_.emplace(
+        std::string(prueba.test_suite_name()) + "." + prueba.name() + " never ended: what it waits for never came",
+        nullptr, plazo_de_una_prueba);
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override { plazo_.reset(); }
+
+  std::optional<Plazo_de_espera> plazo_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -18,6 +38,7 @@ int main(int argc, char** argv) {
     qputenv(variable, carpeta.path().toUtf8());
   qputenv("XDG_RUNTIME_DIR", carpeta.path().toUtf8());
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new Plazo_de_cada_prueba);
   TApplication aplicacion(argc, argv);
   Respondedor::Activa(true);
   const int resultado = RUN_ALL_TESTS();

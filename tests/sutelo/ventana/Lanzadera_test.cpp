@@ -60,6 +60,22 @@ protected:
     QFile::setPermissions(programas + "/" + nombre, permisos);
   }
 
+  // Runs the launcher's command from its menu, within the tests' deadline:
+  // one that has not ended by then fails the test, saying so, and is
+  // cancelled as the user would, from its progress window.
+  void Ordena(QAction* comando) {
+    const Plazo_de_espera plazo(
+        "the launcher's command \"" + comando->text().remove('&').toStdString() + "\" never ended", [this] {
+          QMetaObject::invokeMethod(
+              v.get(),
+              [this] {
+                for (TFormProgreso* progreso : v->findChildren<TFormProgreso*>()) progreso->Cancelar1Click(nullptr);
+              },
+              Qt::QueuedConnection);
+        });
+    comando->trigger();
+  }
+
   // Waits for the program to write down that it started.
   void Espera_el_arranque(const QString& nombre) {
     Espera_que([&] { return QFile::exists(carpeta.Ruta("arrancado-" + nombre)); },
@@ -236,7 +252,7 @@ TEST_F(Lanzadera, ExportAsksForTheFileAfterPackingAndReportsSuccess) {
   const QString archivo = carpeta.Ruta("copia/Datos.dat");
   QDir().mkpath(carpeta.Ruta("copia"));
   Respondedor::Elige_archivo(archivo);
-  v->Exportar1->trigger();
+  Ordena(v->Exportar1);
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_EQ(Respondedor::Cajas()[0].Texto,
             QString::fromUtf8("Archivos de datos exportados exitosamente.\n\nNo se exportaron, porque no son archivos "
@@ -253,7 +269,7 @@ TEST_F(Lanzadera, ExportAsksForTheFileAfterPackingAndReportsSuccess) {
 
   // Cancelling the file dialog ends it silently, leaving nothing behind.
   Respondedor::Elige_archivo("");
-  v->Exportar1->trigger();
+  Ordena(v->Exportar1);
   EXPECT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
   EXPECT_TRUE(v->isVisible());
@@ -269,10 +285,10 @@ TEST_F(Lanzadera, AnExportWithNoDirectoryToExportIsRefusedBeforeTheFileIsAskedFo
   ASSERT_EQ(::symlink(QFile::encodeName(carpeta.Ruta("Documentos/orvanta.sqlite")).constData(),
                       QFile::encodeName(datos + "orvanta.sqlite").constData()),
             0);
-  v->Exportar1->trigger();
+  Ordena(v->Exportar1);
   ASSERT_TRUE(QFile::remove(datos + "orvanta.sqlite"));
   ASSERT_TRUE(QDir().rmdir(datos));
-  v->Exportar1->trigger();
+  Ordena(v->Exportar1);
 
   ASSERT_EQ(Respondedor::Cajas().size(), 2);
   EXPECT_EQ(Respondedor::Cajas()[0].Texto,
@@ -299,7 +315,7 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
   Empaqueta(archivo, carpeta.Ruta("otra/"));
 
   Respondedor::Elige_archivo(archivo);
-  v->Importar1->trigger();
+  Ordena(v->Importar1);
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_EQ(Respondedor::Cajas()[0].Texto,
             QString::fromUtf8("Archivos de datos importados exitosamente.\n\nLa copia de resguardo de los datos "
@@ -319,7 +335,7 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
   };
   Respondedor::Activa(true);
   Respondedor::Elige_archivo(archivo);
-  v->Importar1->trigger();
+  Ordena(v->Importar1);
   Al_pasar_por = nullptr;
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_TRUE(Respondedor::Cajas()[0].Texto.startsWith(
@@ -331,7 +347,7 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
 
   Respondedor::Activa(true);
   Respondedor::Elige_archivo("");
-  v->Importar1->trigger();
+  Ordena(v->Importar1);
   EXPECT_TRUE(Respondedor::Cajas().isEmpty());
   EXPECT_TRUE(v->isVisible());
 }
@@ -390,7 +406,7 @@ TEST_F(Lanzadera, TheSuccessBoxOffersTheUndoOnlyWhenTheBackupWouldBeImported) {
     const QString texto = caso.texto();
     Respondedor::Activa(true);
     Respondedor::Elige_archivo(archivo);
-    v->Importar1->trigger();
+    Ordena(v->Importar1);
     ASSERT_EQ(Respondedor::Cajas().size(), 1);
     EXPECT_EQ(Respondedor::Cajas()[0].Texto, texto);
     EXPECT_EQ(Respondedor::Cajas()[0].Tipo, MB_OK | MB_ICONINFORMATION);
@@ -461,7 +477,7 @@ TEST_F(Lanzadera, TheSuccessBoxNamesWhatStayedAsideReadably) {
 
     Respondedor::Activa(true);
     Respondedor::Elige_archivo(archivo);
-    v->Importar1->trigger();
+    Ordena(v->Importar1);
     Al_pasar_por = nullptr;
     ASSERT_EQ(Respondedor::Cajas().size(), 1);
     const QString anterior =
@@ -543,7 +559,7 @@ TEST_F(Lanzadera, TheProgressWindowShowsTheStepAndCancelLeavesTheDataAsTheyWere)
     });
     mirada.start(10);
     Respondedor::Elige_archivo(archivo);
-    v->Importar1->trigger();
+    Ordena(v->Importar1);
 
     EXPECT_TRUE(visto);
     ASSERT_EQ(Respondedor::Cajas().size(), 1);
