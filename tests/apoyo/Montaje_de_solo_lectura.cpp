@@ -54,7 +54,9 @@ Montaje_de_solo_lectura::~Montaje_de_solo_lectura() {
   if (montada_) ::umount2(carpeta_.constData(), MNT_DETACH);
 }
 
-bool Montaje_de_solo_lectura::Sin_poder() const { return error_ == EPERM; }
+// A security module that forbids mounting (AppArmor's profile for
+// containers) refuses with EACCES.
+bool Montaje_de_solo_lectura::Sin_poder() const { return error_ == EPERM || error_ == EACCES; }
 
 std::string Montaje_de_solo_lectura::Motivo() const {
   if (error_ == 0) return {};

@@ -17,7 +17,8 @@ public:
   Montaje_de_solo_lectura(const Montaje_de_solo_lectura&) = delete;
   Montaje_de_solo_lectura& operator=(const Montaje_de_solo_lectura&) = delete;
   // Whether the system refused the power to do it (a container whose root
-  // may not mount): the test cannot try it on this machine.
+  // may not mount, or whose security module forbids it): the test cannot
+  // try it on this machine.
   bool Sin_poder() const;
   // What could not be done, and the system's reason; empty when done.
   std::string Motivo() const;
