@@ -16,8 +16,8 @@
 namespace {
 
 bool Misma_carpeta(int una, int otra) {
-  struct stat a {
-  }, b{};
+  struct stat a = {};
+  struct stat b = {};
   return ::fstat(una, &a) == 0 && ::fstat(otra, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
