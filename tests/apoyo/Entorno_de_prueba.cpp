@@ -1,19 +1,52 @@
 #include "Entorno_de_prueba.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "base/Conversiones.h"
 
 namespace {
+
 const char* const variables[] = {"PROGRAMDATA", "XDG_DATA_HOME", "TMPDIR", "HOME"};
+
+// Removes what `nombre` names in the open folder `carpeta`. A folder is
+// made its owner's to read and change before it is emptied: a test that
+// gave up root's powers may not otherwise.
+void Borra_en(int carpeta, const char* nombre) {
+  if (::unlinkat(carpeta, nombre, 0) == 0 || errno != EISDIR) return;
+  ::fchmodat(carpeta, nombre, 0700, 0);
+  const int dentro = ::openat(carpeta, nombre, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (DIR* lista = dentro >= 0 ? ::fdopendir(dentro) : nullptr) {
+    std::vector<std::string> nombres;
+    while (const dirent* entrada = ::readdir(lista))
+      if (std::strcmp(entrada->d_name, ".") != 0 && std::strcmp(entrada->d_name, "..") != 0)
+        nombres.emplace_back(entrada->d_name);
+    for (const std::string& interior : nombres) Borra_en(::dirfd(lista), interior.c_str());
+    ::closedir(lista);
+  } else if (dentro >= 0) {
+    ::close(dentro);
+  }
+  ::unlinkat(carpeta, nombre, AT_REMOVEDIR);
 }
 
+}  // namespace
+
+void Borra_arbol(const QString& carpeta) { Borra_en(AT_FDCWD, QFile::encodeName(carpeta).constData()); }
+
 Carpeta_de_prueba::Carpeta_de_prueba() : carpeta_(QDir::tempPath() + "/velmora-prueba-XXXXXX") {
+  carpeta_.setAutoRemove(false);
   for (int i = 0; i < 4; ++i) {
     previos_[i] = qgetenv(variables[i]);
     QDir().mkpath(Ruta(variables[i]));
@@ -23,6 +56,7 @@ Carpeta_de_prueba::Carpeta_de_prueba() : carpeta_(QDir::tempPath() + "/velmora-p
 
 Carpeta_de_prueba::~Carpeta_de_prueba() {
   for (int i = 0; i < 4; ++i) qputenv(variables[i], previos_[i]);
+  Borra_arbol(carpeta_.path());
 }
 
 QString Carpeta_de_prueba::Ruta() const { return carpeta_.path(); }

@@ -1,13 +1,19 @@
 #pragma once
 // Every test works in a fresh folder: the common data folder, the XDG data
-// folder and the temporary folder all point inside it while it lives.
+// folder and the temporary folder all point inside it while it lives, and
+// nothing of it stays after.
+#include <sys/resource.h>
 #include <QString>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 #include <functional>
 #include <string>
 
 #include "Impresion.h"
+
+// Removes the folder and everything in it, whatever the names (bytes that
+// are not UTF-8 too, which QDir cannot name) and the permissions a test
+// left on them.
+void Borra_arbol(const QString& carpeta);
 
 class Carpeta_de_prueba {
 public:

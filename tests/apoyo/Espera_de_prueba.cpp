@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <mutex>
-#include <thread>
 
 bool Espera_que(const std::function<bool()>& llego, const std::string& que_no_llego, std::chrono::milliseconds plazo) {
   const auto fin = std::chrono::steady_clock::now() + plazo;
@@ -21,14 +18,41 @@ bool Espera_que(const std::function<bool()>& llego, const std::string& que_no_ll
   return true;
 }
 
+Plazo_de_espera::Plazo_de_espera(const std::string& que_no_termino, const std::function<void()>& destraba,
+                                 std::chrono::milliseconds plazo)
+    : vigia_([this, que_no_termino, destraba, plazo] {
+        if (Termina_antes_de(plazo)) return;
+        ADD_FAILURE() << que_no_termino << " (waited " << plazo.count() << " ms)";
+        if (destraba) {
+          destraba();
+          if (Termina_antes_de(plazo)) return;
+        }
+        // What the test printed so far is still in its buffer.
+        std::fflush(nullptr);
+        std::fprintf(stderr, "%s%s: the test cannot end\n", que_no_termino.c_str(),
+                     destraba ? ", and it went on after it was let go" : "");
+        std::abort();
+      }) {}
+
+Plazo_de_espera::~Plazo_de_espera() {
+  {
+    const std::lock_guard bloqueo(cerrojo_);
+    terminada_ = true;
+  }
+  cambio_.notify_all();
+  vigia_.join();
+}
+
+bool Plazo_de_espera::Termina_antes_de(std::chrono::milliseconds plazo) {
+  std::unique_lock bloqueo(cerrojo_);
+  return cambio_.wait_for(bloqueo, plazo, [this] { return terminada_; });
+}
+
 void Termina_a_tiempo(const std::function<void()>& accion, const std::string& que_no_termino,
                       const std::function<void()>& destraba, std::chrono::milliseconds plazo) {
   // No future: its shared state is a polymorphic type, which the sanitized
   // build checks by a write of its own, and the action's thread may be one
   // whose writes fail (Fallos_de_este_hilo.h).
-  std::mutex cerrojo;
-  std::condition_variable cambio;
-  bool terminada = false;
   std::exception_ptr fallo;
   std::thread hilo([&] {
     try {
@@ -36,22 +60,10 @@ void Termina_a_tiempo(const std::function<void()>& accion, const std::string& qu
     } catch (...) {
       fallo = std::current_exception();
     }
-    const std::lock_guard bloqueo(cerrojo);
-    terminada = true;
-    cambio.notify_all();
   });
-  const auto termina = [&] {
-    std::unique_lock bloqueo(cerrojo);
-    return cambio.wait_for(bloqueo, plazo, [&] { return terminada; });
-  };
-  if (!termina()) {
-    ADD_FAILURE() << que_no_termino << " (waited " << plazo.count() << " ms)";
-    destraba();
-    if (!termina()) {
-      std::fprintf(stderr, "%s, and it went on after it was let go: the test cannot end\n", que_no_termino.c_str());
-      std::abort();
-    }
+  {
+    const Plazo_de_espera espera(que_no_termino, destraba, plazo);
+    hilo.join();
   }
-  hilo.join();
   if (fallo) std::rethrow_exception(fallo);
 }

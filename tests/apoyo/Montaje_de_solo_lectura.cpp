@@ -1,25 +1,35 @@
 #include "Montaje_de_solo_lectura.h"
 
-#include <sched.h>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 
-#include <QFile>
-#include <cerrno>
+#include <utility>
 
-Montaje_de_solo_lectura::Montaje_de_solo_lectura(const QString& carpeta) : carpeta_(QFile::encodeName(carpeta)) {
-  // Mounts made under a shared mount would show in the namespace the
-  // thread came from, and in every other that shares it.
-  montada_ = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-             ::mount(carpeta_.constData(), carpeta_.constData(), nullptr, MS_BIND, nullptr) == 0;
-  if (!montada_) {
-    error_ = errno;
-    return;
-  }
-  // A bind mount takes "read-only" only as a change of one already made.
-  if (::mount(nullptr, carpeta_.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) error_ = errno;
+namespace {
+
+// The folder's mount flags that a remount must repeat: in a user namespace,
+// those its owner locked refuse a remount that drops them.
+unsigned long Banderas_de_montaje(const QByteArray& carpeta) {
+  struct statvfs estado {};
+  if (::statvfs(carpeta.constData(), &estado) != 0) return 0;
+  const std::pair<unsigned long, unsigned long> equivalentes[] = {
+      {ST_NOSUID, MS_NOSUID},   {ST_NODEV, MS_NODEV},           {ST_NOEXEC, MS_NOEXEC},
+      {ST_NOATIME, MS_NOATIME}, {ST_NODIRATIME, MS_NODIRATIME}, {ST_RELATIME, MS_RELATIME}};
+  unsigned long banderas = 0;
+  for (const auto& [de_statvfs, de_mount] : equivalentes)
+    if (estado.f_flag & de_statvfs) banderas |= de_mount;
+  return banderas;
 }
 
-// Lazily: what the test still holds open on the folder keeps it busy.
-Montaje_de_solo_lectura::~Montaje_de_solo_lectura() {
-  if (montada_) ::umount2(carpeta_.constData(), MNT_DETACH);
+}  // namespace
+
+Montaje_de_solo_lectura::Montaje_de_solo_lectura(const QString& carpeta) : Montaje_de_prueba(carpeta) {
+  montada_ =
+      En_espacio_propio() && Logra("mount the folder over itself",
+                                   ::mount(carpeta_.constData(), carpeta_.constData(), nullptr, MS_BIND, nullptr) == 0);
+  // A bind mount takes "read-only" only as a change of one already made.
+  if (montada_)
+    Logra("make the mount read-only",
+          ::mount(nullptr, carpeta_.constData(), nullptr,
+                  MS_REMOUNT | MS_BIND | MS_RDONLY | Banderas_de_montaje(carpeta_), nullptr) == 0);
 }

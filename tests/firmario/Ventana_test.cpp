@@ -5,11 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
-#include <cerrno>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "Acerca_de_firmario.h"
 #include "Diario_a_medias.h"
@@ -55,8 +54,8 @@ void Escribe_en(TEdit* edit, const QString& texto) {
 QStringList Filas_de(const TFMain& v) {
   QStringList filas;
   for (int fila = 1; fila < v.StringGrid1->RowCount(); ++fila) {
-    const QString texto = v.StringGrid1->Cells(0, fila) + " | " + v.StringGrid1->Cells(1, fila) + " | " +
-                          v.StringGrid1->Cells(2, fila);
+    const QString texto =
+        v.StringGrid1->Cells(0, fila) + " | " + v.StringGrid1->Cells(1, fila) + " | " + v.StringGrid1->Cells(2, fila);
     if (texto != " |  | ") filas << texto;
   }
   return filas;
@@ -123,7 +122,9 @@ protected:
     QTest::mouseDClick(v->StringGrid1->viewport(), Qt::LeftButton, {}, punto);
   }
 
-  int Cuenta(const std::string& tabla) { return std::stoi(Consulta(base, "SELECT count(*) FROM " + tabla + ";")[0][0]); }
+  int Cuenta(const std::string& tabla) {
+    return std::stoi(Consulta(base, "SELECT count(*) FROM " + tabla + ";")[0][0]);
+  }
 
   Velsqlite base;
   std::unique_ptr<TFMain> v;
@@ -257,7 +258,8 @@ TEST_F(Ventana_de_firmario, ANewCompanyFromTheToolBarIsSavedAndListedOnce) {
   Pulsa(v->ToolBar1->widgetForAction(v->Nueva));
 
   EXPECT_EQ(v->Edit1->Text(), "");
-  EXPECT_EQ(Filas_de(*v), QStringList({fila_beta, "Frigorífico Ñandú S.A. | Otro |  O'Connor; ", fila_alfa, fila_nandu}));
+  EXPECT_EQ(Filas_de(*v),
+            QStringList({fila_beta, "Frigorífico Ñandú S.A. | Otro |  O'Connor; ", fila_alfa, fila_nandu}));
   EXPECT_EQ(Consulta(base, "SELECT e.nombre, e.CUIT, e.rol, p.apellido, d.calle FROM Entidades e"
                            " JOIN Personas p ON p.entidad = e.id JOIN Domicilios d ON d.entidad = e.id"
                            " WHERE e.CUIT = '30-5';"),
@@ -309,7 +311,8 @@ TEST_F(Ventana_de_firmario, DeletingAsksFirstWithNoAsTheDefault) {
   Pulsa(v->ToolBar1->widgetForAction(v->Eliminar));
   EXPECT_EQ(v->Edit1->Text(), "a");
   EXPECT_EQ(Filas_de(*v), QStringList({fila_alfa, fila_nandu}));
-  EXPECT_EQ(Consulta(base, "SELECT count(*) FROM Personas WHERE entidad = " + beta.toStdString() + ";"), (Filas{{"0"}}));
+  EXPECT_EQ(Consulta(base, "SELECT count(*) FROM Personas WHERE entidad = " + beta.toStdString() + ";"),
+            (Filas{{"0"}}));
   EXPECT_EQ(Consulta(base, "SELECT count(*) FROM Domicilios WHERE entidad = " + beta.toStdString() + ";"),
             (Filas{{"0"}}));
   EXPECT_EQ(Cuenta("Personas"), 3);
@@ -379,6 +382,9 @@ TEST_F(Ventana_de_firmario, ADirectoryTheUserMayNotChangeIsSaidAtTheStartAndName
       QString::fromUtf8("No se pueden hacer cambios en la carpeta de datos \"%1\": permiso denegado.")
           .arg(carpeta_datos);
   std::optional<Montaje_de_solo_lectura> disco;
+  // Why a case cannot be tried on this machine; what was not tried, said
+  // once the others ran.
+  std::string no_se_puede, no_probados;
   const struct {
     const char* caso;
     std::function<void()> prepara, restituye;
@@ -393,7 +399,8 @@ TEST_F(Ventana_de_firmario, ADirectoryTheUserMayNotChangeIsSaidAtTheStartAndName
        remedio_del_archivo},
       {"data copied from another account, folder and file another user's",
        [&] {
-         for (const QByteArray& ruta : {carpeta, archivo}) ::chown(ruta, 65534, 65534);
+         for (const QByteArray& ruta : {carpeta, archivo})
+           if (no_se_puede.empty()) no_se_puede = Da_a_otro_usuario(ruta, 65534);
        },
        [&] {
          for (const QByteArray& ruta : {carpeta, archivo}) ::chown(ruta, 0, 0);
@@ -404,8 +411,8 @@ TEST_F(Ventana_de_firmario, ADirectoryTheUserMayNotChangeIsSaidAtTheStartAndName
          disco.emplace(carpeta_datos);
          // A machine that gives root no power to mount (a container) has
          // no such disk to try.
-         if (disco->Error() == EPERM) return;
-         ASSERT_EQ(disco->Error(), 0) << "cannot mount: " << Texto_de_error(disco->Error()).toStdString();
+         if (disco->Sin_poder()) no_se_puede = disco->Motivo();
+         ASSERT_TRUE(disco->Motivo().empty() || disco->Sin_poder()) << disco->Motivo();
        },
        [&] { disco.reset(); },
        QString::fromUtf8("No se pueden hacer cambios en la carpeta de datos \"%1\": el disco es de solo lectura.")
@@ -420,10 +427,11 @@ TEST_F(Ventana_de_firmario, ADirectoryTheUserMayNotChangeIsSaidAtTheStartAndName
       v.reset();
       caso.restituye();
     });
+    no_se_puede.clear();
     caso.prepara();
     ASSERT_FALSE(HasFatalFailure());
-    if (disco && disco->Error() == EPERM) {
-      std::cout << "Not tried here, for want of the power to mount: " << caso.caso << "\n";
+    if (!no_se_puede.empty()) {
+      no_probados += std::string("\n") + caso.caso + ": " + no_se_puede;
       continue;
     }
     Abre_ventana();
@@ -448,6 +456,7 @@ TEST_F(Ventana_de_firmario, ADirectoryTheUserMayNotChangeIsSaidAtTheStartAndName
     EXPECT_EQ(Cuenta("Entidades"), 3);
     EXPECT_EQ(Cuenta("Personas"), 4);
   }
+  if (!no_probados.empty()) GTEST_SKIP() << "Not tried on this machine:" << no_probados;
 }
 
 // A disk that fills, lets no file grow past the size limit or fails, under
@@ -597,17 +606,18 @@ TEST_F(Ventana_de_firmario, InADirectoryTheUserMayNotChangeOtherFailuresKeepThei
   Respondedor::Responde_mensaje(IDYES);
   v->Eliminar->trigger();
   ASSERT_EQ(Respondedor::Cajas().size(), 3);
-  EXPECT_EQ(Respondedor::Cajas()[2].Texto,
-            "Se produjo un error al intentar eliminar los datos de la empresa.\n\nLa base de datos está ocupada por otro "
-            "programa");
+  EXPECT_EQ(
+      Respondedor::Cajas()[2].Texto,
+      "Se produjo un error al intentar eliminar los datos de la empresa.\n\nLa base de datos está ocupada por otro "
+      "programa");
 }
 
 TEST_F(Ventana_de_firmario, OnlyADoubleClickOnACompanysRowOpensIt) {
   Llena_directorio();
   Abre_ventana();
   TStringGrid* rejilla = v->StringGrid1;
-  Doble_clic(rejilla->CellRect(1, 0).center());                                       // the header
-  Doble_clic(rejilla->CellRect(1, 5).center());                                       // an empty row
+  Doble_clic(rejilla->CellRect(1, 0).center());                                        // the header
+  Doble_clic(rejilla->CellRect(1, 5).center());                                        // an empty row
   Doble_clic(QPoint(20, rejilla->CellRect(0, rejilla->RowCount() - 1).bottom() + 8));  // below the rows
   EXPECT_EQ(v->Fila_pulsada, -1);
   rejilla->SetRow(4);
@@ -719,8 +729,9 @@ TEST_F(Ventana_de_firmario, WithoutADataFolderTheWindowOpensAndSaysSo) {
   ASSERT_EQ(Respondedor::Cajas().size(), 3);
   EXPECT_EQ(Respondedor::Cajas()[1].Texto,
             "Se ha producido un error en la consulta a la Base de Datos:\n\nNo hay ninguna base de datos abierta.");
-  EXPECT_EQ(Respondedor::Cajas()[2].Texto,
-            "Se produjo un error al intentar guardar los datos de la empresa.\n\nNo hay ninguna base de datos abierta.");
+  EXPECT_EQ(
+      Respondedor::Cajas()[2].Texto,
+      "Se produjo un error al intentar guardar los datos de la empresa.\n\nNo hay ninguna base de datos abierta.");
   EXPECT_TRUE(QDir(carpeta.Ruta("TMPDIR")).isEmpty());
   QDir::setCurrent(previa);
 }

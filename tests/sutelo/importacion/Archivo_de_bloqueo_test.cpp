@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "Disco_chico.h"
 #include "Espera_de_prueba.h"
@@ -39,11 +40,14 @@ TEST_F(Sincronizacion_, ALockFileThatCannotBeUsedIsNamedWithWhatIsWrongAndWhatTo
       QString::fromUtf8("Los datos no se importan: el archivo de bloqueo de los datos, \"%1\", es del usuario %2, y "
                         "su usuario no tiene permiso para leerlo.") +
       compruebe_o_borrelo;
+  // Why a case cannot be tried on this machine; what was not tried, said
+  // once the others ran.
+  std::string no_se_puede, no_probados;
   // A file of the user's that none but they may read, or not even they.
   const auto de = [&](uid_t usuario, mode_t modo = 0600) {
     return [&, usuario, modo] {
       Escribe(bloqueo, "");
-      ASSERT_EQ(::chown(en_el_sistema.constData(), usuario, usuario), 0);
+      no_se_puede = Da_a_otro_usuario(en_el_sistema, usuario);
       ASSERT_EQ(::chmod(en_el_sistema.constData(), modo), 0);
     };
   };
@@ -108,7 +112,12 @@ TEST_F(Sincronizacion_, ALockFileThatCannotBeUsedIsNamedWithWhatIsWrongAndWhatTo
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
     QFile::remove(bloqueo);
+    no_se_puede.clear();
     caso.prepara();
+    if (!no_se_puede.empty()) {
+      no_probados += std::string("\n") + caso.caso + ": " + no_se_puede;
+      continue;
+    }
     // Root reads and writes whatever it likes: the import runs as a user.
     int sin_montar = 0;
     Termina_a_tiempo(
@@ -133,6 +142,7 @@ TEST_F(Sincronizacion_, ALockFileThatCannotBeUsedIsNamedWithWhatIsWrongAndWhatTo
   QFile::remove(bloqueo);
   Importa_datos(datos, archivo, avance);
   EXPECT_EQ(Sin_base(Contenido_de(datos)), Sin_base(otros));
+  if (!no_probados.empty()) GTEST_SKIP() << "Not tried on this machine:" << no_probados;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <string>
@@ -103,6 +104,34 @@ TEST_F(Sincronizacion_, ARefusedEntrySaysWhatTheUserCanDoAboutIt) {
     const QString archivo = carpeta.Ruta(QString("Datos %1.dat").arg(vuelta));
     Empaqueta(archivo, otra);
     EXPECT_EQ(Rechazo_de(archivo), Archivo_rechazado(archivo, caso.motivo, caso.consejo));
+    Sin_cambios();
+  }
+}
+
+// A directory larger than what the memory takes is refused with its size
+// and the advice to free memory or import it elsewhere: not a fault of its
+// entries, so also for a backup Sutelo made.
+TEST_F(Sincronizacion_, ADirectoryTooLargeForTheMemoryAdvisesFreeingMemoryOrAnotherComputer) {
+  const QString otra = carpeta.Ruta("grande/");
+  Base_hecha_con(otra, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 16) INSERT INTO "
+                       "Logotipo (nombre) SELECT zeroblob(1000000) FROM n;");
+  const QString megabytes =
+      QLocale(QLocale::Spanish, QLocale::Argentina).toString(QFileInfo(otra + "orvanta.sqlite").size() / 1e6, 'f', 1);
+  const QString motivo =
+      QString::fromUtf8("su directorio de empresas, de %1 MB, es demasiado grande para la memoria de esta computadora")
+          .arg(megabytes);
+  const QString libere_memoria = QString::fromUtf8(
+      "Cierre los demás programas e inténtelo nuevamente, o impórtelo en una computadora con más memoria.");
+  for (const char* nombre : {"Datos.dat", "resguardos/data_BAK.7z"}) {
+    SCOPED_TRACE(nombre);
+    const QString archivo = carpeta.Ruta(nombre);
+    QDir().mkpath(QFileInfo(archivo).path());
+    Empaqueta(archivo, otra);
+    const sqlite3_int64 previo = sqlite3_hard_heap_limit64(-1);
+    sqlite3_hard_heap_limit64(8 << 20);
+    const QString rechazo = Rechazo_de(archivo);
+    sqlite3_hard_heap_limit64(previo);
+    EXPECT_EQ(rechazo, Archivo_rechazado(archivo, motivo, libere_memoria));
     Sin_cambios();
   }
 }

@@ -17,6 +17,6 @@ int Error_de_disco_en_un_hilo(const std::function<void()>& accion, const std::ve
           dicho = fallo.Error;
         }
       },
-      "the action on the failing disk never ended", [] {});
+      "the action on the failing disk never ended", {});
   return dicho;
 }

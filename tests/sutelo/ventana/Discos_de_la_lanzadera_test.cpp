@@ -19,6 +19,7 @@
 #include "Disco_chico.h"
 #include "Entorno_de_prueba.h"
 #include "Montaje_de_solo_lectura.h"
+#include "Orden_con_plazo.h"
 #include "Prueba_de_formulario.h"
 #include "base/Carpetas.h"
 #include "base/Errores_del_sistema.h"
@@ -201,7 +202,7 @@ TEST_F(Discos_de_la_lanzadera, EachBoxOfAFailingDiskSaysWhatHappenedWhatToDoAndT
       Respondedor::Elige_archivo(caso.comando == Comando::Exportar ? exportado : importado);
       // The file dialog asks before it names a file there is.
       if (caso.comando == Comando::Exportar && habia_exportado) Respondedor::Responde_mensaje(IDYES);
-      (caso.comando == Comando::Exportar ? v->Exportar1 : v->Importar1)->trigger();
+      Ordena_con_plazo(*v, caso.comando == Comando::Exportar ? v->Exportar1 : v->Importar1);
     }
     Asienta_en_disco = ::fsync;
     limite.reset();

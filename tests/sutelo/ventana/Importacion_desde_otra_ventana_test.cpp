@@ -1,12 +1,12 @@
 // An import killed in one Sutelo window, and an import then asked for in
 // another one, open since before the kill, as the user sees it.
 #include <QDir>
-#include <QTimer>
 #include <map>
 
 #include "Datos_de_prueba.h"
 #include "Espera_de_prueba.h"
 #include "Importacion_detenida.h"
+#include "Orden_con_plazo.h"
 #include "Prueba_de_formulario.h"
 #include "datos/Basededatos.h"
 #include "importacion/Importacion.h"
@@ -46,19 +46,11 @@ protected:
   }
 
   // "Importar" chosen in the window's menu, and the archive in the file
-  // dialog. An import that does not end in time fails the test and is
-  // cancelled.
+  // dialog.
   void Importa_desde_la_ventana(const QString& archivo) {
     Respondedor::Activa(true);
     Respondedor::Elige_archivo(archivo);
-    QTimer plazo;
-    plazo.setSingleShot(true);
-    QObject::connect(&plazo, &QTimer::timeout, [&] {
-      ADD_FAILURE() << "the import never ended";
-      for (TFormProgreso* progreso : ventana->findChildren<TFormProgreso*>()) progreso->Cancelar1->Click();
-    });
-    plazo.start(plazo_de_prueba);
-    ventana->Importar1->trigger();
+    Ordena_con_plazo(*ventana, ventana->Importar1);
   }
 
   bool Son_los_datos(const Otros_datos& otros) const {

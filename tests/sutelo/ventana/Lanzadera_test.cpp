@@ -13,27 +13,28 @@
 #include <functional>
 #include <optional>
 
-#include "dialogos/ABOUT.h"
-#include "ventana/Acerca_de_sutelo.h"
-#include "datos/Basededatos.h"
 #include "Datos_de_prueba.h"
-#include "Lector_falso.h"
-#include "Mime_falso.h"
-#include "datos/Plantilla.h"
-#include "datos/Velsqlite.h"
-#include "Programa_falso.h"
-#include "ventana/Progreso.h"
-#include "Prueba_de_formulario.h"
-#include "Textos_que_no_caben.h"
-#include "Teclado_de_prueba.h"
-#include "base/Carpetas.h"
-#include "base/Excepciones.h"
-#include "base/Nombres_de_archivo.h"
 #include "Entorno_de_prueba.h"
 #include "Espera_de_prueba.h"
 #include "Fallos_de_este_hilo.h"
 #include "Importacion_detenida.h"
+#include "Lector_falso.h"
+#include "Mime_falso.h"
+#include "Orden_con_plazo.h"
+#include "Programa_falso.h"
+#include "Prueba_de_formulario.h"
+#include "Teclado_de_prueba.h"
+#include "Textos_que_no_caben.h"
+#include "base/Carpetas.h"
+#include "base/Excepciones.h"
+#include "base/Nombres_de_archivo.h"
+#include "datos/Basededatos.h"
+#include "datos/Plantilla.h"
+#include "datos/Velsqlite.h"
+#include "dialogos/ABOUT.h"
 #include "importacion/Importacion.h"
+#include "ventana/Acerca_de_sutelo.h"
+#include "ventana/Progreso.h"
 
 namespace {
 
@@ -56,9 +57,12 @@ protected:
 
   // A program of the suite that writes down that it started.
   void Pon_programa(const QString& nombre, QFile::Permissions permisos) {
-    Escribe(programas + "/" + nombre, QString("#!/bin/sh\ntouch '%1'\n").arg(carpeta.Ruta("arrancado-" + nombre)).toUtf8());
+    Escribe(programas + "/" + nombre,
+            QString("#!/bin/sh\ntouch '%1'\n").arg(carpeta.Ruta("arrancado-" + nombre)).toUtf8());
     QFile::setPermissions(programas + "/" + nombre, permisos);
   }
+
+  void Ordena(QAction* comando) { Ordena_con_plazo(*v, comando); }
 
   // Waits for the program to write down that it started.
   void Espera_el_arranque(const QString& nombre) {
@@ -98,8 +102,10 @@ TEST_F(Lanzadera, EachProgramStartsFromTheLaunchersFolderOrItsFailureIsShown) {
     TSpeedButton* TFormPpal::*boton;
     bool cierra;
   } programas_del_conjunto[] = {
-      {"Pirandel", &TFormPpal::Pirandel, true},   {"Evacor", &TFormPpal::Evacor, true},
-      {"Balvardo", &TFormPpal::Presupuestos, true}, {"Tesmiro", &TFormPpal::Informes, true},
+      {"Pirandel", &TFormPpal::Pirandel, true},
+      {"Evacor", &TFormPpal::Evacor, true},
+      {"Balvardo", &TFormPpal::Presupuestos, true},
+      {"Tesmiro", &TFormPpal::Informes, true},
       {"Firmario", nullptr, false},
   };
   const struct {
@@ -236,16 +242,17 @@ TEST_F(Lanzadera, ExportAsksForTheFileAfterPackingAndReportsSuccess) {
   const QString archivo = carpeta.Ruta("copia/Datos.dat");
   QDir().mkpath(carpeta.Ruta("copia"));
   Respondedor::Elige_archivo(archivo);
-  v->Exportar1->trigger();
+  Ordena(v->Exportar1);
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
-  EXPECT_EQ(Respondedor::Cajas()[0].Texto,
-            QString::fromUtf8("Archivos de datos exportados exitosamente.\n\nNo se exportaron, porque no son archivos "
-                              "comunes:\n%1estudio\n%1tubo\n\nNo se exportaron estas carpetas, porque solo se exportan "
-                              "los archivos de la carpeta de datos:\n%1logos\n\nNo se exportaron estos archivos, porque "
-                              "con esos nombres el archivo exportado no se podría importar:\n"
-                              "%1..\\afuera (tiene \".\" o \"..\" entre barras \"\\\", que en Windows nombran carpetas)\n"
-                              "%1nota⏎de ayer (tiene un salto de línea)\n%1nota⏎ (termina en un retorno de carro)")
-                .arg(Ruta_de_datos()));
+  EXPECT_EQ(
+      Respondedor::Cajas()[0].Texto,
+      QString::fromUtf8("Archivos de datos exportados exitosamente.\n\nNo se exportaron, porque no son archivos "
+                        "comunes:\n%1estudio\n%1tubo\n\nNo se exportaron estas carpetas, porque solo se exportan "
+                        "los archivos de la carpeta de datos:\n%1logos\n\nNo se exportaron estos archivos, porque "
+                        "con esos nombres el archivo exportado no se podría importar:\n"
+                        "%1..\\afuera (tiene \".\" o \"..\" entre barras \"\\\", que en Windows nombran carpetas)\n"
+                        "%1nota⏎de ayer (tiene un salto de línea)\n%1nota⏎ (termina en un retorno de carro)")
+          .arg(Ruta_de_datos()));
   EXPECT_EQ(Respondedor::Cajas()[0].Titulo, "Exportar");
   EXPECT_EQ(Respondedor::Cajas()[0].Tipo, MB_OK | MB_ICONINFORMATION);
   EXPECT_EQ(Nombres_en(archivo), QStringList({".preferencias", "Membrete", "notas ñ.txt", "orvanta.sqlite"}));
@@ -253,7 +260,7 @@ TEST_F(Lanzadera, ExportAsksForTheFileAfterPackingAndReportsSuccess) {
 
   // Cancelling the file dialog ends it silently, leaving nothing behind.
   Respondedor::Elige_archivo("");
-  v->Exportar1->trigger();
+  Ordena(v->Exportar1);
   EXPECT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_EQ(Carpetas_de_trabajo_restantes(), QStringList());
   EXPECT_TRUE(v->isVisible());
@@ -269,10 +276,10 @@ TEST_F(Lanzadera, AnExportWithNoDirectoryToExportIsRefusedBeforeTheFileIsAskedFo
   ASSERT_EQ(::symlink(QFile::encodeName(carpeta.Ruta("Documentos/orvanta.sqlite")).constData(),
                       QFile::encodeName(datos + "orvanta.sqlite").constData()),
             0);
-  v->Exportar1->trigger();
+  Ordena(v->Exportar1);
   ASSERT_TRUE(QFile::remove(datos + "orvanta.sqlite"));
   ASSERT_TRUE(QDir().rmdir(datos));
-  v->Exportar1->trigger();
+  Ordena(v->Exportar1);
 
   ASSERT_EQ(Respondedor::Cajas().size(), 2);
   EXPECT_EQ(Respondedor::Cajas()[0].Texto,
@@ -299,7 +306,7 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
   Empaqueta(archivo, carpeta.Ruta("otra/"));
 
   Respondedor::Elige_archivo(archivo);
-  v->Importar1->trigger();
+  Ordena(v->Importar1);
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_EQ(Respondedor::Cajas()[0].Texto,
             QString::fromUtf8("Archivos de datos importados exitosamente.\n\nLa copia de resguardo de los datos "
@@ -319,7 +326,7 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
   };
   Respondedor::Activa(true);
   Respondedor::Elige_archivo(archivo);
-  v->Importar1->trigger();
+  Ordena(v->Importar1);
   Al_pasar_por = nullptr;
   ASSERT_EQ(Respondedor::Cajas().size(), 1);
   EXPECT_TRUE(Respondedor::Cajas()[0].Texto.startsWith(
@@ -331,7 +338,7 @@ TEST_F(Lanzadera, ImportReportsSuccessOnlyOnceTheDataAreReplacedAndShowsEachFail
 
   Respondedor::Activa(true);
   Respondedor::Elige_archivo("");
-  v->Importar1->trigger();
+  Ordena(v->Importar1);
   EXPECT_TRUE(Respondedor::Cajas().isEmpty());
   EXPECT_TRUE(v->isVisible());
 }
@@ -390,7 +397,7 @@ TEST_F(Lanzadera, TheSuccessBoxOffersTheUndoOnlyWhenTheBackupWouldBeImported) {
     const QString texto = caso.texto();
     Respondedor::Activa(true);
     Respondedor::Elige_archivo(archivo);
-    v->Importar1->trigger();
+    Ordena(v->Importar1);
     ASSERT_EQ(Respondedor::Cajas().size(), 1);
     EXPECT_EQ(Respondedor::Cajas()[0].Texto, texto);
     EXPECT_EQ(Respondedor::Cajas()[0].Tipo, MB_OK | MB_ICONINFORMATION);
@@ -461,14 +468,14 @@ TEST_F(Lanzadera, TheSuccessBoxNamesWhatStayedAsideReadably) {
 
     Respondedor::Activa(true);
     Respondedor::Elige_archivo(archivo);
-    v->Importar1->trigger();
+    Ordena(v->Importar1);
     Al_pasar_por = nullptr;
     ASSERT_EQ(Respondedor::Cajas().size(), 1);
     const QString anterior =
-        velmora + QDir(velmora)
-                      .entryList({QString::fromUtf8("Deveraz i Rarovirad - datos anteriores a la importación del *")},
-                                 QDir::Dirs)
-                      .value(0);
+        velmora +
+        QDir(velmora)
+            .entryList({QString::fromUtf8("Deveraz i Rarovirad - datos anteriores a la importación del *")}, QDir::Dirs)
+            .value(0);
     ASSERT_NE(anterior, velmora);
     EXPECT_EQ(Respondedor::Cajas()[0].Texto,
               QString::fromUtf8("Archivos de datos importados exitosamente.\n\nLa copia de resguardo de los datos "
@@ -543,7 +550,7 @@ TEST_F(Lanzadera, TheProgressWindowShowsTheStepAndCancelLeavesTheDataAsTheyWere)
     });
     mirada.start(10);
     Respondedor::Elige_archivo(archivo);
-    v->Importar1->trigger();
+    Ordena(v->Importar1);
 
     EXPECT_TRUE(visto);
     ASSERT_EQ(Respondedor::Cajas().size(), 1);
@@ -572,9 +579,9 @@ TEST_F(Lanzadera, TheNextStartPutsBackTheDataFolderAnInterruptedImportSetAside) 
   QDir(otra + "logos").removeRecursively();
   const QString archivo = carpeta.Ruta("Datos.dat");
   Empaqueta(archivo, otra);
-  ASSERT_TRUE(Mata_la_importacion_detenida(
-      IMPORTA_HASTA_DETENERSE, archivo, carpeta.Ruta("detenida"),
-      {"punto", QString::number(int(Punto_de_importacion::Apartada)), "sin-intercambio"}));
+  ASSERT_TRUE(
+      Mata_la_importacion_detenida(IMPORTA_HASTA_DETENERSE, archivo, carpeta.Ruta("detenida"),
+                                   {"punto", QString::number(int(Punto_de_importacion::Apartada)), "sin-intercambio"}));
   ASSERT_FALSE(QFileInfo::exists(Ruta_de_datos()));
   // A killed export's folder, and one that holds more than an export makes.
   const QString abandonada = Carpeta_temporal() + "/Daduvorez_u_Zezorer-abcdef";
@@ -600,8 +607,7 @@ TEST_F(Lanzadera, TheNextStartPutsBackTheDataFolderAnInterruptedImportSetAside) 
   EXPECT_EQ(Contenido_de(Ruta_de_datos()), previo);
   EXPECT_FALSE(QFileInfo::exists(abandonada));
   EXPECT_EQ(Lee(con_carpeta + "/datos/logos/logo.png"), "del usuario");
-  EXPECT_EQ(QDir(carpeta.Ruta("PROGRAMDATA/Velmora")).entryList({"*.provisional-*"}, QDir::AllEntries),
-            QStringList());
+  EXPECT_EQ(QDir(carpeta.Ruta("PROGRAMDATA/Velmora")).entryList({"*.provisional-*"}, QDir::AllEntries), QStringList());
 }
 
 // An old data folder that an import could not put anywhere else stays in
