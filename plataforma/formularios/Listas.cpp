@@ -1,6 +1,5 @@
 #include "formularios/Listas.h"
 
-#include <QDropEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -37,24 +36,19 @@ Medidas_de_renglon Mide_renglon(const QFont& fuente) {
   composicion.endLayout();
   const QFontMetrics medidas(fuente);
   const QRect trazos = medidas.tightBoundingRect(composicion.text());
-  return {qCeil(linea.height()), std::max({0, -trazos.top() - medidas.ascent(), trazos.bottom() + 1 - medidas.descent()})};
+  return {qCeil(linea.height()),
+          std::max({0, -trazos.top() - medidas.ascent(), trazos.bottom() + 1 - medidas.descent()})};
 }
 
-// A dragged file is no text for the typed line, as it is none for an edit
-// (Linea_de_texto): the line takes neither the drag nor the drop, which go
-// on to the window.
-class Sin_archivos : public QObject {
+// The typed line takes text by the rule of every field, however it enters
+// (Linea_de_texto), with no key filter of its own: a dragged file is no
+// text for it, and a drop it does not take whole is a copy.
+class Linea_de_lista : public Linea_de_texto {
 public:
-  using QObject::QObject;
+  using Linea_de_texto::Linea_de_texto;
 
 protected:
-  bool eventFilter(QObject*, QEvent* evento) override {
-    const QEvent::Type tipo = evento->type();
-    if (tipo != QEvent::DragEnter && tipo != QEvent::DragMove && tipo != QEvent::Drop) return false;
-    if (!Lleva_archivos(static_cast<QDropEvent*>(evento)->mimeData())) return false;
-    evento->ignore();
-    return true;
-  }
+  QChar Filtra(QChar tecla) override { return tecla; }
 };
 
 }  // namespace
@@ -112,7 +106,7 @@ void TComboBox::SetStyle(TComboBoxStyle estilo) {
   if (!editable) return;
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
-  lineEdit()->installEventFilter(new Sin_archivos(lineEdit()));
+  setLineEdit(new Linea_de_lista(this));
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
     escrito_ = true;
     Dispara(OnChange, this);
@@ -136,12 +130,16 @@ int TComboBox::Add(const QString& elemento) {
     llenado_.Guarda(elemento, 0);
     return -1;
   }
-  const int indice = ordenado_ ? Lugar_alfabetico(count(), [this](int i) { return itemText(i); }, elemento) : count();
+  const int indice = ordenado_ ? Lugar_alfabetico(
+                                     count(), [this](int i) { return itemText(i); }, elemento)
+                               : count();
   const int elegido = currentIndex();
   insertItem(indice, elemento);
   // Inserting must not move the chosen item, as a sorted list box keeps it.
-  if (elegido >= indice) setCurrentIndex(elegido + 1);
-  else if (elegido < 0) setCurrentIndex(-1);
+  if (elegido >= indice)
+    setCurrentIndex(elegido + 1);
+  else if (elegido < 0)
+    setCurrentIndex(-1);
   return indice;
 }
 

@@ -20,7 +20,9 @@ public:
   // With csDropDown the user may type a text of their own: it is never
   // added to the items nor completed to one, no item counts as chosen
   // (ItemIndex -1) until one is chosen again, and OnChange runs at every
-  // change of the typed text. A dragged file is no text for it.
+  // change of the typed text. Its typed text takes text as an edit does
+  // (Linea_de_texto): a dragged file is no text for it, and a drop it does
+  // not take whole is a copy.
   void SetStyle(TComboBoxStyle estilo);
   // The index where it landed; -1 while a sorted list is being filled.
   int Add(const QString& elemento);

@@ -306,7 +306,7 @@ TEST_F(Controles, ADropThatDoesNotGoInWholeIsACopyAndLeavesTheDraggedTextWhereIt
   const QString una_linea = u"El campo «Campo» guarda a lo sumo %1 caracteres.\n\n"_s;
   const QString notas =
       u"El campo «Campo» guarda a lo sumo 10 caracteres, y cada salto de línea ocupa el lugar de dos.\n\n"_s;
-  enum Campo { linea, memo, numero, celda };
+  enum Campo { linea, memo, numero, celda, lista };
   const struct {
     const char* que;
     Campo campo;
@@ -340,6 +340,16 @@ TEST_F(Controles, ADropThatDoesNotGoInWholeIsACopyAndLeavesTheDraggedTextWhereIt
       {"a number field: no number", numero, u"1"_s, u"2a"_s, Qt::IgnoreAction, u"1"_s, {}, 1},
       {"a grid's cell: more than a line holds", celda, u"1"_s, QString(40000, u'x'), Qt::CopyAction,
        u"1"_s + QString(32766, u'x'), una_linea.arg(u"32.767"_s) + cuanto_entro.arg(u"40.000"_s).arg(u"32.766"_s), 0},
+      {"a typed list: more than a line holds", lista, u"1"_s, QString(40000, u'x'), Qt::CopyAction,
+       u"1"_s + QString(32766, u'x'), una_linea.arg(u"32.767"_s) + cuanto_entro.arg(u"40.000"_s).arg(u"32.766"_s), 0},
+      {"a typed list: letters and their accents apart",
+       lista,
+       u"Pen"_s,
+       u"\u0303a"_s,
+       Qt::MoveAction,
+       u"Peña"_s,
+       {},
+       0},
   };
   for (const auto& caso : casos) {
     Respondedor::Activa(true);
@@ -354,6 +364,12 @@ TEST_F(Controles, ADropThatDoesNotGoInWholeIsACopyAndLeavesTheDraggedTextWhereIt
       notas_.SetText(caso.antes);
       notas_.moveCursor(QTextCursor::End);
       campo = &notas_;
+    } else if (caso.campo == lista) {
+      auto escrita = new TComboBox(&ventana);
+      escrita->SetStyle(TComboBoxStyle::csDropDown);
+      escrita->SetText(caso.antes);
+      escrita->lineEdit()->end(false);
+      campo = escrita->lineEdit();
     } else if (caso.campo == celda) {
       ventana.rejilla->SetEditing(true);
       QTest::keyClicks(ventana.rejilla, caso.antes);
