@@ -37,6 +37,9 @@ const char* const cambio_que_el_disco_no_guardo =
 const char* const sin_cambios = "El directorio de empresas quedó como estaba.";
 const char* const base_que_no_se_abre =
     "La base de datos \"%1\" no se abre: %2; los datos quedaron como estaban.\nEl programa se cierra.\n\n%3";
+const char* const base_que_no_se_pone_al_dia =
+    "La base de datos \"%1\" es de una versión anterior, que Firmario pone al día antes de usarla, y no puede "
+    "hacerlo.\n%2\nLos datos quedaron como estaban. El programa se cierra.\n\n%3";
 
 QString Lo_que_no_se_puede_cambiar(const Escritura_impedida& impedida) {
   const QString carpeta = QDir::toNativeSeparators(impedida.carpeta);
@@ -75,10 +78,10 @@ QString Lo_que_el_disco_no_guardo(sqlite3* conexion, int error) {
 void Avisa_si_no_se_puede_cambiar(QWidget* ventana, sqlite3* conexion) {
   const std::optional<Escritura_impedida> impedida = Lo_que_impide_escribir(conexion);
   if (!impedida) return;
-  MessageBoxW(ventana,
-              Lo_que_no_se_puede_cambiar(*impedida) + "\n" + QString::fromUtf8(solo_consulta) + "\n\n" +
-                  Remedio(*impedida),
-              QString::fromUtf8(titulo_de_solo_lectura), MB_OK | MB_ICONWARNING);
+  MessageBoxW(
+      ventana,
+      Lo_que_no_se_puede_cambiar(*impedida) + "\n" + QString::fromUtf8(solo_consulta) + "\n\n" + Remedio(*impedida),
+      QString::fromUtf8(titulo_de_solo_lectura), MB_OK | MB_ICONWARNING);
 }
 
 QString Motivo_del_cambio_fallido(sqlite3* conexion, const std::exception& fallo) {
@@ -91,7 +94,14 @@ QString Motivo_del_cambio_fallido(sqlite3* conexion, const std::exception& fallo
   return Texto_de_excepcion(fallo);
 }
 
-void Falla_el_arranque(const std::exception& fallo) {
+void Falla_el_arranque(sqlite3* conexion, const std::exception& fallo) {
+  // The start writes only to bring an earlier version up to date.
+  const auto* de_sqlite = dynamic_cast<const Fallo_de_sqlite*>(&fallo);
+  if (de_sqlite && de_sqlite->Solo_lectura() && conexion)
+    if (const std::optional<Escritura_impedida> impedida = Lo_que_impide_escribir(conexion))
+      throw Exception(QString::fromUtf8(base_que_no_se_pone_al_dia)
+                          .arg(QDir::toNativeSeparators(QFileInfo(Ruta_base_de_datos()).absoluteFilePath()),
+                               Lo_que_no_se_puede_cambiar(*impedida), Remedio(*impedida)));
   const int error = Falla_de_disco_de(fallo);
   if (error == 0) throw;
   throw Exception(QString::fromUtf8(base_que_no_se_abre)

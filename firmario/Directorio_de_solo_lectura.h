@@ -23,7 +23,10 @@ void Avisa_si_no_se_puede_cambiar(QWidget* ventana, sqlite3* conexion);
 QString Motivo_del_cambio_fallido(sqlite3* conexion, const std::exception& fallo);
 
 // Ends Firmario's start when the directory could not be read or brought up
-// to date (`fallo`, being handled): for a disk that failed or filled, with
-// the database named, what the disk did, that the data are as they were,
-// that Firmario closes and what to do; any other failure as it is.
-[[noreturn]] void Falla_el_arranque(const std::exception& fallo);
+// to date (`fallo`, being handled, on the connection when one was opened):
+// for a disk that failed or filled, or an earlier version that this user
+// may not bring up to date (a disk that takes no changes, a permission),
+// with the database named, what kept it from that, that the data are as
+// they were, that Firmario closes and what to do; any other failure as it
+// is.
+[[noreturn]] void Falla_el_arranque(sqlite3* conexion, const std::exception& fallo);

@@ -49,7 +49,7 @@ TFMain::TFMain(QWidget* propietario) : TForm(propietario) {
     conectada = Conecta_base_de_datos();
     if (conectada) Actualiza_base_de_datos(Base_de_datos);
   } catch (const std::exception& fallo) {
-    Falla_el_arranque(fallo);
+    Falla_el_arranque(Base_de_datos.Conexion, fallo);
   }
   if (conectada) {
     Avisa_si_no_se_puede_cambiar(this, Base_de_datos.Conexion);

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 #include "base/Carpetas.h"
+#include "base/Errores_del_sistema.h"
 #include "base/Excepciones.h"
 #include "base/Fallas_de_disco.h"
 #include "datos/Conexion_protegida.h"
@@ -17,8 +19,8 @@
 namespace {
 
 bool Es_no_reservado(unsigned char byte) {
-  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-         byte == '-' || byte == '.' || byte == '_' || byte == '~';
+  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte == '-' ||
+         byte == '.' || byte == '_' || byte == '~';
 }
 
 bool Tiene_columna(Velsqlite& base, const std::string& tabla, const std::string& columna) {
@@ -30,6 +32,26 @@ bool Tiene_columna(Velsqlite& base, const std::string& tabla, const std::string&
 void Agrega_columna_si_falta(Velsqlite& base, const std::string& tabla, const std::string& columna) {
   if (!Tiene_columna(base, tabla, columna))
     base.Ejecuta("ALTER TABLE " + tabla + " ADD COLUMN \"" + columna + "\" VARCHAR DEFAULT('');");
+}
+
+// The data folder that could not be made, where `no_creada` (it, or a
+// folder above it) stopped it, with what the user can do.
+QString Texto_de_carpeta_de_datos_no_creada(const QString& carpeta, const QString& no_creada, int error) {
+  const QString padre = QFileInfo(no_creada).path();
+  QString que_paso;
+  QString consejo;
+  if (error == EACCES || error == EPERM) {
+    que_paso = QString::fromUtf8("su usuario no tiene permiso para crear la carpeta \"%1\"").arg(no_creada);
+    consejo = QString::fromUtf8("Compruebe que su usuario pueda escribir en la carpeta \"%1\" e inténtelo nuevamente.")
+                  .arg(padre);
+  } else if (error == ENOTDIR) {
+    que_paso = QString::fromUtf8("en el lugar de la carpeta \"%1\" hay algo que no es una carpeta").arg(no_creada);
+    consejo = QString::fromUtf8("Cámbiele el nombre o muévalo a otra carpeta, e inténtelo nuevamente.");
+  } else {
+    que_paso = Es_falla_de_disco(error) ? Texto_de_error_de_disco(error, padre) : Texto_de_error_en_la_frase(error);
+    consejo = Consejo_de_disco(error, Lugar_del_disco::De_los_programas);
+  }
+  return QString::fromUtf8("No se pudo crear la carpeta de datos \"%1\": %2.\n%3").arg(carpeta, que_paso, consejo);
 }
 
 }  // namespace
@@ -76,7 +98,8 @@ void Asegura_base_de_datos() {
   const QString ruta = Ruta_base_de_datos();
   // Whatever is at the path may hold the company directory: never touched.
   if (Hay_algo_en(ruta)) return;
-  if (!ForceDirectories(carpeta)) throw Exception(QString("No se pudo crear la carpeta de datos \"%1\".").arg(carpeta));
+  if (QString no_creada; const int error = Crea_carpetas(carpeta, no_creada))
+    throw Exception(Texto_de_carpeta_de_datos_no_creada(carpeta, no_creada, error));
   // Written whole and then linked into place: no program ever opens a
   // partly written database, and one that another program put there
   // meanwhile stays.
@@ -125,8 +148,7 @@ bool Prepara_base_de_datos(Velsqlite& base) {
 
 void Abre_base_de_datos(Velsqlite& base) {
   const QString ruta = Ruta_base_de_datos();
-  if (const QString rechazo = Rechazo_del_superdiario(QFile::encodeName(ruta).toStdString(), ruta);
-      !rechazo.isEmpty())
+  if (const QString rechazo = Rechazo_del_superdiario(QFile::encodeName(ruta).toStdString(), ruta); !rechazo.isEmpty())
     throw Exception(rechazo + QString::fromUtf8(".\nEl programa se cierra.\n\n") +
                     Remedio_del_superdiario(Ruta_de_datos()));
   base.Abre(URI_base_de_datos());

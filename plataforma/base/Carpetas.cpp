@@ -24,7 +24,6 @@ QString Sin_barra_final(QString carpeta) {
 
 QString Variable(const char* nombre) { return qEnvironmentVariable(nombre); }
 
-
 // Creates a new file beside the target under a name nobody else holds. The
 // mode 0666 lets the umask decide the permissions, as for any new file.
 int Crea_temporal(const QByteArray& destino, QByteArray& temporal) {
@@ -34,7 +33,6 @@ int Crea_temporal(const QByteArray& destino, QByteArray& temporal) {
     if (archivo >= 0 || errno != EEXIST) return archivo;
   }
 }
-
 
 // A file being replaced keeps its permissions.
 bool Copia_permisos(const QByteArray& destino, int archivo) {
@@ -67,9 +65,7 @@ QString Carpeta_temporal() {
   return tmpdir.isEmpty() ? QString("/tmp") : Sin_barra_final(tmpdir);
 }
 
-QString Carpeta_del_programa() {
-  return QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath();
-}
+QString Carpeta_del_programa() { return QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath(); }
 
 bool Existe_archivo(const QString& ruta) {
   struct stat datos {};
@@ -90,7 +86,29 @@ int Asienta(const QString& ruta) {
 }
 
 bool ForceDirectories(const QString& carpeta) {
-  return !carpeta.isEmpty() && QDir().mkpath(carpeta) && QFileInfo(carpeta).isDir();
+  QString no_creada;
+  return Crea_carpetas(carpeta, no_creada) == 0;
+}
+
+int Crea_carpetas(const QString& carpeta, QString& no_creada) {
+  if (carpeta.isEmpty()) return ENOENT;
+  const QString absoluta = QDir::cleanPath(QDir(carpeta).absolutePath());
+  // Each folder from the top down, as far as it is there already.
+  for (qsizetype fin = absoluta.indexOf('/', 1);; fin = absoluta.indexOf('/', fin + 1)) {
+    const QString tramo = fin < 0 ? absoluta : absoluta.left(fin);
+    const QByteArray bytes = QFile::encodeName(tramo);
+    if (::mkdir(bytes.constData(), 0777) != 0 && errno != EEXIST) {
+      no_creada = tramo;
+      return errno;
+    }
+    struct stat estado {};
+    const int error = ::stat(bytes.constData(), &estado) != 0 ? errno : S_ISDIR(estado.st_mode) ? 0 : ENOTDIR;
+    if (error != 0) {
+      no_creada = tramo;
+      return error;
+    }
+    if (fin < 0) return 0;
+  }
 }
 
 QString Ruta_del_descriptor(int descriptor) {

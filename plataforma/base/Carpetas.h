@@ -23,6 +23,10 @@ bool Hay_algo_en(const QString& ruta);
 int Asienta(const QString& ruta);
 // Makes the folder and every missing parent; true when it is there after.
 bool ForceDirectories(const QString& carpeta);
+// The same, telling why not: 0 when the folder is there after; else the
+// system's reason (errno; ENOTDIR where something else than a folder stands
+// in the way) and, in `no_creada`, the folder that could not be made.
+int Crea_carpetas(const QString& carpeta, QString& no_creada);
 
 // The path the system gives now for what this process holds open by the
 // descriptor; empty when it gives none.

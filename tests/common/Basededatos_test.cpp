@@ -18,6 +18,8 @@
 #include "apoyo/Diario_a_medias.h"
 #include "apoyo/Enlaces_rechazados.h"
 #include "apoyo/Entorno_de_prueba.h"
+#include "apoyo/Montaje_de_solo_lectura.h"
+#include "apoyo/Permisos_de_este_hilo.h"
 #include "base/Carpetas.h"
 #include "base/Excepciones.h"
 #include "datos/Plantilla.h"
@@ -86,9 +88,8 @@ TEST_F(BasededatosTest, TheDataFolderLiesInTheCommonDataFolder) {
 
 TEST_F(BasededatosTest, TheUriIsAbsoluteUtf8AndEncodesEverythingButUnreservedCharacters) {
   qputenv("PROGRAMDATA", "/datos comunes/a?b#c%d&e=f+g;h/\xCE\xA9mega/\xC3\xB1-._~9Z");
-  EXPECT_EQ(URI_base_de_datos(),
-            "file:///datos%20comunes/a%3Fb%23c%25d%26e%3Df%2Bg%3Bh/%CE%A9mega/%C3%B1-._~9Z"
-            "/Velmora/Deveraz%20i%20Rarovirad/orvanta.sqlite");
+  EXPECT_EQ(URI_base_de_datos(), "file:///datos%20comunes/a%3Fb%23c%25d%26e%3Df%2Bg%3Bh/%CE%A9mega/%C3%B1-._~9Z"
+                                 "/Velmora/Deveraz%20i%20Rarovirad/orvanta.sqlite");
 }
 
 TEST_F(BasededatosTest, WithoutADataFolderNothingIsWritten) {
@@ -151,7 +152,8 @@ TEST_F(BasededatosTest, WhateverIsAtTheDatabasePathIsNeverReplaced) {
       {"an empty file", [&] { Escribe(ruta, {}); }},
       {"a file that is no database", [&] { Escribe(ruta, QByteArray(2048, 'x')); }},
       {"a folder", [&] { QDir().mkpath(ruta); }},
-      {"a dangling link", [&] {
+      {"a dangling link",
+       [&] {
          QDir().mkpath(Ruta_de_datos());
          QFile::link(carpeta.Ruta("ninguna.sqlite"), ruta);
        }},
@@ -233,8 +235,20 @@ TEST_F(BasededatosTest, EveryFailureToMakeTheDatabaseSaysWhy) {
          qputenv("PROGRAMDATA", carpeta.Ruta("PROGRAMDATA").toUtf8());
          Escribe(carpeta.Ruta("PROGRAMDATA/Velmora"), "un archivo donde va la carpeta");
        },
-       "No se pudo crear la carpeta de datos \"" + carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad/") +
-           "\"."},
+       QString::fromUtf8("No se pudo crear la carpeta de datos \"%1\": en el lugar de la carpeta \"%2\" hay algo "
+                         "que no es una carpeta.\nCámbiele el nombre o muévalo a otra carpeta, e inténtelo nuevamente.")
+           .arg(carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad/"), carpeta.Ruta("PROGRAMDATA/Velmora"))},
+      {"a folder the user may not write in",
+       [&] {
+         QFile::remove(carpeta.Ruta("PROGRAMDATA/Velmora"));
+         ::chmod(QFile::encodeName(carpeta.Ruta("PROGRAMDATA")).constData(), 0555);
+         Sin_privilegios_en_este_hilo();
+       },
+       QString::fromUtf8("No se pudo crear la carpeta de datos \"%1\": su usuario no tiene permiso para crear la "
+                         "carpeta \"%2\".\nCompruebe que su usuario pueda escribir en la carpeta \"%3\" e "
+                         "inténtelo nuevamente.")
+           .arg(carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad/"), carpeta.Ruta("PROGRAMDATA/Velmora"),
+                carpeta.Ruta("PROGRAMDATA"))},
   };
   for (const auto& caso : casos) {
     caso.prepara();
@@ -250,11 +264,30 @@ TEST_F(BasededatosTest, EveryFailureToMakeTheDatabaseSaysWhy) {
         << caso.caso;
   }
   QDir::setCurrent(previa);
+  ::chmod(QFile::encodeName(carpeta.Ruta("PROGRAMDATA")).constData(), 0755);
+
+  // On a disk that takes no changes: what the disk did, and what to do.
+  {
+    const Montaje_de_solo_lectura disco(carpeta.Ruta("PROGRAMDATA"));
+    if (!Sin_poder_montar(disco.Error(), "a data folder to make on a disk mounted read-only")) {
+      ASSERT_EQ(disco.Error(), 0) << disco.Motivo();
+      try {
+        Asegura_base_de_datos();
+        ADD_FAILURE() << "a read-only disk: nothing thrown";
+      } catch (const Exception& e) {
+        EXPECT_EQ(e.Message,
+                  QString::fromUtf8("No se pudo crear la carpeta de datos \"%1\": el disco de la carpeta \"%2\" no "
+                                    "admite cambios (es de solo lectura).\nSi ese disco debería admitir cambios, puede "
+                                    "estar fallando: hágalo revisar o reemplazar, o copie sus datos a otro disco, y "
+                                    "muestre este mensaje a quien le da soporte.")
+                      .arg(carpeta.Ruta("PROGRAMDATA/Velmora/Deveraz i Rarovirad/"), carpeta.Ruta("PROGRAMDATA")));
+      }
+    }
+  }
 
   // A file past the size limit: the template is not there, and the box
   // says what the user can do.
   Limite_de_archivos disco_lleno(1000);
-  QFile::remove(carpeta.Ruta("PROGRAMDATA/Velmora"));
   try {
     Asegura_base_de_datos();
     ADD_FAILURE() << "a file past the size limit: nothing thrown";
@@ -314,14 +347,13 @@ TEST_F(BasededatosTest, AHalfUpgradedDatabaseGetsOnlyWhatIsMissing) {
     const char* caso;
     std::string sql;
   } casos[] = {
-      {"CUIT already there",
-       std::string(esquema_anterior) + personas_anterior + "ALTER TABLE Entidades ADD COLUMN \"CUIT\" VARCHAR DEFAULT('');"},
-      {"cuit in other letters",
-       std::string(esquema_anterior) + personas_anterior + "ALTER TABLE Entidades ADD COLUMN cuit VARCHAR DEFAULT('');"},
-      {"both there",
-       std::string(esquema_anterior) + personas_anterior +
-           "ALTER TABLE Entidades ADD COLUMN \"CUIT\" VARCHAR DEFAULT('');"
-           "ALTER TABLE Personas ADD COLUMN \"Notas\" VARCHAR DEFAULT('');"},
+      {"CUIT already there", std::string(esquema_anterior) + personas_anterior +
+                                 "ALTER TABLE Entidades ADD COLUMN \"CUIT\" VARCHAR DEFAULT('');"},
+      {"cuit in other letters", std::string(esquema_anterior) + personas_anterior +
+                                    "ALTER TABLE Entidades ADD COLUMN cuit VARCHAR DEFAULT('');"},
+      {"both there", std::string(esquema_anterior) + personas_anterior +
+                         "ALTER TABLE Entidades ADD COLUMN \"CUIT\" VARCHAR DEFAULT('');"
+                         "ALTER TABLE Personas ADD COLUMN \"Notas\" VARCHAR DEFAULT('');"},
   };
   for (const auto& caso : casos) {
     QFile::remove(Ruta_base_de_datos());

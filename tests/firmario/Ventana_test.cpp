@@ -574,6 +574,42 @@ TEST_F(Ventana_de_firmario, ADatabaseThatADiskTakingNoChangesCannotHoldIsNamedWi
   EXPECT_FALSE(QFileInfo::exists(Ruta_base_de_datos()));
 }
 
+// A database of an earlier version that this user may not bring up to date
+// ends the start naming it, what keeps it from that and what to do (never
+// a permission for a disk that takes no changes), with the data as they
+// were.
+TEST_F(Ventana_de_firmario, AnEarlierVersionThatCannotBeBroughtUpToDateEndsTheStartSayingWhy) {
+  {
+    Velsqlite base(URI_base_de_datos());
+    base.Ejecuta("PRAGMA user_version = 1;");
+  }
+  const QString carpeta_datos = QDir::cleanPath(Ruta_de_datos());
+  const QString comienzo =
+      QString::fromUtf8("La base de datos \"%1\" es de una versión anterior, que Firmario pone al día antes de "
+                        "usarla, y no puede hacerlo.\nNo se pueden hacer cambios en la carpeta de datos \"%2\": ")
+          .arg(QFileInfo(Ruta_base_de_datos()).absoluteFilePath(), carpeta_datos);
+  const QString fin = QString::fromUtf8(".\nLos datos quedaron como estaban. El programa se cierra.\n\n");
+  const QByteArray antes = Bytes_de(Ruta_base_de_datos());
+  {
+    const Montaje_de_solo_lectura disco(carpeta_datos);
+    if (!Sin_poder_montar(disco.Error(), "an earlier version on a disk mounted read-only")) {
+      ASSERT_EQ(disco.Error(), 0) << disco.Motivo();
+      EXPECT_EQ(QString::fromUtf8(Mensaje_de([] { TFMain ventana(nullptr); })),
+                comienzo + QString::fromUtf8("el disco es de solo lectura") + fin + remedio_del_disco);
+    }
+  }
+  EXPECT_EQ(Bytes_de(Ruta_base_de_datos()), antes);
+  Sin_privilegios_en_este_hilo();
+  ::chmod(QFile::encodeName(carpeta_datos), 0555);
+  const Al_salir al_salir([&] { ::chmod(QFile::encodeName(carpeta_datos), 0755); });
+  EXPECT_EQ(QString::fromUtf8(Mensaje_de([] { TFMain ventana(nullptr); })),
+            comienzo + QString::fromUtf8("permiso denegado") + fin +
+                QString::fromUtf8("Para poder hacer cambios, pida a quien administra el equipo que le permita "
+                                  "modificar esa carpeta, o use Firmario con la cuenta de usuario a la que pertenecen "
+                                  "los datos."));
+  EXPECT_EQ(Bytes_de(Ruta_base_de_datos()), antes);
+}
+
 // Without root's power over files, a directory of the user's own starts
 // without a box and takes changes.
 TEST_F(Ventana_de_firmario, ADirectoryTheUserMayChangeStartsWithoutABoxAndTakesChanges) {
