@@ -2,7 +2,6 @@
 
 #include "directorio/Datos_de_empresa.h"
 #include "formularios/Rotulos.h"
-#include "textos/Textos.h"
 
 TFContacto::TFContacto(QWidget* propietario, DatosContacto* contacto) : TForm(propietario), Contacto_editado(contacto) {
   SetCaption("Persona de contacto");
@@ -42,10 +41,7 @@ TFContacto::TFContacto(QWidget* propietario, DatosContacto* contacto) : TForm(pr
     Edit2->SetText(Contacto_editado->apellido);
     Memo1->SetText(Contacto_editado->notas);
   }
-  // The notes as stored, each line break as the memo gives it back: notes
-  // that the memo shows otherwise (a NUL or a control character it does not
-  // take) go back as it shows them.
-  notas_mostradas_ = Contacto_editado ? Cambia_saltos_de_linea(Contacto_editado->notas, "\r\n") : QString();
+  notas_mostradas_ = Memo1->Text();
 }
 
 void TFContacto::Button1Click(TObject*) {

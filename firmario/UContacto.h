@@ -2,8 +2,7 @@
 // The dialog "Persona de contacto": edits one contact of a company in place.
 // Notes the user changes are kept with their line breaks as CR LF, as the
 // earlier programs store them; notes left as they were shown go back as they
-// came, line breaks and all, unless the memo showed them otherwise (it does
-// not take a NUL or a control character), which "Aceptar" stores as shown.
+// came, line breaks and all.
 #include "directorio/Datos_de_empresa.h"
 #include "formularios/Barras.h"
 #include "formularios/Formulario.h"
@@ -29,5 +28,5 @@ public:
   void Button1Click(TObject* Sender);
 
 private:
-  QString notas_mostradas_;  // the stored notes as the memo would give them back untouched
+  QString notas_mostradas_;  // the memo's text as the dialog opened
 };

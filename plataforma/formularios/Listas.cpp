@@ -105,8 +105,9 @@ void TComboBox::SetStyle(TComboBoxStyle estilo) {
   escrito_ = false;
   if (!editable) return;
   setInsertPolicy(QComboBox::NoInsert);
-  setCompleter(nullptr);
+  // A new line comes with a completer of its own.
   setLineEdit(new Linea_de_lista(this));
+  setCompleter(nullptr);
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
     escrito_ = true;
     Dispara(OnChange, this);

@@ -108,10 +108,10 @@ struct Fallo_de_copia;
 
 // A data file that could not be copied, `al` doing what: a disk that
 // failed is told as such, named by the data folder when it failed a read;
-// otherwise the file, by its path in the data
-// folder (`carpeta_datos`), and why: it could not be read (`motivo`, or
-// the system's reason when empty), or its copy could not be written in the
-// working folder `trabajo`.
+// otherwise the file, by its path in the data folder (`carpeta_datos`),
+// and why: it could not be read (`motivo`, or the system's reason when
+// empty), or its copy could not be written in the working folder
+// `trabajo`.
 [[noreturn]] void Falla_la_copia(const Disco_del_comando& disco, const QString& al, const Fallo_de_copia& fallo,
                                  const QString& carpeta_datos, const QString& trabajo, const QString& motivo = {});
 

@@ -155,6 +155,7 @@ TEST_F(Controles, ATypedTextInADropDownIsNoItemAndIsNeverAddedOrCompleted) {
   lista.OnChange = [&](TObject*) { cambios << QString("%1:%2").arg(lista.ItemIndex()).arg(lista.Text()); };
   EXPECT_EQ(lista.Text(), "");
 
+  EXPECT_EQ(lista.completer(), nullptr) << "nothing offers to complete a typed text";
   QTest::keyClicks(&lista, "Pa");
   EXPECT_EQ(lista.Text(), "Pa");
   QTest::keyClick(&lista, Qt::Key_Return);
